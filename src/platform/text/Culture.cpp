@@ -184,15 +184,24 @@ std::optional<CultureData> LoadFromIcu(const icu::Locale& locale) {
         }
     };
     using Symbols = icu::DateFormatSymbols;
-    int32_t count = 0;
-    copyNames(data.monthNames, dates.getMonths(count, Symbols::STANDALONE, Symbols::WIDE), count, 0);
-    copyNames(data.monthGenitiveNames, dates.getMonths(count, Symbols::FORMAT, Symbols::WIDE), count, 0);
-    copyNames(data.abbreviatedMonthNames, dates.getMonths(count, Symbols::STANDALONE, Symbols::ABBREVIATED), count, 0);
-    copyNames(data.abbreviatedMonthGenitiveNames, dates.getMonths(count, Symbols::FORMAT, Symbols::ABBREVIATED), count,
-              0);
+    auto months = [&](auto& target, Symbols::DtContextType context, Symbols::DtWidthType width) {
+        int32_t count = 0;
+        const icu::UnicodeString* names = dates.getMonths(count, context, width);
+        copyNames(target, names, count, 0);
+    };
     // ICU's weekday arrays start with an empty slot, so Sunday is index 1.
-    copyNames(data.dayNames, dates.getWeekdays(count, Symbols::STANDALONE, Symbols::WIDE), count, 1);
-    copyNames(data.abbreviatedDayNames, dates.getWeekdays(count, Symbols::STANDALONE, Symbols::ABBREVIATED), count, 1);
+    auto weekdays = [&](auto& target, Symbols::DtWidthType width) {
+        int32_t count = 0;
+        const icu::UnicodeString* names = dates.getWeekdays(count, Symbols::STANDALONE, width);
+        copyNames(target, names, count, 1);
+    };
+    months(data.monthNames, Symbols::STANDALONE, Symbols::WIDE);
+    months(data.monthGenitiveNames, Symbols::FORMAT, Symbols::WIDE);
+    months(data.abbreviatedMonthNames, Symbols::STANDALONE, Symbols::ABBREVIATED);
+    months(data.abbreviatedMonthGenitiveNames, Symbols::FORMAT, Symbols::ABBREVIATED);
+    weekdays(data.dayNames, Symbols::WIDE);
+    weekdays(data.abbreviatedDayNames, Symbols::ABBREVIATED);
+    int32_t count = 0;
     const icu::UnicodeString* amPm = dates.getAmPmStrings(count);
     if (count >= 2) {
         data.amDesignator = ToUtf8(amPm[0]);

@@ -17,7 +17,7 @@ class Culture;
 // fraction) gives nothing, and the caller shows its text as it is.
 //
 // Rounding follows modern .NET: F, N and G with a precision round the exact binary value,
-// an exact tie going to the even digit (2.345 is 2.34499999... so "F2" gives 2.34; 0.125
+// an exact tie going to the even digit (2.675 is 2.67499999... so "F2" gives 2.67; 0.125
 // gives 0.12). Custom formats first cut a double to 15 significant digits (a float to 7) and
 // then round half away from zero (7.25 "0.#" gives 7.3, 1.005 "0.00" gives 1.01). G without
 // a precision is the shortest text that reads back as the same value. A negative value keeps

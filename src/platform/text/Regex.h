@@ -11,6 +11,7 @@ namespace platform::text {
 // ICU regular expressions over UTF-8 text. Matching works on code points, so "ñ" is one
 // character to ".", \p{L} and [a-zñ]. A pattern that does not compile is reported through
 // Compile's result, never thrown, so a caller can fall back to a pattern of its own.
+// ICU takes a brace only as a quantifier: a literal "{" or "}" must be written "\{" "\}".
 class Regex {
 public:
     struct Match {
