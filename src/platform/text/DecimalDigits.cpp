@@ -50,6 +50,17 @@ void ReadScientific(DecimalDigits& number, std::string_view text) {
     Normalize(number);
 }
 
+template <typename Floating>
+DecimalDigits ShortestOf(Floating value) {
+    DecimalDigits number;
+    number.negative = std::signbit(value);
+    std::array<char, 40> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
+    ReadScientific(number, std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+    return number;
+}
+
 }  // namespace
 
 DecimalDigits DecimalDigits::FromInteger(std::int64_t value) {
@@ -84,25 +95,9 @@ DecimalDigits DecimalDigits::Exact(double value) {
     return number;
 }
 
-DecimalDigits DecimalDigits::Shortest(double value) {
-    DecimalDigits number;
-    number.negative = std::signbit(value);
-    std::array<char, 40> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
-    ReadScientific(number, std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
-    return number;
-}
+DecimalDigits DecimalDigits::Shortest(double value) { return ShortestOf(value); }
 
-DecimalDigits DecimalDigits::Shortest(float value) {
-    DecimalDigits number;
-    number.negative = std::signbit(value);
-    std::array<char, 40> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
-    ReadScientific(number, std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
-    return number;
-}
+DecimalDigits DecimalDigits::Shortest(float value) { return ShortestOf(value); }
 
 void DecimalDigits::RoundHalfUp(int count) { Round(count, false); }
 

@@ -12,7 +12,7 @@ class Culture;
 // Numbers in the .NET format-string language, with the culture's separators.
 //
 // Standard formats: F, N, G (any type) and D (integers), each with an optional precision of
-// up to 99; an empty spec is G. Custom formats: 0 # . , % with quoted or backslash-escaped
+// up to 99; an empty format is G. Custom formats: 0 # . , % with quoted or backslash-escaped
 // literals, one section. Anything else (C, E, P, X, sections, exponents, a D on a
 // fraction) gives nothing, and the caller shows its text as it is.
 //
