@@ -16,6 +16,7 @@ struct RecordedRequest {
   std::string method;
   std::string path;
   Pairs query;
+  // cpp-httplib drops headers whose value is empty, so those never show here.
   Pairs headers;
   std::string body;
   // Filled for application/x-www-form-urlencoded bodies.
