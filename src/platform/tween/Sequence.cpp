@@ -101,6 +101,10 @@ bool Sequence::Position(Step& step, double easedTime, bool forward, bool runCall
         return true;
     }
     const double local = std::clamp(easedTime - step.start, 0.0, step.span);
+    // Parts already finished stay put while the playhead moves on.
+    if (local >= step.span && step.tween->complete) {
+        return true;
+    }
     return step.tween->MoveTo(local, forward, runCallbacks) && !Interrupted(expected);
 }
 
