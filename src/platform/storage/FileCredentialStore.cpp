@@ -68,9 +68,12 @@ std::optional<std::string> FileCredentialStore::Read(std::string_view name)
         return std::nullopt;
     }
     const std::filesystem::path file = folder / std::string(name);
+    const std::string refusal = "refusing " + file.string() + ": it must be a file of this user with mode 0600";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) {
+        if (errno == ELOOP) {
+            Warn(refusal);
+        } else if (errno != ENOENT) {
             Warn("cannot read " + file.string());
         }
         return std::nullopt;
@@ -78,7 +81,7 @@ std::optional<std::string> FileCredentialStore::Read(std::string_view name)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !IsPrivate(info)) {
         ::close(fd);
-        Warn("refusing " + file.string() + ": it must be a file of this user with mode 0600");
+        Warn(refusal);
         return std::nullopt;
     }
     std::string secret;
