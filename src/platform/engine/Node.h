@@ -2,9 +2,11 @@
 
 #include "platform/engine/GameObject.h"
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace platform::engine {
 //   const Template popup = Node("Popup", {
 //           Node("Title").Add<Label>(),
 //           Node("Close").Add<Button>([](Button& b) { b.interactable = false; }),
+//           Node("Badge").Inactive(),
 //       })
 //       .Add<PopupBehaviour>();
 //
@@ -23,16 +26,24 @@ class Node {
 public:
     explicit Node(std::string name, std::initializer_list<Node> children = {});
 
-    template <typename T>
-    Node& Add()
+    // Adds component T built from `args`; lvalue arguments are held by reference, so they
+    // must outlive the template.
+    template <typename T, typename... Args>
+    Node& Add(Args&&... args)
     {
-        return Do([](GameObject& object) { object.AddComponent<T>(); });
+        return Do([stored = std::tuple<Args...>(std::forward<Args>(args)...)](GameObject& object) {
+            std::apply([&](auto&... a) { object.AddComponent<T>(a...); }, stored);
+        });
     }
 
-    template <typename T, typename Configure>
-    Node& Add(Configure configure)
+    // As above, then `configure` sets the component's fields, still before its Awake.
+    template <typename T, typename Configure, typename... Args>
+        requires std::invocable<Configure&, T&>
+    Node& Add(Configure configure, Args&&... args)
     {
-        return Do([configure](GameObject& object) { configure(object.AddComponent<T>()); });
+        return Do([configure, stored = std::tuple<Args...>(std::forward<Args>(args)...)](GameObject& object) {
+            std::apply([&](auto&... a) { configure(object.AddComponent<T>(a...)); }, stored);
+        });
     }
 
     Node& Child(Node child);
