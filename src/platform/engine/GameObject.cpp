@@ -77,14 +77,19 @@ void GameObject::SetActive(bool value)
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    ApplyActivationChange(wasActive);
+}
+
+void GameObject::ApplyActivationChange(bool wasActive)
+{
     if (!born || destroyRequested || wasActive == ActiveInHierarchy()) {
         return;
     }
     Lifecycle& lifecycle = Application::Current().GetLifecycle();
-    if (value) {
-        lifecycle.ActivateTree(*this);
-    } else {
+    if (wasActive) {
         lifecycle.DeactivateTree(*this);
+    } else {
+        lifecycle.ActivateTree(*this);
     }
 }
 
@@ -107,15 +112,7 @@ void GameObject::SetParent(GameObject* newParent)
     } else {
         targetScene->AdoptRoot(std::move(self));
     }
-    if (!born || destroyRequested || wasActive == ActiveInHierarchy()) {
-        return;
-    }
-    Lifecycle& lifecycle = Application::Current().GetLifecycle();
-    if (wasActive) {
-        lifecycle.DeactivateTree(*this);
-    } else {
-        lifecycle.ActivateTree(*this);
-    }
+    ApplyActivationChange(wasActive);
 }
 
 Scene* GameObject::GetScene() const

@@ -12,30 +12,29 @@ Lifecycle::Lifecycle(RoutineScheduler& routines) : routines(routines) {}
 
 Lifecycle::~Lifecycle() = default;
 
-void Lifecycle::ActivateTree(GameObject& object)
+template <typename Visit>
+void Lifecycle::WalkTree(GameObject& object, Visit&& visit)
 {
-    if (!object.born || object.destroyRequested || !object.ActiveInHierarchy()) {
-        return;
-    }
-    // By index: callbacks may add components or children to the tree being woken.
+    // By index: callbacks may add components or children to the tree being walked.
     for (std::size_t i = 0; i < object.components.size(); ++i) {
-        EnableComponent(*object.components[i]);
+        visit(*object.components[i]);
     }
     for (std::size_t i = 0; i < object.children.size(); ++i) {
-        ActivateTree(*object.children[i]);
+        WalkTree(*object.children[i], visit);
     }
+}
+
+void Lifecycle::ActivateTree(GameObject& object)
+{
+    WalkTree(object, [this](Component& component) { EnableComponent(component); });
 }
 
 void Lifecycle::DeactivateTree(GameObject& object)
 {
-    for (std::size_t i = 0; i < object.components.size(); ++i) {
-        Component& component = *object.components[i];
+    WalkTree(object, [this](Component& component) {
         DisableComponent(component);
         routines.CancelOwner(component);
-    }
-    for (std::size_t i = 0; i < object.children.size(); ++i) {
-        DeactivateTree(*object.children[i]);
-    }
+    });
 }
 
 void Lifecycle::EnableComponent(Component& component)
@@ -105,30 +104,6 @@ void Lifecycle::MarkDestroyed(GameObject& object)
     }
 }
 
-void Lifecycle::DisableTree(GameObject& object)
-{
-    for (std::size_t i = 0; i < object.components.size(); ++i) {
-        DisableComponent(*object.components[i]);
-    }
-    for (std::size_t i = 0; i < object.children.size(); ++i) {
-        DisableTree(*object.children[i]);
-    }
-}
-
-void Lifecycle::DestroyCallbacks(GameObject& object)
-{
-    for (std::size_t i = 0; i < object.components.size(); ++i) {
-        Component& component = *object.components[i];
-        if (component.awoken) {
-            component.awoken = false; // once only, even if the tree is walked again
-            component.OnDestroy();
-        }
-    }
-    for (std::size_t i = 0; i < object.children.size(); ++i) {
-        DestroyCallbacks(*object.children[i]);
-    }
-}
-
 void Lifecycle::FlushDestroyed()
 {
     // By index: OnDestroy may request more destruction, which is handled in the same flush.
@@ -138,8 +113,13 @@ void Lifecycle::FlushDestroyed()
             continue; // freed with an ancestor earlier in this flush
         }
         if (auto* object = dynamic_cast<GameObject*>(target)) {
-            DisableTree(*object);
-            DestroyCallbacks(*object);
+            WalkTree(*object, [this](Component& component) { DisableComponent(component); });
+            WalkTree(*object, [](Component& component) {
+                if (component.awoken) {
+                    component.awoken = false; // once only, even if the tree is walked again
+                    component.OnDestroy();
+                }
+            });
             routines.Reap();
             object->Detach().reset();
         } else {
@@ -178,25 +158,22 @@ void Lifecycle::RunStarts()
 
 void Lifecycle::RunUpdates()
 {
+    RunPass(&Component::Update);
+}
+
+void Lifecycle::RunLateUpdates()
+{
+    RunPass(&Component::LateUpdate);
+}
+
+void Lifecycle::RunPass(void (Component::*callback)())
+{
     ++passDepth;
     // Components enabled during the pass wait for Start, so the initial size suffices.
     for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
         Component* component = enabled[i];
         if (component != nullptr && component->started && !component->destroyRequested) {
-            component->Update();
-        }
-    }
-    --passDepth;
-    Compact();
-}
-
-void Lifecycle::RunLateUpdates()
-{
-    ++passDepth;
-    for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
-        Component* component = enabled[i];
-        if (component != nullptr && component->started && !component->destroyRequested) {
-            component->LateUpdate();
+            (component->*callback)();
         }
     }
     --passDepth;

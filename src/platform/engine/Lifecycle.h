@@ -43,12 +43,13 @@ public:
     std::size_t EnabledCount() const { return enabled.size() - holes; }
 
 private:
+    void RunPass(void (Component::*callback)());
     void Register(Component& component);
     void Unregister(Component& component);
     void Compact();
     void MarkDestroyed(GameObject& object);
-    void DisableTree(GameObject& object);
-    void DestroyCallbacks(GameObject& object);
+    template <typename Visit>
+    void WalkTree(GameObject& object, Visit&& visit);
 
     RoutineScheduler& routines;
     std::vector<Component*> enabled;
