@@ -1,4 +1,5 @@
 #include "platform/engine/Application.h"
+#include "platform/tween/TweenManager.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Lifecycle.h"
@@ -30,6 +31,8 @@ Application::Application(std::unique_ptr<Clock> ownClock)
     assert(current == nullptr && "one Application at a time");
     current = this;
     MainThread::Clear();
+    // Tweens belong to one application run: none carries over from an earlier one.
+    tween::TweenManager::Default().Reset();
 }
 
 Application::~Application()
@@ -39,6 +42,7 @@ Application::~Application()
     MainThread::Clear();
     scenes->UnloadEverything();
     routines->Reap();
+    tween::TweenManager::Default().Reset();
     current = nullptr;
 }
 
@@ -98,6 +102,7 @@ void Application::Frame(float deltaSeconds)
     lifecycle->RunStarts();
     lifecycle->RunUpdates();
     routines->ResumeFrameWaits();
+    tween::TweenManager::Default().Update(time.DeltaTime(), time.UnscaledDeltaTime());
     RunHooks(FramePhase::AFTER_UPDATE);
     lifecycle->RunLateUpdates();
     RunHooks(FramePhase::AFTER_LATE_UPDATE);
