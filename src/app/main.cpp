@@ -1,6 +1,23 @@
-#include <cstdio>
+#include "platform/engine/Application.h"
+#include "platform/engine/RealClock.h"
+
+#include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
+
+namespace {
+
+platform::engine::Application* running = nullptr;
+
+extern "C" void RequestQuit(int)
+{
+    if (running != nullptr) {
+        running->Quit();
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,6 +28,12 @@ int main(int argc, char** argv)
             frames = std::strtol(argv[++i], nullptr, 10);
         }
     }
-    std::printf("club-client: %ld frames\n", frames);
+
+    platform::engine::Application app(std::make_unique<platform::engine::RealClock>());
+    running = &app;
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+    app.Run(frames, 60.0f);
+    running = nullptr;
     return 0;
 }
