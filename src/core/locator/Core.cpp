@@ -1,6 +1,8 @@
 #include "core/locator/Core.h"
 
 #include "core/events/GenericEventSystem.h"
+#include "core/locator/CameraManager.h"
+#include "core/locator/SceneSingletonBase.h"
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
@@ -22,4 +24,6 @@ void Core::ResetCore()
     Log::ConfigureLogStackTrace();
     events = std::make_shared<EventSystems::GenericEventSystem>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
+    cameraManager = std::make_shared<CameraManager>();
+    SceneSingletonBase::RenewSubscriptions();
 }
