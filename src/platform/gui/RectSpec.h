@@ -31,6 +31,8 @@ struct RectSpec {
     render::Rect LocalRect(const render::Rect& parent) const;
     // The rectangle in the parent's space.
     render::Rect InParent(const render::Rect& parent) const;
+
+    friend bool operator==(const RectSpec&, const RectSpec&) = default;
 };
 
 } // namespace platform::gui

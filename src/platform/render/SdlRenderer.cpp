@@ -148,7 +148,21 @@ int SdlRenderer::RefreshRate() const
     return mode.refresh_rate;
 }
 
-Vec2 SdlRenderer::PixelSize() const { return {float(state->width), float(state->height)}; }
+Vec2 SdlRenderer::WindowSize() const
+{
+    if (!state->window) return PixelSize();
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(state->window, &w, &h);
+    return {float(w), float(h)};
+}
+
+Vec2 SdlRenderer::PixelSize() const
+{
+    // A window may be resized between frames.
+    if (state->window) SDL_GetRendererOutputSize(state->renderer, &state->width, &state->height);
+    return {float(state->width), float(state->height)};
+}
 
 void SdlRenderer::BeginFrame(Color clear)
 {

@@ -22,6 +22,8 @@ public:
     bool HasWindow() const;
     // The display's refresh rate in frames per second, 0 when unknown or off-screen.
     int RefreshRate() const;
+    // The window's size in the points its input events use (pixels off-screen).
+    Vec2 WindowSize() const;
 
     Vec2 PixelSize() const override;
     void BeginFrame(Color clear) override;
