@@ -12,7 +12,7 @@ namespace platform::gui {
 
 namespace {
 
-std::vector<Canvas*>& Enabled()
+std::vector<Canvas*>& EnabledCanvases()
 {
     static std::vector<Canvas*> canvases;
     return canvases;
@@ -45,7 +45,7 @@ bool Canvas::IsRoot() const
 std::vector<Canvas*> Canvas::DrawOrder()
 {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : Enabled()) {
+    for (Canvas* canvas : EnabledCanvases()) {
         if (canvas->IsRoot()) roots.push_back(canvas);
     }
     auto depth = [](const Canvas* c) { return c->camera ? c->camera->Depth() : std::numeric_limits<float>::infinity(); };
@@ -60,13 +60,13 @@ std::vector<Canvas*> Canvas::DrawOrder()
 void Canvas::OnEnable()
 {
     enableOrder = ++enableCounter;
-    Enabled().push_back(this);
+    EnabledCanvases().push_back(this);
     RectTransform::MarkAllChanged();
 }
 
 void Canvas::OnDisable()
 {
-    std::erase(Enabled(), this);
+    std::erase(EnabledCanvases(), this);
     RectTransform::MarkAllChanged();
 }
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(HitTestTest, TopmostTargetWinsThroughGroupsMasksAndCanvasOrder)
 {
-    engine::Node passThrough = ui::Panel("Glass", ui::At(Alignment::LOWER_LEFT, 200, 200, 0, 0), render::WHITE);
+    engine::Node passThrough = ui::Box("Glass", ui::At(Alignment::LOWER_LEFT, 200, 200, 0, 0));
     passThrough.Add<Image>([](Image& i) { i.raycastTarget = false; });
     engine::Node ghost = ui::Box("Ghost", ui::Stretch(), {Clickable("GhostButton", ui::At(Alignment::LOWER_LEFT, 200, 200, 300, 0))});
     ghost.Add<CanvasGroup>([](CanvasGroup& g) { g.blocksRaycasts = false; });

@@ -31,15 +31,12 @@ TEST_F(LayoutGroupTest, ColumnPlacesElementsAndFitterGrowsWithThem)
         Sized("A", 100),
         Sized("B", 50),
         ui::Text("Caption", ui::Size(0, 0), "Caption", 40),
-        Sized("Hidden", 500),
-        Sized("Free", 70),
+        Sized("Hidden", 500).Inactive(),
+        ui::Box("Free", ui::Size(10, 10)).Add<LayoutElement>([](LayoutElement& e) { e.ignoreLayout = true; }),
     });
     column.Add<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE; });
     auto root = Build(ui::Screen("Canvas", {column}));
     auto list = root->Find("List");
-    list->Find("Hidden")->SetActive(false);
-    ui::Part<LayoutElement>(*list, "Free")->ignoreLayout = true;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(*list->GetComponent<RectTransform>());
 
     float caption = render::Fonts::Shared().LineHeight({40, false});
     EXPECT_EQ(ui::Part<RectTransform>(*list, "A")->WorldRect(), (Rect{0, 1820, 1080, 100}));
@@ -49,9 +46,9 @@ TEST_F(LayoutGroupTest, ColumnPlacesElementsAndFitterGrowsWithThem)
     EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->Size().y, 100 + 10 + 50 + 10 + caption);
     EXPECT_EQ(ui::Part<RectTransform>(*list, "Free")->Size(), (render::Vec2{10, 10}));
 
-    // A new row is laid out by the pass before the next frame.
+    // A new row, laid out at once on request.
     engine::Instantiate(engine::Template(Sized("C", 40)), list);
-    LayoutRebuilder::RebuildAll();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*list->GetComponent<RectTransform>());
     EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->Size().y, 100 + 10 + 50 + 10 + caption + 10 + 40);
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+
+#include <cstddef>
+
+namespace platform::engine {
+
+class GameObject;
+class Lifecycle;
+class Routine;
+
+// A behaviour attached to a GameObject. The engine calls, in this order:
+//   Awake      once, when the object is first active in the hierarchy (for a built tree: after
+//              the whole tree has been built, so builder-set fields and references are in place);
+//   OnEnable   each time the component becomes enabled on an active object;
+//   Start      once, before the component's first Update;
+//   Update, LateUpdate   every frame while enabled on an active object;
+//   OnDisable  each time it stops being enabled on an active object, and before OnDestroy;
+//   OnDestroy  once, at the end of the frame in which destruction was requested (only if it woke).
+// Fields may be set before Awake either through constructor arguments of AddComponent, or by
+// a scene/template builder: lifecycle of a tree being built waits until the build returns.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *owner; }
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    // Runs the routine at once up to its first wait. A routine ends without resuming when this
+    // component is destroyed or its object deactivated. Ignored on an inactive object.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    template <typename T>
+    Ref<T> GetComponent() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    // The object or one of its ancestors moved to another parent (widgets re-measure).
+    virtual void OnTransformParentChanged() {}
+
+    void RequestDestroy() override;
+
+private:
+    friend class Application;
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class RoutineScheduler;
+
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool enableCalled = false;
+    bool started = false;
+    bool destroyRequested = false;
+    std::size_t listIndex = 0;
+    std::size_t routineCount = 0;
+};
+
+} // namespace platform::engine
+
+// Component::GetComponent needs the complete GameObject.
+#include "platform/engine/GameObject.h"

@@ -1,0 +1,32 @@
+#include "platform/engine/Object.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+
+namespace platform::engine {
+
+Object::Object() : life(std::make_shared<Life>())
+{
+    life->target = this;
+}
+
+Object::~Object()
+{
+    life->alive = false;
+    life->target = nullptr;
+}
+
+void Object::Destroy(Object* object)
+{
+    if (object != nullptr && object->IsAlive()) {
+        object->RequestDestroy();
+    }
+}
+
+void Object::DontDestroyOnLoad(GameObject& object)
+{
+    Application::Current().GetSceneManager().DontDestroyOnLoad(object);
+}
+
+} // namespace platform::engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+namespace platform::engine {
+
+// Weak handle to a scene object or component. Reads as empty once destruction of the target was
+// requested, so holders test it (`if (ref)`) before use and never keep raw owning pointers.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : ptr(target), life(target != nullptr ? ToObject(target)->LifeToken() : nullptr) {}
+    Ref(T& target) : Ref(&target) {}
+
+    template <typename U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get())
+    {
+    }
+
+    T* Get() const { return life != nullptr && life->alive ? ptr : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+private:
+    static const Object* ToObject(const Object* object) { return object; }
+
+    T* ptr = nullptr;
+    std::shared_ptr<const Object::Life> life;
+};
+
+// Lets owner-bound callbacks (task pool continuations) accept either kind of weak owner.
+template <typename T>
+bool IsOwnerAlive(const Ref<T>& owner)
+{
+    return static_cast<bool>(owner);
+}
+
+template <typename T>
+bool IsOwnerAlive(const std::weak_ptr<T>& owner)
+{
+    return !owner.expired();
+}
+
+} // namespace platform::engine

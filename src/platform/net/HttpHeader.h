@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace platform::net {
+
+struct HttpHeader {
+  std::string name;
+  std::string value;
+};
+
+}  // namespace platform::net

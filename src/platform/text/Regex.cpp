@@ -1,0 +1,81 @@
+#include "platform/text/Regex.h"
+
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+
+namespace platform::text {
+
+namespace {
+
+icu::UnicodeString FromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+}  // namespace
+
+struct Regex::Impl {
+    std::unique_ptr<icu::RegexPattern> pattern;
+};
+
+Regex::Regex(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
+Regex::Regex(Regex&&) noexcept = default;
+Regex& Regex::operator=(Regex&&) noexcept = default;
+Regex::~Regex() = default;
+
+std::optional<Regex> Regex::Compile(std::string_view pattern, std::string* error) {
+    UParseError parseError{};
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(FromUtf8(pattern), 0, parseError, status));
+    if (U_FAILURE(status) || !compiled) {
+        if (error) {
+            *error = std::string(u_errorName(status)) + " at offset " + std::to_string(parseError.offset);
+        }
+        return std::nullopt;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->pattern = std::move(compiled);
+    return Regex(std::move(impl));
+}
+
+std::vector<Regex::Match> Regex::FindAll(std::string_view text) const {
+    std::vector<Match> matches;
+    const icu::UnicodeString input = FromUtf8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(impl->pattern->matcher(input, status));
+    if (U_FAILURE(status)) {
+        return matches;
+    }
+    const int32_t groupCount = matcher->groupCount();
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        Match match;
+        for (int32_t group = 0; group <= groupCount; ++group) {
+            const int32_t start = matcher->start(group, status);
+            if (start < 0) {
+                match.groups.emplace_back();
+            } else {
+                match.groups.emplace_back(ToUtf8(matcher->group(group, status)));
+            }
+        }
+        matches.push_back(std::move(match));
+    }
+    return matches;
+}
+
+std::string Regex::Replace(std::string_view text, std::string_view replacement) const {
+    const icu::UnicodeString input = FromUtf8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(impl->pattern->matcher(input, status));
+    if (U_FAILURE(status)) {
+        return std::string(text);
+    }
+    const icu::UnicodeString result = matcher->replaceAll(FromUtf8(replacement), status);
+    return U_FAILURE(status) ? std::string(text) : ToUtf8(result);
+}
+
+}  // namespace platform::text

@@ -1,0 +1,93 @@
+#include "Recorder.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::engine;
+using engine_test::Log;
+using engine_test::Recorder;
+
+namespace {
+
+// A controller that, like the game's, finds its parts by child name when created.
+class PanelController : public Component {
+public:
+    explicit PanelController(Log& log) : log(log) {}
+    std::string title = "unset";
+    Ref<Recorder> titleLabel;
+    Ref<GameObject> hiddenPart;
+
+    void Awake() override
+    {
+        titleLabel = GetGameObject().Find("Content/Title")->GetComponent<Recorder>();
+        hiddenPart = GetGameObject().Find("Hidden");
+        log.push_back("panel.Awake title=" + title + (titleLabel ? " label" : " no-label"));
+    }
+    void Start() override { log.push_back("panel.Start"); }
+    void Update() override { log.push_back("panel.Update"); }
+
+private:
+    Log& log;
+};
+
+} // namespace
+
+TEST(Template, InstantiateWakesTheWholeBuiltTreeAtOnceAndStartsBeforeTheNextUpdate)
+{
+    Log log;
+    Application app;
+    GameObject& canvas = *GameObject::Create("Canvas");
+    Template panel = Node("Panel", {
+                                       Node("Content", {Node("Title").Add<Recorder>(
+                                                           [](Recorder& r) { r.logFrames = false; }, log, "title")}),
+                                       Node("Hidden").Inactive().Add<Recorder>(log, "hidden"),
+                                   })
+                         .Add<PanelController>([](PanelController& c) { c.title = "Squad"; }, log);
+
+    Ref<GameObject> instance = Instantiate(panel, canvas);
+    log.push_back("returned");
+    app.RunFrame(1.0f / 60.0f);
+
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->Parent().Get(), &canvas);
+    EXPECT_EQ(instance->Name(), "Panel");
+    EXPECT_EQ(log, (Log{"panel.Awake title=Squad label", "title.Awake", "title.OnEnable", "returned", "panel.Start",
+                        "title.Start", "panel.Update"}));
+    auto controller = instance->GetComponent<PanelController>();
+    EXPECT_TRUE(controller->titleLabel);
+    EXPECT_FALSE(controller->hiddenPart->ActiveSelf());
+}
+
+TEST(Template, SceneBuildersAndNestedTemplatesWakeOnlyAfterTheOuterBuild)
+{
+    Log log;
+    Application app;
+    Template row = Node("Row").Add<Recorder>([](Recorder& r) { r.logFrames = false; }, log, "row");
+    app.GetSceneManager().RegisterScene("List", [&](Scene& scene) {
+        GameObject& list = scene.CreateRoot("List");
+        list.AddComponent<Recorder>(log, "list").logFrames = false;
+        Instantiate(row, list);
+        log.push_back("built");
+    });
+    app.GetSceneManager().LoadScene("List");
+    app.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(log, (Log{"built", "list.Awake", "list.OnEnable", "row.Awake", "row.OnEnable", "list.Start", "row.Start"}));
+}
+
+TEST(Template, InstantiateWithoutParentMakesARootOfTheActiveScene)
+{
+    Log log;
+    Application app;
+    app.GetSceneManager().RegisterScene("Main", [](Scene&) {});
+    app.GetSceneManager().LoadScene("Main");
+    app.RunFrame(1.0f / 60.0f);
+    Ref<GameObject> popup = Instantiate(Template([](GameObject& root) { root.SetName("Popup"); }));
+    EXPECT_EQ(popup->GetScene()->Name(), "Main");
+    EXPECT_FALSE(popup->Parent());
+}
