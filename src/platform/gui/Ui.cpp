@@ -96,6 +96,15 @@ RectSpec BottomBand(float height, float inset)
 
 RectSpec Size(float width, float height) { return At(Alignment::UPPER_LEFT, width, height); }
 
+Node Preferred(Node node, float width, float height)
+{
+    node.Add<LayoutElement>([width, height](LayoutElement& e) {
+        e.preferredWidth = width;
+        e.preferredHeight = height;
+    });
+    return node;
+}
+
 Node Screen(std::string name, Children children, int sortOrder)
 {
     Node node(std::move(name), children);
@@ -153,6 +162,8 @@ Node ToggleNode(std::string name, const RectSpec& rect, std::string label)
         }),
         Text("Label", Stretch(90, 0, 0, 0), std::move(label), 36, render::WHITE, Alignment::MIDDLE_LEFT),
     });
+    // Invisible, so the whole row takes the tap, not only the box.
+    node.Add<Image>([](Image& i) { i.color = render::CLEAR; });
     node.Add<Toggle>();
     return node;
 }
@@ -191,9 +202,8 @@ Node DropdownNode(std::string name, const RectSpec& rect)
         Text("Item Label", Stretch(16, 0, 16, 0), "", 32, DARK_TEXT, Alignment::MIDDLE_LEFT),
     });
     item.Add<RectTransform>([](RectTransform& r) { r.SetSpec(Size(0, 70)); });
-    item.Add<LayoutElement>([](LayoutElement& e) { e.preferredHeight = 70; });
     item.Add<Toggle>();
-    engine::Template itemTemplate(item);
+    engine::Template itemTemplate(Preferred(item, -1, 70));
 
     RectSpec listRect;
     listRect.anchorMin = {0, 0};
