@@ -1,7 +1,7 @@
 // One frame of a screen of 500 widgets (a scrolling list of 100 rows, each a panel with a
 // crest picture, two labels, one of them with markup and an inline sprite, and a button),
-// with the layout pass and text, drawn off-screen by SDL's software renderer and by the null
-// renderer (the CPU cost of the widget layer alone).
+// with the layout pass and text, drawn off-screen by SDL's software renderer (whose cost is
+// nearly all pixel filling) and by the null renderer (the CPU cost of the widget layer alone).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,6 +68,12 @@ void BM_Frame500WidgetsOffscreen(benchmark::State& state)
     RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(1080, 1920, nullptr); });
 }
 
+// The client's own off-screen size.
+void BM_Frame500WidgetsOffscreenHalfSize(benchmark::State& state)
+{
+    RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(540, 960, nullptr); });
+}
+
 void BM_Frame500WidgetsNullRenderer(benchmark::State& state)
 {
     RunFrames(state, [] {
@@ -80,4 +86,5 @@ void BM_Frame500WidgetsNullRenderer(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Frame500WidgetsOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500WidgetsOffscreenHalfSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsNullRenderer)->Unit(benchmark::kMillisecond);
