@@ -212,6 +212,7 @@ Node DropdownNode(std::string name, const RectSpec& rect)
     listRect.sizeDelta = {0, 300};
 
     Node list = ScrollColumn("Template", listRect, 2, {});
+    list.Add<Image>([](Image& i) { i.color = Color::Rgb(0x303030); });
     list.Inactive();
     Node node = Panel(std::move(name), rect, FIELD, {
         Text("Label", Stretch(16, 0, 60, 0), "", 34, DARK_TEXT, Alignment::MIDDLE_LEFT),
@@ -222,24 +223,30 @@ Node DropdownNode(std::string name, const RectSpec& rect)
     return node;
 }
 
-Node Row(std::string name, const RectSpec& rect, float spacing, Children children)
+namespace {
+
+template <typename Group>
+Node Line(std::string name, const RectSpec& rect, float spacing, Children children)
 {
     Node node = Boxed(std::move(name), rect, children);
-    node.Add<HorizontalLayoutGroup>([spacing](HorizontalLayoutGroup& g) {
+    node.Add<Group>([spacing](Group& g) {
         g.spacing = spacing;
-        g.expandWidth = false;
+        // Along the line children keep what they ask for; across it they fill the line.
+        (g.vertical ? g.expandHeight : g.expandWidth) = false;
     });
     return node;
 }
 
+} // namespace
+
+Node Row(std::string name, const RectSpec& rect, float spacing, Children children)
+{
+    return Line<HorizontalLayoutGroup>(std::move(name), rect, spacing, children);
+}
+
 Node Column(std::string name, const RectSpec& rect, float spacing, Children children)
 {
-    Node node = Boxed(std::move(name), rect, children);
-    node.Add<VerticalLayoutGroup>([spacing](VerticalLayoutGroup& g) {
-        g.spacing = spacing;
-        g.expandHeight = false;
-    });
-    return node;
+    return Line<VerticalLayoutGroup>(std::move(name), rect, spacing, children);
 }
 
 Node ScrollColumn(std::string name, const RectSpec& rect, float spacing, Children rows)

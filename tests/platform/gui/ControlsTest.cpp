@@ -164,5 +164,13 @@ TEST_F(ControlsTest, DropdownOpensItsTemplateAndPicks)
     EXPECT_EQ(picked.size(), 1u);
 }
 
+TEST_F(ControlsTest, EscapeIsTheBackKeyForOneFrame)
+{
+    EventSystem::Dispatch({InputEvent::Type::BACK_KEY, 0, {}, ""});
+    EXPECT_TRUE(app.BackKeyPressedThisFrame());
+    Frame();
+    EXPECT_FALSE(app.BackKeyPressedThisFrame());
+}
+
 } // namespace
 } // namespace platform::gui

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/UiHost.h"
 #include "platform/render/Image.h"
@@ -46,14 +47,18 @@ TEST_F(ScreenshotTest, OffscreenClientFrameHasEachWidgetWhereItBelongs)
         ui::Panel("Wide", ui::At(Alignment::LOWER_RIGHT, 600, 100), GREEN),
     });
     window.Add<Mask>();
-    Build(ui::Screen("Canvas", {
+    auto root = Build(ui::Screen("Canvas", {
         ui::Panel("Background", ui::Stretch(), NAVY),
         ui::Panel("Block", ui::At(Alignment::LOWER_LEFT, 200, 100, 100, 100), RED),
         faded,
         window,
         ui::Picture("Unknown", ui::At(Alignment::UPPER_LEFT, 200, 200), "no_such_sprite"),
         ui::Text("Caption", ui::Centered(800, 200), "WWWWWW", 120, render::WHITE),
+        ui::Panel("Bar", ui::At(Alignment::MIDDLE_LEFT, 400, 40, 0, -300), GREEN),
     }));
+    auto bar = root->Find("Bar")->GetComponent<Image>();
+    bar->fillMethod = Image::FillMethod::HORIZONTAL;
+    bar->fillAmount = 0.25f;
     Frame();
     Frame();
     ASSERT_TRUE(host->ScreenshotWritten());
@@ -77,6 +82,8 @@ TEST_F(ScreenshotTest, OffscreenClientFrameHasEachWidgetWhereItBelongs)
         {400, 940, NAVY, "the same panel outside the mask"},
         {10, 80, Color{0, 0, 0, 255}, "placeholder, black check"},
         {10, 30, Color{255, 0, 255, 255}, "placeholder, magenta check"},
+        {40, 630, GREEN, "the filled quarter of the bar"},
+        {60, 630, NAVY, "the empty rest of the bar"},
     };
     for (const Probe& p : probes) {
         Color c = shot.At(p.x, p.y);
