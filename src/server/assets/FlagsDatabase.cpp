@@ -5,11 +5,10 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/services/PlatformLog.h"
+#include "platform/storage/ReadWholeFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 using platform::render::Color;
@@ -124,13 +123,7 @@ FlagDesign NeutralDesign()
 
 FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
 {
-    nlohmann::json designs = nlohmann::json::object();
-    std::ifstream in(designsFile, std::ios::binary);
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        designs = nlohmann::json::parse(text.str(), nullptr, false);
-    }
+    nlohmann::json designs = nlohmann::json::parse(platform::storage::ReadWholeFile(designsFile).value_or(""), nullptr, false);
     if (!designs.is_object()) {
         platform::services::PlatformLog::Write(platform::services::PlatformLog::Kind::WARNING,
             "[Streaming Asset Loader] Could not read the flag designs " + designsFile.string());

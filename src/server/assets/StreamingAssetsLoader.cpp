@@ -3,17 +3,16 @@
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/MainThread.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Image.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/PlatformLog.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
+#include "platform/storage/ReadWholeFile.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 using platform::services::PlatformLog;
 
@@ -21,18 +20,9 @@ namespace {
 
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    std::string content = text.str();
-    if (content.starts_with("\xEF\xBB\xBF")) {
-        content.erase(0, 3);
+    auto content = platform::storage::ReadWholeFile(path);
+    if (content && content->starts_with("\xEF\xBB\xBF")) {
+        content->erase(0, 3);
     }
     return content;
 }
