@@ -5,7 +5,10 @@
 #include "core/locator/SceneSingletonBase.h"
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
+#include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
+#include "server/analytics/AnalyticsManagerImpl.h"
+#include "server/analytics/AnalyticsScreenViews.h"
 
 void Core::EnsureStaticInit()
 {
@@ -16,6 +19,8 @@ void Core::EnsureStaticInit()
 void Core::StaticInit()
 {
     preferences = std::make_shared<Preferences>();
+    analiticsManager = std::make_shared<AnalyticsManagerImpl>();
+    analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
 }
 
 void Core::ResetCore()
@@ -23,6 +28,7 @@ void Core::ResetCore()
     EnsureStaticInit();
     Log::ConfigureLogStackTrace();
     events = std::make_shared<EventSystems::GenericEventSystem>();
+    configuration = std::make_shared<ConfigurationImpl>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();

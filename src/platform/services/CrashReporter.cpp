@@ -17,16 +17,14 @@ std::filesystem::path ReportsFile()
     return platform::storage::UserDataFolder() / "crash_reports.jsonl";
 }
 
-} // namespace
-
-void CrashReporter::RecordNonFatalException(std::string_view message)
+void AppendRecord(std::string_view kind, std::string_view message)
 {
     // A report that cannot be kept is lost without notice: reporting must never fail its caller.
     try {
         const std::filesystem::path file = ReportsFile();
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
-        const nlohmann::json record = {{"kind", "non_fatal"}, {"message", message}};
+        const nlohmann::json record = {{"kind", kind}, {"message", message}};
         const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -39,17 +37,40 @@ void CrashReporter::RecordNonFatalException(std::string_view message)
     }
 }
 
-std::vector<std::string> CrashReporter::PendingReports()
+std::vector<std::string> ReadRecords(std::string_view kind)
 {
     std::vector<std::string> reports;
     std::ifstream in(ReportsFile());
     for (std::string line; std::getline(in, line);) {
         const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
-        if (record.is_object() && record.contains("message") && record["message"].is_string()) {
+        if (record.is_object() && record.value("kind", "") == kind && record.contains("message")
+            && record["message"].is_string()) {
             reports.push_back(record["message"].get<std::string>());
         }
     }
     return reports;
+}
+
+} // namespace
+
+void CrashReporter::RecordNonFatalException(std::string_view message)
+{
+    AppendRecord("non_fatal", message);
+}
+
+void CrashReporter::Log(std::string_view message)
+{
+    AppendRecord("log", message);
+}
+
+std::vector<std::string> CrashReporter::PendingReports()
+{
+    return ReadRecords("non_fatal");
+}
+
+std::vector<std::string> CrashReporter::LogLines()
+{
+    return ReadRecords("log");
 }
 
 } // namespace platform::services

@@ -11,7 +11,10 @@ namespace platform::services {
 class CrashReporter {
 public:
     static void RecordNonFatalException(std::string_view message);
+    // A breadcrumb line sent along with the next report.
+    static void Log(std::string_view message);
     static std::vector<std::string> PendingReports();
+    static std::vector<std::string> LogLines();
 };
 
 } // namespace platform::services

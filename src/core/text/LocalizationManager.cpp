@@ -1,0 +1,109 @@
+#include "core/text/LocalizationManager.h"
+
+#include "core/events/GeneralEvents.h"
+#include "core/events/IGenericEventSystem.h"
+#include "core/locator/Core.h"
+#include "core/log/Log.h"
+#include "core/settings/Preferences.h"
+#include "server/assets/StreamingAssetsLoader.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string ToLower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool IsBlankText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+} // namespace
+
+std::string LocalizationManager::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    if (key.empty() || !pairs) {
+        return std::string(defaultValue);
+    }
+    const auto found = pairs->Translations.find(key);
+    return found != pairs->Translations.end() ? found->second : std::string(defaultValue);
+}
+
+void LocalizationManager::LoadStrings(const std::string& jsonString)
+{
+    std::unique_ptr<LocalizationPairs> loaded;
+    if (!IsBlankText(jsonString)) {
+        const auto root = nlohmann::json::parse(jsonString, nullptr, false);
+        if (!root.is_object()) {
+            return;
+        }
+        loaded = std::make_unique<LocalizationPairs>();
+        for (const auto& [key, value] : root.items()) {
+            if (!value.is_string()) {
+                return;
+            }
+            loaded->Translations.emplace(key, value.get<std::string>());
+        }
+    }
+    pairs = std::move(loaded);
+    Initialized = true;
+    if (Core::events) {
+        Core::events->Trigger<EventSystems::LanguageUpdated>();
+    }
+}
+
+std::string LocalizationManager::FilterLanguageCodeWithAvailableOnes(std::string_view isoLanguage)
+{
+    const std::string lower = ToLower(isoLanguage);
+    for (const auto& code : AvailableLanguages()) {
+        if (code == lower) {
+            return code;
+        }
+    }
+    return std::string(DEFAULT_LANGUAGE_CODE);
+}
+
+std::string LocalizationManager::GetCurrentAvailableLanguageCode() const
+{
+    const std::string stored = Core::preferences ? Core::preferences->Get(Preferences::PrefKey::USER_LANGUAGE) : "";
+    return FilterLanguageCodeWithAvailableOnes(stored);
+}
+
+std::vector<std::string> LocalizationManager::AvailableLanguages()
+{
+    return {"de", "en", "es", "fr", "it", "pt"};
+}
+
+void LocalizationManager::Initialize()
+{
+    LoadLocalLanguageFile(DEFAULT_LANGUAGE_CODE);
+}
+
+void LocalizationManager::RetrieveLanguageFile(std::string_view languageCode)
+{
+    LoadLocalLanguageFile(FilterLanguageCodeWithAvailableOnes(languageCode));
+}
+
+void LocalizationManager::LoadLocalLanguageFile(std::string_view languageCode)
+{
+    const std::string fileName = FilterLanguageCodeWithAvailableOnes(languageCode) + ".json";
+    const auto loader = Core::streamingAssetsLoader;
+    if (!loader) {
+        Log::Warning("[Localization] No asset loader to read " + fileName);
+        return;
+    }
+    // A manager replaced in Core meanwhile no longer takes the text.
+    std::weak_ptr<LocalizationManager> self = weak_from_this();
+    loader->LoadJsonAsynch(std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName, [self](const std::string& text) {
+        if (const auto manager = self.lock()) {
+            manager->LoadStrings(text);
+        }
+    });
+}
