@@ -4,16 +4,33 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/util/ApplicationUtils.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/AppInfo.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/CrashReporter.h"
 #include "server/analytics/FtueCollection.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
+#include "ui/popups/ConfirmationPopupController.h"
+#include "ui/popups/PopupManager.h"
 
 #include <algorithm>
 
 using platform::services::AnalyticsService;
+
+namespace {
+
+void ShowRestartPopup(const std::string& message)
+{
+    if (!Core::popupManager) {
+        return;
+    }
+    if (const auto popup = Core::popupManager->InstantiateConfirmationPopup()) {
+        popup->ShowAlert(message, [] { ApplicationUtils::Minimize(); }, "Close App", false);
+    }
+}
+
+} // namespace
 using PrefKey = Preferences::PrefKey;
 
 void AnalyticsManagerImpl::Initialize()
@@ -172,7 +189,9 @@ void AnalyticsManagerImpl::ConfigureTestDevices()
                     platform::engine::MainThread::Post(&AnalyticsManagerImpl::ApplyTestDevice);
                 }
             }
-            platform::engine::MainThread::Post([notedAsTestDevice] { ApplyNoLongerTestDevice(notedAsTestDevice); });
+            const bool allowReload = configuration->GetAllowReloadForTestUsers();
+            platform::engine::MainThread::Post(
+                [notedAsTestDevice, allowReload] { ApplyNoLongerTestDevice(notedAsTestDevice, allowReload); });
         });
     });
 }
@@ -183,13 +202,19 @@ void AnalyticsManagerImpl::ApplyTestDevice()
         return;
     }
     Core::preferences->SetBool(PrefKey::IS_TEST_USER, true);
+    ShowRestartPopup("Detected this is a test user device. To apply test configurations the app must be restarted. "
+                     "Please manually open the app afer it closes");
 }
 
-void AnalyticsManagerImpl::ApplyNoLongerTestDevice(bool notedAsTestDevice)
+void AnalyticsManagerImpl::ApplyNoLongerTestDevice(bool notedAsTestDevice, bool allowReload)
 {
     if (notedAsTestDevice || !Core::preferences->GetBool(PrefKey::IS_TEST_USER)) {
         return;
     }
     AnalyticsService::SetUserProperty("test_user", "false");
     Core::preferences->SetBool(PrefKey::IS_TEST_USER, false);
+    if (allowReload) {
+        ShowRestartPopup("Detected this is no longer a test user device. To apply default configurations the app must "
+                         "be restarted. Please manually open the app afer it closes");
+    }
 }

@@ -32,5 +32,5 @@ public:
 
 private:
     static void ApplyTestDevice();
-    static void ApplyNoLongerTestDevice(bool notedAsTestDevice);
+    static void ApplyNoLongerTestDevice(bool notedAsTestDevice, bool allowReload);
 };

@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
 #include "core/settings/ConfigurationImpl.h"
@@ -10,6 +11,12 @@
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/analytics/FtueCollection.h"
+#include "ui/popups/ConfirmationPopupController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Label.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -133,33 +140,80 @@ TEST_F(AnalyticsTest, TheFirstVersionIsKeptFromTheFirstRun)
     EXPECT_EQ(UserProperties()["client_version_first"], "0.9");
 }
 
+// Serves the remote values from a new file each time (the same source fetched again within
+// 10 s answers from the cache), fetches them and runs the test-device check to its end.
+void ConfigureTestDevicesWith(const std::filesystem::path& dataFolder, const nlohmann::json& remoteValues)
+{
+    static int fetches = 0;
+    const auto file = dataFolder / ("remote" + std::to_string(++fetches) + ".json");
+    std::ofstream(file) << remoteValues.dump();
+    const auto settings = dataFolder.parent_path().parent_path() / "config" / "club-client" / "settings.json";
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << nlohmann::json {{"remote_config_source", file.string()}}.dump();
+    Core::configuration = std::make_shared<ConfigurationImpl>();
+    Core::configuration->Initialize();
+    // The fetch completion runs the test-device check.
+    platform::services::RemoteConfigService::ForDataFolder()->WaitForIdle();
+    while (platform::engine::MainThread::Drain() > 0) {
+    }
+}
+
+void WriteAdvertisingId(const std::filesystem::path& dataFolder)
+{
+    std::filesystem::create_directories(dataFolder);
+    std::ofstream(dataFolder / "advertising_id") << "device-7\n";
+}
+
 class TestDeviceTest : public AnalyticsTest {
 protected:
-    void ConfigureWith(const nlohmann::json& remoteValues)
-    {
-        // A new source each time: the same source fetched again within 10 s answers from the cache.
-        const auto file = DataFolder() / ("remote" + std::to_string(++fetches) + ".json");
-        std::ofstream(file) << remoteValues.dump();
-        const auto settings = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
-        std::filesystem::create_directories(settings.parent_path());
-        std::ofstream(settings) << nlohmann::json {{"remote_config_source", file.string()}}.dump();
-        Core::ResetCore();
-        Core::configuration->Initialize();
-        platform::services::RemoteConfigService::ForDataFolder()->WaitForIdle();
-        analytics.ConfigureTestDevices();
-        while (platform::engine::MainThread::Drain() > 0) {
-        }
-    }
-
-    int fetches = 0;
-
     void SetUp() override
     {
         AnalyticsTest::SetUp();
-        std::filesystem::create_directories(DataFolder());
-        std::ofstream(DataFolder() / "advertising_id") << "device-7\n";
+        WriteAdvertisingId(DataFolder());
+    }
+
+    void ConfigureWith(const nlohmann::json& remoteValues) { ConfigureTestDevicesWith(DataFolder(), remoteValues); }
+};
+
+class TestDevicePopupTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        WriteAdvertisingId(DataFolder());
+    }
+
+    std::vector<std::string> PopupTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
+            if (const auto popup = root ? root->GetComponentInChildren<ConfirmationPopupController>() : nullptr) {
+                texts.push_back(popup->confirmationMessageText->Text() + " / " + popup->acceptButtonText->Text());
+            }
+        }
+        return texts;
     }
 };
+
+TEST_F(TestDevicePopupTest, TheRestartPopupIsShownOnceForATestDevice)
+{
+    ConfigureTestDevicesWith(DataFolder(), {{"ads_test_device_ids", R"(["device-7"])"}, {"allow_reload_for_test_users", 1}});
+    Frame();
+    EXPECT_EQ(PopupTexts(), std::vector<std::string> {"Detected this is a test user device. To apply test configurations "
+                                                      "the app must be restarted. Please manually open the app afer it "
+                                                      "closes / Close App"});
+    for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
+        if (const auto popup = root ? root->GetComponentInChildren<ConfirmationPopupController>() : nullptr) {
+            popup->acceptButton->onClick.Invoke();
+        }
+    }
+    Advance(1.0);
+    EXPECT_TRUE(app.QuitRequested());
+
+    ConfigureTestDevicesWith(DataFolder(), {{"ads_test_device_ids", R"(["device-7"])"}, {"allow_reload_for_test_users", 1}});
+    Advance(1.0);
+    EXPECT_TRUE(PopupTexts().empty());
+}
 
 TEST_F(TestDeviceTest, AListedDeviceBecomesATestUserAndAnUnlistedOneStopsBeingOne)
 {
