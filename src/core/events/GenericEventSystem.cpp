@@ -1,0 +1,73 @@
+#include "core/events/GenericEventSystem.h"
+
+#include <algorithm>
+
+namespace EventSystems {
+
+GenericEventSystem::GenericEventSystem() = default;
+
+void GenericEventSystem::Clear()
+{
+    events.clear();
+}
+
+void GenericEventSystem::SubscribeWrapper(std::type_index type, std::shared_ptr<ICallbackWrapper> wrapper)
+{
+    if (events.find(type) == events.end()) {
+        AddEntryToDiccionary(type);
+    }
+    AddEvent(type, std::move(wrapper));
+}
+
+void GenericEventSystem::UnsubscribeWrapper(std::type_index type, const ICallbackWrapper& wrapper)
+{
+    const auto entry = events.find(type);
+    if (entry == events.end()) {
+        return;
+    }
+    auto& list = entry->second;
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& subscribed) { return wrapper.Equals(subscribed.get()); });
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+void GenericEventSystem::TriggerWrapped(std::type_index type, const void* obj)
+{
+    if (events.find(type) == events.end()) {
+        return;
+    }
+    InvokeCallbacks(obj, type);
+}
+
+void GenericEventSystem::AddEntryToDiccionary(std::type_index type)
+{
+    events.emplace(type, std::vector<std::shared_ptr<ICallbackWrapper>> {});
+}
+
+void GenericEventSystem::AddEvent(std::type_index argumentType, std::shared_ptr<ICallbackWrapper> classDelegate)
+{
+    events[argumentType].push_back(std::move(classDelegate));
+}
+
+void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index objectType)
+{
+    // A handler may reset Core, which releases this bus while it dispatches.
+    const auto keepAlive = weak_from_this().lock();
+    // The list is looked up again at every step: handlers may subscribe, unsubscribe or clear.
+    for (std::size_t i = 0;; ++i) {
+        const auto entry = events.find(objectType);
+        if (entry == events.end() || i >= entry->second.size()) {
+            return;
+        }
+        // Held here so that a handler that unsubscribes itself does not free its own wrapper.
+        const std::shared_ptr<ICallbackWrapper> wrapper = entry->second[i];
+        try {
+            wrapper->Invoke(objectType, obj);
+        } catch (...) {
+            // A failing handler must not keep the others from hearing the event.
+        }
+    }
+}
+
+} // namespace EventSystems

@@ -1,0 +1,31 @@
+#include "core/locator/Core.h"
+
+#include "core/events/GenericEventSystem.h"
+#include "core/locator/ScheduleTriggerPool.h"
+#include "core/log/Log.h"
+#include "core/settings/ConfigurationImpl.h"
+#include "core/settings/Preferences.h"
+#include "server/analytics/AnalyticsManagerImpl.h"
+#include "server/analytics/AnalyticsScreenViews.h"
+
+void Core::EnsureStaticInit()
+{
+    static const bool done = (StaticInit(), true);
+    (void)done;
+}
+
+void Core::StaticInit()
+{
+    preferences = std::make_shared<Preferences>();
+    analiticsManager = std::make_shared<AnalyticsManagerImpl>();
+    analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
+}
+
+void Core::ResetCore()
+{
+    EnsureStaticInit();
+    Log::ConfigureLogStackTrace();
+    events = std::make_shared<EventSystems::GenericEventSystem>();
+    configuration = std::make_shared<ConfigurationImpl>();
+    scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
+}

@@ -1,0 +1,5 @@
+#include "core/locator/ScheduleTriggerPool.h"
+
+#include "core/locator/IScheduleTrigger.h"
+
+ScheduleTriggerPool::ScheduleTriggerPool() = default;

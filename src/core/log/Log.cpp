@@ -1,0 +1,42 @@
+#include "core/log/Log.h"
+
+#include "platform/services/CrashReporter.h"
+#include "platform/services/PlatformLog.h"
+
+#include <string>
+
+using platform::services::PlatformLog;
+
+#if !CLUB_PRODUCTION
+void Log::DebugInfo(std::string_view obj)
+{
+    PlatformLog::Write(PlatformLog::Kind::LOG, obj);
+}
+
+void Log::Warning(std::string_view obj)
+{
+    PlatformLog::Write(PlatformLog::Kind::WARNING, obj);
+}
+
+void Log::Profile(std::string_view data)
+{
+    PlatformLog::Write(PlatformLog::Kind::LOG, data);
+}
+
+void Log::DebugSocketInfo(std::string_view obj)
+{
+    PlatformLog::Write(PlatformLog::Kind::LOG, obj);
+}
+#endif
+
+void Log::Error(std::string_view obj)
+{
+    std::string message = "[ERROR] ";
+    message.append(obj);
+    platform::services::CrashReporter::RecordNonFatalException(message);
+}
+
+void Log::ConfigureLogStackTrace()
+{
+    // Our platform log records no stack traces for any kind of message, so there is nothing to set.
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+// The deployment settings of this installation: API key, hosts, links and the source of the
+// remote values. Read from one JSON object in the user's configuration folder; a missing file
+// means no server, never a failure.
+class ClientSettings {
+public:
+    // $CLUB_CLIENT_SETTINGS, else $XDG_CONFIG_HOME/club-client/settings.json, else
+    // ~/.config/club-client/settings.json.
+    static std::filesystem::path FilePath();
+    static ClientSettings Load();
+
+    bool Has(const std::string& key) const;
+    // The member's text; a number or flag as its JSON text; empty when absent.
+    std::string GetText(const std::string& key) const;
+    const std::map<std::string, std::string>& Values() const { return values; }
+
+    std::string ApiKey() const { return GetText("api_key"); }
+    std::string RemoteConfigSource() const { return GetText("remote_config_source"); }
+
+private:
+    std::map<std::string, std::string> values;
+};

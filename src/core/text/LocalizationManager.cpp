@@ -1,0 +1,80 @@
+#include "core/text/LocalizationManager.h"
+
+#include "core/events/GeneralEvents.h"
+#include "core/events/IGenericEventSystem.h"
+#include "core/locator/Core.h"
+#include "core/settings/Preferences.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string ToLower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool IsBlankText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+} // namespace
+
+std::string LocalizationManager::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    if (key.empty() || !pairs) {
+        return std::string(defaultValue);
+    }
+    const auto found = pairs->Translations.find(key);
+    return found != pairs->Translations.end() ? found->second : std::string(defaultValue);
+}
+
+void LocalizationManager::LoadStrings(const std::string& jsonString)
+{
+    std::unique_ptr<LocalizationPairs> loaded;
+    if (!IsBlankText(jsonString)) {
+        const auto root = nlohmann::json::parse(jsonString, nullptr, false);
+        if (!root.is_object()) {
+            return;
+        }
+        loaded = std::make_unique<LocalizationPairs>();
+        for (const auto& [key, value] : root.items()) {
+            if (!value.is_string()) {
+                return;
+            }
+            loaded->Translations.emplace(key, value.get<std::string>());
+        }
+    }
+    pairs = std::move(loaded);
+    Initialized = true;
+    if (Core::events) {
+        Core::events->Trigger<EventSystems::LanguageUpdated>();
+    }
+}
+
+std::string LocalizationManager::FilterLanguageCodeWithAvailableOnes(std::string_view isoLanguage)
+{
+    const std::string lower = ToLower(isoLanguage);
+    for (const auto& code : AvailableLanguages()) {
+        if (code == lower) {
+            return code;
+        }
+    }
+    return std::string(DEFAULT_LANGUAGE_CODE);
+}
+
+std::string LocalizationManager::GetCurrentAvailableLanguageCode() const
+{
+    const std::string stored = Core::preferences ? Core::preferences->Get(Preferences::PrefKey::USER_LANGUAGE) : "";
+    return FilterLanguageCodeWithAvailableOnes(stored);
+}
+
+std::vector<std::string> LocalizationManager::AvailableLanguages()
+{
+    return {"de", "en", "es", "fr", "it", "pt"};
+}

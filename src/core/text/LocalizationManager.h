@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/text/LocalizationPairs.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The translation table of the current language; every user-visible text is asked of it.
+class LocalizationManager {
+public:
+    static constexpr std::string_view DEFAULT_LANGUAGE_CODE = "en";
+    static constexpr std::string_view JSON_LANGUAGES_RELATIVE_PATH = "Languages";
+
+    // The text of `key` in the current table, or `defaultValue` when there is none.
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+
+    void Initialize();
+    void RetrieveLanguageFile(std::string_view languageCode);
+    void LoadLocalLanguageFile(std::string_view languageCode);
+    // Replaces the whole table with a language file's text and announces the change.
+    void LoadStrings(const std::string& jsonString);
+
+    static std::string FilterLanguageCodeWithAvailableOnes(std::string_view isoLanguage);
+    std::string GetCurrentAvailableLanguageCode() const;
+    static std::vector<std::string> AvailableLanguages();
+
+    bool Initialized = false;
+
+private:
+    std::unique_ptr<LocalizationPairs> pairs;
+};

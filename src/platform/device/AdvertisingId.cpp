@@ -1,0 +1,59 @@
+#include "platform/device/AdvertisingId.h"
+
+#include "platform/storage/UserDataFolder.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace platform::device {
+
+namespace {
+
+std::string NewUuid()
+{
+    std::random_device random;
+    std::array<unsigned, 16> bytes {};
+    for (auto& byte : bytes) {
+        byte = random() & 0xFFU;
+    }
+    bytes[6] = (bytes[6] & 0x0FU) | 0x40U;
+    bytes[8] = (bytes[8] & 0x3FU) | 0x80U;
+    std::string text;
+    char buffer[3];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            text.push_back('-');
+        }
+        std::snprintf(buffer, sizeof buffer, "%02x", bytes[i]);
+        text.append(buffer);
+    }
+    return text;
+}
+
+} // namespace
+
+void AdvertisingId::Request(const Callback& callback)
+{
+    const auto file = platform::storage::UserDataFolder() / "advertising_id";
+    std::string id;
+    {
+        std::ifstream in(file);
+        std::getline(in, id);
+    }
+    if (id.empty()) {
+        id = NewUuid();
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        std::ofstream out(file, std::ios::trunc);
+        out << id << '\n';
+        if (!out) {
+            callback("", false, "the advertising id could not be kept");
+            return;
+        }
+    }
+    callback(id, true, "");
+}
+
+} // namespace platform::device

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::services {
+
+// Local crash reporter: non-fatal reports are kept in the data folder, as a provider keeps them
+// until they are sent. Accepts reports from any thread.
+class CrashReporter {
+public:
+    static void RecordNonFatalException(std::string_view message);
+    // A breadcrumb line sent along with the next report.
+    static void Log(std::string_view message);
+    static std::vector<std::string> PendingReports();
+    static std::vector<std::string> LogLines();
+};
+
+} // namespace platform::services

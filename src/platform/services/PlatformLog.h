@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform::services {
+
+// The platform's own log: standard error. Callable from any thread.
+class PlatformLog {
+public:
+    enum class Kind { LOG, WARNING, ERROR };
+
+    static void Write(Kind kind, std::string_view message);
+};
+
+} // namespace platform::services

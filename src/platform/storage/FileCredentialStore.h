@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/storage/ICredentialStore.h"
+
+namespace platform::storage {
+
+// Secrets as files of mode 0600 in a folder of mode 0700, for desktops without a keyring.
+// A folder or file that another user owns, or that others may read, is refused.
+class FileCredentialStore final : public ICredentialStore {
+public:
+    explicit FileCredentialStore(std::filesystem::path folder);
+
+    std::optional<std::string> Read(std::string_view name) override;
+    bool Write(std::string_view name, std::string_view secret) override;
+
+private:
+    bool EnsureFolder();
+
+    std::filesystem::path folder;
+};
+
+} // namespace platform::storage

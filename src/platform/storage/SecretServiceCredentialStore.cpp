@@ -1,0 +1,83 @@
+#include "platform/storage/SecretServiceCredentialStore.h"
+
+#include "platform/services/PlatformLog.h"
+
+#include <libsecret/secret.h>
+
+namespace platform::storage {
+
+namespace {
+
+const SecretSchema* Schema()
+{
+    static const SecretSchema schema = {
+        "club-client.Credential",
+        SECRET_SCHEMA_NONE,
+        {
+            {"name", SECRET_SCHEMA_ATTRIBUTE_STRING},
+            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+        },
+        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    };
+    return &schema;
+}
+
+void WarnAndFree(const char* what, GError* error)
+{
+    std::string message = std::string("[Credentials] ") + what;
+    if (error != nullptr) {
+        message.append(": ").append(error->message);
+        g_error_free(error);
+    }
+    platform::services::PlatformLog::Write(platform::services::PlatformLog::Kind::WARNING, message);
+}
+
+} // namespace
+
+bool SecretServiceCredentialStore::IsAvailable()
+{
+    GError* error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    if (error != nullptr) {
+        g_error_free(error);
+    }
+    if (service == nullptr) {
+        return false;
+    }
+    g_object_unref(service);
+    return true;
+}
+
+std::optional<std::string> SecretServiceCredentialStore::Read(std::string_view name)
+{
+    const std::string key(name);
+    GError* error = nullptr;
+    gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &error, "name", key.c_str(), nullptr);
+    if (error != nullptr) {
+        WarnAndFree("keyring read failed", error);
+        return std::nullopt;
+    }
+    if (secret == nullptr) {
+        return std::nullopt;
+    }
+    std::string value(secret);
+    secret_password_free(secret);
+    return value;
+}
+
+bool SecretServiceCredentialStore::Write(std::string_view name, std::string_view secret)
+{
+    const std::string key(name);
+    const std::string value(secret);
+    const std::string label = "club-client " + key;
+    GError* error = nullptr;
+    const gboolean stored = secret_password_store_sync(
+        Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error, "name", key.c_str(), nullptr);
+    if (error != nullptr) {
+        WarnAndFree("keyring write failed", error);
+        return false;
+    }
+    return stored != FALSE;
+}
+
+} // namespace platform::storage

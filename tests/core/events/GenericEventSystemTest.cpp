@@ -1,0 +1,317 @@
+#include "core/events/GenericEventSystem.h"
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+using EventSystems::Callback;
+using EventSystems::GenericEventSystem;
+
+namespace {
+
+struct Ping {
+    int value;
+};
+
+struct Pong {};
+
+struct SharedEvent {
+    int value = 0;
+};
+
+struct BaseEvent {
+    int value = 0;
+};
+
+struct DerivedEvent : BaseEvent {};
+
+struct Scenario;
+
+struct Recorder {
+    std::string name;
+    Scenario* scenario;
+    std::function<void()> onPing;
+
+    void OnPing(Ping obj);
+    void OnPingByReference(const Ping& obj);
+    void OnPong(Pong);
+    void Throwing(Ping);
+    void Mutating(Ping obj);
+    void OnShared(std::shared_ptr<SharedEvent> obj);
+    void OnBase(std::shared_ptr<BaseEvent>);
+    void OnDerived(std::shared_ptr<DerivedEvent>);
+};
+
+struct Scenario {
+    std::shared_ptr<GenericEventSystem> bus = std::make_shared<GenericEventSystem>();
+    std::vector<std::string> calls;
+    std::deque<Recorder> recorders;
+
+    Recorder& Make(const std::string& name) { return recorders.emplace_back(Recorder {name, this, {}}); }
+};
+
+void Recorder::OnPing(Ping obj)
+{
+    scenario->calls.push_back(name + ":" + std::to_string(obj.value));
+    if (onPing) {
+        onPing();
+    }
+}
+
+void Recorder::OnPingByReference(const Ping& obj)
+{
+    scenario->calls.push_back(name + ":ref" + std::to_string(obj.value));
+}
+
+void Recorder::OnPong(Pong)
+{
+    scenario->calls.push_back(name + ":pong");
+}
+
+void Recorder::Throwing(Ping)
+{
+    scenario->calls.push_back(name + ":throw");
+    throw std::runtime_error("handler failure");
+}
+
+void Recorder::Mutating(Ping obj)
+{
+    obj.value = 99;
+    scenario->calls.push_back(name + ":" + std::to_string(obj.value));
+}
+
+void Recorder::OnShared(std::shared_ptr<SharedEvent> obj)
+{
+    if (!obj) {
+        scenario->calls.push_back(name + ":empty");
+        return;
+    }
+    ++obj->value;
+    scenario->calls.push_back(name + ":" + std::to_string(obj->value));
+}
+
+void Recorder::OnBase(std::shared_ptr<BaseEvent>)
+{
+    scenario->calls.push_back(name + ":base");
+}
+
+void Recorder::OnDerived(std::shared_ptr<DerivedEvent>)
+{
+    scenario->calls.push_back(name + ":derived");
+}
+
+struct DispatchCase {
+    const char* rule;
+    std::function<void(Scenario&)> run;
+    std::vector<std::string> expected;
+};
+
+const std::vector<DispatchCase> DISPATCH_CASES = {
+    {"an event nobody hears is not kept for later subscribers",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            s.bus->Trigger(Ping {1});
+            s.bus->Unsubscribe(Callback<&Recorder::OnPong>(&a));
+            s.bus->Trigger(Pong {});
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Trigger(Ping {2});
+        },
+        {"a:2"}},
+    {"a handler subscribed twice runs twice until one unsubscribe",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Trigger(Ping {1});
+            s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Trigger(Ping {2});
+        },
+        {"a:1", "a:1", "a:2"}},
+    {"unsubscribe matches target and method, not the class",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            auto& other = s.Make("other");
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&other));
+            s.bus->Unsubscribe(Callback<&Recorder::OnPingByReference>(&a));
+            s.bus->Trigger(Ping {1});
+            s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Trigger(Ping {2});
+        },
+        {"a:1", "b:1", "b:2"}},
+    {"a failing handler does not stop the others",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            auto& c = s.Make("c");
+            s.bus->Subscribe(Callback<&Recorder::Throwing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Subscribe(Callback<&Recorder::OnPingByReference>(&c));
+            s.bus->Trigger(Ping {1});
+        },
+        {"a:throw", "b:1", "c:ref1"}},
+    {"a handler that unsubscribes itself passes over the next one in that dispatch only",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            auto& c = s.Make("c");
+            a.onPing = [&s, &a] { s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&a)); };
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&c));
+            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping {2});
+        },
+        {"a:1", "c:1", "b:2", "c:2"}},
+    {"a handler removed before its turn does not run",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            auto& c = s.Make("c");
+            a.onPing = [&s, &c] { s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&c)); };
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&c));
+            s.bus->Trigger(Ping {1});
+        },
+        {"a:1", "b:1"}},
+    {"a handler subscribed during the dispatch runs last in it",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            auto& late = s.Make("late");
+            a.onPing = [&s, &late, done = false]() mutable {
+                if (!std::exchange(done, true)) {
+                    s.bus->Subscribe(Callback<&Recorder::OnPing>(&late));
+                }
+            };
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Trigger(Ping {1});
+        },
+        {"a:1", "b:1", "late:1"}},
+    {"a nested trigger runs to its end before the next handler",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            auto& c = s.Make("c");
+            a.onPing = [&s] { s.bus->Trigger(Pong {}); };
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Subscribe(Callback<&Recorder::OnPong>(&b));
+            s.bus->Subscribe(Callback<&Recorder::OnPong>(&c));
+            s.bus->Trigger(Ping {1});
+        },
+        {"a:1", "b:pong", "c:pong", "b:1"}},
+    {"each handler of a record event gets its own copy",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            s.bus->Subscribe(Callback<&Recorder::Mutating>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Trigger(Ping {1});
+        },
+        {"a:99", "b:1"}},
+    {"all handlers of a class event share the object, an empty one stays empty",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            s.bus->Subscribe(Callback<&Recorder::OnShared>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnShared>(&b));
+            s.bus->Trigger(std::make_shared<SharedEvent>());
+            s.bus->Trigger(std::shared_ptr<SharedEvent> {});
+        },
+        {"a:1", "b:2", "a:empty", "b:empty"}},
+    {"keys are exact types, never their bases",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            s.bus->Subscribe(Callback<&Recorder::OnBase>(&a));
+            s.bus->Trigger(std::make_shared<DerivedEvent>());
+            s.bus->Subscribe(Callback<&Recorder::OnDerived>(&a));
+            s.bus->Trigger(std::make_shared<DerivedEvent>());
+        },
+        {"a:derived"}},
+    {"a trigger without a value sends the default value, a new object for a class event",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnShared>(&a));
+            s.bus->Trigger<Ping>();
+            s.bus->Trigger<std::shared_ptr<SharedEvent>>();
+        },
+        {"a:0", "a:1"}},
+    {"clear drops every subscription and the bus works as new",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Clear();
+            s.bus->Trigger(Ping {1});
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Trigger(Ping {2});
+        },
+        {"b:2"}},
+    {"clear inside a handler ends that dispatch",
+        [](Scenario& s) {
+            auto& a = s.Make("a");
+            auto& b = s.Make("b");
+            a.onPing = [&s] { s.bus->Clear(); };
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.bus->Trigger(Ping {1});
+        },
+        {"a:1"}},
+};
+
+TEST(GenericEventSystemTest, DispatchRules)
+{
+    for (const auto& dispatchCase : DISPATCH_CASES) {
+        SCOPED_TRACE(dispatchCase.rule);
+        Scenario scenario;
+        testing::internal::CaptureStderr();
+        dispatchCase.run(scenario);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(scenario.calls, dispatchCase.expected);
+        EXPECT_EQ(logged, "") << "the bus reports nothing, failures included";
+    }
+}
+
+TEST(GenericEventSystemTest, HandlerThatReleasesTheBusFinishesItsDispatch)
+{
+    Scenario scenario;
+    auto& a = scenario.Make("a");
+    auto& b = scenario.Make("b");
+    std::weak_ptr<GenericEventSystem> watched = scenario.bus;
+    a.onPing = [&scenario] { scenario.bus.reset(); };
+    scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+    scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+
+    scenario.bus->Trigger(Ping {1});
+
+    EXPECT_EQ(scenario.calls, (std::vector<std::string> {"a:1", "b:1"}));
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST(CallbackWrapperTest, ArgumentOfAnotherTypeIsAnInvalidCast)
+{
+    Scenario scenario;
+    auto& a = scenario.Make("a");
+    EventSystems::CallbackWrapper<Ping> wrapper(Callback<&Recorder::OnPing>(&a));
+    const Pong pong;
+    EXPECT_THROW(wrapper.Invoke(typeid(Pong), &pong), std::bad_cast);
+
+    const EventSystems::CallbackWrapper<Ping> same(Callback<&Recorder::OnPing>(&a));
+    const EventSystems::CallbackWrapper<Pong> otherType(Callback<&Recorder::OnPong>(&a));
+    EXPECT_TRUE(wrapper.Equals(&same));
+    EXPECT_EQ(wrapper.GetHashCode(), same.GetHashCode());
+    EXPECT_FALSE(wrapper.Equals(&otherType));
+    EXPECT_FALSE(wrapper.Equals(nullptr));
+}
+
+} // namespace

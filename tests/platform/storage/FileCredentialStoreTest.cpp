@@ -1,0 +1,80 @@
+#include "support/CoreFixture.h"
+
+#include "platform/storage/FileCredentialStore.h"
+
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::storage::FileCredentialStore;
+
+namespace {
+
+constexpr const char* SECRET = "eyJhbGciOiJSUzI1NiJ9.secret-token";
+
+class FileCredentialStoreTest : public CoreFixture {
+protected:
+    std::filesystem::path Folder() const { return DataFolder() / "secrets"; }
+
+    static mode_t ModeOf(const std::filesystem::path& path)
+    {
+        struct stat info {};
+        EXPECT_EQ(::lstat(path.c_str(), &info), 0);
+        return info.st_mode & 07777;
+    }
+};
+
+TEST_F(FileCredentialStoreTest, SecretIsPrivateAndReplacedWhole)
+{
+    FileCredentialStore store(Folder());
+    EXPECT_EQ(store.Read("OAUTH_TOKEN"), std::nullopt);
+    ASSERT_TRUE(store.Write("OAUTH_TOKEN", "old"));
+    ASSERT_TRUE(store.Write("OAUTH_TOKEN", SECRET));
+
+    EXPECT_EQ(FileCredentialStore(Folder()).Read("OAUTH_TOKEN"), SECRET);
+    EXPECT_EQ(ModeOf(Folder()), 0700u);
+    EXPECT_EQ(ModeOf(Folder() / "OAUTH_TOKEN"), 0600u);
+    // Only the renamed file remains: no temporary copy of the secret is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
+{
+    struct Tamper {
+        const char* what;
+        std::function<bool(const std::filesystem::path& folder)> apply;
+        bool writesRefused;
+    };
+    const std::vector<Tamper> tampers = {
+        {"file readable by others", [](const auto& folder) { return ::chmod((folder / "OAUTH_TOKEN").c_str(), 0644) == 0; }, false},
+        {"folder open to others", [](const auto& folder) { return ::chmod(folder.c_str(), 0755) == 0; }, true},
+        {"file owned by another user",
+            [](const auto& folder) { return ::chown((folder / "OAUTH_TOKEN").c_str(), 65534, 65534) == 0; }, false},
+        {"file replaced by a link",
+            [](const auto& folder) {
+                std::ofstream(folder.parent_path() / "elsewhere") << "planted";
+                std::filesystem::remove(folder / "OAUTH_TOKEN");
+                std::filesystem::create_symlink(folder.parent_path() / "elsewhere", folder / "OAUTH_TOKEN");
+                return true;
+            },
+            false},
+    };
+    for (const auto& tamper : tampers) {
+        SCOPED_TRACE(tamper.what);
+        std::filesystem::remove_all(Folder());
+        FileCredentialStore store(Folder());
+        ASSERT_TRUE(store.Write("OAUTH_TOKEN", SECRET));
+        if (!tamper.apply(Folder())) {
+            continue; // changing an owner needs privileges this run does not have
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(store.Read("OAUTH_TOKEN"), std::nullopt);
+        EXPECT_EQ(store.Write("OAUTH_TOKEN", "new"), !tamper.writesRefused);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find("refusing"), std::string::npos);
+        EXPECT_EQ(logged.find(SECRET), std::string::npos);
+    }
+}
+
+} // namespace
