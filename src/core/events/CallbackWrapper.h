@@ -25,6 +25,8 @@ public:
 
     std::size_t GetHashCode() const override { return Method.Hash(); }
 
+    bool IsAlive() const override { return Method.IsAlive(); }
+
     void Invoke(std::type_index argumentType, const void* argument) override
     {
         if (argumentType != std::type_index(typeid(T))) {

@@ -1,28 +1,45 @@
 #pragma once
 
+#include "platform/engine/Object.h"
+
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 namespace EventSystems {
 
 // A handler: one method bound to one target object. Two handlers made separately for the same
 // method and the same target compare equal, so a component can unsubscribe with a new one.
+// A handler whose target is a scene object ends with it: it is never called once the object is
+// destroyed, and it matches no handler of a later object at the same address.
 template <class T>
 class EventCallback {
 public:
     using Invoker = void (*)(void* target, const T& obj);
+    using Life = std::shared_ptr<const platform::engine::Object::Life>;
 
-    EventCallback(void* target, Invoker invoker, const void* method)
+    EventCallback(void* target, Invoker invoker, const void* method, Life life = nullptr)
         : target(target)
         , invoker(invoker)
         , method(method)
+        , life(std::move(life))
     {
     }
 
-    void operator()(const T& obj) const { invoker(target, obj); }
+    bool IsAlive() const { return life == nullptr || life->alive; }
 
-    bool operator==(const EventCallback& other) const { return target == other.target && method == other.method; }
+    void operator()(const T& obj) const
+    {
+        if (IsAlive()) {
+            invoker(target, obj);
+        }
+    }
+
+    bool operator==(const EventCallback& other) const
+    {
+        return target == other.target && method == other.method && life == other.life;
+    }
 
     std::size_t Hash() const
     {
@@ -33,6 +50,7 @@ private:
     void* target;
     Invoker invoker;
     const void* method;
+    Life life;
 };
 
 namespace detail {
@@ -61,7 +79,12 @@ EventCallback<typename detail::MethodTraits<Method>::EventType> Callback(
     typename detail::MethodTraits<Method>::TargetType* target)
 {
     using Traits = detail::MethodTraits<Method>;
-    return EventCallback<typename Traits::EventType>(target, &Traits::Invoke, &Traits::identity);
+    using Event = typename Traits::EventType;
+    if constexpr (std::is_base_of_v<platform::engine::Object, typename Traits::TargetType>) {
+        return EventCallback<Event>(target, &Traits::Invoke, &Traits::identity, target->LifeToken());
+    } else {
+        return EventCallback<Event>(target, &Traits::Invoke, &Traits::identity);
+    }
 }
 
 } // namespace EventSystems

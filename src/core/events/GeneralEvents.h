@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+
 #include <memory>
 #include <string>
 
@@ -7,6 +9,8 @@ enum class SubMenuType : int;
 class DailyRewardModel;
 class PlayerModel;
 class NotificationMessageModel;
+class DropArea;
+class PlayerPlateStateBehavior;
 
 namespace EventSystems {
 
@@ -38,7 +42,19 @@ struct PlayerPlateStopDraggin {
     std::shared_ptr<PlayerModel> playerModel;
 };
 
+struct PlayerPlateEnterInArea {
+    platform::engine::Ref<DropArea> areaEnter;
+};
+
 struct PlayerPlateExitArea {};
+
+struct PlayerPlateSelected {
+    platform::engine::Ref<PlayerPlateStateBehavior> plate;
+};
+
+struct PlayerPlateUnselected {
+    platform::engine::Ref<PlayerPlateStateBehavior> plate;
+};
 
 struct PlatesStartSwapping {};
 

@@ -1,6 +1,7 @@
 #include "core/events/GenericEventSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace EventSystems {
 
@@ -16,6 +17,7 @@ void GenericEventSystem::SubscribeWrapper(std::type_index type, std::shared_ptr<
     if (events.find(type) == events.end()) {
         AddEntryToDiccionary(type);
     }
+    DropEndedSubscriptions(type);
     AddEvent(type, std::move(wrapper));
 }
 
@@ -37,6 +39,7 @@ void GenericEventSystem::TriggerWrapped(std::type_index type, const void* obj)
     if (events.find(type) == events.end()) {
         return;
     }
+    DropEndedSubscriptions(type);
     InvokeCallbacks(obj, type);
 }
 
@@ -54,6 +57,11 @@ void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index object
 {
     // A handler may reset Core, which releases this bus while it dispatches.
     const auto keepAlive = weak_from_this().lock();
+    ++dispatchDepth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard {dispatchDepth};
     // The list is looked up again at every step: handlers may subscribe, unsubscribe or clear.
     for (std::size_t i = 0;; ++i) {
         const auto entry = events.find(objectType);
@@ -67,6 +75,17 @@ void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index object
         } catch (...) {
             // A failing handler must not keep the others from hearing the event.
         }
+    }
+}
+
+void GenericEventSystem::DropEndedSubscriptions(std::type_index type)
+{
+    // Only between dispatches: a running one counts on the positions in the list.
+    if (dispatchDepth > 0) {
+        return;
+    }
+    if (const auto entry = events.find(type); entry != events.end()) {
+        std::erase_if(entry->second, [](const auto& wrapper) { return !wrapper->IsAlive(); });
     }
 }
 

@@ -22,7 +22,9 @@ private:
     void AddEntryToDiccionary(std::type_index type);
     void AddEvent(std::type_index argumentType, std::shared_ptr<ICallbackWrapper> classDelegate);
     void InvokeCallbacks(const void* obj, std::type_index objectType);
+    void DropEndedSubscriptions(std::type_index type);
 
+    int dispatchDepth = 0;
     std::unordered_map<std::type_index, std::vector<std::shared_ptr<ICallbackWrapper>>> events;
 };
 

@@ -1,6 +1,8 @@
 #include "core/locator/Core.h"
 
 #include "core/events/GenericEventSystem.h"
+#include "core/locator/CameraManager.h"
+#include "core/locator/SceneSingletonBase.h"
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
 #include "core/settings/ConfigurationImpl.h"
@@ -28,4 +30,6 @@ void Core::ResetCore()
     events = std::make_shared<EventSystems::GenericEventSystem>();
     configuration = std::make_shared<ConfigurationImpl>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
+    cameraManager = std::make_shared<CameraManager>();
+    SceneSingletonBase::RenewSubscriptions();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+
 #include <memory>
 
 class Preferences;
@@ -23,15 +25,44 @@ class DataReceiverPool;
 class DeserializerPool;
 class NextMatchPreparationUtility;
 class CameraManager;
+class HardwareBackButtonBehavior;
+class PopupManager;
+class ApiExecutor;
+class ContextInfoBehaviour;
+class TutorialManager;
+class ConnectivityManager;
+class PaginationInterface;
+class StreamingAssetsLoader;
+class PlayerPlateManager;
+class ToastController;
+class ImageInteractor;
+class PlayerServerSynchronization;
+class NotificationsManager;
+class SoundManager;
+class VideoAdManager;
+class AssetBundleManager;
+class NotificationsInboxActionHandler;
+class EconomyParticlesPool;
+class PlatePositioner;
+class DragPropagationReference;
+class NextMatchHeaderController;
 
 namespace EventSystems {
 class IGenericEventSystem;
 }
 
+namespace LiveMatchCore {
+class LiveMatchManagerNew;
+}
+
 // The service locator: every long-lived service, pool and reachable scene component.
 // Process-wide services come from EnsureStaticInit; ResetCore makes anew those of one start-up.
+// Services are owned; scene components are weak references that read empty once destroyed.
 class Core {
 public:
+    template <class T>
+    using Ref = platform::engine::Ref<T>;
+
     static inline std::shared_ptr<Preferences> preferences;
     static inline std::shared_ptr<IAnalyticsManager> analiticsManager;
     static inline std::shared_ptr<AnalyticsScreenViews> analyticsScreenViews;
@@ -53,6 +84,28 @@ public:
     static inline std::shared_ptr<::GameData> GameData;
     static inline std::shared_ptr<::DataReceiverPool> DataReceiverPool;
     static inline std::shared_ptr<::DeserializerPool> DeserializerPool;
+    static inline Ref<HardwareBackButtonBehavior> hardwareBackButtonBehavior;
+    static inline Ref<PopupManager> popupManager;
+    static inline Ref<ApiExecutor> apiExecutor;
+    static inline Ref<ContextInfoBehaviour> contextInfo;
+    static inline Ref<TutorialManager> tutorialManager;
+    static inline Ref<ConnectivityManager> connectivityManager;
+    static inline Ref<PaginationInterface> pagination;
+    static inline Ref<StreamingAssetsLoader> streamingAssetsLoader;
+    static inline Ref<PlayerPlateManager> playerPlateManager;
+    static inline Ref<ToastController> toastController;
+    static inline Ref<ImageInteractor> imageInteractor;
+    static inline Ref<PlayerServerSynchronization> playerServerSynchronization;
+    static inline Ref<LiveMatchCore::LiveMatchManagerNew> liveMatchManager;
+    static inline Ref<NotificationsManager> notifications;
+    static inline Ref<SoundManager> soundManager;
+    static inline Ref<VideoAdManager> videoAdManager;
+    static inline Ref<AssetBundleManager> assetBundleManager;
+    static inline Ref<NotificationsInboxActionHandler> notificationsInboxActionHandler;
+    static inline Ref<EconomyParticlesPool> economyParticlesPool;
+    static inline Ref<PlatePositioner> platePositioner;
+    static inline Ref<DragPropagationReference> dragPropagationReference;
+    static inline Ref<NextMatchHeaderController> homeNextMatchController;
     static inline std::shared_ptr<NextMatchPreparationUtility> nextMatchPreparationUtility;
     static inline std::shared_ptr<CameraManager> cameraManager;
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/locator/SceneSingletonBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+// A scene component that exists once. A persistent one keeps its first instance across scene
+// loads and destroys later copies; a non-persistent one is replaced by the latest copy created.
+template <class T>
+class SceneSingleton : public SceneSingletonBase {
+public:
+    bool persist = false;
+
+protected:
+    void Awake() final { OnCreated(); }
+
+    // Subclasses that override it run this base step first.
+    virtual void OnCreated()
+    {
+        if (persist) {
+            platform::engine::Object::DontDestroyOnLoad(GetGameObject());
+            if (instance) {
+                platform::engine::Object::Destroy(GetGameObject());
+                return;
+            }
+        }
+        instance = static_cast<T*>(this);
+        OnSingletonReady();
+        Ready();
+    }
+
+    // Runs at most once per instance, right after it became the instance.
+    virtual void OnSingletonReady() {}
+
+    bool IsRegisteredInstance() const final { return instance.Get() == this; }
+
+private:
+    static inline platform::engine::Ref<T> instance;
+};
