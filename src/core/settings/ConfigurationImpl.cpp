@@ -8,6 +8,7 @@
 #include "core/text/LocalizationManager.h"
 #include "platform/device/AppInfo.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/text/Regex.h"
 #include "server/analytics/IAnalyticsManager.h"
 
 #include <map>
@@ -305,5 +306,12 @@ std::string ConfigurationImpl::GetMaintenanceMessage()
 
 std::string ConfigurationImpl::GetValidationRegex(const std::string& key)
 {
-    return GetString(key);
+    // A pattern that does not compile would leave the name inputs accepting nothing.
+    std::string pattern = GetString(key);
+    std::string error;
+    if (!platform::text::Regex::Compile(pattern, &error)) {
+        Log::Warning("[Configuration] '" + key + "' does not compile (" + error + "); using the built-in pattern");
+        return DEFAULT_NAME_VALIDATION_REGEX;
+    }
+    return pattern;
 }

@@ -1,7 +1,9 @@
 #include "core/text/LanguageHelper.h"
 
 #include "core/text/LocalizationManager.h"
+#include "core/log/Log.h"
 #include "platform/device/DeviceLanguage.h"
+#include "platform/text/Culture.h"
 
 #include <unordered_map>
 
@@ -32,4 +34,17 @@ std::string LanguageHelper::Get2LetterISOCodeFromSystemLanguage(SystemLanguage l
     };
     const auto found = codes.find(language);
     return LocalizationManager::FilterLanguageCodeWithAvailableOnes(found != codes.end() ? found->second : "EN");
+}
+
+platform::text::Culture LanguageHelper::GetCultureInfoForLocale(const std::string& locale)
+{
+    const platform::text::Culture english = platform::text::Culture::Create("en").value();
+    if (locale.empty()) {
+        return english;
+    }
+    if (auto culture = platform::text::Culture::Create(locale)) {
+        return *culture;
+    }
+    Log::Warning("[LanguageHelper] Could not create CultureInfo for " + locale + ". Returning 'en'\nCulture is not supported.");
+    return english;
 }

@@ -52,6 +52,8 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object or one of its ancestors moved to another parent (widgets re-measure).
+    virtual void OnTransformParentChanged() {}
 
     void RequestDestroy() override;
 

@@ -113,6 +113,15 @@ void GameObject::SetParent(GameObject* newParent)
         targetScene->AdoptRoot(std::move(self));
     }
     ApplyActivationChange(wasActive);
+    NotifyParentChanged();
+}
+
+void GameObject::NotifyParentChanged()
+{
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->IsAlive()) components[i]->OnTransformParentChanged();
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->NotifyParentChanged();
 }
 
 Scene* GameObject::GetScene() const

@@ -150,6 +150,7 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    void NotifyParentChanged();
     void ApplyActivationChange(bool wasActive);
     GameObject& Root();
     std::unique_ptr<GameObject> Detach();

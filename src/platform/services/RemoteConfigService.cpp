@@ -1,6 +1,10 @@
 #include "platform/services/RemoteConfigService.h"
 
+#include "platform/net/HttpClient.h"
 #include "platform/storage/UserDataFolder.h"
+
+#include <condition_variable>
+#include <deque>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -36,6 +40,40 @@ std::map<std::string, std::string> ReadMap(const nlohmann::json& root, const cha
     return values;
 }
 
+// One GET on the calling thread: the client's deliveries are run here as they arrive.
+std::optional<std::string> BlockingHttpGet(const std::string& url)
+{
+    std::mutex queueMutex;
+    std::condition_variable queued;
+    std::deque<std::function<void()>> deliveries;
+    std::optional<std::string> body;
+    bool done = false;
+    platform::net::HttpClient client([&](std::function<void()> delivery) {
+        const std::lock_guard lock(queueMutex);
+        deliveries.push_back(std::move(delivery));
+        queued.notify_one();
+    });
+    auto request = platform::net::HttpRequest::Get(url);
+    request.timeout = std::chrono::seconds(30);
+    client.Send(std::move(request), [&](const platform::net::HttpResponse& response) {
+        if (!response.IsTransportError() && !response.IsHttpError()) {
+            body = response.body;
+        }
+        done = true;
+    });
+    while (!done) {
+        std::function<void()> delivery;
+        {
+            std::unique_lock lock(queueMutex);
+            queued.wait(lock, [&] { return !deliveries.empty(); });
+            delivery = std::move(deliveries.front());
+            deliveries.pop_front();
+        }
+        delivery();
+    }
+    return body;
+}
+
 bool IsHttpAddress(const std::string& source)
 {
     return source.starts_with("http://") || source.starts_with("https://");
@@ -59,6 +97,7 @@ std::shared_ptr<RemoteConfigService> RemoteConfigService::ForDataFolder()
 
 RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
     : stateFile(std::move(stateFile))
+    , httpGet(BlockingHttpGet)
     , clock([] { return std::chrono::steady_clock::now(); })
 {
     std::ifstream in(this->stateFile, std::ios::binary);

@@ -22,7 +22,8 @@ class RemoteConfigService {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     using Completion = std::function<void(bool succeeded)>;
-    // Reads an http(s) source; the empty optional is a failed transfer. Runs on the fetch thread.
+    // Reads an http(s) source (by default through the HTTP client); the empty optional is a
+    // failed transfer. Runs on the fetch thread.
     using HttpGet = std::function<std::optional<std::string>(const std::string& url)>;
 
     // The service of the current user data folder; a new folder gets a new service.

@@ -1,0 +1,83 @@
+// One frame of a screen of 500 widgets (a scrolling list of 100 rows, each a panel with a
+// crest picture, two labels, one of them with markup and an inline sprite, and a button),
+// with the layout pass and text, drawn off-screen by SDL's software renderer and by the null
+// renderer (the CPU cost of the widget layer alone).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Ui.h"
+#include "platform/gui/UiPainter.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace {
+
+using namespace platform;
+namespace ui = platform::gui::ui;
+
+constexpr int ROWS = 100;
+
+engine::Node Row(int i)
+{
+    std::string n = std::to_string(i);
+    return ui::Panel("Row " + n, ui::Size(0, 90), render::Color::Rgb(i % 2 ? 0x263238 : 0x37474F), {
+        ui::Picture("Crest", ui::At(gui::Alignment::MIDDLE_LEFT, 70, 70, 10), "crest_" + n),
+        ui::Text("Name", ui::Stretch(100, 45, 260, 5), "Player number " + n, 30, render::WHITE, gui::Alignment::MIDDLE_LEFT),
+        ui::Text("Price", ui::Stretch(100, 5, 260, 45), "<b>" + n + "</b> <sprite name=\"hardcoin\"> <color=#FFD54F>bid</color>", 26,
+                 render::WHITE, gui::Alignment::MIDDLE_LEFT),
+        ui::ButtonNode("Bid", ui::At(gui::Alignment::MIDDLE_RIGHT, 220, 70, -10), "Bid"),
+    });
+}
+
+void BuildScreen()
+{
+    engine::Template screen([](engine::GameObject& root) {
+        ui::Screen("Screen", {
+            ui::Panel("Background", ui::Stretch(), render::Color::Rgb(0x102027)),
+            ui::ScrollColumn("List", ui::Stretch(20, 20, 20, 120), 6, {}),
+        }).BuildInto(root);
+        root.AddComponent<gui::EventSystem>();
+    });
+    auto root = engine::Instantiate(screen);
+    auto content = root->Find("List/Viewport/Content");
+    for (int i = 0; i < ROWS; ++i) engine::Instantiate(engine::Template(Row(i)), content);
+}
+
+template <typename MakeRenderer>
+void RunFrames(benchmark::State& state, MakeRenderer make)
+{
+    engine::Application app;
+    BuildScreen();
+    auto renderer = make();
+    app.AddFrameHook(engine::FramePhase::AFTER_LATE_UPDATE, [&](const engine::Time&) {
+        gui::UiPainter::Paint(*renderer);
+        renderer->EndFrame();
+    });
+    app.RunFrame(1.0f / 60.0f);
+    for (auto _ : state) app.RunFrame(1.0f / 60.0f);
+}
+
+void BM_Frame500WidgetsOffscreen(benchmark::State& state)
+{
+    RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(1080, 1920, nullptr); });
+}
+
+void BM_Frame500WidgetsNullRenderer(benchmark::State& state)
+{
+    RunFrames(state, [] {
+        auto renderer = std::make_unique<render::NullRenderer>(render::Vec2{1080, 1920});
+        renderer->recording = false;
+        return renderer;
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_Frame500WidgetsOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500WidgetsNullRenderer)->Unit(benchmark::kMillisecond);

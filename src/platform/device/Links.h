@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform::device {
+
+// Opens addresses in the desktop's browser or mail program.
+class Links {
+public:
+    // Only http, https and mailto addresses are opened: a configured text is not trusted to
+    // name a program or a local file. Returns whether the address was handed on.
+    static bool OpenUrl(std::string_view url);
+    static bool IsOpenableUrl(std::string_view url);
+};
+
+} // namespace platform::device

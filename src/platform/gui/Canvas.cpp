@@ -1,0 +1,73 @@
+#include "platform/gui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Camera.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Screen.h"
+
+namespace platform::gui {
+
+namespace {
+
+std::vector<Canvas*>& EnabledCanvases()
+{
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+unsigned long enableCounter = 0;
+
+} // namespace
+
+float Canvas::ScaleFactor() const
+{
+    render::Vec2 screen = Screen::Size();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    // Blending in log space keeps halving the width and doubling the height neutral.
+    float w = std::log2(screen.x / referenceResolution.x);
+    float h = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(w + (h - w) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+}
+
+bool Canvas::IsRoot() const
+{
+    if (overrideSorting) return true;
+    for (auto parent = GetGameObject().Parent(); parent; parent = parent->Parent()) {
+        auto canvas = parent->GetComponent<Canvas>();
+        if (canvas && canvas->IsActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
+std::vector<Canvas*> Canvas::DrawOrder()
+{
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (canvas->IsRoot()) roots.push_back(canvas);
+    }
+    auto depth = [](const Canvas* c) { return c->camera ? c->camera->Depth() : std::numeric_limits<float>::infinity(); };
+    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+        if (depth(a) != depth(b)) return depth(a) < depth(b);
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return a->enableOrder < b->enableOrder;
+    });
+    return roots;
+}
+
+void Canvas::OnEnable()
+{
+    enableOrder = ++enableCounter;
+    EnabledCanvases().push_back(this);
+    RectTransform::MarkAllChanged();
+}
+
+void Canvas::OnDisable()
+{
+    std::erase(EnabledCanvases(), this);
+    RectTransform::MarkAllChanged();
+}
+
+} // namespace platform::gui

@@ -1,0 +1,21 @@
+#include "platform/gui/ContentSizeFitter.h"
+
+#include "platform/gui/LayoutRebuilder.h"
+#include "platform/gui/RectTransform.h"
+
+namespace platform::gui {
+
+void ContentSizeFitter::Apply()
+{
+    auto rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    LayoutItem item = LayoutRebuilder::ItemFor(GetGameObject());
+    const Fit fits[2] = {horizontalFit, verticalFit};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (fits[axis] == Fit::UNCONSTRAINED) continue;
+        float size = fits[axis] == Fit::MIN_SIZE ? item.min[axis] : item.preferred[axis];
+        if (rect->Size()[axis] != size) rect->SetSizeWithCurrentAnchors(axis, size);
+    }
+}
+
+} // namespace platform::gui

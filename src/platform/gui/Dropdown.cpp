@@ -1,0 +1,161 @@
+#include "platform/gui/Dropdown.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Toggle.h"
+
+namespace platform::gui {
+
+namespace {
+
+// Lifts the open list over the whole screen, and the blocker just under it.
+constexpr int LIST_SORT_ORDER = 30000;
+
+Canvas* RootCanvas(engine::GameObject& from)
+{
+    Canvas* root = nullptr;
+    for (engine::Ref<engine::GameObject> at(&from); at; at = at->Parent()) {
+        if (auto canvas = at->GetComponent<Canvas>(); canvas && !canvas->overrideSorting) root = canvas.Get();
+    }
+    return root;
+}
+
+} // namespace
+
+void Dropdown::SetValue(int v) { Set(v, true); }
+
+void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+
+void Dropdown::Set(int v, bool notify)
+{
+    v = options.empty() ? 0 : std::clamp(v, 0, int(options.size()) - 1);
+    if (v == value) return;
+    value = v;
+    RefreshShownValue();
+    if (notify) onValueChanged.Invoke(value);
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& texts)
+{
+    for (const std::string& text : texts) options.push_back({text, {}});
+    RefreshShownValue();
+}
+
+void Dropdown::ClearOptions()
+{
+    options.clear();
+    value = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue()
+{
+    const Option* shown = value < int(options.size()) ? &options[std::size_t(value)] : nullptr;
+    if (captionText) captionText->SetText(shown ? shown->text : std::string());
+    if (captionImage) {
+        captionImage->sprite = shown ? shown->sprite : std::string();
+        captionImage->SetEnabled(shown && !shown->sprite.empty());
+    }
+}
+
+void Dropdown::Show()
+{
+    if (expanded || !IsActiveAndEnabled() || !IsInteractable()) return;
+    engine::Ref<engine::GameObject> list = GetGameObject().Find("Template");
+    if (!list) {
+        std::fprintf(stderr, "[Dropdown] %s has no child named \"Template\"\n", GetGameObject().Name().c_str());
+        return;
+    }
+    Canvas* root = RootCanvas(GetGameObject());
+    int baseOrder = root ? root->sortOrder : 0;
+
+    auto listCanvas = list->GetComponent<Canvas>();
+    Canvas& canvas = listCanvas ? *listCanvas : list->AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortOrder = baseOrder + LIST_SORT_ORDER;
+
+    if (root) {
+        engine::GameObject& shield = root->GetGameObject().CreateChild("Blocker");
+        shield.AddComponent<RectTransform>(RectSpec::Stretch());
+        Canvas& shieldCanvas = shield.AddComponent<Canvas>();
+        shieldCanvas.overrideSorting = true;
+        shieldCanvas.sortOrder = baseOrder + LIST_SORT_ORDER - 1;
+        shield.AddComponent<Image>(std::string(), render::CLEAR);
+        shield.AddComponent<Button>().onClick.AddListener([this] { Hide(); });
+        blocker = engine::Ref<engine::GameObject>(&shield);
+    }
+
+    engine::Ref<engine::GameObject> content = list->Find("Viewport/Content");
+    if (!content) content = list->Find("Content");
+    if (!content) content = list;
+    for (int i = 0; i < int(options.size()); ++i) {
+        engine::Ref<engine::GameObject> row = engine::Instantiate(itemTemplate, content);
+        if (!row) continue;
+        row->SetName("Item " + std::to_string(i) + ": " + options[std::size_t(i)].text);
+        if (auto label = row->Find("Item Label"); label && label->GetComponent<Label>()) {
+            label->GetComponent<Label>()->SetText(options[std::size_t(i)].text);
+        }
+        if (auto image = row->Find("Item Image"); image && image->GetComponent<Image>()) {
+            image->GetComponent<Image>()->sprite = options[std::size_t(i)].sprite;
+        }
+        if (auto toggle = row->GetComponent<Toggle>()) {
+            toggle->SetIsOnWithoutNotify(i == value);
+            toggle->onValueChanged.AddListener([this, i](bool) {
+                Hide();
+                SetValue(i);
+            });
+        }
+        rows.push_back(row);
+    }
+    list->SetActive(true);
+    expanded = true;
+}
+
+void Dropdown::Hide()
+{
+    if (!expanded) return;
+    expanded = false;
+    if (auto list = GetGameObject().Find("Template")) list->SetActive(false);
+    for (const auto& row : rows) engine::Object::Destroy(row);
+    rows.clear();
+    engine::Object::Destroy(blocker);
+    blocker = {};
+}
+
+void Dropdown::OnPointerClick(PointerEventData&)
+{
+    if (expanded) {
+        Hide();
+    } else {
+        Show();
+    }
+}
+
+void Dropdown::Awake()
+{
+    Selectable::Awake();
+    if (!captionText) {
+        if (auto label = GetGameObject().Find("Label")) captionText = label->GetComponent<Label>();
+    }
+}
+
+void Dropdown::Start()
+{
+    if (auto list = GetGameObject().Find("Template")) list->SetActive(false);
+    RefreshShownValue();
+}
+
+void Dropdown::OnDisable()
+{
+    Hide();
+    Selectable::OnDisable();
+}
+
+} // namespace platform::gui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "platform/engine/Component.h"
+#include "platform/gui/InputEvent.h"
+#include "platform/gui/PointerEventData.h"
+
+namespace platform::gui {
+
+// Turns pointer and key input into widget events. The pointer's target is the topmost raycast
+// target under it (canvas groups that do not block, masks and canvas order honoured); each
+// event goes to the nearest object at or above the target that handles it. The most recently
+// enabled event system is the one that receives input.
+class EventSystem : public engine::Component {
+public:
+    // Pixels a pressed pointer moves before it starts a drag.
+    float dragThreshold = 10.0f;
+
+    static EventSystem* Current();
+    // Hands the event to the current event system; dropped when there is none.
+    static void Dispatch(const InputEvent& event);
+    void Handle(const InputEvent& event);
+
+    void PointerDown(int pointerId, render::Vec2 position);
+    void PointerMove(int pointerId, render::Vec2 position);
+    void PointerUp(int pointerId, render::Vec2 position);
+
+    static engine::Ref<engine::GameObject> Raycast(render::Vec2 screen);
+
+    // With multi-touch off, a second finger is ignored while the first is down.
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool MultiTouchEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::map<int, PointerEventData> pointers;
+};
+
+} // namespace platform::gui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/render/Color.h"
+
+namespace platform::gui {
+
+class RectTransform;
+struct DrawContext;
+
+// Something drawn in a widget's rectangle. A raycast target also catches the pointer there.
+class Graphic : public engine::Component {
+public:
+    render::Color color = render::WHITE;
+    bool raycastTarget = true;
+
+    virtual void Draw(DrawContext& context) = 0;
+    RectTransform* Rect() const;
+};
+
+} // namespace platform::gui

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform::gui {
+
+struct PointerEventData;
+
+// A component that takes this pointer event when the pointer's target is its object or below.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& pointer) = 0;
+};
+
+} // namespace platform::gui

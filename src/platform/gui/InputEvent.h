@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Vec2.h"
+
+namespace platform::gui {
+
+// What the window (or a test) reports to the event system. Mouse and touch both arrive as
+// pointers; positions are screen pixels from the bottom-left.
+struct InputEvent {
+    enum class Type { POINTER_DOWN, POINTER_MOVE, POINTER_UP, BACK_KEY, TEXT, BACKSPACE, SUBMIT };
+    Type type = Type::POINTER_DOWN;
+    int pointerId = 0;
+    render::Vec2 position{};
+    std::string text;
+};
+
+} // namespace platform::gui

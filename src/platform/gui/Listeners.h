@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace platform::gui {
+
+// A widget event: listeners run in the order they were added. A listener added or removed
+// while the event runs takes effect from the next run.
+template <typename... Args>
+class Listeners {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    std::size_t AddListener(Listener listener)
+    {
+        entries.push_back({++lastId, std::move(listener)});
+        return lastId;
+    }
+    void RemoveListener(std::size_t id)
+    {
+        std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+    }
+    void RemoveAllListeners() { entries.clear(); }
+    std::size_t Count() const { return entries.size(); }
+
+    void Invoke(Args... args) const
+    {
+        std::vector<Entry> snapshot = entries;
+        for (const Entry& entry : snapshot) entry.listener(args...);
+    }
+
+private:
+    struct Entry {
+        std::size_t id;
+        Listener listener;
+    };
+    std::vector<Entry> entries;
+    std::size_t lastId = 0;
+};
+
+} // namespace platform::gui

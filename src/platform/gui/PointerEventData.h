@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/render/Vec2.h"
+
+namespace platform::gui {
+
+// One pointer (a finger or the mouse) from press to release. Positions are screen pixels
+// from the bottom-left.
+struct PointerEventData {
+    int pointerId = 0;
+    render::Vec2 position{};
+    render::Vec2 pressPosition{};
+    render::Vec2 delta{};
+    // What the pointer is over now, and what took the press and the drag.
+    engine::Ref<engine::GameObject> hovered;
+    engine::Ref<engine::GameObject> pointerPress;
+    engine::Ref<engine::GameObject> pointerDrag;
+    bool dragging = false;
+    bool eligibleForClick = false;
+};
+
+} // namespace platform::gui

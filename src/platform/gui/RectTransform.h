@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Component.h"
+#include "platform/gui/RectSpec.h"
+#include "platform/render/Affine.h"
+#include "platform/render/Quad.h"
+
+namespace platform::gui {
+
+// The rectangle of a widget. Its own space has the pivot at the origin, y upwards; "world"
+// is screen pixels from the bottom-left corner. A root rectangle that carries a canvas spans
+// the canvas; any other root spans the screen.
+class RectTransform : public engine::Component {
+public:
+    RectTransform() = default;
+    explicit RectTransform(const RectSpec& spec) : spec(spec) {}
+
+    const RectSpec& Spec() const { return spec; }
+    void SetSpec(const RectSpec& value);
+
+    render::Vec2 AnchorMin() const { return spec.anchorMin; }
+    render::Vec2 AnchorMax() const { return spec.anchorMax; }
+    render::Vec2 Pivot() const { return spec.pivot; }
+    render::Vec2 AnchoredPosition() const { return spec.anchoredPosition; }
+    render::Vec2 SizeDelta() const { return spec.sizeDelta; }
+    render::Vec2 OffsetMin() const { return spec.OffsetMin(); }
+    render::Vec2 OffsetMax() const { return spec.OffsetMax(); }
+    render::Vec2 LocalScale() const { return scale; }
+    float LocalRotation() const { return rotation; }
+
+    void SetAnchorMin(render::Vec2 value);
+    void SetAnchorMax(render::Vec2 value);
+    void SetPivot(render::Vec2 value);
+    void SetAnchoredPosition(render::Vec2 value);
+    void SetSizeDelta(render::Vec2 value);
+    void SetOffsetMin(render::Vec2 value);
+    void SetOffsetMax(render::Vec2 value);
+    void SetLocalScale(render::Vec2 value);
+    // Degrees, anticlockwise.
+    void SetLocalRotation(float degrees);
+    // Sets the size along one axis (0 across, 1 up) whatever the anchors are.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // The rectangle in its own space.
+    render::Rect GetRect() const;
+    render::Vec2 Size() const { return GetRect().Size(); }
+    const render::Affine& LocalToWorld() const;
+    render::Quad WorldQuad() const;
+    render::Rect WorldRect() const { return WorldQuad().Bounds(); }
+
+    // Projects a screen point into this rectangle's own space; false when it has no area.
+    bool ScreenPointToLocal(render::Vec2 screen, render::Vec2& local) const;
+    bool ContainsScreenPoint(render::Vec2 screen) const;
+
+    RectTransform* ParentRect() const;
+
+    // Any change of any rectangle, the screen or a canvas scale: cached geometry is stale.
+    static void MarkAllChanged();
+    static std::uint64_t Generation();
+
+protected:
+    void OnTransformParentChanged() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Changed();
+    void Refresh() const;
+
+    RectSpec spec;
+    render::Vec2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;
+
+    mutable std::uint64_t cachedGeneration = 0;
+    mutable render::Rect cachedRect;
+    mutable render::Affine cachedWorld;
+};
+
+} // namespace platform::gui

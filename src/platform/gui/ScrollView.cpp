@@ -1,0 +1,186 @@
+#include "platform/gui/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/PointerEventData.h"
+#include "platform/gui/RectTransform.h"
+
+namespace platform::gui {
+
+using render::Rect;
+using render::Vec2;
+
+namespace {
+
+// Overshoot shrinks the further it goes, like a rubber band.
+float RubberDelta(float overStretching, float viewSize)
+{
+    if (viewSize <= 0.0f) return 0.0f;
+    float sign = overStretching < 0.0f ? -1.0f : 1.0f;
+    return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * sign;
+}
+
+} // namespace
+
+void ScrollView::Awake()
+{
+    if (!viewport) {
+        if (auto found = GetGameObject().Find("Viewport")) viewport = found->GetComponent<RectTransform>();
+    }
+    if (!content) {
+        auto found = GetGameObject().Find("Viewport/Content");
+        if (!found) found = GetGameObject().Find("Content");
+        if (found) content = found->GetComponent<RectTransform>();
+    }
+}
+
+RectTransform* ScrollView::View() const
+{
+    if (viewport) return viewport.Get();
+    return GetComponent<RectTransform>().Get();
+}
+
+Rect ScrollView::ViewBounds() const
+{
+    RectTransform* view = View();
+    return view ? view->GetRect() : Rect{};
+}
+
+Rect ScrollView::ContentBounds() const
+{
+    RectTransform* view = View();
+    if (!view || !content) return {};
+    render::Affine toView;
+    if (!view->LocalToWorld().Invert(toView)) return {};
+    render::Quad quad = content->WorldQuad();
+    render::Quad local{{toView.Apply(quad.corners[0]), toView.Apply(quad.corners[1]), toView.Apply(quad.corners[2]), toView.Apply(quad.corners[3])}};
+    return local.Bounds();
+}
+
+Vec2 ScrollView::Offset(Vec2 shift) const
+{
+    Vec2 offset;
+    if (movementType == MovementType::UNRESTRICTED) return offset;
+    Rect view = ViewBounds();
+    Rect bounds = ContentBounds();
+    bounds.x += shift.x;
+    bounds.y += shift.y;
+    const bool axes[2] = {horizontal, vertical};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!axes[axis]) continue;
+        float contentMin = bounds.Min()[axis];
+        float contentMax = bounds.Max()[axis];
+        float viewMin = view.Min()[axis];
+        float viewMax = view.Max()[axis];
+        if (contentMax - contentMin <= viewMax - viewMin) {
+            // Content smaller than the view rests at the start: the left, or the top.
+            offset[axis] = axis == 0 ? viewMin - contentMin : viewMax - contentMax;
+        } else if (contentMin > viewMin) {
+            offset[axis] = viewMin - contentMin;
+        } else if (contentMax < viewMax) {
+            offset[axis] = viewMax - contentMax;
+        }
+    }
+    return offset;
+}
+
+void ScrollView::MoveContent(Vec2 position)
+{
+    if (!content) return;
+    Vec2 current = content->AnchoredPosition();
+    if (!horizontal) position.x = current.x;
+    if (!vertical) position.y = current.y;
+    if (position == current) return;
+    content->SetAnchoredPosition(position);
+    onValueChanged.Invoke(NormalizedPosition());
+}
+
+Vec2 ScrollView::NormalizedPosition() const
+{
+    Rect view = ViewBounds();
+    Rect bounds = ContentBounds();
+    Vec2 result;
+    for (int axis = 0; axis < 2; ++axis) {
+        float hidden = bounds.Size()[axis] - view.Size()[axis];
+        result[axis] = hidden <= 0.0f ? (axis == 0 ? 0.0f : 1.0f) : (view.Min()[axis] - bounds.Min()[axis]) / hidden;
+    }
+    return result;
+}
+
+void ScrollView::SetAxis(int axis, float value)
+{
+    if (!content) return;
+    Rect view = ViewBounds();
+    Rect bounds = ContentBounds();
+    float hidden = bounds.Size()[axis] - view.Size()[axis];
+    if (hidden <= 0.0f) return;
+    float target = view.Min()[axis] - std::clamp(value, 0.0f, 1.0f) * hidden;
+    Vec2 position = content->AnchoredPosition();
+    position[axis] += target - bounds.Min()[axis];
+    MoveContent(position);
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 value)
+{
+    SetAxis(0, value.x);
+    SetAxis(1, value.y);
+}
+
+void ScrollView::SetHorizontalNormalizedPosition(float value) { SetAxis(0, value); }
+
+void ScrollView::SetVerticalNormalizedPosition(float value) { SetAxis(1, value); }
+
+void ScrollView::OnBeginDrag(PointerEventData& pointer)
+{
+    RectTransform* view = View();
+    if (!IsActiveAndEnabled() || !content || !view) return;
+    if (!view->ScreenPointToLocal(pointer.position, pointerStart)) return;
+    contentStart = content->AnchoredPosition();
+    dragging = true;
+}
+
+void ScrollView::OnDrag(PointerEventData& pointer)
+{
+    RectTransform* view = View();
+    if (!dragging || !content || !view) return;
+    Vec2 local;
+    if (!view->ScreenPointToLocal(pointer.position, local)) return;
+    Vec2 position = contentStart + (local - pointerStart);
+    Vec2 offset = Offset(position - content->AnchoredPosition());
+    if (movementType == MovementType::CLAMPED) {
+        position += offset;
+    } else if (movementType == MovementType::ELASTIC) {
+        Vec2 viewSize = ViewBounds().Size();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (offset[axis] != 0.0f) position[axis] = position[axis] + offset[axis] - RubberDelta(offset[axis], viewSize[axis]);
+        }
+    }
+    MoveContent(position);
+}
+
+void ScrollView::OnEndDrag(PointerEventData&) { dragging = false; }
+
+void ScrollView::LateUpdate()
+{
+    if (dragging || !content || movementType == MovementType::UNRESTRICTED) return;
+    Vec2 offset = Offset({});
+    if (offset == Vec2{}) return;
+    Vec2 position = content->AnchoredPosition();
+    if (movementType == MovementType::CLAMPED || elasticity <= 0.0f) {
+        MoveContent(position + offset);
+        return;
+    }
+    float dt = engine::Application::Current().GetTime().UnscaledDeltaTime();
+    // Most of the way back within `elasticity`; snapped once under half a unit.
+    float fraction = 1.0f - std::exp(-3.0f * dt / elasticity);
+    Vec2 step = offset * fraction;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(offset[axis] - step[axis]) < 0.5f) step[axis] = offset[axis];
+    }
+    MoveContent(position + step);
+}
+
+} // namespace platform::gui

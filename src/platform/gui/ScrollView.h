@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/gui/IBeginDragHandler.h"
+#include "platform/gui/IDragHandler.h"
+#include "platform/gui/IEndDragHandler.h"
+#include "platform/gui/Listeners.h"
+#include "platform/render/Rect.h"
+
+namespace platform::gui {
+
+class RectTransform;
+
+// Drags its content inside its viewport. The normalized position is 0 at the left and bottom
+// edge of the content and 1 at the right and top. Clamped by default: the content never leaves
+// the viewport's edges; elastic lets it overshoot while dragged and springs it back.
+class ScrollView : public engine::Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    enum class MovementType { UNRESTRICTED, ELASTIC, CLAMPED };
+
+    engine::Ref<RectTransform> content;
+    // Its own rectangle when not set.
+    engine::Ref<RectTransform> viewport;
+    bool horizontal = true;
+    bool vertical = true;
+    MovementType movementType = MovementType::CLAMPED;
+    // Seconds an elastic overshoot takes to settle.
+    float elasticity = 0.1f;
+    Listeners<render::Vec2> onValueChanged;
+
+    render::Vec2 NormalizedPosition() const;
+    void SetNormalizedPosition(render::Vec2 value);
+    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
+    float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
+    void SetHorizontalNormalizedPosition(float value);
+    void SetVerticalNormalizedPosition(float value);
+    bool IsDragging() const { return dragging; }
+
+    void OnBeginDrag(PointerEventData& pointer) override;
+    void OnDrag(PointerEventData& pointer) override;
+    void OnEndDrag(PointerEventData& pointer) override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    RectTransform* View() const;
+    // Both in the viewport's own space.
+    render::Rect ViewBounds() const;
+    render::Rect ContentBounds() const;
+    // How far the content has to move to sit inside the edges, after moving by `shift`.
+    render::Vec2 Offset(render::Vec2 shift) const;
+    void MoveContent(render::Vec2 anchoredPosition);
+    void SetAxis(int axis, float value);
+
+    bool dragging = false;
+    render::Vec2 pointerStart{};
+    render::Vec2 contentStart{};
+};
+
+} // namespace platform::gui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/gui/IPointerDownHandler.h"
+#include "platform/gui/IPointerUpHandler.h"
+
+namespace platform::gui {
+
+class Graphic;
+
+// The base of every control: an interactable flag, combined with the canvas groups above it,
+// and a transition hook told when the control looks normal, pressed or disabled.
+class Selectable : public engine::Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    enum class State { NORMAL, PRESSED, DISABLED };
+
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value);
+    // Own flag and every canvas group above.
+    bool IsInteractable() const;
+    State CurrentState() const { return state; }
+
+    // The picture the transition works on, for hooks that tint or swap it.
+    engine::Ref<Graphic> targetGraphic;
+    std::function<void(Selectable&, State)> transition;
+
+    void OnPointerDown(PointerEventData& pointer) override;
+    void OnPointerUp(PointerEventData& pointer) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Canvas groups change without telling: the state is checked again every frame.
+    void Update() override;
+    void RefreshState();
+
+private:
+    bool interactable = true;
+    bool pressed = false;
+    State state = State::NORMAL;
+    bool stateShown = false;
+};
+
+} // namespace platform::gui

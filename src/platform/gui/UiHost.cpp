@@ -1,0 +1,169 @@
+#include "platform/gui/UiHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/engine/Application.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/ScreenKeyboard.h"
+#include "platform/gui/UiPainter.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace platform::gui {
+
+namespace {
+
+constexpr float OFFSCREEN_FPS = 60.0f;
+constexpr render::Color BACKGROUND{0, 0, 0, 255};
+// The mouse is one more pointer; fingers count from 1.
+constexpr int MOUSE_POINTER = 0;
+
+bool DisplayPresent()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (x11 && *x11) || (wayland && *wayland) || (driver && *driver);
+}
+
+} // namespace
+
+struct UiHost::State {
+    engine::Application* app = nullptr;
+    std::unique_ptr<render::SdlRenderer> renderer;
+    Options options;
+    engine::Application::HookId inputHook = 0;
+    engine::Application::HookId drawHook = 0;
+    long frame = 0;
+    bool screenshotWritten = false;
+
+    // Window points to screen pixels from the bottom-left.
+    render::Vec2 FromWindow(float x, float y) const
+    {
+        render::Vec2 pixels = renderer->PixelSize();
+        render::Vec2 points = renderer->WindowSize();
+        float sx = points.x > 0 ? pixels.x / points.x : 1.0f;
+        float sy = points.y > 0 ? pixels.y / points.y : 1.0f;
+        return {x * sx, pixels.y - y * sy};
+    }
+
+    void PumpInput()
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            InputEvent input;
+            render::Vec2 size = renderer->PixelSize();
+            switch (event.type) {
+            case SDL_QUIT: app->Quit(); continue;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as fingers; their mouse copies would press twice.
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) continue;
+                input.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::POINTER_DOWN : InputEvent::Type::POINTER_UP;
+                input.pointerId = MOUSE_POINTER;
+                input.position = FromWindow(float(event.button.x), float(event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) continue;
+                input.type = InputEvent::Type::POINTER_MOVE;
+                input.pointerId = MOUSE_POINTER;
+                input.position = FromWindow(float(event.motion.x), float(event.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                input.type = event.type == SDL_FINGERDOWN ? InputEvent::Type::POINTER_DOWN
+                           : event.type == SDL_FINGERUP   ? InputEvent::Type::POINTER_UP
+                                                          : InputEvent::Type::POINTER_MOVE;
+                input.pointerId = int(event.tfinger.fingerId % 1000000) + 1;
+                input.position = {event.tfinger.x * size.x, (1.0f - event.tfinger.y) * size.y};
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                    input.type = InputEvent::Type::BACK_KEY;
+                } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                    input.type = InputEvent::Type::BACKSPACE;
+                } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                    input.type = InputEvent::Type::SUBMIT;
+                } else {
+                    continue;
+                }
+                break;
+            case SDL_TEXTINPUT:
+                input.type = InputEvent::Type::TEXT;
+                input.text = event.text.text;
+                break;
+            default: continue;
+            }
+            EventSystem::Dispatch(input);
+        }
+    }
+
+    void Draw()
+    {
+        ++frame;
+        UiPainter::Paint(*renderer, BACKGROUND);
+        if (!options.screenshotPath.empty() && !screenshotWritten && frame >= options.screenshotFrame) {
+            screenshotWritten = renderer->SaveScreenshot(options.screenshotPath);
+            std::fprintf(stderr, screenshotWritten ? "[UI] Screenshot written to %s\n" : "[UI] Cannot write screenshot %s\n",
+                         options.screenshotPath.c_str());
+        }
+        renderer->EndFrame();
+    }
+};
+
+UiHost::UiHost(std::unique_ptr<State> s) : state(std::move(s)) {}
+
+UiHost::~UiHost()
+{
+    state->app->RemoveFrameHook(state->inputHook);
+    state->app->RemoveFrameHook(state->drawHook);
+    ScreenKeyboard::SetBackend(nullptr);
+}
+
+std::unique_ptr<UiHost> UiHost::Open(engine::Application& app, const Options& options, std::string* error)
+{
+    auto state = std::make_unique<State>();
+    state->app = &app;
+    state->options = options;
+    std::string why;
+    if (!options.offscreen && DisplayPresent()) {
+        state->renderer = render::SdlRenderer::OpenWindow(options.title, options.width, options.height, &why);
+        if (!state->renderer) std::fprintf(stderr, "[UI] No window (%s); drawing off-screen\n", why.c_str());
+    }
+    if (!state->renderer) state->renderer = render::SdlRenderer::OpenOffscreen(options.width, options.height, &why);
+    if (!state->renderer) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    State* raw = state.get();
+    if (raw->renderer->HasWindow()) {
+        raw->inputHook = app.AddFrameHook(engine::FramePhase::BEFORE_UPDATE, [raw](const engine::Time&) { raw->PumpInput(); });
+        ScreenKeyboard::SetBackend([](bool visible) {
+            if (visible) {
+                SDL_StartTextInput();
+            } else {
+                SDL_StopTextInput();
+            }
+        });
+        SDL_StopTextInput();
+    }
+    raw->drawHook = app.AddFrameHook(engine::FramePhase::AFTER_LATE_UPDATE, [raw](const engine::Time&) { raw->Draw(); });
+    return std::unique_ptr<UiHost>(new UiHost(std::move(state)));
+}
+
+bool UiHost::HasWindow() const { return state->renderer->HasWindow(); }
+
+float UiHost::FramesPerSecond() const
+{
+    int rate = state->renderer->RefreshRate();
+    return rate > 0 ? float(rate) : OFFSCREEN_FPS;
+}
+
+render::Renderer& UiHost::Renderer() { return *state->renderer; }
+
+bool UiHost::ScreenshotWritten() const { return state->screenshotWritten; }
+
+} // namespace platform::gui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform::engine {
+class Application;
+}
+
+namespace platform::render {
+class Renderer;
+}
+
+namespace platform::gui {
+
+// Puts the widget trees on a screen: a window when there is a display, else an off-screen
+// surface. Hooks into the application's frame: input is read before Update, the frame is
+// drawn after LateUpdate, and a screenshot is written on the frame asked for.
+class UiHost {
+public:
+    struct Options {
+        std::string title = "club-client";
+        int width = 540;
+        int height = 960;
+        // Skips the window even where a display is.
+        bool offscreen = false;
+        std::string screenshotPath;
+        // The frame (counted from 1) whose picture goes to `screenshotPath`.
+        long screenshotFrame = 1;
+    };
+
+    ~UiHost();
+    UiHost(const UiHost&) = delete;
+    UiHost& operator=(const UiHost&) = delete;
+
+    // Null with `error` filled when not even the off-screen surface can be made.
+    static std::unique_ptr<UiHost> Open(engine::Application& app, const Options& options, std::string* error);
+
+    bool HasWindow() const;
+    // The display's rate where known, else 60.
+    float FramesPerSecond() const;
+    render::Renderer& Renderer();
+    // Whether the screenshot was asked for and written.
+    bool ScreenshotWritten() const;
+
+private:
+    struct State;
+    explicit UiHost(std::unique_ptr<State> state);
+    std::unique_ptr<State> state;
+};
+
+} // namespace platform::gui

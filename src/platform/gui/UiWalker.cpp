@@ -1,0 +1,58 @@
+#include "platform/gui/UiWalker.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/Mask.h"
+
+namespace platform::gui {
+
+void UiWalker::WalkAll()
+{
+    for (Canvas* canvas : Canvas::DrawOrder()) Walk(*canvas);
+}
+
+void UiWalker::Walk(Canvas& canvas)
+{
+    alpha = 1.0f;
+    blocksRaycasts = true;
+    // Groups above the canvas still count: a canvas inside a faded panel fades too.
+    if (auto parent = canvas.GetGameObject().Parent()) {
+        CanvasGroup::Effect above = CanvasGroup::On(*parent);
+        alpha = above.alpha;
+        blocksRaycasts = above.blocksRaycasts;
+    }
+    WalkObject(canvas.GetGameObject(), canvas);
+}
+
+void UiWalker::WalkObject(engine::GameObject& object, const Canvas& canvas)
+{
+    if (!object.ActiveSelf()) return;
+    auto nested = object.GetComponent<Canvas>();
+    if (nested && nested.Get() != &canvas && nested->Enabled() && nested->IsRoot()) return;
+
+    float savedAlpha = alpha;
+    bool savedBlocks = blocksRaycasts;
+    for (const auto& group : object.GetComponents<CanvasGroup>()) {
+        if (!group->Enabled()) continue;
+        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        blocksRaycasts = (group->ignoreParentGroups || blocksRaycasts) && group->blocksRaycasts;
+    }
+    if (Wanted()) {
+        auto mask = object.GetComponent<Mask>();
+        bool masking = mask && mask->Enabled();
+        for (const auto& graphic : object.GetComponents<Graphic>()) {
+            if (graphic->Enabled()) Visit(*graphic, masking);
+        }
+        if (masking) EnterMask(*mask);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            if (auto child = object.GetChild(i)) WalkObject(*child, canvas);
+        }
+        if (masking) LeaveMask(*mask);
+    }
+    alpha = savedAlpha;
+    blocksRaycasts = savedBlocks;
+}
+
+} // namespace platform::gui

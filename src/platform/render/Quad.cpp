@@ -1,0 +1,31 @@
+#include "platform/render/Quad.h"
+
+#include <algorithm>
+
+namespace platform::render {
+
+Quad Quad::FromRect(const Rect& pixels)
+{
+    // Pixel space runs downwards, so the bottom edge of the rectangle is its larger y.
+    Vec2 min = pixels.Min();
+    Vec2 max = pixels.Max();
+    return {{{min.x, max.y}, {max.x, max.y}, {max.x, min.y}, {min.x, min.y}}};
+}
+
+Quad Quad::Sub(float u0, float v0, float u1, float v1) const
+{
+    return {{At(u0, v0), At(u1, v0), At(u1, v1), At(u0, v1)}};
+}
+
+Rect Quad::Bounds() const
+{
+    Vec2 lo = corners[0];
+    Vec2 hi = corners[0];
+    for (const Vec2& p : corners) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::FromMinMax(lo, hi);
+}
+
+} // namespace platform::render

@@ -1,0 +1,82 @@
+#include "platform/render/SpriteRegistry.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/ShapePainter.h"
+
+namespace platform::render {
+
+namespace {
+
+struct Entry {
+    SpriteDrawer drawer;
+    float aspect = 1.0f;
+};
+
+} // namespace
+
+struct SpriteRegistry::State {
+    std::map<std::string, Entry, std::less<>> sprites;
+    std::set<std::string, std::less<>> warned;
+    std::function<void(const std::string&)> sink;
+};
+
+SpriteRegistry::SpriteRegistry() : state(std::make_unique<State>()) {}
+SpriteRegistry::~SpriteRegistry() = default;
+
+SpriteRegistry& SpriteRegistry::Shared()
+{
+    static SpriteRegistry registry;
+    return registry;
+}
+
+void SpriteRegistry::Register(std::string name, SpriteDrawer drawer, float aspect)
+{
+    state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f};
+}
+
+bool SpriteRegistry::Contains(std::string_view name) const { return state->sprites.find(name) != state->sprites.end(); }
+
+float SpriteRegistry::Aspect(std::string_view name) const
+{
+    auto found = state->sprites.find(name);
+    return found == state->sprites.end() ? 1.0f : found->second.aspect;
+}
+
+void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint)
+{
+    auto found = state->sprites.find(name);
+    if (found != state->sprites.end()) {
+        ShapePainter painter(renderer, where, tint);
+        found->second.drawer(painter);
+        return;
+    }
+    if (state->warned.insert(std::string(name)).second) {
+        std::string message = "[Sprites] Unknown sprite name \"" + std::string(name) + "\"; drawing a placeholder";
+        if (state->sink) {
+            state->sink(message);
+        } else {
+            std::fprintf(stderr, "%s\n", message.c_str());
+        }
+    }
+    DrawPlaceholder(renderer, where);
+}
+
+void SpriteRegistry::SetWarningSink(std::function<void(const std::string&)> sink) { state->sink = std::move(sink); }
+
+void SpriteRegistry::DrawPlaceholder(Renderer& renderer, const Quad& where)
+{
+    // Magenta and black checks with a cross: nothing in the game's palette looks like it.
+    constexpr Color MAGENTA{255, 0, 255, 255};
+    ShapePainter painter(renderer, where, WHITE);
+    painter.Fill(MAGENTA);
+    painter.Box(0.0f, 0.0f, 0.5f, 0.5f, BLACK);
+    painter.Box(0.5f, 0.5f, 1.0f, 1.0f, BLACK);
+    painter.Polygon({{0.0f, 0.05f}, {0.05f, 0.0f}, {1.0f, 0.95f}, {0.95f, 1.0f}}, WHITE);
+    painter.Polygon({{0.95f, 0.0f}, {1.0f, 0.05f}, {0.05f, 1.0f}, {0.0f, 0.95f}}, WHITE);
+}
+
+} // namespace platform::render

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Color.h"
+#include "platform/render/Quad.h"
+
+namespace platform::render {
+
+class Renderer;
+class ShapePainter;
+
+using SpriteDrawer = std::function<void(ShapePainter&)>;
+
+// Pictures by name, each drawn from shapes by a function the game registers. A name nobody
+// registered draws a loud placeholder and warns once, so a missing picture is seen, not hidden.
+class SpriteRegistry {
+public:
+    SpriteRegistry();
+    ~SpriteRegistry();
+
+    static SpriteRegistry& Shared();
+
+    // `aspect` is width over height: preserve-aspect images and inline text sprites use it.
+    void Register(std::string name, SpriteDrawer drawer, float aspect = 1.0f);
+    bool Contains(std::string_view name) const;
+    float Aspect(std::string_view name) const;
+    void Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint);
+
+    // Where warnings go; stderr unless set.
+    void SetWarningSink(std::function<void(const std::string&)> sink);
+
+    static void DrawPlaceholder(Renderer& renderer, const Quad& where);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace platform::render

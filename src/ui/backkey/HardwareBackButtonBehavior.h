@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IDismissable;
+
+// The one stack of open dismissable items; the back key closes the top one, and with nothing
+// open it asks whether to leave the game.
+class HardwareBackButtonBehavior : public platform::engine::Component {
+public:
+    static constexpr float ALLOW_EXIT_DELAY_TIME = 2.0f;
+
+    bool allowExitApplication = true;
+
+    void AddItem(IDismissable& item);
+    bool DismissTopItem();
+    bool DismissGivenTopItem(IDismissable& item);
+    void DismissGivenItem(IDismissable& item);
+    void DismissAllItems();
+    void ExitApplication();
+
+    std::size_t Count() const { return dismisablesStack.size(); }
+    bool Contains(const IDismissable& item) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    // The stack does not own its items; an item that is a scene object reads as empty once it
+    // has been destroyed, and an empty entry is never dismissed.
+    struct Entry {
+        IDismissable* item = nullptr;
+        std::shared_ptr<const platform::engine::Object::Life> life;
+
+        bool Present() const { return item != nullptr && (!life || life->alive); }
+    };
+
+    static Entry MakeEntry(IDismissable& item);
+
+    std::vector<Entry> dismisablesStack;
+    std::function<void()> exitAcceptAction;
+    std::function<void()> exitCancelAction;
+};

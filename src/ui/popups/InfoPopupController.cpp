@@ -1,0 +1,69 @@
+#include "ui/popups/InfoPopupController.h"
+
+#include "core/log/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Ui.h"
+#include "ui/popups/LocalizedText.h"
+#include "ui/popups/PopupBehaviour.h"
+
+#include <algorithm>
+#include <set>
+
+using platform::gui::Image;
+using platform::gui::Label;
+using platform::gui::ui::Part;
+
+void InfoPopupController::Awake()
+{
+    auto& self = GetGameObject();
+    if (!popupTitle) popupTitle = Part<Label>(self, "Window/Title");
+    if (!text) text = Part<Label>(self, "Window/Text");
+    if (!image) image = Part<Image>(self, "Window/Picture");
+    if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
+}
+
+void InfoPopupController::SetType(InfoType type)
+{
+    infoType = type;
+    if (configIndexInUse < 0) {
+        auto found = std::find_if(configs.begin(), configs.end(),
+            [type](const InfoTypeConfiguration& config) { return config.infoType == type; });
+        if (found != configs.end()) {
+            configIndexInUse = static_cast<int>(found - configs.begin());
+        }
+    }
+    if (configIndexInUse < 0) {
+        Log::Warning("[Info Popup Controller] Missing configuration type " + std::string(InfoTypeName(type)));
+        if (popupBehaviour) popupBehaviour->OnCloseButton();
+        return;
+    }
+    const InfoTypeConfiguration& config = configs[static_cast<std::size_t>(configIndexInUse)];
+    if (popupTitle) popupTitle->SetText(LocalizedText::Get(config.popupTitle.key, ""));
+    if (image) image->sprite = config.image;
+    if (text) text->SetText(LocalizedText::Get(config.text.key, ""));
+}
+
+bool InfoPopupController::ValidateList(const std::vector<InfoTypeConfiguration>& list)
+{
+    std::set<InfoType> seen;
+    return std::all_of(list.begin(), list.end(),
+        [&seen](const InfoTypeConfiguration& config) { return seen.insert(config.infoType).second; });
+}
+
+std::string_view InfoPopupController::InfoTypeName(InfoType type)
+{
+    switch (type) {
+    case InfoType::UNDEFINDED: return "UNDEFINDED";
+    case InfoType::LEAGUE_ENDED: return "LEAGUE_ENDED";
+    case InfoType::LEAGUE_LEVE_UP: return "LEAGUE_LEVE_UP";
+    case InfoType::CUP_ENDED: return "CUP_ENDED";
+    case InfoType::CUP_WINNER: return "CUP_WINNER";
+    case InfoType::STADIUM_BUILD_FINISHED: return "STADIUM_BUILD_FINISHED";
+    case InfoType::BANKRUPT_WARNING: return "BANKRUPT_WARNING";
+    case InfoType::FORMATION_WARNING: return "FORMATION_WARNING";
+    case InfoType::LAST_MATCH: return "LAST_MATCH";
+    }
+    return "UNDEFINDED";
+}

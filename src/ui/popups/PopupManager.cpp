@@ -1,0 +1,119 @@
+#include "ui/popups/PopupManager.h"
+
+#include "core/locator/Core.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Label.h"
+#include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/popups/ConfirmationPopupController.h"
+#include "ui/popups/LocalizedText.h"
+#include "ui/popups/PopupBehaviour.h"
+#include "ui/popups/PopupTemplates.h"
+
+using platform::engine::GameObject;
+using platform::engine::Ref;
+using platform::engine::Template;
+
+PopupManager::PopupManager()
+    : confirmationPopupTemplate(PopupTemplates::ConfirmationPopup())
+    , loadingBlockerTemplate(PopupTemplates::LoadingBlocker())
+    , infoPopupTemplate(PopupTemplates::InfoPopup())
+    , rulesPopupTemplate(PopupTemplates::RulesPopup())
+{
+}
+
+void PopupManager::Awake()
+{
+    Core::popupManager = this;
+}
+
+Ref<GameObject> PopupManager::CreatePopup(
+    const Template& popupTemplate, const AnalyticsScreenViews::ScreenView* screen, std::function<void()> dismissCallback)
+{
+    if (screen && Core::analyticsScreenViews) {
+        Core::analyticsScreenViews->SetSecondaryScreen(*screen);
+    }
+    auto popup = platform::engine::Instantiate(popupTemplate);
+    if (!popup) {
+        return popup;
+    }
+    if (screen) {
+        AddSecondaryScreenViewPopDismissCallback(*popup);
+    }
+    if (dismissCallback) {
+        if (auto behaviour = popup->GetComponent<PopupBehaviour>()) {
+            behaviour->OnDismissCallback.AddListener(std::move(dismissCallback));
+        }
+    }
+    return popup;
+}
+
+void PopupManager::AddSecondaryScreenViewPopDismissCallback(GameObject& popup)
+{
+    if (auto behaviour = popup.GetComponent<PopupBehaviour>()) {
+        behaviour->OnDismissCallback.AddListener([] {
+            if (Core::analyticsScreenViews) Core::analyticsScreenViews->PopSecondaryScreen();
+        });
+    }
+}
+
+void PopupManager::SetTouchBlocker(bool active)
+{
+    if (touchBlocker) {
+        touchBlocker->SetActive(active);
+    }
+}
+
+void PopupManager::ShowLoadingBlocker(const std::string& messageKey)
+{
+    if (instantiatedLoadingBlocker) {
+        return;
+    }
+    auto blocker = CreatePopup(loadingBlockerTemplate);
+    if (!blocker) {
+        return;
+    }
+    if (auto label = blocker->GetComponentInChildren<platform::gui::Label>(true)) {
+        label->SetText(LocalizedText::Get(messageKey, ""));
+    }
+    instantiatedLoadingBlocker = blocker->GetComponent<PopupBehaviour>();
+}
+
+void PopupManager::HideLoadingBlocker()
+{
+    // A blocker already closing stays the current one until it is destroyed; closing it again
+    // would only warn.
+    if (!instantiatedLoadingBlocker || instantiatedLoadingBlocker->IsDismissing()) {
+        return;
+    }
+    instantiatedLoadingBlocker->SetCancelable(true);
+    if (Core::hardwareBackButtonBehavior) {
+        Core::hardwareBackButtonBehavior->DismissGivenItem(*instantiatedLoadingBlocker);
+    } else {
+        instantiatedLoadingBlocker->Dismiss();
+    }
+}
+
+Ref<ConfirmationPopupController> PopupManager::InstantiateConfirmationPopup()
+{
+    HideLoadingBlocker();
+    auto popup = CreatePopup(confirmationPopupTemplate);
+    return popup ? popup->GetComponent<ConfirmationPopupController>() : Ref<ConfirmationPopupController>();
+}
+
+Ref<InfoPopupController> PopupManager::ShowInfoPopup(InfoPopupController::InfoType type)
+{
+    auto popup = CreatePopup(infoPopupTemplate);
+    auto controller = popup ? popup->GetComponent<InfoPopupController>() : Ref<InfoPopupController>();
+    if (controller) {
+        controller->SetType(type);
+    }
+    return controller;
+}
+
+void PopupManager::ShowRulesPopup(RulesPopupController::RuleType ruleType)
+{
+    auto popup = CreatePopup(rulesPopupTemplate);
+    if (auto controller = popup ? popup->GetComponent<RulesPopupController>() : Ref<RulesPopupController>()) {
+        controller->ShowRules(ruleType);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+#include "server/analytics/AnalyticsScreenViews.h"
+#include "ui/popups/InfoPopupController.h"
+#include "ui/popups/RulesPopupController.h"
+
+#include <functional>
+#include <string>
+
+class ConfirmationPopupController;
+class PopupBehaviour;
+
+// The one factory of popups: creates each from its template, records its analytics screen,
+// chains callbacks onto its dismissal and hands it its data. Also owns the touch blocker and
+// the single loading blocker.
+class PopupManager : public platform::engine::Component {
+public:
+    static constexpr float FANFARRIA_POPUP_SHOW_DELAY = 0.1f;
+
+    PopupManager();
+
+    platform::engine::Template confirmationPopupTemplate;
+    platform::engine::Template loadingBlockerTemplate;
+    platform::engine::Template infoPopupTemplate;
+    platform::engine::Template rulesPopupTemplate;
+    platform::engine::Ref<platform::engine::GameObject> touchBlocker;
+    platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
+
+    // The steps every opener takes, in order: the analytics screen (when given), the popup,
+    // the analytics pop on its dismissal, then the caller's dismiss callback. The opener then
+    // hands the data to the popup's controller.
+    platform::engine::Ref<platform::engine::GameObject> CreatePopup(const platform::engine::Template& popupTemplate,
+        const AnalyticsScreenViews::ScreenView* screen = nullptr, std::function<void()> dismissCallback = nullptr);
+    void AddSecondaryScreenViewPopDismissCallback(platform::engine::GameObject& popup);
+
+    void SetTouchBlocker(bool active);
+    void ShowLoadingBlocker(const std::string& messageKey);
+    void HideLoadingBlocker();
+    platform::engine::Ref<ConfirmationPopupController> InstantiateConfirmationPopup();
+    platform::engine::Ref<InfoPopupController> ShowInfoPopup(InfoPopupController::InfoType type);
+    void ShowRulesPopup(RulesPopupController::RuleType ruleType);
+
+protected:
+    void Awake() override;
+};

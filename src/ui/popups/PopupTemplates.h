@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform::engine {
+class Template;
+} // namespace platform::engine
+
+// The object trees of the generic popups, the loading and touch blockers and the toast.
+// Popups draw above the screens, the loading blocker above popups, the toast above both.
+class PopupTemplates {
+public:
+    static constexpr int POPUP_SORT_ORDER = 100;
+    static constexpr int LOADING_BLOCKER_SORT_ORDER = 200;
+    static constexpr int TOAST_SORT_ORDER = 300;
+    static constexpr int TOUCH_BLOCKER_SORT_ORDER = 1000;
+
+    static platform::engine::Template ConfirmationPopup();
+    static platform::engine::Template LoadingBlocker();
+    static platform::engine::Template InfoPopup();
+    static platform::engine::Template RulesPopup();
+    static platform::engine::Template Toast();
+    // A full-screen object that swallows touches while active; starts inactive.
+    static platform::engine::Template TouchBlocker();
+};

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/render/SdlRenderer.h"
+
+namespace platform::render {
+namespace {
+
+constexpr Color RED{255, 0, 0, 255};
+constexpr Color BLUE{0, 0, 255, 255};
+constexpr Color GREY{40, 40, 40, 255};
+
+std::unique_ptr<SdlRenderer> Offscreen(int w, int h)
+{
+    std::string error;
+    auto renderer = SdlRenderer::OpenOffscreen(w, h, &error);
+    EXPECT_TRUE(renderer) << error;
+    return renderer;
+}
+
+TEST(SdlRendererTest, OffscreenFrameHoldsShapesAtTheirPixels)
+{
+    auto renderer = Offscreen(100, 80);
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(renderer->HasWindow());
+    renderer->BeginFrame(GREY);
+    renderer->FillRect({10, 10, 30, 20}, RED);
+    // Half-transparent blue over red blends.
+    renderer->FillRect({20, 15, 10, 10}, BLUE.Faded(0.5f));
+    renderer->PushClip({60, 0, 20, 80});
+    renderer->FillRect({50, 50, 50, 10}, BLUE);
+    renderer->PopClip();
+    renderer->EndFrame();
+
+    Image frame = renderer->Capture();
+    EXPECT_EQ(frame.At(0, 0), GREY);
+    EXPECT_EQ(frame.At(12, 12), RED);
+    Color mixed = frame.At(25, 20);
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.b, 127, 2);
+    EXPECT_EQ(frame.At(55, 55), GREY);
+    EXPECT_EQ(frame.At(65, 55), BLUE);
+    EXPECT_EQ(frame.At(85, 55), GREY);
+}
+
+TEST(SdlRendererTest, ScreenshotFileReadsBackWithTextAndImages)
+{
+    auto renderer = Offscreen(120, 60);
+    ASSERT_TRUE(renderer);
+    Image picture(2, 2, RED);
+    picture.Set(1, 0, BLUE);
+    renderer->BeginFrame(BLACK);
+    renderer->DrawImage(picture, Quad::FromRect({0, 0, 40, 40}), WHITE);
+    renderer->DrawText("Hi", {30, true}, {60, 10}, WHITE);
+    renderer->EndFrame();
+
+    std::string path = (std::filesystem::temp_directory_path() / "club_renderer_test.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    Image loaded = Image::LoadPng(path);
+    std::remove(path.c_str());
+    ASSERT_EQ(loaded.Width(), 120);
+    EXPECT_EQ(loaded.At(5, 5), RED);
+    EXPECT_EQ(loaded.At(35, 5), BLUE);
+    EXPECT_EQ(loaded.At(5, 35), RED);
+    int lit = 0;
+    for (int y = 10; y < 50; ++y) {
+        for (int x = 60; x < 120; ++x) lit += loaded.At(x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 50) << "the text left no white pixels";
+}
+
+} // namespace
+} // namespace platform::render
