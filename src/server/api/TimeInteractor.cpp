@@ -1,6 +1,7 @@
 #include "server/api/TimeInteractor.h"
 
 #include "core/locator/Core.h"
+#include "core/time/DateTime.h"
 #include "platform/device/LocalClock.h"
 #include "platform/json/DateTime.h"
 #include "server/api/ApiConsts.h"
