@@ -171,7 +171,9 @@ Routine ApiExecutor::ExecuteRequestAsync(
     }
     request->SetTimeout(maxAllowedTimeout);
     request->SendRequest(*client);
-    co_await platform::engine::WaitUntil([request] { return request->IsDone(); });
+    // A named wait: g++ 12 mishandles the destruction of temporaries inside a co_await.
+    platform::engine::RoutineWait transferDone = platform::engine::WaitUntil([request] { return request->IsDone(); });
+    co_await transferDone;
 
     const long status = request->responseCode();
     const bool answered = status == 400 || status == 401 || !(request->isNetworkError() || request->isHttpError());

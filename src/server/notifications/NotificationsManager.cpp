@@ -88,13 +88,14 @@ void NotificationsManager::StartChecker()
 platform::engine::Routine NotificationsManager::ScheduleCheck(std::uint64_t run)
 {
     scheduleChecking = true;
+    platform::engine::RoutineWait nextCheckWait = platform::engine::WaitForSeconds(TIME_FOR_NOTIFICATIONS_CHECK);
     while (run == checkerRun) {
         if (scheduledEvents.empty()) {
             scheduleChecking = false;
             co_return;
         }
         CheckPass();
-        co_await platform::engine::WaitForSeconds(TIME_FOR_NOTIFICATIONS_CHECK);
+        co_await nextCheckWait;
     }
 }
 
