@@ -1,7 +1,7 @@
 // One frame of a screen of 500 widgets (a scrolling list of 100 rows, each a panel with a
 // crest picture, two labels, one of them with markup and an inline sprite, and a button),
-// with the layout pass and text, drawn off-screen by SDL's software renderer and by the null
-// renderer (the CPU cost of the widget layer alone).
+// with the layout pass and text, drawn off-screen by SDL's software renderer (whose cost is
+// nearly all pixel filling) and by the null renderer (the CPU cost of the widget layer alone).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,13 +26,13 @@ constexpr int ROWS = 100;
 engine::Node Row(int i)
 {
     std::string n = std::to_string(i);
-    return ui::Panel("Row " + n, ui::Size(0, 90), render::Color::Rgb(i % 2 ? 0x263238 : 0x37474F), {
+    return ui::Preferred(ui::Panel("Row " + n, ui::Size(0, 90), render::Color::Rgb(i % 2 ? 0x263238 : 0x37474F), {
         ui::Picture("Crest", ui::At(gui::Alignment::MIDDLE_LEFT, 70, 70, 10), "crest_" + n),
         ui::Text("Name", ui::Stretch(100, 45, 260, 5), "Player number " + n, 30, render::WHITE, gui::Alignment::MIDDLE_LEFT),
         ui::Text("Price", ui::Stretch(100, 5, 260, 45), "<b>" + n + "</b> <sprite name=\"hardcoin\"> <color=#FFD54F>bid</color>", 26,
                  render::WHITE, gui::Alignment::MIDDLE_LEFT),
         ui::ButtonNode("Bid", ui::At(gui::Alignment::MIDDLE_RIGHT, 220, 70, -10), "Bid"),
-    });
+    }), -1, 90);
 }
 
 void BuildScreen()
@@ -68,6 +68,12 @@ void BM_Frame500WidgetsOffscreen(benchmark::State& state)
     RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(1080, 1920, nullptr); });
 }
 
+// The client's own off-screen size.
+void BM_Frame500WidgetsOffscreenHalfSize(benchmark::State& state)
+{
+    RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(540, 960, nullptr); });
+}
+
 void BM_Frame500WidgetsNullRenderer(benchmark::State& state)
 {
     RunFrames(state, [] {
@@ -80,4 +86,5 @@ void BM_Frame500WidgetsNullRenderer(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Frame500WidgetsOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500WidgetsOffscreenHalfSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsNullRenderer)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,9 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "server/assets/StreamingAssetsLoader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -77,4 +79,31 @@ std::string LocalizationManager::GetCurrentAvailableLanguageCode() const
 std::vector<std::string> LocalizationManager::AvailableLanguages()
 {
     return {"de", "en", "es", "fr", "it", "pt"};
+}
+
+void LocalizationManager::Initialize()
+{
+    LoadLocalLanguageFile(DEFAULT_LANGUAGE_CODE);
+}
+
+void LocalizationManager::RetrieveLanguageFile(std::string_view languageCode)
+{
+    LoadLocalLanguageFile(FilterLanguageCodeWithAvailableOnes(languageCode));
+}
+
+void LocalizationManager::LoadLocalLanguageFile(std::string_view languageCode)
+{
+    const std::string fileName = FilterLanguageCodeWithAvailableOnes(languageCode) + ".json";
+    const auto loader = Core::streamingAssetsLoader;
+    if (!loader) {
+        Log::Warning("[Localization] No asset loader to read " + fileName);
+        return;
+    }
+    // A manager replaced in Core meanwhile no longer takes the text.
+    std::weak_ptr<LocalizationManager> self = weak_from_this();
+    loader->LoadJsonAsynch(std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName, [self](const std::string& text) {
+        if (const auto manager = self.lock()) {
+            manager->LoadStrings(text);
+        }
+    });
 }

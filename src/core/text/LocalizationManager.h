@@ -8,7 +8,7 @@
 #include <vector>
 
 // The translation table of the current language; every user-visible text is asked of it.
-class LocalizationManager {
+class LocalizationManager : public std::enable_shared_from_this<LocalizationManager> {
 public:
     static constexpr std::string_view DEFAULT_LANGUAGE_CODE = "en";
     static constexpr std::string_view JSON_LANGUAGES_RELATIVE_PATH = "Languages";

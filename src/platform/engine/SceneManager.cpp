@@ -1,4 +1,5 @@
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Ref.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
@@ -185,8 +186,16 @@ void SceneManager::Activate(AsyncOperation& operation)
     auto builder = builders.find(operation.sceneName)->second;
     builder(scene);
     scene.building = false;
-    for (std::size_t i = 0; i < scene.roots.size(); ++i) {
-        Wake(*scene.roots[i]);
+    // A root may leave the scene while it wakes (DontDestroyOnLoad in Awake), so wake a snapshot.
+    std::vector<Ref<GameObject>> built;
+    built.reserve(scene.roots.size());
+    for (const auto& root : scene.roots) {
+        built.emplace_back(root.get());
+    }
+    for (const auto& root : built) {
+        if (root) {
+            Wake(*root);
+        }
     }
     auto listeners = sceneLoaded;
     for (auto& [id, callback] : listeners) {

@@ -30,6 +30,15 @@ std::optional<std::string> ParseSpriteName(std::string_view tag)
     return std::string(name);
 }
 
+// A closing tag pops its own kind only when one is open; otherwise it is text.
+template <typename Stack>
+bool Pop(Stack& stack)
+{
+    if (stack.empty()) return false;
+    stack.pop_back();
+    return true;
+}
+
 // Applies one tag to the style; false when the tag is not ours and belongs to the text.
 bool ApplyTag(std::string_view tag, Style& style, std::vector<RichText::Run>& runs)
 {
@@ -42,26 +51,18 @@ bool ApplyTag(std::string_view tag, Style& style, std::vector<RichText::Run>& ru
         --style.bold;
         return true;
     }
+    if (tag == "/color") return Pop(style.colors);
+    if (tag == "/size") return Pop(style.sizes);
     if (tag.starts_with("color=")) {
         auto color = render::Color::FromHex(tag.substr(6));
         if (!color) return false;
         style.colors.push_back(*color);
         return true;
     }
-    if (tag == "/color") {
-        if (style.colors.empty()) return false;
-        style.colors.pop_back();
-        return true;
-    }
     if (tag.starts_with("size=")) {
         auto size = ParseSize(tag.substr(5));
         if (!size) return false;
         style.sizes.push_back(*size);
-        return true;
-    }
-    if (tag == "/size") {
-        if (style.sizes.empty()) return false;
-        style.sizes.pop_back();
         return true;
     }
     if (auto name = ParseSpriteName(tag)) {

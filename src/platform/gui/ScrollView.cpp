@@ -137,7 +137,9 @@ void ScrollView::OnBeginDrag(PointerEventData& pointer)
 {
     RectTransform* view = View();
     if (!IsActiveAndEnabled() || !content || !view) return;
-    if (!view->ScreenPointToLocal(pointer.position, pointerStart)) return;
+    // From the press, not from where the drag threshold was crossed: the content stays under
+    // the finger.
+    if (!view->ScreenPointToLocal(pointer.pressPosition, pointerStart)) return;
     contentStart = content->AnchoredPosition();
     dragging = true;
 }

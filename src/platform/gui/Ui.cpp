@@ -96,6 +96,15 @@ RectSpec BottomBand(float height, float inset)
 
 RectSpec Size(float width, float height) { return At(Alignment::UPPER_LEFT, width, height); }
 
+Node Preferred(Node node, float width, float height)
+{
+    node.Add<LayoutElement>([width, height](LayoutElement& e) {
+        e.preferredWidth = width;
+        e.preferredHeight = height;
+    });
+    return node;
+}
+
 Node Screen(std::string name, Children children, int sortOrder)
 {
     Node node(std::move(name), children);
@@ -153,6 +162,8 @@ Node ToggleNode(std::string name, const RectSpec& rect, std::string label)
         }),
         Text("Label", Stretch(90, 0, 0, 0), std::move(label), 36, render::WHITE, Alignment::MIDDLE_LEFT),
     });
+    // Invisible, so the whole row takes the tap, not only the box.
+    node.Add<Image>([](Image& i) { i.color = render::CLEAR; });
     node.Add<Toggle>();
     return node;
 }
@@ -191,9 +202,8 @@ Node DropdownNode(std::string name, const RectSpec& rect)
         Text("Item Label", Stretch(16, 0, 16, 0), "", 32, DARK_TEXT, Alignment::MIDDLE_LEFT),
     });
     item.Add<RectTransform>([](RectTransform& r) { r.SetSpec(Size(0, 70)); });
-    item.Add<LayoutElement>([](LayoutElement& e) { e.preferredHeight = 70; });
     item.Add<Toggle>();
-    engine::Template itemTemplate(item);
+    engine::Template itemTemplate(Preferred(item, -1, 70));
 
     RectSpec listRect;
     listRect.anchorMin = {0, 0};
@@ -202,6 +212,7 @@ Node DropdownNode(std::string name, const RectSpec& rect)
     listRect.sizeDelta = {0, 300};
 
     Node list = ScrollColumn("Template", listRect, 2, {});
+    list.Add<Image>([](Image& i) { i.color = Color::Rgb(0x303030); });
     list.Inactive();
     Node node = Panel(std::move(name), rect, FIELD, {
         Text("Label", Stretch(16, 0, 60, 0), "", 34, DARK_TEXT, Alignment::MIDDLE_LEFT),
@@ -212,24 +223,30 @@ Node DropdownNode(std::string name, const RectSpec& rect)
     return node;
 }
 
-Node Row(std::string name, const RectSpec& rect, float spacing, Children children)
+namespace {
+
+template <typename Group>
+Node Line(std::string name, const RectSpec& rect, float spacing, Children children)
 {
     Node node = Boxed(std::move(name), rect, children);
-    node.Add<HorizontalLayoutGroup>([spacing](HorizontalLayoutGroup& g) {
+    node.Add<Group>([spacing](Group& g) {
         g.spacing = spacing;
-        g.expandWidth = false;
+        // Along the line children keep what they ask for; across it they fill the line.
+        (g.vertical ? g.expandHeight : g.expandWidth) = false;
     });
     return node;
 }
 
+} // namespace
+
+Node Row(std::string name, const RectSpec& rect, float spacing, Children children)
+{
+    return Line<HorizontalLayoutGroup>(std::move(name), rect, spacing, children);
+}
+
 Node Column(std::string name, const RectSpec& rect, float spacing, Children children)
 {
-    Node node = Boxed(std::move(name), rect, children);
-    node.Add<VerticalLayoutGroup>([spacing](VerticalLayoutGroup& g) {
-        g.spacing = spacing;
-        g.expandHeight = false;
-    });
-    return node;
+    return Line<VerticalLayoutGroup>(std::move(name), rect, spacing, children);
 }
 
 Node ScrollColumn(std::string name, const RectSpec& rect, float spacing, Children rows)

@@ -38,6 +38,8 @@ RectSpec TopBand(float height, float inset = 0);
 RectSpec BottomBand(float height, float inset = 0);
 // For children of layout groups, which place them: only the size counts.
 RectSpec Size(float width, float height);
+// Tells the layout group above the size this child asks for (negative: no wish).
+engine::Node Preferred(engine::Node node, float width, float height);
 
 // Widgets.
 engine::Node Screen(std::string name, Children children, int sortOrder = 0);

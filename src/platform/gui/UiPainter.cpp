@@ -1,7 +1,10 @@
 #include "platform/gui/UiPainter.h"
 
+#include <vector>
+
 #include "platform/gui/DrawContext.h"
 #include "platform/gui/Graphic.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
@@ -23,6 +26,12 @@ protected:
     void Visit(Graphic& graphic, bool maskGraphic) override
     {
         if (maskGraphic && !graphic.GetComponent<Mask>()->showMaskGraphic) return;
+        // Rows scrolled out of a mask are skipped rather than clipped pixel by pixel. Text that
+        // may run past its rectangle is always drawn.
+        auto* label = dynamic_cast<Label*>(&graphic);
+        if (!clips.empty() && (!label || label->ellipsis) && graphic.Rect()) {
+            if (context.ToPixels(graphic.Rect()->WorldQuad()).Bounds().Intersect(clips.back()).Empty()) return;
+        }
         context.alpha = alpha;
         graphic.Draw(context);
     }
@@ -30,13 +39,20 @@ protected:
     void EnterMask(Mask& mask) override
     {
         auto rect = mask.GetComponent<RectTransform>();
-        context.renderer.PushClip(rect ? context.ToPixels(rect->WorldQuad()).Bounds() : render::Rect{});
+        render::Rect clip = rect ? context.ToPixels(rect->WorldQuad()).Bounds() : render::Rect{};
+        clips.push_back(clips.empty() ? clip : clips.back().Intersect(clip));
+        context.renderer.PushClip(clip);
     }
 
-    void LeaveMask(Mask&) override { context.renderer.PopClip(); }
+    void LeaveMask(Mask&) override
+    {
+        clips.pop_back();
+        context.renderer.PopClip();
+    }
 
 private:
     DrawContext context;
+    std::vector<render::Rect> clips;
 };
 
 } // namespace

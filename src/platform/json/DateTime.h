@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/DateTime.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -7,10 +9,9 @@
 
 namespace platform::json {
 
-// A server date and time to the millisecond. It carries no time zone: the value is the server's
-// wall-clock reading, kept on the system clock's epoch so that dates compare and subtract as
-// plain durations. Turning it into local time is the server clock's business.
-using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+// A server date and time is the server's wall-clock reading; turning it into local time is the
+// server clock's business.
+using DateTime = platform::text::DateTime;
 
 // Reads "yyyy-MM-dd HH:mm:ss.fff" or "yyyy-MM-dd HH:mm:ss" exactly: no blanks, no zone, a real
 // calendar date. Any other text gives no value.

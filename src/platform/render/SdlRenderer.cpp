@@ -176,6 +176,15 @@ void SdlRenderer::BeginFrame(Color clear)
 void SdlRenderer::FillPolygon(std::span<const Vec2> points, Color color)
 {
     if (points.size() < 3 || color.a == 0 || state->ClippedAway()) return;
+    if (points.size() == 4 && points[0].x == points[3].x && points[1].x == points[2].x && points[0].y == points[1].y
+        && points[2].y == points[3].y) {
+        // An unrotated box: the renderer's own fill is much quicker than triangles.
+        Rect box = Quad{{points[0], points[1], points[2], points[3]}}.Bounds();
+        SDL_FRect rect{box.x, box.y, box.width, box.height};
+        SDL_SetRenderDrawColor(state->renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(state->renderer, &rect);
+        return;
+    }
     state->vertices.clear();
     state->indices.clear();
     for (Vec2 p : points) state->vertices.push_back(Vertex(p, color));

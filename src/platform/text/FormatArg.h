@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/DateTime.h"
+
 #include <chrono>
 #include <concepts>
 #include <cstdint>
@@ -9,9 +11,6 @@
 
 namespace platform::text {
 
-// A calendar date and time with no time zone attached; formatting shows its fields as they are.
-using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
-using TimeSpan = std::chrono::milliseconds;
 
 // One argument of a composite format. Floats stay floats: their shortest text and their
 // rounding under custom formats differ from those of the same value widened to double.

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "platform/render/Vec2.h"
+
 namespace platform::tween {
 
-// Two floats (positions, anchors, sizes); tweens interpolate it per component.
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-
-    friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-    friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-    friend constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-    friend constexpr bool operator==(Vec2 a, Vec2 b) = default;
-};
+// Two floats (positions, anchors, sizes); tweens interpolate it per component. The widgets'
+// own type, so anchor and position tweens drive rectangles without conversion.
+using Vec2 = render::Vec2;
 
 }  // namespace platform::tween

@@ -6,6 +6,7 @@
 #include "core/settings/Preferences.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/AppInfo.h"
+#include "platform/engine/MainThread.h"
 #include "platform/services/CrashReporter.h"
 #include "server/analytics/FtueCollection.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
@@ -150,4 +151,45 @@ void AnalyticsManagerImpl::TrackVideoAd(VideoAdPlacements::Placement reward, Ana
 
 void AnalyticsManagerImpl::ConfigureTestDevices()
 {
+    // The fetch completes on a worker thread; the configuration and preferences are read on the
+    // main thread, where Core's fields are written.
+    platform::engine::MainThread::Post([] {
+        platform::device::AdvertisingId::Request([](const std::string& advertisingId, bool, const std::string&) {
+            Log::DebugInfo("[Analytics Manager] Device advertising ID: " + advertisingId);
+            const auto configuration = Core::configuration;
+            if (advertisingId.empty() || !configuration) {
+                return;
+            }
+            bool notedAsTestDevice = false;
+            for (const auto& testId : configuration->GetAdsTestDeviceIds()) {
+                if (testId != advertisingId) {
+                    continue;
+                }
+                Log::DebugInfo("[Analytics Manager] Setting device as test_user");
+                AnalyticsService::SetUserProperty("test_user", "true");
+                notedAsTestDevice = true;
+                if (configuration->GetAllowReloadForTestUsers()) {
+                    platform::engine::MainThread::Post(&AnalyticsManagerImpl::ApplyTestDevice);
+                }
+            }
+            platform::engine::MainThread::Post([notedAsTestDevice] { ApplyNoLongerTestDevice(notedAsTestDevice); });
+        });
+    });
+}
+
+void AnalyticsManagerImpl::ApplyTestDevice()
+{
+    if (Core::preferences->GetBool(PrefKey::IS_TEST_USER)) {
+        return;
+    }
+    Core::preferences->SetBool(PrefKey::IS_TEST_USER, true);
+}
+
+void AnalyticsManagerImpl::ApplyNoLongerTestDevice(bool notedAsTestDevice)
+{
+    if (notedAsTestDevice || !Core::preferences->GetBool(PrefKey::IS_TEST_USER)) {
+        return;
+    }
+    AnalyticsService::SetUserProperty("test_user", "false");
+    Core::preferences->SetBool(PrefKey::IS_TEST_USER, false);
 }

@@ -31,6 +31,6 @@ public:
     static platform::services::AnalyticsService::Parameter ConvertToFirebaseParameter(const AnalyticsParameter& parameter);
 
 private:
-    void ApplyTestDevice();
-    void ApplyNoLongerTestDevice(bool notedAsTestDevice);
+    static void ApplyTestDevice();
+    static void ApplyNoLongerTestDevice(bool notedAsTestDevice);
 };

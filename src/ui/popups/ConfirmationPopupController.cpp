@@ -9,7 +9,6 @@
 #include "ui/popups/LocalizedText.h"
 #include "ui/popups/PopupBehaviour.h"
 
-using platform::engine::Ref;
 using platform::gui::Button;
 using platform::gui::Label;
 using platform::gui::ui::Part;

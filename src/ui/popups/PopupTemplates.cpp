@@ -54,8 +54,8 @@ Template PopupTemplates::ConfirmationPopup()
             ui::Text("Message", ui::Stretch(70, 220, 70, 110), "", 46, INK),
             ui::Box("Buttons", ui::BottomBand(140, 50),
                 {
-                    ui::ButtonNode("Cancel", ui::At(Alignment::MIDDLE_LEFT, 360, 130, 70, 0), "", CANCEL),
-                    ui::ButtonNode("Accept", ui::At(Alignment::MIDDLE_RIGHT, 360, 130, -70, 0), "", ACCEPT),
+                    ui::ButtonNode("Cancel", ui::At(Alignment::MIDDLE_LEFT, 360, 130, 70, 0), "CANCEL", CANCEL),
+                    ui::ButtonNode("Accept", ui::At(Alignment::MIDDLE_RIGHT, 360, 130, -70, 0), "OK", ACCEPT),
                 }),
         });
     popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });

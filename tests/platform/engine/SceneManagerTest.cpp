@@ -158,3 +158,33 @@ TEST_F(SceneManagerTest, UnknownScenesAreRefused)
     EXPECT_FALSE(scenes.LoadScene("Nowhere"));
     EXPECT_EQ(scenes.LoadSceneAsync("Nowhere"), nullptr);
 }
+
+namespace {
+
+// A root that leaves its scene while it wakes, as a persistent singleton does.
+class KeepSelf : public Component {
+public:
+    explicit KeepSelf(Log& log) : log(log) {}
+    void Awake() override
+    {
+        DontDestroyOnLoad(GetGameObject());
+        log.push_back(GetGameObject().Name() + ".Awake");
+    }
+
+private:
+    Log& log;
+};
+
+} // namespace
+
+TEST_F(SceneManagerTest, SiblingRootsThatPersistWhileWakingAllWake)
+{
+    scenes.RegisterScene("Singletons", [this](Scene& scene) {
+        scene.CreateRoot("First").AddComponent<KeepSelf>(log);
+        scene.CreateRoot("Second").AddComponent<KeepSelf>(log);
+        scene.CreateRoot("Third").AddComponent<KeepSelf>(log);
+    });
+    scenes.LoadScene("Singletons", LoadSceneMode::SINGLE);
+    Frame();
+    EXPECT_THAT(log, ::testing::IsSupersetOf({"First.Awake", "Second.Awake", "Third.Awake"}));
+}

@@ -24,7 +24,7 @@ struct PlayerModel {
 struct TeamModel {
   std::int64_t id = -1;
   std::string nationalityIsoCode = "unset";
-  DateTime created = sys_days{2000y / 1 / 1};
+  DateTime created = local_days{2000y / 1 / 1};
   std::optional<DateTime> lastMatch;
   double budget = 0;
   bool active = false;
@@ -77,7 +77,7 @@ ParseResult<TeamModel> ParseTeam(const std::string& text) {
 }
 
 constexpr DateTime At(year_month_day date, int h, int m, int s, int ms) {
-  return sys_days{date} + hours{h} + minutes{m} + seconds{s} + milliseconds{ms};
+  return local_days{date} + hours{h} + minutes{m} + seconds{s} + milliseconds{ms};
 }
 
 TEST(MappingTest, ReadsDatesInTheTwoServerForms) {

@@ -1,0 +1,176 @@
+#include "GuiFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/Button.h"
+#include "platform/gui/Dropdown.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/InputField.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/ScreenKeyboard.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Toggle.h"
+#include "platform/gui/ToggleGroup.h"
+
+namespace platform::gui {
+namespace {
+
+using render::Vec2;
+
+class ControlsTest : public GuiFixture {};
+
+Vec2 CenterOf(const engine::GameObject& root, std::string_view path) { return ui::Part<RectTransform>(root, path)->WorldRect().Center(); }
+
+TEST_F(ControlsTest, ButtonRunsListenersInOrderAndReportsItsLook)
+{
+    auto root = Build(ui::Screen("Canvas", {ui::ButtonNode("Ok", ui::Centered(300, 100), "OK")}));
+    auto button = ui::Part<Button>(*root, "Ok");
+    std::vector<std::string> calls;
+    std::vector<Selectable::State> looks;
+    button->onClick.AddListener([&] { calls.push_back("close"); });
+    std::size_t second = button->onClick.AddListener([&] { calls.push_back("never"); });
+    button->onClick.AddListener([&] { calls.push_back("act"); });
+    button->onClick.RemoveListener(second);
+    button->transition = [&](Selectable&, Selectable::State s) { looks.push_back(s); };
+
+    events->PointerDown(0, {540, 960});
+    events->PointerUp(0, {540, 960});
+    button->SetInteractable(false);
+    Tap({540, 960});
+    EXPECT_EQ(calls, (std::vector<std::string>{"close", "act"}));
+    EXPECT_EQ(looks, (std::vector<Selectable::State>{Selectable::State::PRESSED, Selectable::State::NORMAL, Selectable::State::DISABLED}));
+}
+
+TEST_F(ControlsTest, ToggleGroupKeepsOneOn)
+{
+    auto root = Build(ui::Screen("Canvas", {
+        ui::ToggleNode("A", ui::At(Alignment::UPPER_LEFT, 400, 80), "A"),
+        ui::ToggleNode("B", ui::At(Alignment::UPPER_LEFT, 400, 80, 0, -100), "B"),
+    }));
+    auto& group = root->AddComponent<ToggleGroup>();
+    auto a = ui::Part<Toggle>(*root, "A");
+    auto b = ui::Part<Toggle>(*root, "B");
+    a->SetGroup(&group);
+    b->SetGroup(&group);
+    std::vector<bool> changesOfA;
+    a->onValueChanged.AddListener([&](bool on) { changesOfA.push_back(on); });
+
+    Tap(CenterOf(*root, "A"));
+    EXPECT_TRUE(a->IsOn());
+    EXPECT_TRUE(ui::Part<Image>(*root, "A/Background/Checkmark")->Enabled());
+    // The one on cannot be tapped off; turning another on turns it off.
+    Tap(CenterOf(*root, "A"));
+    EXPECT_TRUE(a->IsOn());
+    Tap(CenterOf(*root, "B"));
+    EXPECT_FALSE(a->IsOn());
+    EXPECT_TRUE(b->IsOn());
+    EXPECT_FALSE(ui::Part<Image>(*root, "A/Background/Checkmark")->Enabled());
+    a->SetIsOnWithoutNotify(true);
+    EXPECT_FALSE(b->IsOn());
+    EXPECT_EQ(changesOfA, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ControlsTest, SliderFollowsThePointerInWholeSteps)
+{
+    auto root = Build(ui::Screen("Canvas", {ui::SliderNode("Volume", ui::At(Alignment::LOWER_LEFT, 1000, 40, 40, 100))}));
+    auto slider = ui::Part<Slider>(*root, "Volume");
+    slider->maxValue = 10;
+    slider->wholeNumbers = true;
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+
+    Tap({40 + 330, 120});
+    EXPECT_EQ(slider->Value(), 3.0f);
+    Drag({370, 120}, {40 + 1000 + 200, 120});
+    EXPECT_EQ(slider->Value(), 10.0f);
+    EXPECT_EQ(values.front(), 3.0f);
+    EXPECT_EQ(values.back(), 10.0f);
+    LayoutRebuilder::RebuildAll();
+    EXPECT_FLOAT_EQ(ui::Part<RectTransform>(*root, "Volume/Fill Area/Fill")->WorldRect().width, 1000.0f);
+    std::size_t told = values.size();
+    slider->SetValueWithoutNotify(5);
+    EXPECT_FLOAT_EQ(ui::Part<RectTransform>(*root, "Volume/Fill Area/Fill")->WorldRect().width, 500.0f);
+    EXPECT_EQ(values.size(), told);
+}
+
+TEST_F(ControlsTest, InputFieldTypesThroughValidatorsAndKeyboard)
+{
+    auto root = Build(ui::Screen("Canvas", {
+        ui::InputNode("Name", ui::At(Alignment::UPPER_LEFT, 600, 100), "Team name"),
+        ui::Panel("Elsewhere", ui::At(Alignment::LOWER_LEFT, 100, 100), render::WHITE),
+    }));
+    auto field = ui::Part<InputField>(*root, "Name");
+    field->filter.characterLimit = 5;
+    field->filter.AddValidator([](const std::string&, int, char32_t c) -> char32_t { return c >= U'a' && c <= U'z' ? c - 32 : c; });
+    field->filter.AddValidator([](const std::string&, int, char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? c : 0; });
+    std::vector<std::string> changes;
+    std::vector<std::string> ends;
+    field->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+    field->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+
+    // Typing before the field is focused goes nowhere.
+    EventSystem::Dispatch({InputEvent::Type::TEXT, 0, {}, "x"});
+    Tap({300, 1870});
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_TRUE(ScreenKeyboard::IsVisible());
+    EventSystem::Dispatch({InputEvent::Type::TEXT, 0, {}, "fc 1"});
+    EventSystem::Dispatch({InputEvent::Type::TEXT, 0, {}, "barcelona"});
+    EXPECT_EQ(field->Text(), "FCBAR");
+    EventSystem::Dispatch({InputEvent::Type::BACKSPACE, 0, {}, ""});
+    EXPECT_EQ(ui::Part<Label>(*root, "Name/Text Area/Text")->Text(), "FCBA");
+    EXPECT_FALSE(ui::Part<Label>(*root, "Name/Text Area/Placeholder")->Enabled());
+
+    // A press elsewhere ends the edit and hides the keyboard.
+    Tap({50, 50});
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(ScreenKeyboard::IsVisible());
+    EXPECT_EQ(changes, (std::vector<std::string>{"FC", "FCBAR", "FCBA"}));
+    EXPECT_EQ(ends, (std::vector<std::string>{"FCBA"}));
+}
+
+TEST_F(ControlsTest, DropdownOpensItsTemplateAndPicks)
+{
+    auto root = Build(ui::Screen("Canvas", {
+        ui::DropdownNode("Language", ui::At(Alignment::UPPER_LEFT, 500, 80, 100, -100)),
+        ui::ButtonNode("Behind", ui::Stretch(0, 0, 0, 400), ""),
+    }));
+    Frame();
+    auto dropdown = ui::Part<Dropdown>(*root, "Language");
+    dropdown->AddOptions({"English", "Deutsch", "Español"});
+    std::vector<int> picked;
+    dropdown->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
+    EXPECT_EQ(ui::Part<Label>(*root, "Language/Label")->Text(), "English");
+    EXPECT_FALSE(root->Find("Language/Template")->ActiveSelf());
+
+    Tap(CenterOf(*root, "Language"));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    LayoutRebuilder::RebuildAll();
+    auto content = root->Find("Language/Template/Viewport/Content");
+    ASSERT_EQ(content->ChildCount(), 3u);
+    // The list is drawn over the button below the dropdown, so the tap reaches the row.
+    Tap(ui::Part<RectTransform>(*content, content->GetChild(1)->Name())->WorldRect().Center());
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(picked, (std::vector<int>{1}));
+    EXPECT_EQ(ui::Part<Label>(*root, "Language/Label")->Text(), "Deutsch");
+    Frame();
+    EXPECT_EQ(content->ChildCount(), 0u);
+
+    // A tap outside the open list closes it without a choice.
+    Tap(CenterOf(*root, "Language"));
+    Tap({1000, 100});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(picked.size(), 1u);
+}
+
+TEST_F(ControlsTest, EscapeIsTheBackKeyForOneFrame)
+{
+    EventSystem::Dispatch({InputEvent::Type::BACK_KEY, 0, {}, ""});
+    EXPECT_TRUE(app.BackKeyPressedThisFrame());
+    Frame();
+    EXPECT_FALSE(app.BackKeyPressedThisFrame());
+}
+
+} // namespace
+} // namespace platform::gui

@@ -1,0 +1,198 @@
+#include "support/CoreFixture.h"
+
+#include "core/locator/Core.h"
+#include "core/settings/ConfigurationImpl.h"
+#include "core/settings/Preferences.h"
+#include "market/economy/EconomyItem.h"
+#include "platform/engine/MainThread.h"
+#include "platform/services/CrashReporter.h"
+#include "platform/services/RemoteConfigService.h"
+#include "server/analytics/AnalyticsManagerImpl.h"
+#include "server/analytics/AnalyticsScreenViews.h"
+#include "server/analytics/FtueCollection.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using FtueCollection::FtueLandmark;
+using PrefKey = Preferences::PrefKey;
+
+namespace VideoAdPlacements {
+enum class Placement : int;
+}
+
+namespace {
+
+class AnalyticsTest : public CoreFixture {
+protected:
+    std::vector<nlohmann::json> Events() const
+    {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(DataFolder() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            events.push_back(nlohmann::json::parse(line));
+        }
+        return events;
+    }
+
+    nlohmann::json UserProperties() const
+    {
+        std::ifstream in(DataFolder() / "analytics_user_properties.json");
+        return in ? nlohmann::json::parse(in) : nlohmann::json::object();
+    }
+
+    AnalyticsManagerImpl analytics;
+};
+
+TEST_F(AnalyticsTest, TutorialStepsAreSentOnceAndInRisingOrder)
+{
+    analytics.TrackFtueStep(FtueLandmark::SPLASH);
+    analytics.TrackFtueStep(FtueLandmark::START_TUTORIAL);
+    testing::internal::CaptureStderr();
+    analytics.TrackFtueStep(FtueLandmark::SPLASH);
+    analytics.TrackFtueStep(FtueLandmark::NONE);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[1]["event"], "ftueLandmark");
+    EXPECT_EQ(events[1]["parameters"].back(), (nlohmann::json {{"name", "step_number"}, {"type", "long"}, {"value", 2}}));
+    EXPECT_EQ(Core::preferences->GetInt(PrefKey::CURRENT_FTUE_STEP), 2);
+    EXPECT_NE(log.find("[Analytics Manager] Previously tracked FTUE step SPLASH is tracked again. Current FTUE step is 2. "
+                       "Aborting FTUE step traking..."),
+        std::string::npos);
+}
+
+TEST_F(AnalyticsTest, ASkippedTutorialStepIsSentAndReported)
+{
+    Core::preferences->SetInt(PrefKey::CURRENT_FTUE_STEP, 2);
+    analytics.TrackFtueStep(FtueLandmark::SQUAD_INTRODUCING_CONTINUE_CLICK);
+    ASSERT_EQ(Events().size(), 1U);
+    EXPECT_EQ(Events()[0]["parameters"].back()["value"], 5);
+    EXPECT_EQ(Core::preferences->GetInt(PrefKey::CURRENT_FTUE_STEP), 5);
+    EXPECT_EQ(platform::services::CrashReporter::LogLines(),
+        std::vector<std::string> {"[Analytics Manager] Trying to track FTUE step SQUAD_INTRODUCING_CONTINUE_CLICK, but "
+                                  "current FTUE step is 2 which is not consecutive! FTUE tracking was NOT aborted."});
+}
+
+TEST_F(AnalyticsTest, EventsCarryTheirOwnParametersByType)
+{
+    analytics.TrackVideoAd(static_cast<VideoAdPlacements::Placement>(5), AnalyticsConstants::VideoAdState::VIDEO_CANCELED);
+    analytics.TrackVideoAd(static_cast<VideoAdPlacements::Placement>(42), AnalyticsConstants::VideoAdState::VIDEO_VIEWED);
+    analytics.TrackEarnVirtualCurrency(AnalyticsConstants::VirtualCurrencyName::BILL, 1.5F, AnalyticsConstants::SaleType::PLAYER_SOLD);
+    analytics.TrackStadiumUpgrade("stadium_seats", 4);
+    analytics.TrackLevelUp(AnalyticsConstants::Character::COACH, 3);
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 5U);
+    EXPECT_EQ(events[0], (nlohmann::json {{"event", "ad_view"},
+                             {"parameters",
+                                 {{{"name", "ad_type"}, {"type", "string"}, {"value", "REWARDED"}},
+                                     {{"name", "ad_name"}, {"type", "string"}, {"value", "powerTraining"}},
+                                     {{"name", "ad_state"}, {"type", "long"}, {"value", -1}}}},
+                             {"user_properties", nlohmann::json::object()}}));
+    EXPECT_EQ(events[1]["parameters"][1]["value"], "unknow");
+    EXPECT_EQ(events[2]["event"], "earn_virtual_currency");
+    EXPECT_EQ(events[2]["parameters"], (nlohmann::json {{{"name", "virtual_currency_name"}, {"type", "string"}, {"value", "BILL"}},
+                                           {{"name", "value"}, {"type", "double"}, {"value", 1.5}},
+                                           {{"name", "sale_type"}, {"type", "string"}, {"value", "PLAYER_SOLD"}}}));
+    EXPECT_EQ(events[3]["parameters"][1], (nlohmann::json {{"name", "to_level"}, {"type", "long"}, {"value", 4}}));
+    EXPECT_EQ(events[4]["parameters"][0]["value"], "COACH");
+}
+
+TEST_F(AnalyticsTest, EconomyItemsMapToCurrencyNames)
+{
+    using Name = AnalyticsConstants::VirtualCurrencyName;
+    const std::pair<int, Name> cases[] = {
+        {0, Name::COIN}, {1, Name::BILL}, {2, Name::HEALING}, {3, Name::MORAL}, {4, Name::CONDITION}, {5, Name::UNDEFINED},
+        {-1, Name::UNDEFINED},
+    };
+    for (const auto& [item, expected] : cases) {
+        EXPECT_EQ(AnalyticsConstants::EconomyItemToCurrencyName(static_cast<EconomyItem>(item)), expected) << item;
+    }
+}
+
+TEST_F(AnalyticsTest, ParametersKeepTheirOtherForms)
+{
+    const AnalyticsParameter fraction("v", -2.75);
+    EXPECT_EQ(fraction.GetValueAsLong(), -2);
+    EXPECT_EQ(fraction.GetValueAsString(), "-2.75");
+    const AnalyticsParameter whole("v", std::int64_t {9007199254740993});
+    EXPECT_EQ(whole.GetValueAsString(), "9007199254740993");
+    EXPECT_EQ(whole.GetValueAsDouble(), 9007199254740992.0);
+}
+
+TEST_F(AnalyticsTest, TheFirstVersionIsKeptFromTheFirstRun)
+{
+    analytics.Initialize();
+    EXPECT_EQ(Core::preferences->Get(PrefKey::CLIENT_FIRST_VERSION_CODE), "1.0.0");
+    EXPECT_EQ(UserProperties()["client_version_first"], "1.0.0");
+
+    Core::preferences->Set(PrefKey::CLIENT_FIRST_VERSION_CODE, "0.9");
+    analytics.Initialize();
+    EXPECT_EQ(UserProperties()["client_version_first"], "0.9");
+}
+
+class TestDeviceTest : public AnalyticsTest {
+protected:
+    void ConfigureWith(const nlohmann::json& remoteValues)
+    {
+        // A new source each time: the same source fetched again within 10 s answers from the cache.
+        const auto file = DataFolder() / ("remote" + std::to_string(++fetches) + ".json");
+        std::ofstream(file) << remoteValues.dump();
+        const auto settings = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        std::filesystem::create_directories(settings.parent_path());
+        std::ofstream(settings) << nlohmann::json {{"remote_config_source", file.string()}}.dump();
+        Core::ResetCore();
+        Core::configuration->Initialize();
+        platform::services::RemoteConfigService::ForDataFolder()->WaitForIdle();
+        analytics.ConfigureTestDevices();
+        while (platform::engine::MainThread::Drain() > 0) {
+        }
+    }
+
+    int fetches = 0;
+
+    void SetUp() override
+    {
+        AnalyticsTest::SetUp();
+        std::filesystem::create_directories(DataFolder());
+        std::ofstream(DataFolder() / "advertising_id") << "device-7\n";
+    }
+};
+
+TEST_F(TestDeviceTest, AListedDeviceBecomesATestUserAndAnUnlistedOneStopsBeingOne)
+{
+    ConfigureWith({{"ads_test_device_ids", R"(["other", "device-7"])"}, {"allow_reload_for_test_users", 1}});
+    EXPECT_TRUE(Core::preferences->GetBool(PrefKey::IS_TEST_USER));
+    EXPECT_EQ(UserProperties()["test_user"], "true");
+
+    ConfigureWith({{"ads_test_device_ids", R"(["other"])"}});
+    EXPECT_FALSE(Core::preferences->GetBool(PrefKey::IS_TEST_USER));
+    EXPECT_EQ(UserProperties()["test_user"], "false");
+}
+
+TEST_F(TestDeviceTest, WithoutReloadsTheTestUserFlagStaysUnset)
+{
+    ConfigureWith({{"ads_test_device_ids", R"(["device-7"])"}});
+    EXPECT_FALSE(Core::preferences->GetBool(PrefKey::IS_TEST_USER));
+    EXPECT_EQ(UserProperties()["test_user"], "true");
+}
+
+TEST(AnalyticsScreenViewsTest, ClosingScreensNamesTheOneBelow)
+{
+    AnalyticsScreenViews views;
+    testing::internal::CaptureStderr();
+    views.SetMainScreen(views.Home);
+    views.SetSecondaryScreen(views.StadiumSubmenu);
+    views.SetSecondaryScreen(views.TeamDetailPopup);
+    views.PopSecondaryScreen();
+    views.PopSecondaryScreen();
+    views.PopSecondaryScreen();
+    const std::string prefix = "[Analytics Screen Views] AVOIDED Setting current screen to ";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        prefix + "home (MAIN_SCREEN)\n" + prefix + "stadium (SUB_MENU)\n" + prefix + "team_detail (POPUP)\n" + prefix
+            + "stadium (SUB_MENU)\n" + prefix + "home (MAIN_SCREEN)\n");
+}
+
+} // namespace
