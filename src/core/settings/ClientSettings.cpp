@@ -1,11 +1,10 @@
 #include "core/settings/ClientSettings.h"
 
 #include "core/log/Log.h"
+#include "platform/storage/ReadWholeFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace {
 
@@ -33,13 +32,11 @@ ClientSettings ClientSettings::Load()
 {
     ClientSettings settings;
     const auto path = FilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = platform::storage::ReadWholeFile(path);
+    if (!text) {
         return settings;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto root = nlohmann::json::parse(*text, nullptr, false);
     if (!root.is_object()) {
         Log::Warning("[Settings] " + path.string() + " is not a JSON object; running without deployment settings");
         return settings;

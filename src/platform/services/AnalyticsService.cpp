@@ -1,11 +1,11 @@
 #include "platform/services/AnalyticsService.h"
 
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
 
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace platform::services {
 
@@ -24,13 +24,7 @@ std::filesystem::path PropertiesFile()
 
 nlohmann::json ReadProperties()
 {
-    std::ifstream in(PropertiesFile(), std::ios::binary);
-    if (!in) {
-        return nlohmann::json::object();
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto properties = nlohmann::json::parse(text.str(), nullptr, false);
+    auto properties = nlohmann::json::parse(platform::storage::ReadWholeFile(PropertiesFile()).value_or(""), nullptr, false);
     return properties.is_object() ? properties : nlohmann::json::object();
 }
 

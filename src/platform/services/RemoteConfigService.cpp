@@ -1,6 +1,7 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include "platform/net/HttpClient.h"
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
 
 #include <condition_variable>
@@ -8,7 +9,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace platform::services {
 
@@ -100,11 +100,8 @@ RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
     , httpGet(BlockingHttpGet)
     , clock([] { return std::chrono::steady_clock::now(); })
 {
-    std::ifstream in(this->stateFile, std::ios::binary);
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (const auto text = platform::storage::ReadWholeFile(this->stateFile)) {
+        const auto root = nlohmann::json::parse(*text, nullptr, false);
         fetched = ReadMap(root, "fetched");
         active = ReadMap(root, "active");
     }
@@ -192,13 +189,7 @@ std::optional<std::string> RemoteConfigService::ReadSource(const std::string& fe
         }
         return get ? get(fetchSource) : std::nullopt;
     }
-    std::ifstream in(fetchSource, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return platform::storage::ReadWholeFile(fetchSource);
 }
 
 void RemoteConfigService::ActivateAsync()

@@ -3,15 +3,16 @@
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
+#include "platform/gui/Image.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/PlatformLog.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
+#include "platform/storage/ReadWholeFile.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 using platform::services::PlatformLog;
 
@@ -19,18 +20,9 @@ namespace {
 
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    std::string content = text.str();
-    if (content.starts_with("\xEF\xBB\xBF")) {
-        content.erase(0, 3);
+    auto content = platform::storage::ReadWholeFile(path);
+    if (content && content->starts_with("\xEF\xBB\xBF")) {
+        content->erase(0, 3);
     }
     return content;
 }
@@ -42,6 +34,7 @@ StreamingAssetsLoader::~StreamingAssetsLoader() = default;
 
 void StreamingAssetsLoader::OnSingletonReady()
 {
+    flagsDatabase = FlagsDatabase::Load(platform::storage::ReadOnlyAssetsFolder() / "ISO Flags" / FlagsDatabase::DESIGNS_FILE);
     Core::streamingAssetsLoader = this;
     Core::localizationManager = std::make_shared<LocalizationManager>();
     Core::localizationManager->Initialize();
@@ -80,4 +73,37 @@ void StreamingAssetsLoader::LoadJson(const std::string& filePath, JsonCallback o
                 onLoadedCallback(*text);
             }
         });
+}
+
+void StreamingAssetsLoader::LoadSpriteAsynch(const std::string& streamingAssetsRelativePath,
+    const std::string& assetName, SpriteCallback onLoadedCallback,
+    platform::engine::Ref<platform::gui::Image> destinationImage)
+{
+    auto deliver = [onLoadedCallback = std::move(onLoadedCallback), destinationImage](
+                       const std::optional<std::string>& sprite) {
+        if (onLoadedCallback) {
+            onLoadedCallback(sprite);
+        }
+        if (destinationImage) {
+            if (sprite) {
+                destinationImage->sprite = *sprite;
+            } else {
+                destinationImage->GetGameObject().SetActive(false);
+            }
+        }
+    };
+    if (streamingAssetsRelativePath == "ISO Flags") {
+        const auto found = flagsDatabase.Flags.find(assetName);
+        if (found == flagsDatabase.Flags.end()) {
+            PlatformLog::Write(PlatformLog::Kind::WARNING, "[Streaming Asset Loader] Could not load ISO flag " + assetName);
+            return;
+        }
+        deliver(found->second);
+        return;
+    }
+    // Pictures are drawn from shapes under their names; a picture file has no sprite to become.
+    const std::string path = platform::storage::ReadOnlyAssetsFolder().string() + "/" + streamingAssetsRelativePath
+        + "/" + assetName;
+    PlatformLog::Write(PlatformLog::Kind::WARNING, "[Streaming Asset Loader] Could not download texture for " + path);
+    deliver(std::nullopt);
 }

@@ -1,20 +1,16 @@
 #include "platform/storage/ReadOnlyAssetsFolder.h"
+#include "platform/storage/ReadWholeFile.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return platform::storage::ReadWholeFile(path).value_or("");
 }
 
 std::set<std::string> KeysOf(const std::string& code)

@@ -1,0 +1,15 @@
+#include "server/analytics/AnalyticsMainScreenViewTracker.h"
+
+#include "core/locator/Core.h"
+#include "server/analytics/AnalyticsScreenViews.h"
+
+void AnalyticsMainScreenViewTracker::OnPageChanged(int page)
+{
+    auto& views = *Core::analyticsScreenViews;
+    const AnalyticsScreenViews::ScreenView* pages[] = {&views.Shop, &views.Market, &views.Home, &views.Squad, &views.Club};
+    if (page < 0 || page >= 5) {
+        return;
+    }
+    views.currentMainScreenView = *pages[page];
+    views.SetScreenName(views.currentMainScreenView.ScreenName, views.currentMainScreenView.ScreenClass);
+}

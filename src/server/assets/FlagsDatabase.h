@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+// The country flag pictures: one sprite per allowed country, under the key of its upper-case
+// ISO code followed by ".png". Drawn from the designs of "ISO Flags/flags.json"; a country
+// without a design gets a neutral picture.
+class FlagsDatabase {
+public:
+    static constexpr const char* DESIGNS_FILE = "flags.json";
+
+    // Registers the flag sprites (once per process) and fills the table.
+    static FlagsDatabase Load(const std::filesystem::path& designsFile);
+
+    std::map<std::string, std::string> Flags;
+};

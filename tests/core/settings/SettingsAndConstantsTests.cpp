@@ -1,0 +1,62 @@
+#include "support/CoreFixture.h"
+
+#include "core/settings/ClientSettings.h"
+#include "core/settings/GlobalConsts.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClientSettingsTest : public CoreFixture {
+protected:
+    std::filesystem::path Write(const std::string& name, const std::string& text)
+    {
+        const auto path = DataFolder() / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(ClientSettingsTest, AMissingOrUnreadableFileMeansNoSettings)
+{
+    EXPECT_TRUE(ClientSettings::Load().Values().empty());
+    setenv("CLUB_CLIENT_SETTINGS", Write("broken.json", "[1, 2").c_str(), 1);
+    EXPECT_TRUE(ClientSettings::Load().Values().empty());
+    unsetenv("CLUB_CLIENT_SETTINGS");
+}
+
+TEST_F(ClientSettingsTest, AnotherFileCanBeNamedAndValuesKeepTheirText)
+{
+    setenv("CLUB_CLIENT_SETTINGS",
+        Write("elsewhere.json", R"({"api_key": "0123", "api_retries": 4, "ios_app_url": "https://store.test/app"})").c_str(), 1);
+    const auto settings = ClientSettings::Load();
+    unsetenv("CLUB_CLIENT_SETTINGS");
+    EXPECT_EQ(settings.ApiKey(), "0123");
+    EXPECT_EQ(settings.GetText("api_retries"), "4");
+    EXPECT_EQ(settings.RemoteConfigSource(), "");
+}
+
+TEST_F(ClientSettingsTest, TheStoreLinksAreDeploymentSettings)
+{
+    EXPECT_EQ(GlobalConsts::IOS_APP_URL(), "");
+    std::filesystem::create_directories(ClientSettings::FilePath().parent_path());
+    std::ofstream(ClientSettings::FilePath()) << R"({"android_app_url": "https://store.test/android"})";
+    EXPECT_EQ(GlobalConsts::ANDROID_APP_URL(), "https://store.test/android");
+}
+
+TEST(GlobalConstsTest, TheAllowedCountries)
+{
+    const auto& countries = GlobalConsts::ALLOWED_COUNTRIES();
+    EXPECT_EQ(countries.size(), 239U);
+    EXPECT_TRUE(std::is_sorted(countries.begin(), countries.end()));
+    EXPECT_EQ(std::adjacent_find(countries.begin(), countries.end()), countries.end());
+    EXPECT_NE(std::find(countries.begin(), countries.end(), "IC"), countries.end());
+    for (const char* absent : {"BQ", "BV", "GF", "GP", "HM", "IO", "PM", "RE", "SJ", "UM"}) {
+        EXPECT_EQ(std::find(countries.begin(), countries.end(), absent), countries.end()) << absent;
+    }
+}
+
+} // namespace
