@@ -1,0 +1,323 @@
+#include "server/api/ApiExecutor.h"
+
+#include "core/locator/Core.h"
+#include "core/log/Log.h"
+#include "core/settings/IConfiguration.h"
+#include "core/settings/Preferences.h"
+#include "core/text/LocalizationManager.h"
+#include "platform/device/Reachability.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/json/Mapping.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Url.h"
+#include "platform/tween/TweenManager.h"
+#include "server/api/ApiConsts.h"
+#include "server/api/ApiErrorCodes.h"
+#include "server/api/IApiExecutorCallback.h"
+#include "server/api/IDataReceiver.h"
+#include "server/api/RetryableWebRequest.h"
+#include "ui/popups/ConfirmationPopupController.h"
+#include "ui/popups/PopupManager.h"
+
+#include <nlohmann/json.hpp>
+
+using platform::engine::Application;
+using platform::engine::Ref;
+using platform::engine::Routine;
+
+namespace {
+
+constexpr std::size_t LOGGED_BODY_CHARACTERS = 1000;
+
+std::string Text(std::string_view key, std::string_view defaultValue)
+{
+    return Core::localizationManager ? Core::localizationManager->GetString(key, defaultValue) : std::string(defaultValue);
+}
+
+// The key never reaches the log.
+std::string WithoutApiKey(std::string url)
+{
+    for (const char* marker : {"?key=", "&key="}) {
+        const auto at = url.find(marker);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const auto end = url.find('&', at + 1);
+        url.erase(at + 1, end == std::string::npos ? std::string::npos : end - at);
+        if (url.back() == '?' || url.back() == '&') {
+            url.pop_back();
+        }
+        break;
+    }
+    return url;
+}
+
+bool IsTutorialFinishedFlag()
+{
+    return !Core::preferences || Core::preferences->Get(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL).empty();
+}
+
+// The tutorial runs while both the remote flag and the stored flag say so.
+bool IsTutorialFinished()
+{
+    const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
+    const bool stored = Core::preferences && Core::preferences->Get(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL) == "1";
+    return !(remote && stored);
+}
+
+bool IsLoadingSceneActive()
+{
+    const platform::engine::Scene* active = Application::Current().GetSceneManager().GetActiveScene();
+    return active != nullptr && active->Name() == ApiExecutor::LOADING_SCENE_NAME;
+}
+
+void QuitApp()
+{
+    Application::Current().Quit();
+}
+
+std::string RetryCount(int attempt, int allowed)
+{
+    return "(" + std::to_string(attempt) + "/" + std::to_string(allowed) + ")";
+}
+
+} // namespace
+
+ApiExecutor::ApiExecutor()
+    : client(std::make_unique<platform::net::HttpClient>(
+          [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); }))
+{
+    // A request sent right before a scene load (the device take-over) must still go out.
+    persist = true;
+}
+
+ApiExecutor::~ApiExecutor() = default;
+
+void ApiExecutor::OnSingletonReady()
+{
+    Core::apiExecutor = this;
+    InitializeApiExecutor();
+}
+
+void ApiExecutor::InitializeApiExecutor()
+{
+    if (!Core::configuration || !Core::configuration->IsFetched()) {
+        return;
+    }
+    CLOSE_SESSIONS_URL = ApiConsts::BuildApiUrl(ApiConsts::Path::SRC, "req=set_device");
+    maxAllowedRetries = Core::configuration->GetApiRetries();
+    maxAllowedTimeout = Core::configuration->GetApiTimeout();
+}
+
+void ApiExecutor::DoGet(int id, std::string url, Callback callback, Receiver dataReceiver, bool requiresAuthorization)
+{
+    ExecuteRequest(id, RetryableWebRequest::Get(std::move(url), requiresAuthorization), std::move(callback),
+        std::move(dataReceiver));
+}
+
+void ApiExecutor::DoPost(int id, std::string url, std::optional<FormBody> body, Callback callback, Receiver dataReceiver,
+    bool requiresAuthorization)
+{
+    ExecuteRequest(id, RetryableWebRequest::Post(std::move(url), body.value_or(FormBody {}), requiresAuthorization),
+        std::move(callback), std::move(dataReceiver));
+}
+
+void ApiExecutor::DoPostWithBody(
+    int id, std::string url, std::string body, Callback callback, Receiver dataReceiver, bool requiresAuthorization)
+{
+    ExecuteRequest(id, RetryableWebRequest::PostWithBody(std::move(url), std::move(body), requiresAuthorization),
+        std::move(callback), std::move(dataReceiver));
+}
+
+void ApiExecutor::ExecuteRequest(
+    int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver)
+{
+    if (!request) {
+        return;
+    }
+    if (!platform::device::Reachability::IsInternetReachable() && (IsLoadingSceneActive() || IsTutorialFinished())) {
+        ShowNoConnectivityPopup(id, std::move(request), std::move(callback), std::move(dataReceiver));
+        return;
+    }
+    StartRoutine(ExecuteRequestAsync(id, std::move(request), std::move(callback), std::move(dataReceiver)));
+}
+
+Routine ApiExecutor::ExecuteRequestAsync(
+    int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver)
+{
+    const bool tutorialFinished = IsTutorialFinishedFlag();
+    Log::DebugInfo("[API] Executing request:" + WithoutApiKey(request->url()));
+    request->Id = id;
+    if (!request->IsModifiable()) {
+        if (IApiExecutorCallback* caller = callback.Get(); caller != nullptr && tutorialFinished) {
+            caller->OnError(std::nullopt);
+        }
+        co_return;
+    }
+    if (request->RequiresAuthorization && !request->MayCarryToken()) {
+        const auto parsed = platform::net::Url::Parse(request->url());
+        const std::string message = "Refused to send the sign-in token without https to "
+            + (parsed ? parsed->Host() : std::string("an unreadable address"));
+        Log::Error("[API] " + message);
+        if (IApiExecutorCallback* caller = callback.Get(); caller != nullptr && tutorialFinished) {
+            caller->OnError(ApiError {0, message});
+        }
+        co_return;
+    }
+    request->SetTimeout(maxAllowedTimeout);
+    request->SendRequest(*client);
+    // A named wait: g++ 12 mishandles the destruction of temporaries inside a co_await.
+    platform::engine::RoutineWait transferDone = platform::engine::WaitUntil([request] { return request->IsDone(); });
+    co_await transferDone;
+
+    const long status = request->responseCode();
+    const bool answered = status == 400 || status == 401 || !(request->isNetworkError() || request->isHttpError());
+    if (answered) {
+        OnAnswer(request, callback, dataReceiver, tutorialFinished);
+    } else {
+        OnTransportFailure(request, callback, dataReceiver, tutorialFinished);
+    }
+}
+
+void ApiExecutor::OnTransportFailure(const std::shared_ptr<RetryableWebRequest>& request, const Callback& callback,
+    const Receiver& dataReceiver, bool tutorialFinished)
+{
+    if (!tutorialFinished) {
+        return;
+    }
+    if (request->RetryAttempt <= maxAllowedRetries) {
+        Log::DebugInfo("[API] Request failed: " + request->error() + ". Retrying "
+            + RetryCount(request->RetryAttempt, maxAllowedRetries));
+        request->PrepareForRetry();
+        ExecuteRequest(request->Id, request, callback, dataReceiver);
+        return;
+    }
+    Log::DebugInfo("[API] Error: " + request->error() + ". No more retries.");
+    if (IApiExecutorCallback* caller = callback.Get()) {
+        caller->OnError(ApiError {0, request->error()});
+    }
+}
+
+void ApiExecutor::OnAnswer(const std::shared_ptr<RetryableWebRequest>& request, const Callback& callback,
+    const Receiver& dataReceiver, bool tutorialFinished)
+{
+    const std::string body = request->Data();
+    Log::DebugInfo("[API] Success. Incoming data: " + body.substr(0, LOGGED_BODY_CHARACTERS));
+    const std::optional<ApiError> error = GetPossibleApiError(body);
+    if (!error) {
+        if (dataReceiver) {
+            dataReceiver->OnDataModelUpdate(request->Id, body);
+        }
+        if (IApiExecutorCallback* caller = callback.Get()) {
+            caller->OnSuccess();
+        }
+        return;
+    }
+    if (!tutorialFinished) {
+        return;
+    }
+    if (error->ErrorCode == ApiErrorCodes::ANOTHER_SESSION) {
+        ShowAnotherDevicePopup();
+        return;
+    }
+    if (error->ErrorCode == ApiErrorCodes::UNAUTHORIZED) {
+        if (request->RetryAttempt <= maxAllowedRetries) {
+            Log::DebugInfo("[API] Request failed due to UNAUTHORIZED: " + request->error() + ". Retrying "
+                + RetryCount(request->RetryAttempt, maxAllowedRetries));
+            platform::tween::TweenManager::Default().DelayedCall(SECONDS_WAIT_TO_RETRY_UNAUTHORIZED,
+                [self = Ref<ApiExecutor>(this), request, callback, dataReceiver] {
+                    if (self) {
+                        request->PrepareForRetry();
+                        self->ExecuteRequest(request->Id, request, callback, dataReceiver);
+                    }
+                });
+            return;
+        }
+        Log::DebugInfo("[API] Request failed due to UNAUTHORIZED: " + request->error() + ". No more retries.");
+    }
+    if (IApiExecutorCallback* caller = callback.Get()) {
+        caller->OnError(error);
+    }
+}
+
+std::optional<ApiError> ApiExecutor::GetPossibleApiError(const std::string& data)
+{
+    if (data.empty()) {
+        return std::nullopt;
+    }
+    const nlohmann::json root = nlohmann::json::parse(data, nullptr, false);
+    if (!root.is_object()) {
+        Log::Warning(std::string("Could not read json: ")
+            + (root.is_discarded() ? "the text is not JSON" : "the answer is JSON but not an object"));
+        return std::nullopt;
+    }
+    const auto found = root.find("error");
+    if (found == root.end() || !(found->is_object() || found->is_array()) || found->empty()) {
+        return std::nullopt;
+    }
+    auto mapped = platform::json::Parse<ApiError>(found->dump(), "API Error", &ApiError::Read);
+    if (mapped.model) {
+        return mapped.model;
+    }
+    for (const auto& warning : mapped.warnings) {
+        Log::Warning(warning);
+    }
+    return ApiError {999, ""};
+}
+
+void ApiExecutor::CloseOtherSessions()
+{
+    ExecuteRequest(0, RetryableWebRequest::Get(CLOSE_SESSIONS_URL, true), {}, {});
+    Application::Current().GetSceneManager().LoadScene(LOADING_SCENE_NAME);
+}
+
+void ApiExecutor::ShowNoConnectivityPopup(
+    int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver)
+{
+    if (!Core::popupManager) {
+        return;
+    }
+    Ref<ConfirmationPopupController> popup = Core::popupManager->InstantiateConfirmationPopup();
+    if (!popup) {
+        return;
+    }
+    // In the loading scene the player must be able to retry even while the tutorial is pending;
+    // otherwise the request would wait unsent behind a popup that shows nothing.
+    popup->showDuringTutorial = true;
+    popup->ShowConfirmation(
+        Text("connectivity_error_message",
+            "Cannot connect to the server. Please check your connectivity and try again later"),
+        [self = Ref<ApiExecutor>(this), id, request, callback, dataReceiver] {
+            if (self) {
+                self->ExecuteRequest(id, request, callback, dataReceiver);
+            }
+        },
+        Text("connectivity_error_retry_button", "Retry"), &QuitApp, Text("connectivity_error_cancel_button", "Quit"),
+        false);
+}
+
+void ApiExecutor::ShowAnotherDevicePopup()
+{
+    if (!Core::popupManager) {
+        return;
+    }
+    Core::popupManager->HideLoadingBlocker();
+    Ref<ConfirmationPopupController> popup = Core::popupManager->InstantiateConfirmationPopup();
+    if (!popup) {
+        return;
+    }
+    popup->ShowConfirmation(
+        Text("multiple_sessions_confirmation_desc",
+            "You have another sesion opened in another device. Use this device instead?"),
+        [self = Ref<ApiExecutor>(this)] {
+            if (self) {
+                self->CloseOtherSessions();
+            }
+        },
+        Text("confirmation_popup_accept_button", "OK"), &QuitApp, Text("confirmation_popup_exit_button", "Exit"), false);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class IDataReceiver;
+
+// One receiver per feature, made once for the process.
+class DataReceiverPool {
+public:
+    DataReceiverPool();
+
+    std::shared_ptr<IDataReceiver> TimeDataReceiver;
+};

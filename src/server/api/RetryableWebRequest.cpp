@@ -1,0 +1,158 @@
+#include "server/api/RetryableWebRequest.h"
+
+#include "core/locator/Core.h"
+#include "core/settings/Preferences.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
+#include "platform/net/Url.h"
+
+using platform::net::HttpMethod;
+using platform::net::HttpRequest;
+using platform::net::HttpResponse;
+
+namespace {
+
+constexpr const char* AUTHORIZATION_HEADER = "Authorization-Token";
+
+} // namespace
+
+struct RetryableWebRequest::Transfer {
+    std::optional<HttpResponse> response;
+};
+
+RetryableWebRequest::RetryableWebRequest(std::unique_ptr<HttpRequest> request, bool requiresAuthorization)
+    : RequiresAuthorization(requiresAuthorization)
+    , request(std::move(request))
+{
+    Authorize();
+}
+
+RetryableWebRequest::~RetryableWebRequest() = default;
+
+std::shared_ptr<RetryableWebRequest> RetryableWebRequest::Get(std::string url, bool requiresAuthorization)
+{
+    return std::shared_ptr<RetryableWebRequest>(new RetryableWebRequest(
+        std::make_unique<HttpRequest>(HttpRequest::Get(std::move(url))), requiresAuthorization));
+}
+
+std::shared_ptr<RetryableWebRequest> RetryableWebRequest::Post(std::string url, FormData formData, bool requiresAuthorization)
+{
+    auto made = std::shared_ptr<RetryableWebRequest>(new RetryableWebRequest(
+        std::make_unique<HttpRequest>(HttpRequest::PostForm(std::move(url), formData)), requiresAuthorization));
+    made->formData = std::move(formData);
+    return made;
+}
+
+std::shared_ptr<RetryableWebRequest> RetryableWebRequest::PostWithBody(std::string url, std::string body, bool requiresAuthorization)
+{
+    auto made = std::shared_ptr<RetryableWebRequest>(new RetryableWebRequest(
+        std::make_unique<HttpRequest>(HttpRequest::PostJson(std::move(url), body)), requiresAuthorization));
+    made->body = std::move(body);
+    return made;
+}
+
+void RetryableWebRequest::Authorize()
+{
+    // The token never goes out in the clear: over plain http to another host the header is left
+    // off, and the executor refuses the send.
+    if (!RequiresAuthorization || !MayCarryToken()) {
+        return;
+    }
+    const std::string token = Core::preferences ? Core::preferences->Get(Preferences::PrefKey::OAUTH_TOKEN) : std::string();
+    request->SetHeader(AUTHORIZATION_HEADER, token);
+}
+
+void RetryableWebRequest::SendRequest(platform::net::HttpClient& client)
+{
+    if (!IsModifiable()) {
+        return;
+    }
+    transfer = std::make_shared<Transfer>();
+    std::weak_ptr<Transfer> target = transfer;
+    client.Send(*request, [target](const HttpResponse& response) {
+        if (auto alive = target.lock()) {
+            alive->response = response;
+        }
+    });
+}
+
+bool RetryableWebRequest::IsDone() const
+{
+    return transfer && transfer->response.has_value();
+}
+
+bool RetryableWebRequest::IsModifiable() const
+{
+    return request && !transfer;
+}
+
+int RetryableWebRequest::Timeout() const
+{
+    return request ? static_cast<int>(request->timeout.count() / 1000) : -1;
+}
+
+void RetryableWebRequest::SetTimeout(int seconds)
+{
+    if (IsModifiable()) {
+        request->timeout = std::chrono::seconds(seconds < 0 ? 0 : seconds);
+    }
+}
+
+std::string RetryableWebRequest::url() const
+{
+    return request ? request->url : std::string();
+}
+
+long RetryableWebRequest::responseCode() const
+{
+    return IsDone() ? transfer->response->statusCode : 200;
+}
+
+bool RetryableWebRequest::isNetworkError() const
+{
+    return IsDone() && transfer->response->IsTransportError();
+}
+
+bool RetryableWebRequest::isHttpError() const
+{
+    return IsDone() && transfer->response->IsHttpError();
+}
+
+std::string RetryableWebRequest::error() const
+{
+    if (!IsDone()) {
+        return {};
+    }
+    const HttpResponse& response = *transfer->response;
+    if (response.IsTransportError()) {
+        return response.errorMessage.empty() ? std::string("Cannot connect to destination host") : response.errorMessage;
+    }
+    return response.IsHttpError() ? "HTTP/1.1 " + std::to_string(response.statusCode) : std::string();
+}
+
+std::string RetryableWebRequest::Data() const
+{
+    return IsDone() ? transfer->response->body : std::string();
+}
+
+bool RetryableWebRequest::MayCarryToken() const
+{
+    const auto parsed = platform::net::Url::Parse(url());
+    return parsed && parsed->MayCarrySecrets();
+}
+
+void RetryableWebRequest::PrepareForRetry()
+{
+    ++RetryAttempt;
+    std::string target = url();
+    if (request && request->method == HttpMethod::GET) {
+        request = std::make_unique<HttpRequest>(HttpRequest::Get(std::move(target)));
+    } else if (formData) {
+        request = std::make_unique<HttpRequest>(HttpRequest::PostForm(std::move(target), *formData));
+    } else {
+        request = std::make_unique<HttpRequest>(HttpRequest::PostJson(std::move(target), body.value_or(std::string())));
+    }
+    transfer.reset();
+    Authorize();
+}

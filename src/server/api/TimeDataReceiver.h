@@ -1,0 +1,8 @@
+#pragma once
+
+#include "server/api/IDataReceiver.h"
+
+class TimeDataReceiver : public IDataReceiver {
+public:
+    void OnDataModelUpdate(int requestId, const std::string& data) override;
+};

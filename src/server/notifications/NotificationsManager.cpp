@@ -1,0 +1,133 @@
+#include "server/notifications/NotificationsManager.h"
+
+#include "core/events/IGenericEventSystem.h"
+#include "core/events/ScheduledEvents.h"
+#include "core/locator/Core.h"
+#include "core/log/Log.h"
+#include "core/time/DateUtils.h"
+#include "platform/device/LocalClock.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineWait.h"
+#include "platform/json/DateTime.h"
+
+#include <chrono>
+#include <cxxabi.h>
+#include <typeinfo>
+
+using namespace EventSystems::Scheduled;
+
+namespace {
+
+std::string TypeName(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    const auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+DateTime ServerNow()
+{
+    return Core::dateUtils ? Core::dateUtils->GetServerNowTime() : platform::device::LocalClock::Now() - DateUtils::serverDiff;
+}
+
+template <class... Types>
+bool TriggerFirstMatch(const ScheduledEvent& event)
+{
+    return ((typeid(event) == typeid(Types) ? (Core::events->Trigger<Types>(), true) : false) || ...);
+}
+
+} // namespace
+
+void NotificationsManager::OnSingletonReady()
+{
+    scheduledEvents.clear();
+}
+
+void NotificationsManager::Start()
+{
+    Core::notifications = this;
+}
+
+void NotificationsManager::ScheduleEvent(
+    DateTime time, float expirationMinutes, std::shared_ptr<const ScheduledEvent> eventToSchedule, ScheduledAction callback)
+{
+    if (!eventToSchedule) {
+        return;
+    }
+    const DateTime local = Core::dateUtils ? Core::dateUtils->ConvertServerToLocalDateTime(time) : time;
+    Log::DebugInfo("[NotificationsManager] Scheduling event " + TypeName(typeid(*eventToSchedule)) + " at local time: "
+        + platform::json::FormatDateTime(platform::json::DateTime {local.time_since_epoch()}));
+    scheduledEvents.push_back({time, std::move(eventToSchedule), std::move(callback), expirationMinutes});
+    if (!scheduleChecking) {
+        StartChecker();
+    }
+}
+
+void NotificationsManager::UnscheduleEvent(const ScheduledEvent& eventScheduled, const ScheduledAction& callbackScheduled)
+{
+    ++checkerRun;
+    for (auto it = scheduledEvents.begin(); it != scheduledEvents.end(); ++it) {
+        if (typeid(*it->EventToFire) == typeid(eventScheduled) && it->Callback == callbackScheduled) {
+            scheduledEvents.erase(it);
+            break;
+        }
+    }
+    if (scheduleChecking) {
+        StartChecker();
+    }
+}
+
+void NotificationsManager::StartChecker()
+{
+    StartRoutine(ScheduleCheck(++checkerRun));
+}
+
+platform::engine::Routine NotificationsManager::ScheduleCheck(std::uint64_t run)
+{
+    scheduleChecking = true;
+    platform::engine::RoutineWait nextCheckWait = platform::engine::WaitForSeconds(TIME_FOR_NOTIFICATIONS_CHECK);
+    while (run == checkerRun) {
+        if (scheduledEvents.empty()) {
+            scheduleChecking = false;
+            co_return;
+        }
+        CheckPass();
+        co_await nextCheckWait;
+    }
+}
+
+void NotificationsManager::CheckPass()
+{
+    // The length is read at every step: handlers may schedule more, and those are examined now.
+    for (std::size_t i = 0; i < scheduledEvents.size();) {
+        if (!(scheduledEvents[i].FireAt < ServerNow())) {
+            ++i;
+            continue;
+        }
+        const auto lateness = ServerNow() - scheduledEvents[i].FireAt;
+        const float expiration = scheduledEvents[i].ExpirationMinutes;
+        const bool inTime = expiration == 0.0f
+            || std::chrono::duration<double, std::ratio<60>>(lateness).count() < static_cast<double>(expiration);
+        if (inTime) {
+            // Copies: a handler may append to the list and move its elements.
+            const auto event = scheduledEvents[i].EventToFire;
+            const ScheduledAction callback = scheduledEvents[i].Callback;
+            TriggerEvent(*event);
+            callback();
+        }
+        scheduledEvents.erase(scheduledEvents.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void NotificationsManager::TriggerEvent(const ScheduledEvent& eventToFire)
+{
+    if (!Core::events) {
+        return;
+    }
+    TriggerFirstMatch<NextPromisesTimeFinished, StadiumBuildingFinished, NextAuctionTimeFinished, NextScoutingTimeFinished,
+        NextMatchTimeArrives, LiveMatchTimeExpired, SeasonStatusChangeTimeArrives, DailyPlayerOfferExpired,
+        NextDailyPlayerOfferTimeFinished>(eventToFire);
+}

@@ -1,0 +1,320 @@
+#include "ApiTestFixture.h"
+
+#include "core/settings/Preferences.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Label.h"
+#include "platform/net/HttpRequest.h"
+#include "server/api/RetryableWebRequest.h"
+#include "ui/popups/ConfirmationPopupController.h"
+#include "ui/popups/PopupBehaviour.h"
+#include "ui/popups/PopupManager.h"
+
+#include <gmock/gmock.h>
+
+using testsupport::FakeResponse;
+using testsupport::RecordedRequest;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+class ApiExecutorTest : public ApiTestFixture {
+protected:
+    void SetUp() override
+    {
+        ApiTestFixture::SetUp();
+        executor->maxAllowedRetries = 3;
+        Core::preferences->Set(Preferences::PrefKey::OAUTH_TOKEN, "token-1");
+    }
+
+    void Get(const std::string& req, bool withReceiver = true)
+    {
+        executor->DoGet(7, Url("req=" + req), caller, withReceiver ? receiver : nullptr, true);
+    }
+
+    std::size_t RequestsFor(const std::string& req) const
+    {
+        std::size_t count = 0;
+        for (const RecordedRequest& request : server.Requests()) {
+            count += request.Param("req") == req ? 1 : 0;
+        }
+        return count;
+    }
+
+    bool Heard() { return PumpUntil([this] { return !caller->outcomes.empty(); }); }
+
+    std::vector<platform::engine::Ref<ConfirmationPopupController>> Popups()
+    {
+        std::vector<platform::engine::Ref<ConfirmationPopupController>> found;
+        for (const auto& root : app.GetSceneManager().ActiveOrDefaultScene().GetRootGameObjects()) {
+            if (root && root->ActiveInHierarchy()) {
+                for (const auto& popup : root->GetComponentsInChildren<ConfirmationPopupController>()) {
+                    found.push_back(popup);
+                }
+            }
+        }
+        return found;
+    }
+
+    std::shared_ptr<RecordingCallback> caller = std::make_shared<RecordingCallback>();
+    std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
+};
+
+TEST_F(ApiExecutorTest, TransportFailuresShareOneBudgetAndEndInOneError)
+{
+    server.Answer("initial", FakeResponse::Status(500, "down"));
+    testing::internal::CaptureStderr();
+    Get("initial");
+    ASSERT_TRUE(Heard());
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(RequestsFor("initial"), 4u);
+    EXPECT_THAT(caller->outcomes, ElementsAre("error 0 HTTP/1.1 500"));
+    EXPECT_THAT(receiver->bodies, IsEmpty());
+    for (const char* count : {"Retrying (1/3)", "Retrying (2/3)", "Retrying (3/3)", "No more retries."}) {
+        EXPECT_THAT(log, HasSubstr(count));
+    }
+    EXPECT_THAT(log, ::testing::Not(HasSubstr(API_KEY)));
+}
+
+TEST_F(ApiExecutorTest, WithoutRetriesAFailingRequestIsSentOnce)
+{
+    executor->maxAllowedRetries = 0;
+    server.Answer("initial", FakeResponse::Status(503));
+    Get("initial");
+    ASSERT_TRUE(Heard());
+    EXPECT_EQ(RequestsFor("initial"), 1u);
+}
+
+TEST_F(ApiExecutorTest, RefusedConnectionReportsThePlatformText)
+{
+    executor->maxAllowedRetries = 1;
+    server.RefuseConnections();
+    Get("initial");
+    ASSERT_TRUE(Heard());
+    ASSERT_EQ(caller->outcomes.size(), 1u);
+    EXPECT_THAT(caller->outcomes[0], ::testing::StartsWith("error 0 "));
+    EXPECT_GT(caller->outcomes[0].size(), std::string("error 0 ").size());
+}
+
+// Answers that count as a success: the receiver gets the body, then the caller hears of it.
+TEST_F(ApiExecutorTest, AnswersWithoutAnErrorObjectAreSuccesses)
+{
+    const std::vector<FakeResponse> answers {
+        FakeResponse::Json(R"({"a":1})", 400),
+        FakeResponse::Json(R"({"a":1})", 401),
+        FakeResponse::Json(R"({"error":{}})"),
+        FakeResponse::Json(R"({"error":null})"),
+        FakeResponse::Json(R"({"error":"text"})"),
+        FakeResponse::Json(R"([{"error":{"error_code":5}}])"),
+        FakeResponse::Json(""),
+    };
+    for (const FakeResponse& answer : answers) {
+        SCOPED_TRACE(answer.body);
+        caller->outcomes.clear();
+        receiver->bodies.clear();
+        server.Answer("initial", answer);
+        Get("initial");
+        ASSERT_TRUE(Heard());
+        EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+        ASSERT_EQ(receiver->bodies.size(), 1u);
+        EXPECT_EQ(receiver->bodies[0], std::make_pair(7, answer.body));
+    }
+}
+
+TEST_F(ApiExecutorTest, ANonObjectBodyWarnsAndSucceeds)
+{
+    server.Answer("list", FakeResponse::Json("[1,2]"));
+    testing::internal::CaptureStderr();
+    Get("list");
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not read json: "));
+    EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+}
+
+TEST_F(ApiExecutorTest, ServerErrorsReachTheCallerOnly)
+{
+    server.Answer("a", FakeResponse::ApiError(16, "Not enough"));
+    Get("a");
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("error 16 Not enough"));
+    EXPECT_THAT(receiver->bodies, IsEmpty());
+
+    caller->outcomes.clear();
+    server.Answer("b", FakeResponse::Json(R"({"error":{"error_code":"sixteen"}})"));
+    Get("b");
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("error 999 "));
+}
+
+TEST_F(ApiExecutorTest, NoReceiverMeansOnlyTheCallerHears)
+{
+    Get("time_synchronization", false);
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+}
+
+TEST_F(ApiExecutorTest, UnauthorizedRetriesAfterFiveSecondsOnTheTweenClockWithTheNewToken)
+{
+    server.Answer("initial", FakeResponse::ApiError(401, "expired"));
+    Get("initial");
+    ASSERT_TRUE(server.WaitForRequests(1));
+    Core::preferences->Set(Preferences::PrefKey::OAUTH_TOKEN, "token-2");
+
+    app.Advance(4.9);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(RequestsFor("initial"), 1u);
+    EXPECT_THAT(caller->outcomes, IsEmpty());
+
+    app.Advance(0.2);
+    ASSERT_TRUE(server.WaitForRequests(2));
+    const auto requests = server.Requests();
+    EXPECT_EQ(requests[0].Header("Authorization-Token"), "token-1");
+    EXPECT_EQ(requests[1].Header("Authorization-Token"), "token-2");
+}
+
+TEST_F(ApiExecutorTest, TransportAndAuthorisationRetriesDrawOnOneBudget)
+{
+    executor->maxAllowedRetries = 2;
+    int sent = 0;
+    server.Answer("initial", [&sent](const RecordedRequest&) {
+        return ++sent == 1 ? FakeResponse::Status(500) : FakeResponse::ApiError(401, "expired");
+    });
+    Get("initial");
+    for (int i = 0; i < 3 && caller->outcomes.empty(); ++i) {
+        PumpUntil([this, i] { return RequestsFor("initial") >= static_cast<std::size_t>(i + 1); });
+        app.Advance(ApiExecutor::SECONDS_WAIT_TO_RETRY_UNAUTHORIZED + 0.1);
+    }
+    ASSERT_TRUE(Heard());
+    EXPECT_EQ(RequestsFor("initial"), 3u);
+    EXPECT_THAT(caller->outcomes, ElementsAre("error 401 expired"));
+}
+
+TEST_F(ApiExecutorTest, WhileTheTutorialIsPendingFailuresReachNobody)
+{
+    Core::preferences->Set(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, "1");
+    server.Answer("fail", FakeResponse::Status(500));
+    server.Answer("refused", FakeResponse::ApiError(16, "no"));
+    server.Answer("expired", FakeResponse::ApiError(401, "expired"));
+    for (const char* req : {"fail", "refused", "expired"}) {
+        Get(req);
+    }
+    ASSERT_TRUE(server.WaitForRequests(3));
+    PumpUntil([] { return false; }, 2000);
+    app.Advance(6.0);
+    PumpUntil([] { return false; }, 2000);
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_THAT(caller->outcomes, IsEmpty());
+
+    Get("ok");
+    server.Answer("ok", FakeResponse::Json("{}"));
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+    EXPECT_EQ(receiver->bodies.size(), 1u);
+}
+
+TEST_F(ApiExecutorTest, TheTokenNeverTravelsInTheClear)
+{
+    executor->DoGet(1, "http://game.example.invalid/src/api.php?key=k&req=initial", caller, receiver, true);
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(receiver->bodies, IsEmpty());
+    ASSERT_EQ(caller->outcomes.size(), 1u);
+    EXPECT_THAT(caller->outcomes[0], ::testing::StartsWith("error 0 "));
+
+    // Without the token the same address may be asked.
+    auto request = RetryableWebRequest::Get("http://game.example.invalid/x", true);
+    for (const auto& header : request->Current()->headers) {
+        EXPECT_NE(header.name, "Authorization-Token");
+    }
+}
+
+TEST_F(ApiExecutorTest, ARequestAlreadySentIsRefused)
+{
+    server.Answer("once", FakeResponse::Json("{}"));
+    auto request = RetryableWebRequest::Get(Url("req=once"), true);
+    executor->ExecuteRequest(1, request, caller, receiver);
+    ASSERT_TRUE(Heard());
+    caller->outcomes.clear();
+    executor->ExecuteRequest(1, request, caller, receiver);
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("error none"));
+    EXPECT_EQ(RequestsFor("once"), 1u);
+}
+
+TEST_F(ApiExecutorTest, ACallerThatIsGoneIsNotCalled)
+{
+    server.Answer("a", FakeResponse::Json("{}"));
+    auto gone = std::make_shared<RecordingCallback>();
+    executor->DoGet(1, Url("req=a"), gone, receiver, true);
+    gone.reset();
+    ASSERT_TRUE(PumpUntil([this] { return !receiver->bodies.empty(); }));
+    PumpUntil([] { return false; }, 100);
+}
+
+class ApiExecutorPopupTest : public ApiExecutorTest {
+protected:
+    void SetUp() override
+    {
+        ApiExecutorTest::SetUp();
+        platform::engine::GameObject::Create("Popups")->AddComponent<PopupManager>();
+        ASSERT_TRUE(Core::popupManager);
+    }
+
+    static void Press(const platform::engine::Ref<platform::gui::Button>& button)
+    {
+        button->onClick.Invoke();
+    }
+};
+
+TEST_F(ApiExecutorPopupTest, AnotherDeviceHidesTheBlockerAndOffersTheTakeOver)
+{
+    Core::popupManager->ShowLoadingBlocker("loading");
+    const auto blocker = Core::popupManager->instantiatedLoadingBlocker;
+    ASSERT_TRUE(blocker);
+    server.Answer("initial", FakeResponse::ApiError(50, "other device"));
+    Get("initial");
+    ASSERT_TRUE(PumpUntil([this] { return !Popups().empty(); }));
+    app.RunFrame(0.0f);
+
+    EXPECT_TRUE(!blocker || blocker->IsDismissing());
+    EXPECT_THAT(caller->outcomes, IsEmpty());
+    auto popup = Popups().front();
+    EXPECT_EQ(popup->confirmationMessageText->Text(),
+        "You have another sesion opened in another device. Use this device instead?");
+
+    executor->InitializeApiExecutor();
+    Press(popup->acceptButton);
+    ASSERT_TRUE(PumpUntil([this] { return RequestsFor("set_device") == 1; }));
+    EXPECT_EQ(server.Requests().back().Header("Authorization-Token"), "token-1");
+}
+
+TEST_F(ApiExecutorPopupTest, OfflineAfterTheTutorialAsksBeforeSendingAndRetrySends)
+{
+    server.Answer("initial", FakeResponse::Json("{}"));
+    platform::device::Reachability::SetOverride(false);
+    Get("initial");
+    ASSERT_FALSE(Popups().empty());
+    EXPECT_EQ(Popups().front()->confirmationMessageText->Text(),
+        "Cannot connect to the server. Please check your connectivity and try again later");
+
+    platform::device::Reachability::SetOverride(true);
+    Press(Popups().front()->acceptButton);
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+    EXPECT_EQ(RequestsFor("initial"), 1u);
+}
+
+TEST_F(ApiExecutorPopupTest, OfflineOnAMainScreenDuringTheTutorialSendsAnyway)
+{
+    Core::preferences->Set(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, "1");
+    server.Answer("initial", FakeResponse::Json("{}"));
+    platform::device::Reachability::SetOverride(false);
+    Get("initial");
+    EXPECT_TRUE(Popups().empty());
+    ASSERT_TRUE(Heard());
+}
+
+} // namespace

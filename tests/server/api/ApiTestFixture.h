@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/locator/Core.h"
+#include "core/settings/IConfiguration.h"
+#include "core/time/DateUtils.h"
+#include "platform/device/LocalClock.h"
+#include "platform/device/Reachability.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "server/api/ApiExecutor.h"
+#include "server/api/DataReceiverPool.h"
+#include "server/api/DeserializerPool.h"
+#include "server/api/IApiExecutorCallback.h"
+#include "server/api/IDataReceiver.h"
+#include "server/api/IInteractorCallback.h"
+#include "support/CoreFixture.h"
+#include "support/FakeGameServer.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A client wired to the fake game server: deployment settings naming it, the configuration
+// initialised, a pinned device clock, reachability on, and one request executor in the scene.
+class ApiTestFixture : public CoreFixture {
+protected:
+    static constexpr const char* API_KEY = "0123456789abcdef0123456789abcdef";
+
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        server.Start();
+        const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        std::filesystem::create_directories(settingsFile.parent_path());
+        std::ofstream(settingsFile) << nlohmann::json {{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}}.dump();
+        Core::ResetCore();
+        Core::configuration->Initialize();
+        ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
+        ASSERT_TRUE(PumpUntil([this] { return Core::configuration->GetApiHostProd() == server.BaseUrl(); }));
+        EnsurePools();
+        Core::dateUtils = std::make_shared<DateUtils>();
+        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        platform::device::Reachability::SetOverride(true);
+        platform::device::LocalClock::SetSource([this] { return localNow; });
+        executor = &platform::engine::GameObject::Create("Api")->AddComponent<ApiExecutor>();
+    }
+
+    void TearDown() override
+    {
+        server.Stop();
+        platform::device::LocalClock::SetSource({});
+        platform::device::Reachability::SetOverride(std::nullopt);
+        Core::dateUtils.reset();
+        CoreFixture::TearDown();
+    }
+
+    // The pools are the process's; make them when no one has yet.
+    static void EnsurePools()
+    {
+        if (!Core::DataReceiverPool) {
+            Core::DataReceiverPool = std::make_shared<DataReceiverPool>();
+        }
+        if (!Core::DeserializerPool) {
+            Core::DeserializerPool = std::make_shared<DeserializerPool>();
+        }
+    }
+
+    // Frames of zero length: the game clocks stand still while the transfer completes.
+    bool PumpUntil(const std::function<bool()>& done, int frames = 200000)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            app.RunFrame(0.0f);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+
+    std::string Url(const std::string& parameters) const
+    {
+        return server.ApiUrl() + "?key=" + API_KEY + "&device_id=test&" + parameters;
+    }
+
+    platform::engine::Application app;
+    testsupport::FakeGameServer server;
+    ApiExecutor* executor = nullptr;
+    DateTime localNow {std::chrono::local_days {std::chrono::year {2024} / 1 / 2} + std::chrono::hours {9}};
+};
+
+// Records what a caller heard.
+class RecordingCallback : public IInteractorCallback, public IApiExecutorCallback {
+public:
+    void OnSuccess() override { outcomes.push_back("success"); }
+    void OnError(std::optional<ApiError> error) override
+    {
+        outcomes.push_back(error ? "error " + std::to_string(error->ErrorCode) + " " + error->ErrorString : "error none");
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+class RecordingReceiver : public IDataReceiver {
+public:
+    void OnDataModelUpdate(int requestId, const std::string& data) override { bodies.emplace_back(requestId, data); }
+
+    std::vector<std::pair<int, std::string>> bodies;
+};

@@ -1,0 +1,162 @@
+#include "support/CoreFixture.h"
+
+#include "core/events/IGenericEventSystem.h"
+#include "core/events/ScheduledEvents.h"
+#include "core/locator/Core.h"
+#include "core/time/DateUtils.h"
+#include "platform/device/LocalClock.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "server/notifications/NotificationsManager.h"
+
+#include <chrono>
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
+
+using namespace std::chrono;
+using namespace EventSystems::Scheduled;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class NotificationsManagerTest : public CoreFixture {
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        platform::device::LocalClock::SetSource([this] { return now; });
+        Core::dateUtils = std::make_shared<DateUtils>();
+        manager = &platform::engine::GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
+        app.RunFrame(0.0f);
+        Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnMatch>(this));
+        Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnScouting>(this));
+        Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnOffer>(this));
+    }
+
+    void TearDown() override
+    {
+        platform::device::LocalClock::SetSource({});
+        Core::dateUtils.reset();
+        CoreFixture::TearDown();
+    }
+
+    void OnMatch(NextMatchTimeArrives) { raised.push_back("match"); }
+    void OnScouting(NextScoutingTimeFinished) { raised.push_back("scouting"); }
+    void OnOffer(NextDailyPlayerOfferTimeFinished) { raised.push_back("offer"); }
+
+    // Moves the device clock and the frame clock together.
+    void Pass(double secondsOfGameTime)
+    {
+        now += milliseconds {static_cast<long long>(secondsOfGameTime * 1000)};
+        app.Advance(secondsOfGameTime);
+    }
+
+    platform::engine::Application app;
+    DateTime now {local_days {year {2024} / 3 / 1} + hours {10}};
+    NotificationsManager* manager = nullptr;
+    std::vector<std::string> raised;
+};
+
+TEST_F(NotificationsManagerTest, AMomentEqualToNowWaitsForTheNextPass)
+{
+    manager->ScheduleEvent<NextMatchTimeArrives>(now, 1450);
+    EXPECT_THAT(raised, IsEmpty());
+    EXPECT_EQ(manager->ScheduledEvents().size(), 1u);
+    Pass(0.5);
+    EXPECT_THAT(raised, ElementsAre("match"));
+    EXPECT_THAT(manager->ScheduledEvents(), IsEmpty());
+}
+
+TEST_F(NotificationsManagerTest, ExpiryDecidesWhetherALateMomentIsRaised)
+{
+    struct Case {
+        milliseconds late;
+        float expiration;
+        bool raisedExpected;
+    };
+    const std::vector<Case> cases {
+        {minutes {239} + seconds {59}, 240.0f, true},
+        {minutes {240}, 240.0f, false},
+        {hours {24} * 5, 0.0f, true},
+        {hours {24} - seconds {2}, 1450.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.late.count());
+        // An idle checker runs its first pass inside the scheduling call.
+        Pass(1.0);
+        ASSERT_FALSE(manager->IsChecking());
+        raised.clear();
+        manager->ScheduleEvent<NextScoutingTimeFinished>(now - c.late, c.expiration);
+        EXPECT_EQ(raised.size(), c.raisedExpected ? 1u : 0u);
+        EXPECT_THAT(manager->ScheduledEvents(), IsEmpty());
+    }
+}
+
+TEST_F(NotificationsManagerTest, ARunningCheckerFindsANewDueMomentWithinHalfASecond)
+{
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + hours {1}, 1450);
+    ASSERT_TRUE(manager->IsChecking());
+    manager->ScheduleEvent<NextDailyPlayerOfferTimeFinished>(now - minutes {10}, 240);
+    EXPECT_THAT(raised, IsEmpty());
+    Pass(0.5);
+    EXPECT_THAT(raised, ElementsAre("offer"));
+}
+
+TEST_F(NotificationsManagerTest, OneUnscheduleRemovesOnlyTheEarlierEntry)
+{
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {10}, 240);
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {20}, 240);
+    manager->UnscheduleEvent(NextScoutingTimeFinished {});
+    ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
+    EXPECT_EQ(manager->ScheduledEvents()[0].FireAt, now + seconds {20});
+
+    Pass(15.0);
+    EXPECT_THAT(raised, IsEmpty());
+    Pass(10.0);
+    EXPECT_THAT(raised, ElementsAre("scouting"));
+}
+
+TEST_F(NotificationsManagerTest, TwoEntriesOfOneTypeAreRaisedEachAtItsTime)
+{
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {1}, 240);
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {3}, 240);
+    Pass(2.0);
+    EXPECT_THAT(raised, ElementsAre("scouting"));
+    Pass(2.0);
+    EXPECT_THAT(raised, ElementsAre("scouting", "scouting"));
+}
+
+TEST_F(NotificationsManagerTest, TheCheckerStopsAfterOneEmptyPassAndStartsAgain)
+{
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + milliseconds {100}, 1450);
+    Pass(0.5);
+    EXPECT_THAT(raised, ElementsAre("match"));
+    EXPECT_TRUE(manager->IsChecking());
+    Pass(0.5);
+    EXPECT_FALSE(manager->IsChecking());
+
+    manager->UnscheduleEvent(NextMatchTimeArrives {});
+    EXPECT_FALSE(manager->IsChecking());
+    manager->ScheduleEvent<NextMatchTimeArrives>(now - seconds {1}, 1450);
+    EXPECT_THAT(raised, ElementsAre("match", "match"));
+}
+
+TEST_F(NotificationsManagerTest, CallbacksRunAfterTheirEventAndNameTheirEntry)
+{
+    struct Owner {
+        std::vector<std::string>* log;
+        void Fired() { log->push_back("callback"); }
+        void Other() {}
+    } owner {&raised};
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + seconds {1}, 1450, ScheduledAction::Of<&Owner::Fired>(&owner));
+    manager->UnscheduleEvent(NextMatchTimeArrives {}, ScheduledAction::Of<&Owner::Other>(&owner));
+    manager->UnscheduleEvent(NextMatchTimeArrives {});
+    ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
+    Pass(1.5);
+    EXPECT_THAT(raised, ElementsAre("match", "callback"));
+}
+
+} // namespace
