@@ -7,6 +7,9 @@
 #include "core/log/Log.h"
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
+#include "core/time/DateUtils.h"
+#include "server/api/DataReceiverPool.h"
+#include "server/api/DeserializerPool.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 
@@ -21,6 +24,8 @@ void Core::StaticInit()
     preferences = std::make_shared<Preferences>();
     analiticsManager = std::make_shared<AnalyticsManagerImpl>();
     analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
+    DataReceiverPool = std::make_shared<::DataReceiverPool>();
+    DeserializerPool = std::make_shared<::DeserializerPool>();
 }
 
 void Core::ResetCore()
@@ -30,6 +35,7 @@ void Core::ResetCore()
     events = std::make_shared<EventSystems::GenericEventSystem>();
     configuration = std::make_shared<ConfigurationImpl>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
+    dateUtils = std::make_shared<DateUtils>();
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();
 }

@@ -24,12 +24,19 @@ TEST_F(CoreResetTest, ResetDropsEverySubscriptionAndKeepsProcessServices)
     const auto preferences = Core::preferences;
     const auto oldBus = Core::events;
     const auto oldPool = Core::scheduleTriggerPool;
+    const auto oldDates = Core::dateUtils;
+    const auto receivers = Core::DataReceiverPool;
+    const auto deserializers = Core::DeserializerPool;
 
     Core::ResetCore();
 
     EXPECT_NE(Core::events, oldBus);
     EXPECT_NE(Core::scheduleTriggerPool, oldPool);
+    EXPECT_NE(Core::dateUtils, oldDates);
     EXPECT_EQ(Core::preferences, preferences);
+    ASSERT_TRUE(receivers && deserializers);
+    EXPECT_EQ(Core::DataReceiverPool, receivers);
+    EXPECT_EQ(Core::DeserializerPool, deserializers);
     Listener after;
     Core::events->Subscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&after));
     Core::events->Unsubscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&before));

@@ -44,8 +44,6 @@ protected:
         Core::configuration->Initialize();
         ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
         ASSERT_TRUE(PumpUntil([this] { return Core::configuration->GetApiHostProd() == server.BaseUrl(); }));
-        EnsurePools();
-        Core::dateUtils = std::make_shared<DateUtils>();
         DateUtils::serverDiff = DateUtils::TimeSpan {0};
         platform::device::Reachability::SetOverride(true);
         platform::device::LocalClock::SetSource([this] { return localNow; });
@@ -59,17 +57,6 @@ protected:
         platform::device::Reachability::SetOverride(std::nullopt);
         Core::dateUtils.reset();
         CoreFixture::TearDown();
-    }
-
-    // The pools are the process's; make them when no one has yet.
-    static void EnsurePools()
-    {
-        if (!Core::DataReceiverPool) {
-            Core::DataReceiverPool = std::make_shared<DataReceiverPool>();
-        }
-        if (!Core::DeserializerPool) {
-            Core::DeserializerPool = std::make_shared<DeserializerPool>();
-        }
     }
 
     // Frames of zero length: the game clocks stand still while the transfer completes.

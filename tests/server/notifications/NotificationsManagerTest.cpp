@@ -28,7 +28,6 @@ protected:
         CoreFixture::SetUp();
         DateUtils::serverDiff = DateUtils::TimeSpan {0};
         platform::device::LocalClock::SetSource([this] { return now; });
-        Core::dateUtils = std::make_shared<DateUtils>();
         manager = &platform::engine::GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
         app.RunFrame(0.0f);
         Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnMatch>(this));
