@@ -1,5 +1,7 @@
 #include "core/settings/ConfigurationImpl.h"
 
+#include "core/text/LocalizedText.h"
+
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/ClientSettings.h"
@@ -298,8 +300,7 @@ std::string ConfigurationImpl::GetMaintenanceMessage()
         message = GetString((known ? language : std::string("en")) + "_custom_maintenance_message");
     }
     if (message.empty()) {
-        return Core::localizationManager ? Core::localizationManager->GetString("maintenance_message", FALLBACK)
-                                         : FALLBACK;
+        return LocalizedText::Get("maintenance_message", FALLBACK);
     }
     return message;
 }

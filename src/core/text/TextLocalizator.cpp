@@ -1,5 +1,7 @@
 #include "core/text/TextLocalizator.h"
 
+#include "core/text/LocalizedText.h"
+
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -58,7 +60,7 @@ namespace {
 
 std::string Localized(const std::string& key)
 {
-    return Core::localizationManager ? Core::localizationManager->GetString(key, "") : std::string();
+    return LocalizedText::Get(key, "");
 }
 
 } // namespace

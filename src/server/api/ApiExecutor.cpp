@@ -1,5 +1,7 @@
 #include "server/api/ApiExecutor.h"
 
+#include "core/text/LocalizedText.h"
+
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
@@ -33,11 +35,6 @@ using platform::engine::Routine;
 namespace {
 
 constexpr std::size_t LOGGED_BODY_CHARACTERS = 1000;
-
-std::string Text(std::string_view key, std::string_view defaultValue)
-{
-    return Core::localizationManager ? Core::localizationManager->GetString(key, defaultValue) : std::string(defaultValue);
-}
 
 // The key never reaches the log.
 std::string WithoutApiKey(std::string url)
@@ -290,15 +287,15 @@ void ApiExecutor::ShowNoConnectivityPopup(
     // otherwise the request would wait unsent behind a popup that shows nothing.
     popup->showDuringTutorial = true;
     popup->ShowConfirmation(
-        Text("connectivity_error_message",
+        LocalizedText::Get("connectivity_error_message",
             "Cannot connect to the server. Please check your connectivity and try again later"),
         [self = Ref<ApiExecutor>(this), id, request, callback, dataReceiver] {
             if (self) {
                 self->ExecuteRequest(id, request, callback, dataReceiver);
             }
         },
-        Text("connectivity_error_retry_button", "Retry"), &QuitApp, Text("connectivity_error_cancel_button", "Quit"),
-        false);
+        LocalizedText::Get("connectivity_error_retry_button", "Retry"), &QuitApp,
+        LocalizedText::Get("connectivity_error_cancel_button", "Quit"), false);
 }
 
 void ApiExecutor::ShowAnotherDevicePopup()
@@ -312,12 +309,13 @@ void ApiExecutor::ShowAnotherDevicePopup()
         return;
     }
     popup->ShowConfirmation(
-        Text("multiple_sessions_confirmation_desc",
+        LocalizedText::Get("multiple_sessions_confirmation_desc",
             "You have another sesion opened in another device. Use this device instead?"),
         [self = Ref<ApiExecutor>(this)] {
             if (self) {
                 self->CloseOtherSessions();
             }
         },
-        Text("confirmation_popup_accept_button", "OK"), &QuitApp, Text("confirmation_popup_exit_button", "Exit"), false);
+        LocalizedText::Get("confirmation_popup_accept_button", "OK"), &QuitApp,
+        LocalizedText::Get("confirmation_popup_exit_button", "Exit"), false);
 }

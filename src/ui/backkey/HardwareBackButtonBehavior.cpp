@@ -7,7 +7,7 @@
 #include "platform/tween/TweenManager.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
-#include "ui/popups/LocalizedText.h"
+#include "core/text/LocalizedText.h"
 #include "ui/popups/PopupManager.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "ui/popups/LocalizedText.h"
+#include "core/text/LocalizedText.h"
 #include "ui/popups/PopupBehaviour.h"
 
 using platform::gui::Button;

@@ -5,7 +5,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "ui/popups/LocalizedText.h"
+#include "core/text/LocalizedText.h"
 #include "ui/popups/PopupBehaviour.h"
 
 #include <algorithm>

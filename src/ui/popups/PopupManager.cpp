@@ -5,7 +5,7 @@
 #include "platform/gui/Label.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/ConfirmationPopupController.h"
-#include "ui/popups/LocalizedText.h"
+#include "core/text/LocalizedText.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 

@@ -8,7 +8,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/popups/LocalizedText.h"
+#include "core/text/LocalizedText.h"
 
 using platform::engine::Ref;
 using platform::tween::TweenManager;

@@ -39,7 +39,7 @@ TEST(LanguageFilesTest, TheSixFilesHoldTheSameKeys)
 TEST(LanguageFilesTest, EveryKeyTheCodeUsesIsInTheEnglishFile)
 {
     const auto english = KeysOf("en");
-    const std::regex call(R"re(GetString\(\s*"([a-z0-9_]+)"\s*,)re");
+    const std::regex call(R"re((?:GetString|LocalizedText::Get)\(\s*"([a-z0-9_]+)"\s*,)re");
     std::size_t found = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") {

@@ -1,4 +1,4 @@
-#include "ui/popups/LocalizedText.h"
+#include "core/text/LocalizedText.h"
 
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
