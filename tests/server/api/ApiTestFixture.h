@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -59,10 +60,12 @@ protected:
         CoreFixture::TearDown();
     }
 
-    // Frames of zero length: the game clocks stand still while the transfer completes.
-    bool PumpUntil(const std::function<bool()>& done, int frames = 200000)
+    // Frames of zero length: the game clocks stand still while the transfer completes. The bound
+    // is generous wall-clock time, so a loaded machine or a sanitizer build only runs slower.
+    bool PumpUntil(const std::function<bool()>& done, int frames = std::numeric_limits<int>::max())
     {
-        for (int i = 0; i < frames; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < frames && std::chrono::steady_clock::now() < deadline; ++i) {
             if (done()) {
                 return true;
             }
