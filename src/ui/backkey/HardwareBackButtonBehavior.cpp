@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/util/ApplicationUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/TweenLink.h"
 #include "platform/tween/TweenManager.h"
@@ -116,7 +117,7 @@ void HardwareBackButtonBehavior::ExitApplication()
     }
     if (!exitCancelAction) {
         exitAcceptAction = [] {};
-        exitCancelAction = [] { Application::Current().Quit(); };
+        exitCancelAction = [] { ApplicationUtils::Minimize(); };
     }
     auto popup = Core::popupManager->InstantiateConfirmationPopup();
     if (!popup) {

@@ -3,23 +3,21 @@
 #include "core/log/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
-#include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "core/text/LocalizedText.h"
+#include "core/text/TextLocalizator.h"
 #include "ui/popups/PopupBehaviour.h"
 
 #include <algorithm>
 #include <set>
 
 using platform::gui::Image;
-using platform::gui::Label;
 using platform::gui::ui::Part;
 
 void InfoPopupController::Awake()
 {
     auto& self = GetGameObject();
-    if (!popupTitle) popupTitle = Part<Label>(self, "Window/Title");
-    if (!text) text = Part<Label>(self, "Window/Text");
+    if (!popupTitle) popupTitle = Part<TextLocalizator>(self, "Window/Title");
+    if (!text) text = Part<TextLocalizator>(self, "Window/Text");
     if (!image) image = Part<Image>(self, "Window/Picture");
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
 }
@@ -40,9 +38,10 @@ void InfoPopupController::SetType(InfoType type)
         return;
     }
     const InfoTypeConfiguration& config = configs[static_cast<std::size_t>(configIndexInUse)];
-    if (popupTitle) popupTitle->SetText(LocalizedText::Get(config.popupTitle.key, ""));
+    // Through the labels' own localizators, so an open popup follows a change of language.
+    if (popupTitle) popupTitle->SetLocalizationKey(config.popupTitle);
     if (image) image->sprite = config.image;
-    if (text) text->SetText(LocalizedText::Get(config.text.key, ""));
+    if (text) text->SetLocalizationKey(config.text);
 }
 
 bool InfoPopupController::ValidateList(const std::vector<InfoTypeConfiguration>& list)

@@ -10,10 +10,10 @@
 
 namespace platform::gui {
 class Image;
-class Label;
 } // namespace platform::gui
 
 class PopupBehaviour;
+class TextLocalizator;
 
 // The information popup of the start-up queue: one picture and two texts per info type.
 class InfoPopupController : public platform::engine::Component {
@@ -37,8 +37,8 @@ public:
         LocalizationKey text;
     };
 
-    platform::engine::Ref<platform::gui::Label> popupTitle;
-    platform::engine::Ref<platform::gui::Label> text;
+    platform::engine::Ref<TextLocalizator> popupTitle;
+    platform::engine::Ref<TextLocalizator> text;
     platform::engine::Ref<platform::gui::Image> image;
     std::vector<InfoTypeConfiguration> configs;
     platform::engine::Ref<PopupBehaviour> popupBehaviour;

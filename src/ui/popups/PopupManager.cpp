@@ -2,10 +2,9 @@
 
 #include "core/locator/Core.h"
 #include "platform/engine/GameObject.h"
-#include "platform/gui/Label.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/ConfirmationPopupController.h"
-#include "core/text/LocalizedText.h"
+#include "core/text/TextLocalizator.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -72,8 +71,8 @@ void PopupManager::ShowLoadingBlocker(const std::string& messageKey)
     if (!blocker) {
         return;
     }
-    if (auto label = blocker->GetComponentInChildren<platform::gui::Label>(true)) {
-        label->SetText(LocalizedText::Get(messageKey, ""));
+    if (auto label = blocker->GetComponentInChildren<TextLocalizator>(true)) {
+        label->SetLocalizationKey(messageKey);
     }
     instantiatedLoadingBlocker = blocker->GetComponent<PopupBehaviour>();
 }

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupTemplates.h"
 
+#include "core/text/TextLocalizator.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/CanvasGroup.h"
@@ -68,7 +69,7 @@ Template PopupTemplates::LoadingBlocker()
     Node blocker = ui::Screen("LoadingBlocker",
         {
             ui::Panel("Background", ui::Stretch(), DIM),
-            ui::Text("Message", ui::Centered(900, 200), "", 48, platform::render::WHITE),
+            ui::Text("Message", ui::Centered(900, 200), "", 48, platform::render::WHITE).Add<TextLocalizator>(),
         },
         LOADING_BLOCKER_SORT_ORDER);
     Animated(blocker).Add<PopupBehaviour>([](PopupBehaviour& p) { p.cancelable = false; });
@@ -80,9 +81,9 @@ Template PopupTemplates::InfoPopup()
     using InfoType = InfoPopupController::InfoType;
     Node popup = PopupFrame("InfoPopup", 920, 1100,
         {
-            ui::Text("Title", ui::TopBand(120, 60), "", 54, INK),
+            ui::Text("Title", ui::TopBand(120, 60), "", 54, INK).Add<TextLocalizator>(),
             ui::Picture("Picture", ui::At(Alignment::UPPER_CENTER, 360, 360, 0, -200), "", Color::Rgb(0xD9D2BF)),
-            ui::Text("Text", ui::Stretch(70, 80, 70, 600), "", 40, INK),
+            ui::Text("Text", ui::Stretch(70, 80, 70, 600), "", 40, INK).Add<TextLocalizator>(),
         });
     popup.Add<PopupBehaviour>();
     popup.Add<InfoPopupController>([](InfoPopupController& c) {

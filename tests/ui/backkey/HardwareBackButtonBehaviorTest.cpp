@@ -1,6 +1,10 @@
 #include "support/UiFixture.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Label.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
@@ -13,6 +17,10 @@
 #include <string>
 
 namespace {
+
+using platform::engine::Ref;
+
+constexpr double ALLOW_EXIT_DELAY = HardwareBackButtonBehavior::ALLOW_EXIT_DELAY_TIME + 0.1;
 
 // Items named by one letter; 'N' refuses the back key. Each records its dismissals in `log`.
 struct Item : IDismissable {
@@ -124,6 +132,23 @@ TEST_F(BackKeyStackTest, EmptyStackAsksToLeaveOnlyAfterTheStartGuard)
     EXPECT_EQ(BackKey().Count(), 0u);
     EXPECT_EQ(CountRoots("ConfirmationPopup"), 0);
     EXPECT_FALSE(app.QuitRequested());
+}
+
+TEST_F(BackKeyStackTest, ExitPromptKeepsThePlayerOnAcceptAndLeavesOnCancel)
+{
+    Advance(ALLOW_EXIT_DELAY);
+    PressBack();
+    Ref<ConfirmationPopupController> prompt;
+    for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
+        if (root && root->Name() == "ConfirmationPopup") prompt = root->GetComponent<ConfirmationPopupController>();
+    }
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->confirmationMessageText->Text(), "Are you sure you want to quit?");
+    EXPECT_EQ(prompt->acceptButtonText->Text(), "No");
+    EXPECT_EQ(prompt->cancelButtonText->Text(), "Yes");
+
+    prompt->cancelButton->onClick.Invoke();
+    EXPECT_TRUE(app.QuitRequested());
 }
 
 TEST_F(BackKeyStackTest, DestroyedItemOnTopIsNeverDismissed)

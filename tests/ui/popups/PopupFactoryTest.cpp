@@ -13,6 +13,8 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/toast/ToastController.h"
 #include "ui/popups/PopupTemplates.h"
+#include "core/text/LocalizationManager.h"
+#include "core/text/TextLocalizator.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,11 @@ std::vector<long> Positions(const std::string& log, const std::vector<std::strin
         found.push_back(at == std::string::npos ? -1 : static_cast<long>(at));
     }
     return found;
+}
+
+std::string LabelText(const platform::engine::Component& on)
+{
+    return on.GetComponent<platform::gui::Label>()->Text();
 }
 
 using PopupFactoryTest = UiFixture;
@@ -81,8 +88,8 @@ TEST_F(PopupFactoryTest, InfoPopupShowsItsTypeOrClosesWithoutOne)
     LoadEnglish();
     auto shown = Popups().ShowInfoPopup(InfoPopupController::InfoType::CUP_WINNER);
     ASSERT_TRUE(shown);
-    EXPECT_FALSE(shown->popupTitle->Text().empty()) << "the language file lacks the info texts";
-    EXPECT_FALSE(shown->text->Text().empty());
+    EXPECT_FALSE(LabelText(*shown->popupTitle).empty()) << "the language file lacks the info texts";
+    EXPECT_FALSE(LabelText(*shown->text).empty());
 
     for (auto type : {InfoPopupController::InfoType::LAST_MATCH, InfoPopupController::InfoType::UNDEFINDED}) {
         testing::internal::CaptureStderr();
@@ -97,6 +104,24 @@ TEST_F(PopupFactoryTest, InfoPopupShowsItsTypeOrClosesWithoutOne)
     EXPECT_EQ(CountRoots("InfoPopup"), 1);
     EXPECT_FALSE(InfoPopupController::ValidateList({{InfoPopupController::InfoType::CUP_ENDED, "a", "", "b"},
         {InfoPopupController::InfoType::CUP_ENDED, "c", "", "d"}}));
+}
+
+TEST_F(PopupFactoryTest, OpenInfoPopupAndLoadingBlockerFollowTheLanguage)
+{
+    LoadEnglish();
+    auto info = Popups().ShowInfoPopup(InfoPopupController::InfoType::CUP_WINNER);
+    Popups().ShowLoadingBlocker("generic_error");
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(Popups().instantiatedLoadingBlocker);
+    auto blockerLabel = Popups().instantiatedLoadingBlocker->GetGameObject().GetComponentInChildren<platform::gui::Label>(true);
+    EXPECT_EQ(LabelText(*info->popupTitle), "Cup winners!");
+    EXPECT_EQ(blockerLabel->Text(), "There has been an error. Please, try again");
+
+    Core::localizationManager->LoadStrings(R"({"info_popup_cup_winner_title": "Pokalsieger!",
+        "info_popup_cup_winner_text": "Gewonnen.", "generic_error": "Fehler"})");
+    EXPECT_EQ(LabelText(*info->popupTitle), "Pokalsieger!");
+    EXPECT_EQ(LabelText(*info->text), "Gewonnen.");
+    EXPECT_EQ(blockerLabel->Text(), "Fehler");
 }
 
 class ToastTest : public UiFixture {
