@@ -27,6 +27,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 using platform::engine::Application;
 using platform::engine::Ref;
@@ -36,34 +37,33 @@ namespace {
 
 constexpr std::size_t LOGGED_BODY_CHARACTERS = 1000;
 
-// The key never reaches the log.
+// The key's value never reaches the log; the parameter's name stays.
 std::string WithoutApiKey(std::string url)
 {
-    for (const char* marker : {"?key=", "&key="}) {
+    for (std::string_view marker : {"?key=", "&key="}) {
         const auto at = url.find(marker);
         if (at == std::string::npos) {
             continue;
         }
-        const auto end = url.find('&', at + 1);
-        url.erase(at + 1, end == std::string::npos ? std::string::npos : end - at);
-        if (url.back() == '?' || url.back() == '&') {
-            url.pop_back();
-        }
+        const auto value = at + marker.size();
+        const auto end = url.find('&', value);
+        url.erase(value, end == std::string::npos ? std::string::npos : end - value);
         break;
     }
     return url;
 }
 
+// The stored flag alone: "0", once the tutorial is done, counts as finished like an absent one.
 bool IsTutorialFinishedFlag()
 {
-    return !Core::preferences || Core::preferences->Get(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL).empty();
+    return !Core::preferences || !Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
 }
 
 // The tutorial runs while both the remote flag and the stored flag say so.
 bool IsTutorialFinished()
 {
     const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    const bool stored = Core::preferences && Core::preferences->Get(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL) == "1";
+    const bool stored = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
     return !(remote && stored);
 }
 
