@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/util/ApplicationUtils.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/Application.h"
@@ -71,11 +72,6 @@ bool IsLoadingSceneActive()
 {
     const platform::engine::Scene* active = Application::Current().GetSceneManager().GetActiveScene();
     return active != nullptr && active->Name() == ApiExecutor::LOADING_SCENE_NAME;
-}
-
-void QuitApp()
-{
-    Application::Current().Quit();
 }
 
 std::string RetryCount(int attempt, int allowed)
@@ -294,7 +290,7 @@ void ApiExecutor::ShowNoConnectivityPopup(
                 self->ExecuteRequest(id, request, callback, dataReceiver);
             }
         },
-        LocalizedText::Get("connectivity_error_retry_button", "Retry"), &QuitApp,
+        LocalizedText::Get("connectivity_error_retry_button", "Retry"), &ApplicationUtils::Minimize,
         LocalizedText::Get("connectivity_error_cancel_button", "Quit"), false);
 }
 
@@ -316,6 +312,6 @@ void ApiExecutor::ShowAnotherDevicePopup()
                 self->CloseOtherSessions();
             }
         },
-        LocalizedText::Get("confirmation_popup_accept_button", "OK"), &QuitApp,
+        LocalizedText::Get("confirmation_popup_accept_button", "OK"), &ApplicationUtils::Minimize,
         LocalizedText::Get("confirmation_popup_exit_button", "Exit"), false);
 }
