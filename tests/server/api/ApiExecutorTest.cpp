@@ -330,6 +330,25 @@ TEST_F(ApiExecutorPopupTest, OfflineAfterTheTutorialAsksBeforeSendingAndRetrySen
     EXPECT_EQ(RequestsFor("initial"), 1u);
 }
 
+TEST_F(ApiExecutorPopupTest, ARetryFoundOfflineAsksFirstAndRetrySendsTheRebuiltRequest)
+{
+    int sent = 0;
+    server.Answer("initial", [&sent](const RecordedRequest&) {
+        return ++sent == 1 ? FakeResponse::Status(500) : FakeResponse::Json("{}");
+    });
+    Get("initial");
+    platform::device::Reachability::SetOverride(false);
+    ASSERT_TRUE(PumpUntil([this] { return !Popups().empty(); }));
+    EXPECT_EQ(RequestsFor("initial"), 1u);
+    EXPECT_THAT(caller->outcomes, IsEmpty());
+
+    platform::device::Reachability::SetOverride(true);
+    Press(Popups().front()->acceptButton);
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+    EXPECT_EQ(RequestsFor("initial"), 2u);
+}
+
 TEST_F(ApiExecutorPopupTest, OfflineOnAMainScreenDuringTheTutorialSendsAnyway)
 {
     Core::preferences->Set(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, "1");

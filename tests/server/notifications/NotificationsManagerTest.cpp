@@ -161,6 +161,21 @@ TEST_F(NotificationsManagerTest, TheCheckerStopsAfterOneEmptyPassAndStartsAgain)
     EXPECT_THAT(raised, ElementsAre("match", "match"));
 }
 
+// As the season-change trigger does: a handler schedules the next step from inside the pass.
+TEST_F(NotificationsManagerTest, AMomentScheduledByAHandlerIsExaminedInTheSamePass)
+{
+    struct Chain {
+        NotificationsManager* manager;
+        DateTime due;
+        void OnSeason(SeasonStatusChangeTimeArrives) { manager->ScheduleEvent<NextScoutingTimeFinished>(due, 240); }
+    } chain {manager, now - seconds {1}};
+    Core::events->Subscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
+    manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(now - seconds {1}, 240);
+    EXPECT_THAT(raised, ElementsAre("scouting"));
+    EXPECT_THAT(manager->ScheduledEvents(), IsEmpty());
+    Core::events->Unsubscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
+}
+
 TEST_F(NotificationsManagerTest, CallbacksRunAfterTheirEventAndNameTheirEntry)
 {
     struct Owner {
