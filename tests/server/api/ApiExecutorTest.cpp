@@ -210,8 +210,8 @@ TEST_F(ApiExecutorTest, WhileTheTutorialIsPendingFailuresReachNobody)
     EXPECT_EQ(server.Requests().size(), 3u);
     EXPECT_THAT(caller->outcomes, IsEmpty());
 
-    Get("ok");
     server.Answer("ok", FakeResponse::Json("{}"));
+    Get("ok");
     ASSERT_TRUE(Heard());
     EXPECT_THAT(caller->outcomes, ElementsAre("success"));
     EXPECT_EQ(receiver->bodies.size(), 1u);
