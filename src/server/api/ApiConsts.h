@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view BIDS_API_PATH = "/bids/api.php";
 
     // The installation's API key, from the deployment settings.
-    static std::string ApiKey();
+    static std::string API_KEY();
     // Read from the device on first use, then kept for the process.
     static const std::string& DeviceUniqueIdentifier();
 

@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/util/ApplicationUtils.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/Application.h"
@@ -27,6 +28,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 using platform::engine::Application;
 using platform::engine::Ref;
@@ -36,34 +38,33 @@ namespace {
 
 constexpr std::size_t LOGGED_BODY_CHARACTERS = 1000;
 
-// The key never reaches the log.
+// The key's value never reaches the log; the parameter's name stays.
 std::string WithoutApiKey(std::string url)
 {
-    for (const char* marker : {"?key=", "&key="}) {
+    for (std::string_view marker : {"?key=", "&key="}) {
         const auto at = url.find(marker);
         if (at == std::string::npos) {
             continue;
         }
-        const auto end = url.find('&', at + 1);
-        url.erase(at + 1, end == std::string::npos ? std::string::npos : end - at);
-        if (url.back() == '?' || url.back() == '&') {
-            url.pop_back();
-        }
+        const auto value = at + marker.size();
+        const auto end = url.find('&', value);
+        url.erase(value, end == std::string::npos ? std::string::npos : end - value);
         break;
     }
     return url;
 }
 
+// The stored flag alone: "0", once the tutorial is done, counts as finished like an absent one.
 bool IsTutorialFinishedFlag()
 {
-    return !Core::preferences || Core::preferences->Get(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL).empty();
+    return !Core::preferences || !Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
 }
 
 // The tutorial runs while both the remote flag and the stored flag say so.
 bool IsTutorialFinished()
 {
     const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    const bool stored = Core::preferences && Core::preferences->Get(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL) == "1";
+    const bool stored = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
     return !(remote && stored);
 }
 
@@ -71,11 +72,6 @@ bool IsLoadingSceneActive()
 {
     const platform::engine::Scene* active = Application::Current().GetSceneManager().GetActiveScene();
     return active != nullptr && active->Name() == ApiExecutor::LOADING_SCENE_NAME;
-}
-
-void QuitApp()
-{
-    Application::Current().Quit();
 }
 
 std::string RetryCount(int attempt, int allowed)
@@ -294,7 +290,7 @@ void ApiExecutor::ShowNoConnectivityPopup(
                 self->ExecuteRequest(id, request, callback, dataReceiver);
             }
         },
-        LocalizedText::Get("connectivity_error_retry_button", "Retry"), &QuitApp,
+        LocalizedText::Get("connectivity_error_retry_button", "Retry"), &ApplicationUtils::Minimize,
         LocalizedText::Get("connectivity_error_cancel_button", "Quit"), false);
 }
 
@@ -316,6 +312,6 @@ void ApiExecutor::ShowAnotherDevicePopup()
                 self->CloseOtherSessions();
             }
         },
-        LocalizedText::Get("confirmation_popup_accept_button", "OK"), &QuitApp,
+        LocalizedText::Get("confirmation_popup_accept_button", "OK"), &ApplicationUtils::Minimize,
         LocalizedText::Get("confirmation_popup_exit_button", "Exit"), false);
 }

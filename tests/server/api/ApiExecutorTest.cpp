@@ -78,6 +78,7 @@ TEST_F(ApiExecutorTest, TransportFailuresShareOneBudgetAndEndInOneError)
         EXPECT_THAT(log, HasSubstr(count));
     }
     EXPECT_THAT(log, ::testing::Not(HasSubstr(API_KEY)));
+    EXPECT_THAT(log, HasSubstr("[API] Executing request:" + server.ApiUrl() + "?key=&device_id=test&req=initial"));
 }
 
 TEST_F(ApiExecutorTest, WithoutRetriesAFailingRequestIsSentOnce)
@@ -216,6 +217,28 @@ TEST_F(ApiExecutorTest, WhileTheTutorialIsPendingFailuresReachNobody)
     EXPECT_EQ(receiver->bodies.size(), 1u);
 }
 
+// The stored tutorial flag is a flag: only a text reading as 1 holds the errors back.
+TEST_F(ApiExecutorTest, OnlyAPendingTutorialFlagHoldsErrorsBack)
+{
+    server.Answer("refused", FakeResponse::ApiError(16, "no"));
+    const std::vector<std::pair<std::string, bool>> cases {{"0", true}, {"", true}, {"2", true}, {" 01", false}};
+    for (const auto& [flag, told] : cases) {
+        SCOPED_TRACE("flag '" + flag + "'");
+        caller->outcomes.clear();
+        const std::size_t before = server.Requests().size();
+        Core::preferences->Set(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, flag);
+        Get("refused");
+        ASSERT_TRUE(server.WaitForRequests(before + 1));
+        if (told) {
+            ASSERT_TRUE(Heard());
+            EXPECT_THAT(caller->outcomes, ElementsAre("error 16 no"));
+        } else {
+            PumpUntil([] { return false; }, 2000);
+            EXPECT_THAT(caller->outcomes, IsEmpty());
+        }
+    }
+}
+
 TEST_F(ApiExecutorTest, TheTokenNeverTravelsInTheClear)
 {
     executor->DoGet(1, "http://game.example.invalid/src/api.php?key=k&req=initial", caller, receiver, true);
@@ -305,6 +328,25 @@ TEST_F(ApiExecutorPopupTest, OfflineAfterTheTutorialAsksBeforeSendingAndRetrySen
     ASSERT_TRUE(Heard());
     EXPECT_THAT(caller->outcomes, ElementsAre("success"));
     EXPECT_EQ(RequestsFor("initial"), 1u);
+}
+
+TEST_F(ApiExecutorPopupTest, ARetryFoundOfflineAsksFirstAndRetrySendsTheRebuiltRequest)
+{
+    int sent = 0;
+    server.Answer("initial", [&sent](const RecordedRequest&) {
+        return ++sent == 1 ? FakeResponse::Status(500) : FakeResponse::Json("{}");
+    });
+    Get("initial");
+    platform::device::Reachability::SetOverride(false);
+    ASSERT_TRUE(PumpUntil([this] { return !Popups().empty(); }));
+    EXPECT_EQ(RequestsFor("initial"), 1u);
+    EXPECT_THAT(caller->outcomes, IsEmpty());
+
+    platform::device::Reachability::SetOverride(true);
+    Press(Popups().front()->acceptButton);
+    ASSERT_TRUE(Heard());
+    EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+    EXPECT_EQ(RequestsFor("initial"), 2u);
 }
 
 TEST_F(ApiExecutorPopupTest, OfflineOnAMainScreenDuringTheTutorialSendsAnyway)

@@ -104,6 +104,24 @@ TEST_F(NotificationsManagerTest, ARunningCheckerFindsANewDueMomentWithinHalfASec
     EXPECT_THAT(raised, ElementsAre("offer"));
 }
 
+TEST_F(NotificationsManagerTest, UnschedulingRestartsARunningCheckerWithAPassAtOnce)
+{
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + hours {1}, 1450);
+    Pass(0.3);
+    manager->ScheduleEvent<NextDailyPlayerOfferTimeFinished>(now - minutes {10}, 240);
+    ASSERT_THAT(raised, IsEmpty());
+    manager->UnscheduleEvent(NextScoutingTimeFinished {});
+    EXPECT_THAT(raised, ElementsAre("offer"));
+    EXPECT_EQ(manager->ScheduledEvents().size(), 1u);
+
+    // The 0.5 s rhythm starts anew at the unscheduling: the old pass due at 0.5 s is gone.
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now - minutes {1}, 240);
+    Pass(0.3);
+    EXPECT_THAT(raised, ElementsAre("offer"));
+    Pass(0.2);
+    EXPECT_THAT(raised, ElementsAre("offer", "scouting"));
+}
+
 TEST_F(NotificationsManagerTest, OneUnscheduleRemovesOnlyTheEarlierEntry)
 {
     manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {10}, 240);
@@ -141,6 +159,21 @@ TEST_F(NotificationsManagerTest, TheCheckerStopsAfterOneEmptyPassAndStartsAgain)
     EXPECT_FALSE(manager->IsChecking());
     manager->ScheduleEvent<NextMatchTimeArrives>(now - seconds {1}, 1450);
     EXPECT_THAT(raised, ElementsAre("match", "match"));
+}
+
+// As the season-change trigger does: a handler schedules the next step from inside the pass.
+TEST_F(NotificationsManagerTest, AMomentScheduledByAHandlerIsExaminedInTheSamePass)
+{
+    struct Chain {
+        NotificationsManager* manager;
+        DateTime due;
+        void OnSeason(SeasonStatusChangeTimeArrives) { manager->ScheduleEvent<NextScoutingTimeFinished>(due, 240); }
+    } chain {manager, now - seconds {1}};
+    Core::events->Subscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
+    manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(now - seconds {1}, 240);
+    EXPECT_THAT(raised, ElementsAre("scouting"));
+    EXPECT_THAT(manager->ScheduledEvents(), IsEmpty());
+    Core::events->Unsubscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
 }
 
 TEST_F(NotificationsManagerTest, CallbacksRunAfterTheirEventAndNameTheirEntry)
