@@ -20,8 +20,8 @@ bool DictionaryExtensions::FromJson(std::map<std::string, std::string>& dic, con
     if (start == std::string::npos) {
         return true;
     }
-    const auto end = json.find_last_not_of(" }");
-    std::string rest = json.substr(start, end + 1 - start);
+    std::string rest = json.substr(start);
+    rest.erase(rest.find_last_not_of(" }") + 1);
     auto readToken = [&rest](std::string& token) {
         const auto quote = rest.find('"');
         if (quote == std::string::npos) {

@@ -109,6 +109,12 @@ RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
 
 RemoteConfigService::~RemoteConfigService()
 {
+    // A completion may hold the last reference, so the service can end on its own fetch thread,
+    // which cannot join itself.
+    if (fetchThread.joinable() && fetchThread.get_id() == std::this_thread::get_id()) {
+        fetchThread.detach();
+        return;
+    }
     WaitForIdle();
 }
 

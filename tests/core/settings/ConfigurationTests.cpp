@@ -9,6 +9,7 @@
 #include "platform/text/Regex.h"
 
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -93,6 +94,24 @@ TEST_F(ConfigurationTest, AFailedFetchStillMarksTheConfigurationFetched)
     auto& config = InitializedConfiguration();
     EXPECT_TRUE(config.IsFetched());
     EXPECT_EQ(config.GetApiRetries(), 3);
+}
+
+// A configuration dropped while its fetch runs leaves the completion as the service's last owner.
+TEST_F(ConfigurationTest, AServiceReleasedByItsOwnFetchCompletionEndsCleanly)
+{
+    std::promise<void> destroyed;
+    std::promise<void> released;
+    std::shared_future<void> releasedFuture = released.get_future().share();
+    {
+        std::shared_ptr<RemoteConfigService> service(new RemoteConfigService(DataFolder() / "own.json"),
+            [&destroyed](RemoteConfigService* ended) {
+                delete ended;
+                destroyed.set_value();
+            });
+        service->FetchAsync(10s, [keep = service, releasedFuture](bool) { releasedFuture.wait(); });
+    }
+    released.set_value();
+    destroyed.get_future().wait();
 }
 
 TEST_F(ConfigurationTest, OnlyAnIntegerOneIsTrue)

@@ -43,8 +43,11 @@ TEST(DictionaryExtensionsTest, FlatTextRoundTrip)
     std::map<std::string, std::string> read {{"stale", "x"}};
     EXPECT_TRUE(DictionaryExtensions::FromJson(read, json));
     EXPECT_EQ(read, map);
-    EXPECT_TRUE(DictionaryExtensions::FromJson(read, "{}"));
-    EXPECT_TRUE(read.empty());
+    for (const char* empty : {"{}", " }", "\": }"}) {
+        read = {{"stale", "x"}};
+        EXPECT_TRUE(DictionaryExtensions::FromJson(read, empty)) << empty;
+        EXPECT_TRUE(read.empty()) << empty;
+    }
     EXPECT_FALSE(DictionaryExtensions::FromJson(read, R"({"a":"1","b)"));
 }
 
