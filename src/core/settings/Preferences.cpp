@@ -2,13 +2,13 @@
 
 #include "core/log/Log.h"
 #include "core/settings/StoredDateFormat.h"
+#include "platform/device/LocalClock.h"
 #include "platform/storage/ICredentialStore.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
 
 #include <array>
 #include <climits>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -102,17 +102,6 @@ std::optional<int> ParseInteger(std::string_view text)
         return std::nullopt;
     }
     return static_cast<int>(value);
-}
-
-DateTime LocalNow()
-{
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local {};
-    localtime_r(&seconds, &local);
-    const auto offset = std::chrono::seconds {local.tm_gmtoff};
-    const auto sinceEpoch = std::chrono::floor<std::chrono::milliseconds>(now.time_since_epoch()) + offset;
-    return DateTime {sinceEpoch};
 }
 
 } // namespace
@@ -259,7 +248,7 @@ void Preferences::ResetDefaults()
     SetInt(PrefKey::GAME_LAUNCH_TIMES, 0);
     SetBool(PrefKey::UPDATE_SUGGESTED, false);
     SetBool(PrefKey::USER_LOGIN_SUGGESTED, false);
-    SetDateTime(PrefKey::LAST_SYNCH_TIME, LocalNow());
+    SetDateTime(PrefKey::LAST_SYNCH_TIME, platform::device::LocalClock::Now());
     SetInt(PrefKey::CURRENT_TUTORIAL_STEP, 0);
     SetBool(PrefKey::CUSTOMIZED_TEAM_NAME, false);
     Set(PrefKey::CUSTOMIZED_USER_NAME, "");
