@@ -6,6 +6,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/tween/TweenManager.h"
 #include "server/api/RetryableWebRequest.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -185,10 +186,12 @@ TEST_F(ApiExecutorTest, TransportAndAuthorisationRetriesDrawOnOneBudget)
         return ++sent == 1 ? FakeResponse::Status(500) : FakeResponse::ApiError(401, "expired");
     });
     Get("initial");
-    for (int i = 0; i < 3 && caller->outcomes.empty(); ++i) {
-        PumpUntil([this, i] { return RequestsFor("initial") >= static_cast<std::size_t>(i + 1); });
-        app.Advance(ApiExecutor::SECONDS_WAIT_TO_RETRY_UNAUTHORIZED + 0.1);
-    }
+    // The 500 is retried at once; the 401 that answers the retry waits on the tween clock.
+    ASSERT_TRUE(PumpUntil([this] {
+        return RequestsFor("initial") == 2 && platform::tween::TweenManager::Default().ActiveCount() > 0;
+    }));
+    EXPECT_THAT(caller->outcomes, IsEmpty());
+    app.Advance(ApiExecutor::SECONDS_WAIT_TO_RETRY_UNAUTHORIZED + 0.1);
     ASSERT_TRUE(Heard());
     EXPECT_EQ(RequestsFor("initial"), 3u);
     EXPECT_THAT(caller->outcomes, ElementsAre("error 401 expired"));
