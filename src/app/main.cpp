@@ -1,3 +1,4 @@
+#include "platform/device/AppInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RealClock.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* VERSION = "0.1.0";
 
 platform::engine::Application* running = nullptr;
 
@@ -35,7 +34,7 @@ void BuildRootScreen()
         ui::Panel("Background", ui::Stretch(), Color::Rgb(0x0B3D2E)),
         ui::Panel("Pitch Line", ui::Centered(1080, 8), Color::Rgb(0x1E6B4F)),
         ui::Text("Title", ui::Centered(900, 140, 0, 120), "club-client", 96, Color::Rgb(0xFFFFFF)),
-        ui::Text("Version", ui::At(Alignment::LOWER_CENTER, 600, 80, 0, 60), std::string("v") + VERSION, 40, Color::Rgb(0xB0BEC5)),
+        ui::Text("Version", ui::At(Alignment::LOWER_CENTER, 600, 80, 0, 60), "v" + platform::device::AppInfo::Version(), 40, Color::Rgb(0xB0BEC5)),
     })));
     platform::engine::GameObject::Create("EventSystem")->AddComponent<platform::gui::EventSystem>();
 }
