@@ -3,7 +3,11 @@
 #include "core/log/Log.h"
 #include "platform/storage/ReadWholeFile.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -30,8 +34,35 @@ std::filesystem::path ClientSettings::FilePath()
 
 ClientSettings ClientSettings::Load()
 {
-    ClientSettings settings;
+    // Every request's URL asks for the API key: read and parse the file only when it changed.
+    struct Cached {
+        std::filesystem::path path;
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        bool present = false;
+        ClientSettings settings;
+    };
+    static std::mutex lock;
+    static std::optional<Cached> cached;
+
     const auto path = FilePath();
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    const bool present = !error;
+    const auto size = present ? std::filesystem::file_size(path, error) : 0;
+
+    const std::lock_guard guard(lock);
+    if (cached && cached->path == path && cached->present == present
+        && (!present || (cached->written == written && cached->size == size))) {
+        return cached->settings;
+    }
+    cached = Cached {path, written, size, present, Read(path)};
+    return cached->settings;
+}
+
+ClientSettings ClientSettings::Read(const std::filesystem::path& path)
+{
+    ClientSettings settings;
     const auto text = platform::storage::ReadWholeFile(path);
     if (!text) {
         return settings;

@@ -23,5 +23,7 @@ public:
     std::string RemoteConfigSource() const { return GetText("remote_config_source"); }
 
 private:
+    static ClientSettings Read(const std::filesystem::path& path);
+
     std::map<std::string, std::string> values;
 };

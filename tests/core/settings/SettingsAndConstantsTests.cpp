@@ -39,6 +39,18 @@ TEST_F(ClientSettingsTest, AnotherFileCanBeNamedAndValuesKeepTheirText)
     EXPECT_EQ(settings.RemoteConfigSource(), "");
 }
 
+TEST_F(ClientSettingsTest, AnEditedOrRemovedFileIsReadAgain)
+{
+    const auto path = Write("edited.json", R"({"api_key": "first"})");
+    setenv("CLUB_CLIENT_SETTINGS", path.c_str(), 1);
+    EXPECT_EQ(ClientSettings::Load().ApiKey(), "first");
+    Write("edited.json", R"({"api_key": "second-and-longer"})");
+    EXPECT_EQ(ClientSettings::Load().ApiKey(), "second-and-longer");
+    std::filesystem::remove(path);
+    EXPECT_EQ(ClientSettings::Load().ApiKey(), "");
+    unsetenv("CLUB_CLIENT_SETTINGS");
+}
+
 TEST_F(ClientSettingsTest, TheStoreLinksAreDeploymentSettings)
 {
     EXPECT_EQ(GlobalConsts::IOS_APP_URL(), "");
