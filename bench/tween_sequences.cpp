@@ -11,7 +11,8 @@ using platform::tween::TweenManager;
 
 // Many looping sequences of the shape screens use (callback, fade, pause, joined moves, callback),
 // advanced by one frame per iteration.
-void BM_SequenceHeavyUpdate(benchmark::State& state) {
+void BM_SequenceHeavyUpdate(benchmark::State& state)
+{
     const int count = static_cast<int>(state.range(0));
     TweenManager manager;
     std::vector<float> values(static_cast<std::size_t>(count) * 3, 0.0f);
@@ -39,4 +40,4 @@ void BM_SequenceHeavyUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_SequenceHeavyUpdate)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

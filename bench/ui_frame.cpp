@@ -26,22 +26,28 @@ constexpr int ROWS = 100;
 engine::Node Row(int i)
 {
     std::string n = std::to_string(i);
-    return ui::Preferred(ui::Panel("Row " + n, ui::Size(0, 90), render::Color::Rgb(i % 2 ? 0x263238 : 0x37474F), {
-        ui::Picture("Crest", ui::At(gui::Alignment::MIDDLE_LEFT, 70, 70, 10), "crest_" + n),
-        ui::Text("Name", ui::Stretch(100, 45, 260, 5), "Player number " + n, 30, render::WHITE, gui::Alignment::MIDDLE_LEFT),
-        ui::Text("Price", ui::Stretch(100, 5, 260, 45), "<b>" + n + "</b> <sprite name=\"hardcoin\"> <color=#FFD54F>bid</color>", 26,
-                 render::WHITE, gui::Alignment::MIDDLE_LEFT),
-        ui::ButtonNode("Bid", ui::At(gui::Alignment::MIDDLE_RIGHT, 220, 70, -10), "Bid"),
-    }), -1, 90);
+    return ui::Preferred(ui::Panel("Row " + n, ui::Size(0, 90), render::Color::Rgb(i % 2 ? 0x263238 : 0x37474F),
+                             {
+                                 ui::Picture("Crest", ui::At(gui::Alignment::MIDDLE_LEFT, 70, 70, 10), "crest_" + n),
+                                 ui::Text("Name", ui::Stretch(100, 45, 260, 5), "Player number " + n, 30, render::WHITE,
+                                     gui::Alignment::MIDDLE_LEFT),
+                                 ui::Text("Price", ui::Stretch(100, 5, 260, 45),
+                                     "<b>" + n + "</b> <sprite name=\"hardcoin\"> <color=#FFD54F>bid</color>", 26,
+                                     render::WHITE, gui::Alignment::MIDDLE_LEFT),
+                                 ui::ButtonNode("Bid", ui::At(gui::Alignment::MIDDLE_RIGHT, 220, 70, -10), "Bid"),
+                             }),
+        -1, 90);
 }
 
 void BuildScreen()
 {
     engine::Template screen([](engine::GameObject& root) {
-        ui::Screen("Screen", {
-            ui::Panel("Background", ui::Stretch(), render::Color::Rgb(0x102027)),
-            ui::ScrollColumn("List", ui::Stretch(20, 20, 20, 120), 6, {}),
-        }).BuildInto(root);
+        ui::Screen("Screen",
+            {
+                ui::Panel("Background", ui::Stretch(), render::Color::Rgb(0x102027)),
+                ui::ScrollColumn("List", ui::Stretch(20, 20, 20, 120), 6, {}),
+            })
+            .BuildInto(root);
         root.AddComponent<gui::EventSystem>();
     });
     auto root = engine::Instantiate(screen);
@@ -77,7 +83,7 @@ void BM_Frame500WidgetsOffscreenHalfSize(benchmark::State& state)
 void BM_Frame500WidgetsNullRenderer(benchmark::State& state)
 {
     RunFrames(state, [] {
-        auto renderer = std::make_unique<render::NullRenderer>(render::Vec2{1080, 1920});
+        auto renderer = std::make_unique<render::NullRenderer>(math::Vec2{1080, 1920});
         renderer->recording = false;
         return renderer;
     });

@@ -30,12 +30,14 @@ void BuildRootScreen()
     namespace ui = platform::gui::ui;
     using platform::gui::Alignment;
     using platform::render::Color;
-    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Root", {
-        ui::Panel("Background", ui::Stretch(), Color::Rgb(0x0B3D2E)),
-        ui::Panel("Pitch Line", ui::Centered(1080, 8), Color::Rgb(0x1E6B4F)),
-        ui::Text("Title", ui::Centered(900, 140, 0, 120), "club-client", 96, Color::Rgb(0xFFFFFF)),
-        ui::Text("Version", ui::At(Alignment::LOWER_CENTER, 600, 80, 0, 60), "v" + platform::device::AppInfo::Version(), 40, Color::Rgb(0xB0BEC5)),
-    })));
+    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Root",
+        {
+            ui::Panel("Background", ui::Stretch(), Color::Rgb(0x0B3D2E)),
+            ui::Panel("Pitch Line", ui::Centered(1080, 8), Color::Rgb(0x1E6B4F)),
+            ui::Text("Title", ui::Centered(900, 140, 0, 120), "club-client", 96, Color::Rgb(0xFFFFFF)),
+            ui::Text("Version", ui::At(Alignment::LOWER_CENTER, 600, 80, 0, 60),
+                "v" + platform::device::AppInfo::Version(), 40, Color::Rgb(0xB0BEC5)),
+        })));
     platform::engine::GameObject::Create("EventSystem")->AddComponent<platform::gui::EventSystem>();
 }
 

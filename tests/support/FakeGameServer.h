@@ -17,47 +17,46 @@ namespace testsupport {
 // "<req>.json" of the fixture folder, else 404. Other paths answer what the test installed with
 // Serve. Every request is recorded.
 class FakeGameServer {
- public:
-  using Handler = std::function<FakeResponse(const RecordedRequest&)>;
+public:
+    using Handler = std::function<FakeResponse(const RecordedRequest&)>;
 
-  explicit FakeGameServer(std::filesystem::path fixtures = DefaultFixtures());
-  ~FakeGameServer();
+    explicit FakeGameServer(std::filesystem::path fixtures = DefaultFixtures());
+    ~FakeGameServer();
 
-  FakeGameServer(const FakeGameServer&) = delete;
-  FakeGameServer& operator=(const FakeGameServer&) = delete;
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
 
-  // Port 0 picks a free one.
-  void Start(int port = 0);
-  // Releases stalled answers, closes open connections and stops listening.
-  void Stop();
-  // Stops listening and closes every open connection, so new connections are refused; Port and
-  // the URLs keep naming the closed port.
-  void RefuseConnections() { Stop(); }
+    // Port 0 picks a free one.
+    void Start(int port = 0);
+    // Releases stalled answers, closes open connections and stops listening.
+    void Stop();
+    // Stops listening and closes every open connection, so new connections are refused; Port and
+    // the URLs keep naming the closed port.
+    void RefuseConnections() { Stop(); }
 
-  int Port() const;
-  // "http://127.0.0.1:<port>"
-  std::string BaseUrl() const;
-  // BaseUrl() + "/src/api.php"
-  std::string ApiUrl() const;
+    int Port() const;
+    // "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
+    // BaseUrl() + "/src/api.php"
+    std::string ApiUrl() const;
 
-  void Answer(const std::string& req, FakeResponse response);
-  void Answer(const std::string& req, Handler handler);
-  void Serve(const std::string& path, FakeResponse response);
-  void Serve(const std::string& path, Handler handler);
+    void Answer(const std::string& req, FakeResponse response);
+    void Answer(const std::string& req, Handler handler);
+    void Serve(const std::string& path, FakeResponse response);
+    void Serve(const std::string& path, Handler handler);
 
-  // Lets stalled answers go.
-  void ReleaseStalled();
+    // Lets stalled answers go.
+    void ReleaseStalled();
 
-  std::vector<RecordedRequest> Requests() const;
-  // Waits until at least `count` requests have arrived; false when the bound passed first.
-  bool WaitForRequests(std::size_t count,
-                       std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
+    std::vector<RecordedRequest> Requests() const;
+    // Waits until at least `count` requests have arrived; false when the bound passed first.
+    bool WaitForRequests(std::size_t count, std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
 
-  static std::filesystem::path DefaultFixtures();
+    static std::filesystem::path DefaultFixtures();
 
- private:
-  class Impl;
-  std::unique_ptr<Impl> impl_;
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -10,10 +10,7 @@ namespace EventSystems {
 template <class T>
 class CallbackWrapper final : public ICallbackWrapper {
 public:
-    explicit CallbackWrapper(EventCallback<T> method)
-        : Method(method)
-    {
-    }
+    explicit CallbackWrapper(EventCallback<T> method) : Method(method) {}
 
     const EventCallback<T> Method;
 

@@ -22,10 +22,10 @@ public:
     ColorSelectedEvent() = default;
     virtual ~ColorSelectedEvent() = default;
 
-    ::CustomizationItem CustomizationItem {};
-    ::CustomizationColor CustomizationColorName {};
+    ::CustomizationItem CustomizationItem{};
+    ::CustomizationColor CustomizationColorName{};
     // Red, green, blue and alpha.
-    std::array<float, 4> SelectedColor {};
+    std::array<float, 4> SelectedColor{};
 };
 
 namespace LocalJersey {

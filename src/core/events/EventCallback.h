@@ -20,12 +20,8 @@ public:
     using Life = std::shared_ptr<const platform::engine::Object::Life>;
 
     EventCallback(void* target, Invoker invoker, const void* method, Life life = nullptr)
-        : target(target)
-        , invoker(invoker)
-        , method(method)
-        , life(std::move(life))
-    {
-    }
+        : target(target), invoker(invoker), method(method), life(std::move(life))
+    {}
 
     bool IsAlive() const { return life == nullptr || life->alive; }
 
@@ -41,10 +37,7 @@ public:
         return target == other.target && method == other.method && life == other.life;
     }
 
-    std::size_t Hash() const
-    {
-        return std::hash<const void*> {}(target) * 31 + std::hash<const void*> {}(method);
-    }
+    std::size_t Hash() const { return std::hash<const void*>{}(target)*31 + std::hash<const void*>{}(method); }
 
 private:
     void* target;

@@ -28,7 +28,8 @@ void GenericEventSystem::UnsubscribeWrapper(std::type_index type, const ICallbac
         return;
     }
     auto& list = entry->second;
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& subscribed) { return wrapper.Equals(subscribed.get()); });
+    const auto found = std::find_if(
+        list.begin(), list.end(), [&](const auto& subscribed) { return wrapper.Equals(subscribed.get()); });
     if (found != list.end()) {
         list.erase(found);
     }
@@ -45,7 +46,7 @@ void GenericEventSystem::TriggerWrapped(std::type_index type, const void* obj)
 
 void GenericEventSystem::AddEntryToDiccionary(std::type_index type)
 {
-    events.emplace(type, std::vector<std::shared_ptr<ICallbackWrapper>> {});
+    events.emplace(type, std::vector<std::shared_ptr<ICallbackWrapper>>{});
 }
 
 void GenericEventSystem::AddEvent(std::type_index argumentType, std::shared_ptr<ICallbackWrapper> classDelegate)
@@ -61,7 +62,7 @@ void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index object
     struct DepthGuard {
         int& depth;
         ~DepthGuard() { --depth; }
-    } guard {dispatchDepth};
+    } guard{dispatchDepth};
     // The list is looked up again at every step: handlers may subscribe, unsubscribe or clear.
     for (std::size_t i = 0;; ++i) {
         const auto entry = events.find(objectType);

@@ -50,7 +50,7 @@ public:
         if constexpr (detail::IsSharedPointer<T>::value) {
             Trigger<T>(std::make_shared<typename T::element_type>());
         } else {
-            Trigger<T>(T {});
+            Trigger<T>(T{});
         }
     }
 

@@ -8,10 +8,10 @@
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
-#include "server/api/DataReceiverPool.h"
-#include "server/api/DeserializerPool.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
+#include "server/api/DataReceiverPool.h"
+#include "server/api/DeserializerPool.h"
 
 void Core::EnsureStaticInit()
 {

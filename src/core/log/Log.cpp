@@ -1,11 +1,11 @@
 #include "core/log/Log.h"
 
+#include "platform/log/PlatformLog.h"
 #include "platform/services/CrashReporter.h"
-#include "platform/services/PlatformLog.h"
 
 #include <string>
 
-using platform::services::PlatformLog;
+using platform::log::PlatformLog;
 
 #if !CLUB_PRODUCTION
 void Log::DebugInfo(std::string_view obj)

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -56,7 +56,7 @@ ClientSettings ClientSettings::Load()
         && (!present || (cached->written == written && cached->size == size))) {
         return cached->settings;
     }
-    cached = Cached {path, written, size, present, Read(path)};
+    cached = Cached{path, written, size, present, Read(path)};
     return cached->settings;
 }
 

@@ -27,7 +27,7 @@ const std::string DEPLOYMENT_SETTING = "\x01";
 
 const std::vector<std::pair<std::string, std::string>>& BuiltInDefaults()
 {
-    static const std::vector<std::pair<std::string, std::string>> defaults {
+    static const std::vector<std::pair<std::string, std::string>> defaults{
         {"api_retries", "3"},
         {"max_video_ads_per_session", "20"},
         {"api_timeout", "30"},
@@ -105,16 +105,12 @@ const std::vector<std::pair<std::string, std::string>>& BuiltInDefaults()
 
 const std::string ConfigurationImpl::DEFAULT_NAME_VALIDATION_REGEX = "([A-Z|a-z|À-Ö|Ø-ö|ø-ÿ|0-9|\\.| ])";
 
-ConfigurationImpl::ConfigurationImpl()
-    : ConfigurationImpl(platform::services::RemoteConfigService::ForDataFolder())
-{
-}
+ConfigurationImpl::ConfigurationImpl() : ConfigurationImpl(platform::services::RemoteConfigService::ForDataFolder())
+{}
 
 ConfigurationImpl::ConfigurationImpl(std::shared_ptr<platform::services::RemoteConfigService> service)
-    : service(std::move(service))
-    , configured(std::make_shared<std::atomic<bool>>(false))
-{
-}
+    : service(std::move(service)), configured(std::make_shared<std::atomic<bool>>(false))
+{}
 
 void ConfigurationImpl::Initialize()
 {
@@ -172,12 +168,30 @@ float ConfigurationImpl::GetFloat(const std::string& key, float defaultValue)
     return ConfigValueParser::ParseFloat(GetString(key)).value_or(defaultValue);
 }
 
-int ConfigurationImpl::GetApiRetries() { return GetInt("api_retries", 3); }
-int ConfigurationImpl::GetMaxVideoAdsPerSession() { return GetInt("max_video_ads_per_session", 20); }
-int ConfigurationImpl::GetApiTimeout() { return GetInt("api_timeout", 30); }
-std::string ConfigurationImpl::GetLatestVersion() { return GetString("latest_version"); }
-std::string ConfigurationImpl::GetForceVersionUpdate() { return GetString("force_version_update"); }
-int ConfigurationImpl::GetPreviewRefreshMatchMinutes() { return GetInt("live_preview_refresh_in_match_minutes", 5); }
+int ConfigurationImpl::GetApiRetries()
+{
+    return GetInt("api_retries", 3);
+}
+int ConfigurationImpl::GetMaxVideoAdsPerSession()
+{
+    return GetInt("max_video_ads_per_session", 20);
+}
+int ConfigurationImpl::GetApiTimeout()
+{
+    return GetInt("api_timeout", 30);
+}
+std::string ConfigurationImpl::GetLatestVersion()
+{
+    return GetString("latest_version");
+}
+std::string ConfigurationImpl::GetForceVersionUpdate()
+{
+    return GetString("force_version_update");
+}
+int ConfigurationImpl::GetPreviewRefreshMatchMinutes()
+{
+    return GetInt("live_preview_refresh_in_match_minutes", 5);
+}
 
 float ConfigurationImpl::GetRealtimeSecondsPerMatchMinutes()
 {
@@ -206,16 +220,25 @@ int ConfigurationImpl::GetCurrentBundleVersion()
         return 1;
     }
     if (!found->is_number_integer() || *found < INT32_MIN || *found > INT32_MAX) {
-        Log::Warning("Could not deserialize 'current_bundle_version': the value of " + found.key()
-            + " is not an integer");
+        Log::Warning(
+            "Could not deserialize 'current_bundle_version': the value of " + found.key() + " is not an integer");
         return 1;
     }
     return found->get<int>();
 }
 
-float ConfigurationImpl::GetAuctionRoomsRefreshDelayTime() { return GetFloat("auction_rooms_refresh_delay_time", 1.0F); }
-int ConfigurationImpl::GetAuctionBidHardCoinIncrease() { return GetInt("auction_bid_hard_coin_increase", 1); }
-float ConfigurationImpl::GetAuctionBidSoftCoinIncrease() { return GetFloat("auction_bid_soft_coin_increase", 0.01F); }
+float ConfigurationImpl::GetAuctionRoomsRefreshDelayTime()
+{
+    return GetFloat("auction_rooms_refresh_delay_time", 1.0F);
+}
+int ConfigurationImpl::GetAuctionBidHardCoinIncrease()
+{
+    return GetInt("auction_bid_hard_coin_increase", 1);
+}
+float ConfigurationImpl::GetAuctionBidSoftCoinIncrease()
+{
+    return GetFloat("auction_bid_soft_coin_increase", 0.01F);
+}
 
 std::vector<std::string> ConfigurationImpl::GetAdsTestDeviceIds()
 {
@@ -235,58 +258,142 @@ std::vector<std::string> ConfigurationImpl::GetAdsTestDeviceIds()
     return ids;
 }
 
-int ConfigurationImpl::GetLeagueCacheTime() { return GetInt("league_cache_time", 5); }
-int ConfigurationImpl::GetLiveMinutesToFinish() { return GetInt("live_match_minutes_to_finish", 2); }
+int ConfigurationImpl::GetLeagueCacheTime()
+{
+    return GetInt("league_cache_time", 5);
+}
+int ConfigurationImpl::GetLiveMinutesToFinish()
+{
+    return GetInt("live_match_minutes_to_finish", 2);
+}
 
 int ConfigurationImpl::GetAnonymousUserSuggestLoginGameLaunches()
 {
     return GetInt("anonymous_user_suggest_login_game_launches", 3);
 }
 
-std::string ConfigurationImpl::GetTeamNameValidationRegex() { return GetValidationRegex("team_name_validation_regex"); }
-std::string ConfigurationImpl::GetUserNameValidationRegex() { return GetValidationRegex("user_name_validation_regex"); }
-bool ConfigurationImpl::GetShowAppRatePopup() { return GetBool("show_app_rate_popup", false); }
-int ConfigurationImpl::GetRatePopupShowMaxTimes() { return GetInt("n_times_show_rate_popup", 3); }
-int ConfigurationImpl::GetRatePopupMomentTimes() { return GetInt("n_times_rate_popup_moments", 2); }
-std::string ConfigurationImpl::GetFeedbackEmail() { return GetString("feedback_email"); }
+std::string ConfigurationImpl::GetTeamNameValidationRegex()
+{
+    return GetValidationRegex("team_name_validation_regex");
+}
+std::string ConfigurationImpl::GetUserNameValidationRegex()
+{
+    return GetValidationRegex("user_name_validation_regex");
+}
+bool ConfigurationImpl::GetShowAppRatePopup()
+{
+    return GetBool("show_app_rate_popup", false);
+}
+int ConfigurationImpl::GetRatePopupShowMaxTimes()
+{
+    return GetInt("n_times_show_rate_popup", 3);
+}
+int ConfigurationImpl::GetRatePopupMomentTimes()
+{
+    return GetInt("n_times_rate_popup_moments", 2);
+}
+std::string ConfigurationImpl::GetFeedbackEmail()
+{
+    return GetString("feedback_email");
+}
 
 bool ConfigurationImpl::GetAllowRegisterRequestMultipleTimes()
 {
     return GetBool("allow_register_request_multiple_times", false);
 }
 
-std::string ConfigurationImpl::GetPrivacyPolicyUrl() { return GetString("pp_url"); }
-std::string ConfigurationImpl::GetTermsOfServiceUrl() { return GetString("tos_url"); }
+std::string ConfigurationImpl::GetPrivacyPolicyUrl()
+{
+    return GetString("pp_url");
+}
+std::string ConfigurationImpl::GetTermsOfServiceUrl()
+{
+    return GetString("tos_url");
+}
 
 bool ConfigurationImpl::ShouldShowExtraFanfarriaPopupsInTutorial()
 {
     return GetBool("show_extra_fanfarrias_in_tutorial", false);
 }
 
-std::string ConfigurationImpl::GetFacebookUrl() { return GetString("social_facebook_url"); }
-std::string ConfigurationImpl::GetTwitterUrl() { return GetString("social_twitter_url"); }
-std::string ConfigurationImpl::GetDiscordUrl() { return GetString("social_discord_url"); }
-bool ConfigurationImpl::ShouldShowTutorial() { return GetBool("show_tutorial", false); }
+std::string ConfigurationImpl::GetFacebookUrl()
+{
+    return GetString("social_facebook_url");
+}
+std::string ConfigurationImpl::GetTwitterUrl()
+{
+    return GetString("social_twitter_url");
+}
+std::string ConfigurationImpl::GetDiscordUrl()
+{
+    return GetString("social_discord_url");
+}
+bool ConfigurationImpl::ShouldShowTutorial()
+{
+    return GetBool("show_tutorial", false);
+}
 
 int ConfigurationImpl::GetNotificationMinutesBeforeNextMatch()
 {
     return GetInt("notification_minutes_before_next_match", 3);
 }
 
-int ConfigurationImpl::GetSecondCoachContractWarningDays() { return GetInt("second_coach_contract_warning_days", 5); }
-std::string ConfigurationImpl::GetApiHostPreprod() { return GetString("pre_api_host"); }
-std::string ConfigurationImpl::GetApiHostProd() { return GetString("prod_api_host"); }
-std::string ConfigurationImpl::GetLiveApiHostPreprod() { return GetString("pre_live_api_host"); }
-std::string ConfigurationImpl::GetLiveApiHostProd() { return GetString("prod_live_api_host"); }
-std::string ConfigurationImpl::GetSocketIOHostPreprod() { return GetString("pre_socket_io_host"); }
-std::string ConfigurationImpl::GetSocketIOHostProd() { return GetString("prod_socket_io_host"); }
-std::string ConfigurationImpl::GetApiHostQA() { return GetString("qa_api_host"); }
-std::string ConfigurationImpl::GetLiveApiHostQA() { return GetString("qa_live_api_host"); }
-std::string ConfigurationImpl::GetSocketIOHostQA() { return GetString("qa_socket_io_host"); }
-bool ConfigurationImpl::GetAllowReloadForTestUsers() { return GetBool("allow_reload_for_test_users", false); }
-int ConfigurationImpl::GetMaxLiveMinuteRetries() { return GetInt("live_max_minute_retries", 10); }
-int ConfigurationImpl::GetNextMatchSecurityMinuteRange() { return GetInt("next_match_security_minute_range", 8); }
-bool ConfigurationImpl::GetIsMaintenanceActive() { return GetBool("maintenance_active", false); }
+int ConfigurationImpl::GetSecondCoachContractWarningDays()
+{
+    return GetInt("second_coach_contract_warning_days", 5);
+}
+std::string ConfigurationImpl::GetApiHostPreprod()
+{
+    return GetString("pre_api_host");
+}
+std::string ConfigurationImpl::GetApiHostProd()
+{
+    return GetString("prod_api_host");
+}
+std::string ConfigurationImpl::GetLiveApiHostPreprod()
+{
+    return GetString("pre_live_api_host");
+}
+std::string ConfigurationImpl::GetLiveApiHostProd()
+{
+    return GetString("prod_live_api_host");
+}
+std::string ConfigurationImpl::GetSocketIOHostPreprod()
+{
+    return GetString("pre_socket_io_host");
+}
+std::string ConfigurationImpl::GetSocketIOHostProd()
+{
+    return GetString("prod_socket_io_host");
+}
+std::string ConfigurationImpl::GetApiHostQA()
+{
+    return GetString("qa_api_host");
+}
+std::string ConfigurationImpl::GetLiveApiHostQA()
+{
+    return GetString("qa_live_api_host");
+}
+std::string ConfigurationImpl::GetSocketIOHostQA()
+{
+    return GetString("qa_socket_io_host");
+}
+bool ConfigurationImpl::GetAllowReloadForTestUsers()
+{
+    return GetBool("allow_reload_for_test_users", false);
+}
+int ConfigurationImpl::GetMaxLiveMinuteRetries()
+{
+    return GetInt("live_max_minute_retries", 10);
+}
+int ConfigurationImpl::GetNextMatchSecurityMinuteRange()
+{
+    return GetInt("next_match_security_minute_range", 8);
+}
+bool ConfigurationImpl::GetIsMaintenanceActive()
+{
+    return GetBool("maintenance_active", false);
+}
 
 std::string ConfigurationImpl::GetMaintenanceMessage()
 {
@@ -294,8 +401,9 @@ std::string ConfigurationImpl::GetMaintenanceMessage()
                                         "up and running in a few hours. Thanks for your patience!";
     std::string message;
     if (GetInt("enable_custom_maintenance_message", 0) == 1) {
-        const std::string language = Core::preferences ? Core::preferences->Get(Preferences::PrefKey::USER_LANGUAGE) : "";
-        static const std::vector<std::string> codes {"de", "en", "es", "fr", "it", "pt"};
+        const std::string language
+            = Core::preferences ? Core::preferences->Get(Preferences::PrefKey::USER_LANGUAGE) : "";
+        static const std::vector<std::string> codes{"de", "en", "es", "fr", "it", "pt"};
         const bool known = std::find(codes.begin(), codes.end(), language) != codes.end();
         message = GetString((known ? language : std::string("en")) + "_custom_maintenance_message");
     }

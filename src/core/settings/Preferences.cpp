@@ -107,24 +107,21 @@ std::optional<int> ParseInteger(std::string_view text)
 } // namespace
 
 Preferences::Preferences()
-    : dataFolder(platform::storage::UserDataFolder())
-    , store(std::make_unique<platform::storage::KeyValueStore>(dataFolder / "preferences.sqlite"))
-{
-}
+    : dataFolder(platform::storage::UserDataFolder()),
+      store(std::make_unique<platform::storage::KeyValueStore>(dataFolder / "preferences.sqlite"))
+{}
 
 Preferences::Preferences(std::unique_ptr<platform::storage::KeyValueStore> store,
     std::unique_ptr<platform::storage::ICredentialStore> credentials)
-    : store(std::move(store))
-    , credentials(std::move(credentials))
-{
-}
+    : store(std::move(store)), credentials(std::move(credentials))
+{}
 
 Preferences::~Preferences() = default;
 
 std::string_view Preferences::KeyName(PrefKey key)
 {
     const auto index = static_cast<std::size_t>(key);
-    return index < KEY_NAMES.size() ? KEY_NAMES[index] : std::string_view {};
+    return index < KEY_NAMES.size() ? KEY_NAMES[index] : std::string_view{};
 }
 
 platform::storage::ICredentialStore& Preferences::Credentials()
@@ -147,8 +144,8 @@ void Preferences::Set(PrefKey key, std::string_view value)
 
 std::string Preferences::Get(PrefKey key)
 {
-    const std::optional<std::string> value =
-        key == PrefKey::OAUTH_TOKEN ? Credentials().Read(KeyName(key)) : store->Get(KeyName(key));
+    const std::optional<std::string> value
+        = key == PrefKey::OAUTH_TOKEN ? Credentials().Read(KeyName(key)) : store->Get(KeyName(key));
     if (!value) {
         Log::DebugInfo("[PREFERENCES] The key " + std::string(KeyName(key))
             + " does not exist in the preferences store, a default value is returned");

@@ -45,8 +45,8 @@ icu::UnicodeString PlainBlanks(icu::UnicodeString text)
 std::string StoredDateFormat::Format(DateTime value)
 {
     const auto day = floor<days>(value);
-    const year_month_day date {day};
-    const hh_mm_ss time {floor<seconds>(value - day)};
+    const year_month_day date{day};
+    const hh_mm_ss time{floor<seconds>(value - day)};
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
         static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
@@ -64,7 +64,8 @@ std::optional<DateTime> StoredDateFormat::Parse(std::string_view text)
 
 std::optional<DateTime> StoredDateFormat::ParseFixed(std::string_view text)
 {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':'
+        || text[16] != ':') {
         return std::nullopt;
     }
     const auto y = Digits(text, 0, 4);
@@ -76,11 +77,11 @@ std::optional<DateTime> StoredDateFormat::ParseFixed(std::string_view text)
     if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59) {
         return std::nullopt;
     }
-    const year_month_day date {year {*y}, month {static_cast<unsigned>(*mo)}, day {static_cast<unsigned>(*d)}};
+    const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
     if (!date.ok() || *y < 1) {
         return std::nullopt;
     }
-    return DateTime {local_days {date}} + hours {*h} + minutes {*mi} + seconds {*s};
+    return DateTime{local_days{date}} + hours{*h} + minutes{*mi} + seconds{*s};
 }
 
 std::optional<DateTime> StoredDateFormat::ParseCulture(std::string_view text)
@@ -101,12 +102,13 @@ std::optional<DateTime> StoredDateFormat::ParseCulture(std::string_view text)
     // Read as a calendar value: no zone may shift it, and no overflowing field may roll over.
     format.setTimeZone(*icu::TimeZone::getGMT());
     format.setCalendarLenient(false);
-    const icu::UnicodeString input = PlainBlanks(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
+    const icu::UnicodeString input
+        = PlainBlanks(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
     icu::ParsePosition position(0);
     const UDate parsed = format.parse(input, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) {
         return std::nullopt;
     }
-    const auto sinceEpoch = floor<seconds>(milliseconds {static_cast<long long>(parsed)});
-    return DateTime {local_days {year {1970} / 1 / 1}} + sinceEpoch;
+    const auto sinceEpoch = floor<seconds>(milliseconds{static_cast<long long>(parsed)});
+    return DateTime{local_days{year{1970} / 1 / 1}} + sinceEpoch;
 }

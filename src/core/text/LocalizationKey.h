@@ -10,11 +10,7 @@ struct LocalizationKey {
     LocalizationKey() = default;
     LocalizationKey(std::string key) // NOLINT(google-explicit-constructor): a key is written as its text
         : key(std::move(key))
-    {
-    }
-    LocalizationKey(const char* key)
-        : key(key)
-    {
-    }
+    {}
+    LocalizationKey(const char* key) : key(key) {}
     operator const std::string&() const { return key; } // NOLINT(google-explicit-constructor)
 };

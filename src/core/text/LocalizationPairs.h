@@ -9,7 +9,7 @@
 struct LocalizationPairs {
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 

@@ -7,7 +7,7 @@
 
 std::string MagicVarsHelper::ParseMagicVars(const std::string& stringToParse)
 {
-    static const std::map<std::string, std::string> magicVars {
+    static const std::map<std::string, std::string> magicVars{
         {"icon-hardcoin", std::string(GlobalConsts::SPRITE_HARDCOIN_TAG)},
         {"icon-softcoin", std::string(GlobalConsts::SPRITE_SOFTCOIN_TAG)},
     };

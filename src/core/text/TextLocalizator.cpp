@@ -107,7 +107,8 @@ void TextLocalizator::SetPrice(int hardcoins, float softcoins, int injuries, int
     }
     // NaN compares false and so hides the soft coins, as a negative amount does.
     if (softCoins >= 0.0F) {
-        addPart(GlobalConsts::SPRITE_SOFTCOIN_TAG, CurrencyHelper::CurrencyToHumanReadable(softCoins, HideFloatingPoint));
+        addPart(
+            GlobalConsts::SPRITE_SOFTCOIN_TAG, CurrencyHelper::CurrencyToHumanReadable(softCoins, HideFloatingPoint));
     }
     if (injuriesCount > 0) {
         addPart(GlobalConsts::SPRITE_INJURY_TAG, std::to_string(injuriesCount));

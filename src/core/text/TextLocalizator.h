@@ -24,10 +24,7 @@ class Label;
 class TextLocalizator : public platform::engine::Component {
 public:
     TextLocalizator() = default;
-    explicit TextLocalizator(LocalizationKey key)
-        : localizationKeyToUse(std::move(key))
-    {
-    }
+    explicit TextLocalizator(LocalizationKey key) : localizationKeyToUse(std::move(key)) {}
 
     bool HideFloatingPoint = false;
     LocalizationKey localizationKeyToUse;

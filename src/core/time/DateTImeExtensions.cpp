@@ -45,8 +45,8 @@ std::string DateTImeExtensions::ToDisplayableString(TimeSpan time, bool showUpTo
 
     std::string dayLabel;
     if (parts.days > 0 && !(showUpTo48h && parts.days < 2)) {
-        const std::string label = parts.days == 1 ? LocalizedText::Get("day_singular", "")
-                                                  : LocalizedText::Get("days_plural", "");
+        const std::string label
+            = parts.days == 1 ? LocalizedText::Get("day_singular", "") : LocalizedText::Get("days_plural", "");
         dayLabel = platform::text::CompositeFormat::Format(culture, label, std::max<std::int64_t>(parts.days, 0)) + " ";
     }
     if (showOnlyDaysLabel && parts.days > 1) {
@@ -63,11 +63,13 @@ std::string DateTImeExtensions::ToDisplayableString(TimeSpan time, bool showUpTo
     return dayLabel + platform::text::CompositeFormat::Format(culture, "{0:00}:{1:00}:{2:00}", hours, minutes, seconds);
 }
 
-std::string DateTImeExtensions::ToDisplayableString(DateTime serverDateTime, std::string_view dateFormat, bool roundMinutes)
+std::string DateTImeExtensions::ToDisplayableString(
+    DateTime serverDateTime, std::string_view dateFormat, bool roundMinutes)
 {
     DateTime local = serverDateTime + DateUtils::serverDiff;
     if (roundMinutes) {
-        const auto secondOfMinute = duration_cast<std::chrono::seconds>(local - std::chrono::floor<std::chrono::minutes>(local)).count();
+        const auto secondOfMinute
+            = duration_cast<std::chrono::seconds>(local - std::chrono::floor<std::chrono::minutes>(local)).count();
         if (secondOfMinute >= 30) {
             local += std::chrono::seconds(60 - secondOfMinute);
         }

@@ -6,4 +6,4 @@
 // are both plain calendar values.
 using DateTime = platform::text::DateTime;
 
-inline constexpr DateTime DATE_TIME_MIN_VALUE {std::chrono::local_days {std::chrono::year {1} / 1 / 1}};
+inline constexpr DateTime DATE_TIME_MIN_VALUE{std::chrono::local_days{std::chrono::year{1} / 1 / 1}};

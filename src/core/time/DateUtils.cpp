@@ -12,8 +12,7 @@
 
 using namespace std::chrono;
 
-DateUtils::DateUtils()
-    : bus(Core::events)
+DateUtils::DateUtils() : bus(Core::events)
 {
     if (Core::events) {
         Core::events->Subscribe(EventSystems::Callback<&DateUtils::OnTimeSynchReceived>(this));
@@ -40,7 +39,7 @@ void DateUtils::ApplyTimeSynch(const ServerTimeModel& model)
     const double behind = duration<double, std::milli>(model.RecieveTime - model.ServerTime).count();
     // At receipt the server clock has moved on by half the round trip since it answered, so that
     // half is taken off the offset.
-    serverDiff = TimeSpan {static_cast<TimeSpan::rep>(std::llround(behind - 0.5 * roundTrip))};
+    serverDiff = TimeSpan{static_cast<TimeSpan::rep>(std::llround(behind - 0.5 * roundTrip))};
 }
 
 DateTime DateUtils::GetServerNowTime() const
@@ -90,7 +89,7 @@ int DateUtils::CompareToLiveMatchTimeRange(DateTime dateToCheck) const
     if (!IsToday(dateToCheck)) {
         return 1;
     }
-    return CompareToLiveMatchTimeRange(TimeSpan {dateToCheck - floor<days>(dateToCheck)});
+    return CompareToLiveMatchTimeRange(TimeSpan{dateToCheck - floor<days>(dateToCheck)});
 }
 
 double DateUtils::GetNowInMilliseconds() const

@@ -20,7 +20,7 @@ public:
     using TimeSpan = platform::text::TimeSpan;
 
     // What to add to a server time to get local time; kept across Core resets.
-    static inline TimeSpan serverDiff {0};
+    static inline TimeSpan serverDiff{0};
 
     // Listens for time synchronisations on the bus of the moment.
     DateUtils();

@@ -16,7 +16,7 @@ std::string HashHelper::CalculateSHA(const std::string& input)
             ascii.push_back('?');
         }
     }
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
     EVP_Digest(ascii.data(), ascii.size(), digest.data(), &length, EVP_sha256(), nullptr);
     std::string hex;

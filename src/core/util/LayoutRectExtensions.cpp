@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-using platform::render::Rect;
-using platform::render::Vec2;
+using platform::math::Rect;
+using platform::math::Vec2;
 
 namespace {
 
@@ -28,7 +28,8 @@ Vec2 LayoutRectExtensions::GetUnscaledMeasures(const platform::gui::RectTransfor
     return {size.x * scale.x, size.y * scale.y};
 }
 
-Rect LayoutRectExtensions::ToCanvasSpace(const platform::gui::RectTransform& transform, platform::gui::RectTransform& dummy)
+Rect LayoutRectExtensions::ToCanvasSpace(
+    const platform::gui::RectTransform& transform, platform::gui::RectTransform& dummy)
 {
     dummy.SetPivot(transform.Pivot());
     const Vec2 size = transform.Size();
@@ -40,7 +41,8 @@ Rect LayoutRectExtensions::ToCanvasSpace(const platform::gui::RectTransform& tra
         if (parent->ScreenPointToLocal(pivotWorld, pivotInParent)) {
             const Rect parentRect = parent->GetRect();
             const Vec2 anchorMid = (dummy.AnchorMin() + dummy.AnchorMax()) * 0.5F;
-            const Vec2 anchorPoint {parentRect.x + anchorMid.x * parentRect.width, parentRect.y + anchorMid.y * parentRect.height};
+            const Vec2 anchorPoint{
+                parentRect.x + anchorMid.x * parentRect.width, parentRect.y + anchorMid.y * parentRect.height};
             dummy.SetAnchoredPosition(pivotInParent - anchorPoint);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Rect.h"
-#include "platform/render/Vec2.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vec2.h"
 
 namespace platform::gui {
 class RectTransform;
@@ -11,12 +11,12 @@ class RectTransform;
 class LayoutRectExtensions {
 public:
     // The rectangle's size times its world scale.
-    static platform::render::Vec2 GetUnscaledMeasures(const platform::gui::RectTransform& rectTransform);
+    static platform::math::Vec2 GetUnscaledMeasures(const platform::gui::RectTransform& rectTransform);
     // Lays `dummy` over `transform` (same pivot, size and position) and returns its rectangle in
     // the space of dummy's parent: at dummy's lower offset, with dummy's size.
-    static platform::render::Rect ToCanvasSpace(
+    static platform::math::Rect ToCanvasSpace(
         const platform::gui::RectTransform& transform, platform::gui::RectTransform& dummy);
-    static platform::render::Vec2 GetCenterInWorldPosition(const platform::gui::RectTransform& thisTransform);
+    static platform::math::Vec2 GetCenterInWorldPosition(const platform::gui::RectTransform& thisTransform);
     // World space is screen pixels: the lower-left corner with the rectangle's own size.
-    static platform::render::Rect ToScreenSpace(const platform::gui::RectTransform& transform);
+    static platform::math::Rect ToScreenSpace(const platform::gui::RectTransform& transform);
 };

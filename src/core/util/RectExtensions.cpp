@@ -2,21 +2,24 @@
 
 #include "platform/gui/RectTransform.h"
 
-using platform::render::Rect;
+using platform::math::Rect;
 
-void RectExtensions::CloneFrom(platform::gui::RectTransform& thisTransform, const platform::gui::RectTransform& originTransform)
+void RectExtensions::CloneFrom(
+    platform::gui::RectTransform& thisTransform, const platform::gui::RectTransform& originTransform)
 {
     thisTransform.SetSpec(originTransform.Spec());
     thisTransform.SetLocalRotation(originTransform.LocalRotation());
     thisTransform.SetLocalScale(originTransform.LocalScale());
 }
 
-void RectExtensions::CloneTo(const platform::gui::RectTransform& thisTransform, platform::gui::RectTransform& destinationTransform)
+void RectExtensions::CloneTo(
+    const platform::gui::RectTransform& thisTransform, platform::gui::RectTransform& destinationTransform)
 {
     CloneFrom(destinationTransform, thisTransform);
 }
 
-void RectExtensions::SetPadding(platform::gui::RectTransform& thisTransform, float left, float up, float right, float down)
+void RectExtensions::SetPadding(
+    platform::gui::RectTransform& thisTransform, float left, float up, float right, float down)
 {
     thisTransform.SetOffsetMax({-right, -up});
     thisTransform.SetOffsetMin({left, down});

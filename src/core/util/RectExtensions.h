@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform::gui {
 class RectTransform;
@@ -8,10 +8,12 @@ class RectTransform;
 
 class RectExtensions {
 public:
-    static void CloneFrom(platform::gui::RectTransform& thisTransform, const platform::gui::RectTransform& originTransform);
-    static void CloneTo(const platform::gui::RectTransform& thisTransform, platform::gui::RectTransform& destinationTransform);
+    static void CloneFrom(
+        platform::gui::RectTransform& thisTransform, const platform::gui::RectTransform& originTransform);
+    static void CloneTo(
+        const platform::gui::RectTransform& thisTransform, platform::gui::RectTransform& destinationTransform);
     static void SetPadding(platform::gui::RectTransform& thisTransform, float left, float up, float right, float down);
     // The box with its edges divided by the canvas's local scale.
-    static platform::render::Rect ReScaleRect(
-        const platform::render::Rect& boxRect, const platform::gui::RectTransform& canvasTransform);
+    static platform::math::Rect ReScaleRect(
+        const platform::math::Rect& boxRect, const platform::gui::RectTransform& canvasTransform);
 };

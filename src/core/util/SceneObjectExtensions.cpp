@@ -7,7 +7,7 @@
 #include "platform/gui/RectTransform.h"
 
 using platform::gui::RectTransform;
-using platform::render::Vec2;
+using platform::math::Vec2;
 
 platform::engine::Ref<platform::engine::GameObject> SceneObjectExtensions::CreateEmptyObject(
     const std::string& name, platform::engine::GameObject* parent)
@@ -26,8 +26,8 @@ RectTransform& SceneObjectExtensions::AddLayoutRect(platform::engine::GameObject
     return rect;
 }
 
-RectTransform& SceneObjectExtensions::AddLayoutRect(platform::engine::GameObject& obj, float minX, float maxX,
-    float minY, float maxY, Vec2 offsetMin, Vec2 offsetMax)
+RectTransform& SceneObjectExtensions::AddLayoutRect(
+    platform::engine::GameObject& obj, float minX, float maxX, float minY, float maxY, Vec2 offsetMin, Vec2 offsetMax)
 {
     auto& rect = AddLayoutRect(obj);
     rect.SetAnchorMin({minX, minY});

@@ -26,8 +26,7 @@ std::shared_ptr<platform::tween::Tween> VisibilityExtension::SetVisibleWithFade(
     group.interactable = visible;
     group.blocksRaycasts = visible;
     platform::engine::Ref<platform::gui::CanvasGroup> target(group);
-    return platform::tween::TweenManager::Default().To<float>(
-        [target] { return target ? target->alpha : 0.0F; },
+    return platform::tween::TweenManager::Default().To<float>([target] { return target ? target->alpha : 0.0F; },
         [target](float alpha) {
             if (target) {
                 target->alpha = alpha;

@@ -14,7 +14,7 @@ namespace {
 std::string NewUuid()
 {
     std::random_device random;
-    std::array<unsigned, 16> bytes {};
+    std::array<unsigned, 16> bytes{};
     for (auto& byte : bytes) {
         byte = random() & 0xFFU;
     }

@@ -9,7 +9,8 @@ namespace platform::device {
 // the data folder ("advertising_id"), made at the first request.
 class AdvertisingId {
 public:
-    using Callback = std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
+    using Callback
+        = std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
 
     // Answers on the calling thread.
     static void Request(const Callback& callback);

@@ -1,6 +1,6 @@
 #include "platform/device/Links.h"
 
-#include "platform/services/PlatformLog.h"
+#include "platform/log/PlatformLog.h"
 
 #include <algorithm>
 #include <spawn.h>
@@ -31,8 +31,8 @@ bool Links::OpenUrl(std::string_view url)
 {
     const std::string address(url);
     if (!IsOpenableUrl(url) || address.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) {
-        platform::services::PlatformLog::Write(
-            platform::services::PlatformLog::Kind::WARNING, "[Links] Not opening an address of another kind: " + address);
+        platform::log::PlatformLog::Write(
+            platform::log::PlatformLog::Kind::WARNING, "[Links] Not opening an address of another kind: " + address);
         return false;
     }
     // No shell: the address travels as one argument.
@@ -40,7 +40,7 @@ bool Links::OpenUrl(std::string_view url)
     char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        platform::services::PlatformLog::Write(platform::services::PlatformLog::Kind::WARNING, "[Links] xdg-open failed");
+        platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING, "[Links] xdg-open failed");
         return false;
     }
     // xdg-open hands the address over and exits at once; reap it so it leaves no zombie.

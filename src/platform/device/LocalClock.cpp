@@ -14,11 +14,11 @@ platform::text::DateTime DeviceNow()
 {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&seconds, &local);
-    const auto sinceEpoch = std::chrono::floor<std::chrono::milliseconds>(now.time_since_epoch())
-        + std::chrono::seconds {local.tm_gmtoff};
-    return platform::text::DateTime {sinceEpoch};
+    const auto sinceEpoch
+        = std::chrono::floor<std::chrono::milliseconds>(now.time_since_epoch()) + std::chrono::seconds{local.tm_gmtoff};
+    return platform::text::DateTime{sinceEpoch};
 }
 
 } // namespace

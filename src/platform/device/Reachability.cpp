@@ -10,7 +10,7 @@ namespace platform::device {
 namespace {
 
 // -1 no override, else 0 or 1.
-std::atomic<int> overridden {-1};
+std::atomic<int> overridden{-1};
 
 bool AnyExternalInterfaceUp()
 {

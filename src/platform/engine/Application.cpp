@@ -17,7 +17,8 @@ namespace {
 Application* current = nullptr;
 }
 
-Application::Application() : Application(std::make_unique<ManualClock>()) {}
+Application::Application() : Application(std::make_unique<ManualClock>())
+{}
 
 Application::Application(std::unique_ptr<Clock> ownClock)
     : clock(std::move(ownClock)),

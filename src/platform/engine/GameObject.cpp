@@ -9,7 +9,8 @@
 
 namespace platform::engine {
 
-GameObject::GameObject(std::string name, bool born) : name(std::move(name)), born(born) {}
+GameObject::GameObject(std::string name, bool born) : name(std::move(name)), born(born)
+{}
 
 GameObject::~GameObject() = default;
 

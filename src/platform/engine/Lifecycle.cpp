@@ -8,7 +8,8 @@
 
 namespace platform::engine {
 
-Lifecycle::Lifecycle(RoutineScheduler& routines) : routines(routines) {}
+Lifecycle::Lifecycle(RoutineScheduler& routines) : routines(routines)
+{}
 
 Lifecycle::~Lifecycle() = default;
 

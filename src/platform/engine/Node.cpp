@@ -4,7 +4,8 @@
 
 namespace platform::engine {
 
-Node::Node(std::string name, std::initializer_list<Node> children) : name(std::move(name)), children(children) {}
+Node::Node(std::string name, std::initializer_list<Node> children) : name(std::move(name)), children(children)
+{}
 
 Node& Node::Child(Node child)
 {

@@ -31,9 +31,8 @@ public:
     template <typename T, typename... Args>
     Node& Add(Args&&... args)
     {
-        return Do([stored = std::tuple<Args...>(std::forward<Args>(args)...)](GameObject& object) {
-            std::apply([&](auto&... a) { object.AddComponent<T>(a...); }, stored);
-        });
+        return Do([stored = std::tuple<Args...>(std::forward<Args>(args)...)](
+                      GameObject& object) { std::apply([&](auto&... a) { object.AddComponent<T>(a...); }, stored); });
     }
 
     // As above, then `configure` sets the component's fields, still before its Awake.

@@ -11,7 +11,8 @@ double RealClock::Now() const
 
 void RealClock::SleepUntil(double seconds)
 {
-    auto wake = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    auto wake = start
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     std::this_thread::sleep_until(wake);
 }
 

@@ -21,8 +21,7 @@ public:
     template <typename U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.Get())
-    {
-    }
+    {}
 
     T* Get() const { return life != nullptr && life->alive ? ptr : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

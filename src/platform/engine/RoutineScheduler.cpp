@@ -6,7 +6,8 @@
 
 namespace platform::engine {
 
-RoutineScheduler::RoutineScheduler(const Time& time) : time(time) {}
+RoutineScheduler::RoutineScheduler(const Time& time) : time(time)
+{}
 
 RoutineScheduler::~RoutineScheduler()
 {
@@ -101,8 +102,8 @@ void RoutineScheduler::ResumeEndOfFrame()
     inEndOfFrame = true;
     for (std::size_t i = 0, n = entries.size(); i < n; ++i) {
         RoutineEntry& entry = *entries[i];
-        if (!entry.cancelled && !entry.finished && entry.wait.kind == RoutineWait::Kind::END_OF_FRAME &&
-            time.FrameCount() >= entry.readyFrame) {
+        if (!entry.cancelled && !entry.finished && entry.wait.kind == RoutineWait::Kind::END_OF_FRAME
+            && time.FrameCount() >= entry.readyFrame) {
             Resume(entry);
         }
     }

@@ -8,7 +8,8 @@
 
 namespace platform::engine {
 
-Scene::Scene(std::string name) : name(std::move(name)) {}
+Scene::Scene(std::string name) : name(std::move(name))
+{}
 
 Scene::~Scene() = default;
 

@@ -12,10 +12,8 @@
 
 namespace platform::engine {
 
-SceneManager::SceneManager(Lifecycle& lifecycle)
-    : lifecycle(lifecycle), persistent(new Scene(PERSISTENT_SCENE_NAME))
-{
-}
+SceneManager::SceneManager(Lifecycle& lifecycle) : lifecycle(lifecycle), persistent(new Scene(PERSISTENT_SCENE_NAME))
+{}
 
 SceneManager::~SceneManager() = default;
 
@@ -150,7 +148,8 @@ void SceneManager::Step()
             continue;
         }
         if (operation->kind == AsyncOperation::Kind::UNLOAD) {
-            auto found = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == operation->scene; });
+            auto found = std::find_if(
+                scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == operation->scene; });
             if (found != scenes.end()) {
                 Unload(**found);
             }

@@ -25,8 +25,8 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
     using SceneLoadedId = std::uint64_t;
-    static constexpr int LOAD_STEPS = 3;               // frames of progress before a load is ready
-    static constexpr float READY_PROGRESS = 0.9f;      // where a load waits for its activation
+    static constexpr int LOAD_STEPS = 3;          // frames of progress before a load is ready
+    static constexpr float READY_PROGRESS = 0.9f; // where a load waits for its activation
     static constexpr const char* PERSISTENT_SCENE_NAME = "DontDestroyOnLoad";
 
     explicit SceneManager(Lifecycle& lifecycle);

@@ -44,11 +44,12 @@ public:
                 });
             } else {
                 auto result = work();
-                MainThread::Post([owner = std::move(owner), then = std::move(then), result = std::move(result)]() mutable {
-                    if (IsOwnerAlive(owner)) {
-                        then(std::move(result));
-                    }
-                });
+                MainThread::Post(
+                    [owner = std::move(owner), then = std::move(then), result = std::move(result)]() mutable {
+                        if (IsOwnerAlive(owner)) {
+                            then(std::move(result));
+                        }
+                    });
             }
         });
     }

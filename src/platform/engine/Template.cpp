@@ -7,7 +7,8 @@
 
 namespace platform::engine {
 
-Template::Template(const Node& node) : builder([node](GameObject& root) { node.BuildInto(root); }) {}
+Template::Template(const Node& node) : builder([node](GameObject& root) { node.BuildInto(root); })
+{}
 
 void Template::Build(GameObject& root) const
 {

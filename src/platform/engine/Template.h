@@ -22,8 +22,7 @@ public:
     template <typename F>
         requires std::invocable<F&, GameObject&> && (!std::same_as<std::remove_cvref_t<F>, Template>)
     Template(F builder) : builder(std::move(builder))
-    {
-    }
+    {}
     Template(const Node& node);
 
     void Build(GameObject& root) const;

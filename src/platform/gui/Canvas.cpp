@@ -24,7 +24,7 @@ unsigned long enableCounter = 0;
 
 float Canvas::ScaleFactor() const
 {
-    render::Vec2 screen = Screen::Size();
+    math::Vec2 screen = Screen::Size();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
     // Blending in log space keeps halving the width and doubling the height neutral.
     float w = std::log2(screen.x / referenceResolution.x);
@@ -48,7 +48,8 @@ std::vector<Canvas*> Canvas::DrawOrder()
     for (Canvas* canvas : EnabledCanvases()) {
         if (canvas->IsRoot()) roots.push_back(canvas);
     }
-    auto depth = [](const Canvas* c) { return c->camera ? c->camera->Depth() : std::numeric_limits<float>::infinity(); };
+    auto depth
+        = [](const Canvas* c) { return c->camera ? c->camera->Depth() : std::numeric_limits<float>::infinity(); };
     std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
         if (depth(a) != depth(b)) return depth(a) < depth(b);
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;

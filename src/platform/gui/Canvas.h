@@ -4,7 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace platform::engine {
 class Camera;
@@ -20,7 +20,7 @@ public:
     int sortOrder = 0;
     bool overrideSorting = false;
     engine::Ref<engine::Camera> camera;
-    render::Vec2 referenceResolution{1080.0f, 1920.0f};
+    math::Vec2 referenceResolution{1080.0f, 1920.0f};
     // 0 fits the width, 1 the height.
     float matchWidthOrHeight = 1.0f;
     // Off lets the pointer pass through everything this canvas draws.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/math/Vec2.h"
 #include "platform/render/Quad.h"
-#include "platform/render/Vec2.h"
 
 namespace platform::render {
 class Renderer;
@@ -16,10 +16,11 @@ struct DrawContext {
     float screenHeight = 0.0f;
     float alpha = 1.0f;
 
-    render::Vec2 ToPixels(render::Vec2 screen) const { return {screen.x, screenHeight - screen.y}; }
+    math::Vec2 ToPixels(math::Vec2 screen) const { return {screen.x, screenHeight - screen.y}; }
     render::Quad ToPixels(const render::Quad& screen) const
     {
-        return {{ToPixels(screen.corners[0]), ToPixels(screen.corners[1]), ToPixels(screen.corners[2]), ToPixels(screen.corners[3])}};
+        return {{ToPixels(screen.corners[0]), ToPixels(screen.corners[1]), ToPixels(screen.corners[2]),
+            ToPixels(screen.corners[3])}};
     }
 };
 

@@ -29,9 +29,15 @@ Canvas* RootCanvas(engine::GameObject& from)
 
 } // namespace
 
-void Dropdown::SetValue(int v) { Set(v, true); }
+void Dropdown::SetValue(int v)
+{
+    Set(v, true);
+}
 
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValueWithoutNotify(int v)
+{
+    Set(v, false);
+}
 
 void Dropdown::Set(int v, bool notify)
 {

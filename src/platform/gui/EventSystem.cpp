@@ -23,7 +23,7 @@ namespace platform::gui {
 
 using engine::GameObject;
 using engine::Ref;
-using render::Vec2;
+using math::Vec2;
 
 namespace {
 
@@ -37,7 +37,7 @@ bool multiTouch = true;
 
 class RaycastWalker : public UiWalker {
 public:
-    explicit RaycastWalker(Vec2 point) : point(point) {}
+    explicit RaycastWalker(math::Vec2 point) : point(point) {}
     Ref<GameObject> hit;
 
 protected:
@@ -56,7 +56,7 @@ protected:
     void LeaveMask(Mask&) override { masks.pop_back(); }
 
 private:
-    Vec2 point;
+    math::Vec2 point;
     std::vector<const Mask*> masks;
 };
 
@@ -100,7 +100,10 @@ bool IsWithin(const Ref<GameObject>& object, const GameObject& ancestor)
 
 } // namespace
 
-EventSystem* EventSystem::Current() { return Systems().empty() ? nullptr : Systems().back(); }
+EventSystem* EventSystem::Current()
+{
+    return Systems().empty() ? nullptr : Systems().back();
+}
 
 void EventSystem::Dispatch(const InputEvent& event)
 {
@@ -110,10 +113,18 @@ void EventSystem::Dispatch(const InputEvent& event)
 void EventSystem::Handle(const InputEvent& event)
 {
     switch (event.type) {
-    case InputEvent::Type::POINTER_DOWN: PointerDown(event.pointerId, event.position); break;
-    case InputEvent::Type::POINTER_MOVE: PointerMove(event.pointerId, event.position); break;
-    case InputEvent::Type::POINTER_UP: PointerUp(event.pointerId, event.position); break;
-    case InputEvent::Type::BACK_KEY: engine::Application::Current().SetBackKeyPressed(); break;
+    case InputEvent::Type::POINTER_DOWN:
+        PointerDown(event.pointerId, event.position);
+        break;
+    case InputEvent::Type::POINTER_MOVE:
+        PointerMove(event.pointerId, event.position);
+        break;
+    case InputEvent::Type::POINTER_UP:
+        PointerUp(event.pointerId, event.position);
+        break;
+    case InputEvent::Type::BACK_KEY:
+        engine::Application::Current().SetBackKeyPressed();
+        break;
     case InputEvent::Type::TEXT:
         if (InputField* field = InputField::Focused()) field->AppendText(event.text);
         break;
@@ -126,7 +137,7 @@ void EventSystem::Handle(const InputEvent& event)
     }
 }
 
-Ref<GameObject> EventSystem::Raycast(Vec2 screen)
+Ref<GameObject> EventSystem::Raycast(math::Vec2 screen)
 {
     RaycastWalker walker(screen);
     for (Canvas* canvas : Canvas::DrawOrder()) {
@@ -135,7 +146,7 @@ Ref<GameObject> EventSystem::Raycast(Vec2 screen)
     return walker.hit;
 }
 
-void EventSystem::PointerDown(int pointerId, Vec2 position)
+void EventSystem::PointerDown(int pointerId, math::Vec2 position)
 {
     if (pointers.count(pointerId)) return;
     if (!multiTouch && !pointers.empty()) return;
@@ -160,7 +171,7 @@ void EventSystem::PointerDown(int pointerId, Vec2 position)
     pointer.pointerDrag = HandlerObject<IDragHandler>(pointer.hovered);
 }
 
-void EventSystem::PointerMove(int pointerId, Vec2 position)
+void EventSystem::PointerMove(int pointerId, math::Vec2 position)
 {
     auto found = pointers.find(pointerId);
     if (found == pointers.end()) return;
@@ -170,7 +181,7 @@ void EventSystem::PointerMove(int pointerId, Vec2 position)
     pointer.hovered = Raycast(position);
 
     if (pointer.pointerDrag && !pointer.dragging) {
-        Vec2 moved = position - pointer.pressPosition;
+        math::Vec2 moved = position - pointer.pressPosition;
         if (std::hypot(moved.x, moved.y) >= dragThreshold) {
             pointer.dragging = true;
             Execute<IBeginDragHandler>(pointer.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
@@ -185,7 +196,7 @@ void EventSystem::PointerMove(int pointerId, Vec2 position)
     if (pointer.dragging) Execute<IDragHandler>(pointer.pointerDrag, [&](IDragHandler& h) { h.OnDrag(pointer); });
 }
 
-void EventSystem::PointerUp(int pointerId, Vec2 position)
+void EventSystem::PointerUp(int pointerId, math::Vec2 position)
 {
     auto found = pointers.find(pointerId);
     if (found == pointers.end()) return;
@@ -201,16 +212,26 @@ void EventSystem::PointerUp(int pointerId, Vec2 position)
         Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
     }
     if (pointer.dragging) {
-        Execute<IDropHandler>(HandlerObject<IDropHandler>(pointer.hovered), [&](IDropHandler& h) { h.OnDrop(pointer); });
+        Execute<IDropHandler>(
+            HandlerObject<IDropHandler>(pointer.hovered), [&](IDropHandler& h) { h.OnDrop(pointer); });
         Execute<IEndDragHandler>(pointer.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
     }
 }
 
-void EventSystem::SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
+void EventSystem::SetMultiTouchEnabled(bool enabled)
+{
+    multiTouch = enabled;
+}
 
-bool EventSystem::MultiTouchEnabled() { return multiTouch; }
+bool EventSystem::MultiTouchEnabled()
+{
+    return multiTouch;
+}
 
-void EventSystem::OnEnable() { Systems().push_back(this); }
+void EventSystem::OnEnable()
+{
+    Systems().push_back(this);
+}
 
 void EventSystem::OnDisable()
 {

@@ -22,11 +22,11 @@ public:
     static void Dispatch(const InputEvent& event);
     void Handle(const InputEvent& event);
 
-    void PointerDown(int pointerId, render::Vec2 position);
-    void PointerMove(int pointerId, render::Vec2 position);
-    void PointerUp(int pointerId, render::Vec2 position);
+    void PointerDown(int pointerId, math::Vec2 position);
+    void PointerMove(int pointerId, math::Vec2 position);
+    void PointerUp(int pointerId, math::Vec2 position);
 
-    static engine::Ref<engine::GameObject> Raycast(render::Vec2 screen);
+    static engine::Ref<engine::GameObject> Raycast(math::Vec2 screen);
 
     // With multi-touch off, a second finger is ignored while the first is down.
     static void SetMultiTouchEnabled(bool enabled);

@@ -4,6 +4,9 @@
 
 namespace platform::gui {
 
-RectTransform* Graphic::Rect() const { return GetComponent<RectTransform>().Get(); }
+RectTransform* Graphic::Rect() const
+{
+    return GetComponent<RectTransform>().Get();
+}
 
 } // namespace platform::gui

@@ -5,12 +5,15 @@
 
 namespace platform::gui {
 
-using render::Rect;
-using render::Vec2;
+using math::Rect;
+using math::Vec2;
 
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b)
+{
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 
 } // namespace
 
@@ -32,7 +35,7 @@ std::pair<int, int> GridLayout::Shape(int count, float width) const
     return {columns, rows};
 }
 
-std::vector<Rect> GridLayout::Arrange(int count, Vec2 container) const
+std::vector<math::Rect> GridLayout::Arrange(int count, math::Vec2 container) const
 {
     auto [columns, rows] = Shape(count, container.x);
     int usedColumns = std::min(columns, std::max(count, 1));
@@ -41,29 +44,33 @@ std::vector<Rect> GridLayout::Arrange(int count, Vec2 container) const
         usedRows = std::min(rows, std::max(count, 1));
         usedColumns = std::min(columns, std::max(CeilDiv(count, usedRows), 1));
     }
-    Vec2 required{float(usedColumns) * cellSize.x + float(usedColumns - 1) * spacing.x,
-                  float(usedRows) * cellSize.y + float(usedRows - 1) * spacing.y};
-    Vec2 start{padding.left + (container.x - padding.Horizontal() - required.x) * AlignX(childAlignment),
-               padding.top + (container.y - padding.Vertical() - required.y) * AlignDown(childAlignment)};
-    std::vector<Rect> out;
+    math::Vec2 required{float(usedColumns) * cellSize.x + float(usedColumns - 1) * spacing.x,
+        float(usedRows) * cellSize.y + float(usedRows - 1) * spacing.y};
+    math::Vec2 start{padding.left + (container.x - padding.Horizontal() - required.x) * AlignX(childAlignment),
+        padding.top + (container.y - padding.Vertical() - required.y) * AlignDown(childAlignment)};
+    std::vector<math::Rect> out;
     out.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         int column = startAxis == StartAxis::HORIZONTAL ? i % usedColumns : i / usedRows;
         int row = startAxis == StartAxis::HORIZONTAL ? i / usedColumns : i % usedRows;
-        out.push_back({start.x + float(column) * (cellSize.x + spacing.x), start.y + float(row) * (cellSize.y + spacing.y),
-                       cellSize.x, cellSize.y});
+        out.push_back({start.x + float(column) * (cellSize.x + spacing.x),
+            start.y + float(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y});
     }
     return out;
 }
 
 LayoutItem GridLayout::Measure(int count, float width) const
 {
-    int preferredColumns = constraint == Constraint::FLEXIBLE ? std::max(1, int(std::ceil(std::sqrt(float(count))))) : Shape(count, width).first;
+    int preferredColumns = constraint == Constraint::FLEXIBLE ? std::max(1, int(std::ceil(std::sqrt(float(count)))))
+                                                              : Shape(count, width).first;
     int minColumns = constraint == Constraint::FLEXIBLE ? 1 : preferredColumns;
-    auto span = [&](int cells, float cell, float gap, float pad) { return pad + float(cells) * cell + float(std::max(cells - 1, 0)) * gap; };
+    auto span = [&](int cells, float cell, float gap, float pad) {
+        return pad + float(cells) * cell + float(std::max(cells - 1, 0)) * gap;
+    };
     int rows = Shape(count, width).second;
     LayoutItem item;
-    item.min = {span(minColumns, cellSize.x, spacing.x, padding.Horizontal()), span(rows, cellSize.y, spacing.y, padding.Vertical())};
+    item.min = {span(minColumns, cellSize.x, spacing.x, padding.Horizontal()),
+        span(rows, cellSize.y, spacing.y, padding.Vertical())};
     item.preferred = {span(preferredColumns, cellSize.x, spacing.x, padding.Horizontal()), item.min.y};
     return item;
 }

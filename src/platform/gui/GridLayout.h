@@ -6,7 +6,7 @@
 #include "platform/gui/Alignment.h"
 #include "platform/gui/LayoutItem.h"
 #include "platform/gui/Padding.h"
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform::gui {
 
@@ -17,14 +17,14 @@ struct GridLayout {
     enum class StartAxis { HORIZONTAL, VERTICAL };
 
     Padding padding;
-    render::Vec2 cellSize{100.0f, 100.0f};
-    render::Vec2 spacing{};
+    math::Vec2 cellSize{100.0f, 100.0f};
+    math::Vec2 spacing{};
     Alignment childAlignment = Alignment::UPPER_LEFT;
     StartAxis startAxis = StartAxis::HORIZONTAL;
     Constraint constraint = Constraint::FLEXIBLE;
     int constraintCount = 2;
 
-    std::vector<render::Rect> Arrange(int count, render::Vec2 container) const;
+    std::vector<math::Rect> Arrange(int count, math::Vec2 container) const;
     // Preferred height follows the width the grid has been given.
     LayoutItem Measure(int count, float width) const;
 

@@ -12,8 +12,8 @@
 
 namespace platform::gui {
 
+using math::Vec2;
 using render::Quad;
-using render::Vec2;
 
 namespace {
 
@@ -35,7 +35,7 @@ void DrawPie(render::Renderer& renderer, const Quad& quad, float amount, render:
 {
     constexpr int SEGMENTS = 48;
     int steps = std::max(1, int(std::ceil(SEGMENTS * amount)));
-    std::vector<Vec2> fan;
+    std::vector<math::Vec2> fan;
     fan.push_back(quad.At(0.5f, 0.5f));
     for (int i = 0; i <= steps; ++i) {
         float t = 2.0f * std::numbers::pi_v<float> * amount * float(i) / float(steps);
@@ -43,7 +43,7 @@ void DrawPie(render::Renderer& renderer, const Quad& quad, float amount, render:
     }
     // Drawn as thin triangles so a fill of more than half stays convex piece by piece.
     for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-        Vec2 triangle[3] = {fan[0], fan[i + 1], fan[i]};
+        math::Vec2 triangle[3] = {fan[0], fan[i + 1], fan[i]};
         renderer.FillPolygon(triangle, color);
     }
 }
@@ -69,7 +69,8 @@ void Image::Draw(DrawContext& context)
     bool clipped = (fillMethod == FillMethod::HORIZONTAL || fillMethod == FillMethod::VERTICAL) && amount < 1.0f;
     if (clipped) {
         float from = fillFromEnd ? 1.0f - amount : 0.0f;
-        Quad part = fillMethod == FillMethod::HORIZONTAL ? quad.Sub(from, 0.0f, from + amount, 1.0f) : quad.Sub(0.0f, from, 1.0f, from + amount);
+        Quad part = fillMethod == FillMethod::HORIZONTAL ? quad.Sub(from, 0.0f, from + amount, 1.0f)
+                                                         : quad.Sub(0.0f, from, 1.0f, from + amount);
         context.renderer.PushClip(part.Bounds());
     }
     if (sprite.empty()) {

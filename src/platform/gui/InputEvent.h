@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace platform::gui {
 
@@ -12,7 +12,7 @@ struct InputEvent {
     enum class Type { POINTER_DOWN, POINTER_MOVE, POINTER_UP, BACK_KEY, TEXT, BACKSPACE, SUBMIT };
     Type type = Type::POINTER_DOWN;
     int pointerId = 0;
-    render::Vec2 position{};
+    math::Vec2 position{};
     std::string text;
 };
 

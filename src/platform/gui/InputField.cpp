@@ -14,9 +14,15 @@ engine::Ref<InputField> focused;
 
 } // namespace
 
-void InputField::SetText(const std::string& value) { Change(filter.Limit(value), true); }
+void InputField::SetText(const std::string& value)
+{
+    Change(filter.Limit(value), true);
+}
 
-void InputField::SetTextWithoutNotify(const std::string& value) { Change(filter.Limit(value), false); }
+void InputField::SetTextWithoutNotify(const std::string& value)
+{
+    Change(filter.Limit(value), false);
+}
 
 void InputField::Change(std::string value, bool notify)
 {
@@ -32,9 +38,15 @@ void InputField::ShowText()
     if (placeholder) placeholder->SetEnabled(text.empty());
 }
 
-InputField* InputField::Focused() { return focused.Get(); }
+InputField* InputField::Focused()
+{
+    return focused.Get();
+}
 
-bool InputField::IsFocused() const { return focused.Get() == this; }
+bool InputField::IsFocused() const
+{
+    return focused.Get() == this;
+}
 
 void InputField::ActivateInputField()
 {
@@ -66,7 +78,10 @@ void InputField::Backspace()
     Change(std::move(shorter), true);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&)
+{
+    ActivateInputField();
+}
 
 void InputField::Awake()
 {

@@ -10,21 +10,27 @@
 
 namespace platform::gui {
 
-using render::Vec2;
+using math::Vec2;
 
 namespace {
 
 bool Same(const TextLayout::Settings& a, const TextLayout::Settings& b)
 {
-    return a.fontSize == b.fontSize && a.color == b.color && a.bold == b.bold && a.alignment == b.alignment && a.wrap == b.wrap
-        && a.ellipsis == b.ellipsis && a.rich == b.rich;
+    return a.fontSize == b.fontSize && a.color == b.color && a.bold == b.bold && a.alignment == b.alignment
+        && a.wrap == b.wrap && a.ellipsis == b.ellipsis && a.rich == b.rich;
 }
 
 } // namespace
 
-Label::Label() { color = render::BLACK; }
+Label::Label()
+{
+    color = render::BLACK;
+}
 
-Label::Label(std::string text, float fontSize, render::Color tint) : fontSize(fontSize), text(std::move(text)) { color = tint; }
+Label::Label(std::string text, float fontSize, render::Color tint) : fontSize(fontSize), text(std::move(text))
+{
+    color = tint;
+}
 
 void Label::SetText(std::string value)
 {
@@ -48,7 +54,7 @@ TextLayout::Settings Label::Settings() const
 const TextLayout& Label::Layout()
 {
     RectTransform* rect = Rect();
-    Vec2 box = rect ? rect->Size() : Vec2{};
+    math::Vec2 box = rect ? rect->Size() : math::Vec2{};
     TextLayout::Settings settings = Settings();
     if (!cachedValid || box != cachedBox || cachedText != text || !Same(settings, cachedSettings)) {
         cached = TextLayout::Build(text, settings, box, render::Fonts::Shared());
@@ -60,7 +66,7 @@ const TextLayout& Label::Layout()
     return cached;
 }
 
-Vec2 Label::PreferredSize()
+math::Vec2 Label::PreferredSize()
 {
     TextLayout::Settings settings = Settings();
     if (!preferredValid || preferredText != text || !Same(settings, preferredSettings)) {
@@ -78,22 +84,24 @@ void Label::Draw(DrawContext& context)
     if (!rect || text.empty()) return;
     const TextLayout& layout = Layout();
     const render::Affine& world = rect->LocalToWorld();
-    render::Rect local = rect->GetRect();
+    math::Rect local = rect->GetRect();
     // Glyphs are drawn upright at the size the canvas scale gives them.
     float scale = std::hypot(world.c, world.d);
     float alpha = context.alpha * float(color.a) / 255.0f;
     for (const TextLayout::Piece& piece : layout.pieces) {
-        Vec2 topLeft{local.x + piece.x, local.Max().y - piece.y};
+        math::Vec2 topLeft{local.x + piece.x, local.Max().y - piece.y};
         if (!piece.sprite.empty()) {
-            Vec2 bottomLeft{topLeft.x, topLeft.y - piece.height};
-            Vec2 topRight{topLeft.x + piece.width, topLeft.y};
-            render::Quad quad{{context.ToPixels(world.Apply(bottomLeft)), context.ToPixels(world.Apply({topRight.x, bottomLeft.y})),
-                               context.ToPixels(world.Apply(topRight)), context.ToPixels(world.Apply(topLeft))}};
+            math::Vec2 bottomLeft{topLeft.x, topLeft.y - piece.height};
+            math::Vec2 topRight{topLeft.x + piece.width, topLeft.y};
+            render::Quad quad{
+                {context.ToPixels(world.Apply(bottomLeft)), context.ToPixels(world.Apply({topRight.x, bottomLeft.y})),
+                    context.ToPixels(world.Apply(topRight)), context.ToPixels(world.Apply(topLeft))}};
             render::SpriteRegistry::Shared().Draw(piece.sprite, context.renderer, quad, render::WHITE.Faded(alpha));
             continue;
         }
         render::FontSpec font{int(std::lround(float(piece.font.pixelSize) * scale)), piece.font.bold};
-        context.renderer.DrawText(piece.text, font, context.ToPixels(world.Apply(topLeft)), piece.color.Faded(context.alpha));
+        context.renderer.DrawText(
+            piece.text, font, context.ToPixels(world.Apply(topLeft)), piece.color.Faded(context.alpha));
     }
 }
 

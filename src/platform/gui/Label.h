@@ -29,7 +29,7 @@ public:
     // The lines as placed for the current rectangle.
     const TextLayout& Layout();
     // The size of the text on unbroken lines.
-    render::Vec2 PreferredSize();
+    math::Vec2 PreferredSize();
 
 private:
     TextLayout::Settings Settings() const;
@@ -38,10 +38,10 @@ private:
     TextLayout cached;
     std::string cachedText;
     TextLayout::Settings cachedSettings;
-    render::Vec2 cachedBox{-1.0f, -1.0f};
+    math::Vec2 cachedBox{-1.0f, -1.0f};
     bool cachedValid = false;
     // The layout pass asks every frame; measuring is the expensive part.
-    render::Vec2 preferred;
+    math::Vec2 preferred;
     std::string preferredText;
     TextLayout::Settings preferredSettings;
     bool preferredValid = false;

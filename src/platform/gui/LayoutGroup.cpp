@@ -31,7 +31,7 @@ std::vector<LayoutItem> LayoutGroup::ChildItems(const std::vector<RectTransform*
     return items;
 }
 
-void LayoutGroup::Place(RectTransform& child, const render::Rect& box)
+void LayoutGroup::Place(RectTransform& child, const math::Rect& box)
 {
     RectSpec spec = child.Spec();
     spec.anchorMin = {0.0f, 1.0f};

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/gui/LayoutItem.h"
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform::gui {
 
@@ -19,11 +19,10 @@ public:
     virtual LayoutItem MeasureSelf() = 0;
 
 protected:
-
     std::vector<RectTransform*> LayoutChildren() const;
     std::vector<LayoutItem> ChildItems(const std::vector<RectTransform*>& children) const;
     // `box` is measured from the top-left of this object's rectangle, y downwards.
-    static void Place(RectTransform& child, const render::Rect& box);
+    static void Place(RectTransform& child, const math::Rect& box);
 };
 
 } // namespace platform::gui

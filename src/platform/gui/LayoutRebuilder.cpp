@@ -36,7 +36,10 @@ void RunPasses(engine::GameObject& root)
 
 } // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { RunPasses(root.GetGameObject()); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
+{
+    RunPasses(root.GetGameObject());
+}
 
 void LayoutRebuilder::RebuildAll()
 {

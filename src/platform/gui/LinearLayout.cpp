@@ -4,12 +4,15 @@
 
 namespace platform::gui {
 
-using render::Rect;
-using render::Vec2;
+using math::Rect;
+using math::Vec2;
 
 namespace {
 
-float AlignOn(Alignment a, int axis) { return axis == 0 ? AlignX(a) : AlignDown(a); }
+float AlignOn(Alignment a, int axis)
+{
+    return axis == 0 ? AlignX(a) : AlignDown(a);
+}
 
 } // namespace
 
@@ -56,10 +59,10 @@ LayoutItem LinearLayout::Measure(std::span<const LayoutItem> items) const
     return total;
 }
 
-std::vector<Rect> LinearLayout::Arrange(std::span<const LayoutItem> items, Vec2 container) const
+std::vector<math::Rect> LinearLayout::Arrange(std::span<const LayoutItem> items, math::Vec2 container) const
 {
-    std::vector<Vec2> pos(items.size());
-    std::vector<Vec2> size(items.size());
+    std::vector<math::Vec2> pos(items.size());
+    std::vector<math::Vec2> size(items.size());
     int main = vertical ? 1 : 0;
     LayoutItem total = Measure(items);
     for (int axis = 0; axis < 2; ++axis) {
@@ -69,7 +72,8 @@ std::vector<Rect> LinearLayout::Arrange(std::span<const LayoutItem> items, Vec2 
             float inner = extent - padding.Total(axis);
             for (std::size_t i = 0; i < items.size(); ++i) {
                 Sizes s = ChildSizes(items[i], axis);
-                float wanted = Controls(axis) ? std::clamp(inner, s.min, s.flexible > 0.0f ? extent : s.preferred) : items[i].current[axis];
+                float wanted = Controls(axis) ? std::clamp(inner, s.min, s.flexible > 0.0f ? extent : s.preferred)
+                                              : items[i].current[axis];
                 size[i][axis] = wanted;
                 pos[i][axis] = padding.Start(axis) + (inner - wanted) * align;
             }
@@ -103,7 +107,7 @@ std::vector<Rect> LinearLayout::Arrange(std::span<const LayoutItem> items, Vec2 
             at += slot + spacing;
         }
     }
-    std::vector<Rect> out;
+    std::vector<math::Rect> out;
     out.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) out.push_back({pos[i].x, pos[i].y, size[i].x, size[i].y});
     return out;

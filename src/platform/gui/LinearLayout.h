@@ -6,7 +6,7 @@
 #include "platform/gui/Alignment.h"
 #include "platform/gui/LayoutItem.h"
 #include "platform/gui/Padding.h"
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform::gui {
 
@@ -22,7 +22,7 @@ struct LinearLayout {
     bool expandWidth = true;
     bool expandHeight = true;
 
-    std::vector<render::Rect> Arrange(std::span<const LayoutItem> items, render::Vec2 container) const;
+    std::vector<math::Rect> Arrange(std::span<const LayoutItem> items, math::Vec2 container) const;
     // The group's own wishes, for a parent layout or a size fitter: min, preferred, flexible.
     LayoutItem Measure(std::span<const LayoutItem> items) const;
 

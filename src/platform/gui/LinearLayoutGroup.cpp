@@ -12,6 +12,9 @@ void LinearLayoutGroup::SetLayout()
     for (std::size_t i = 0; i < children.size(); ++i) Place(*children[i], boxes[i]);
 }
 
-LayoutItem LinearLayoutGroup::MeasureSelf() { return Measure(ChildItems(LayoutChildren())); }
+LayoutItem LinearLayoutGroup::MeasureSelf()
+{
+    return Measure(ChildItems(LayoutChildren()));
+}
 
 } // namespace platform::gui

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace platform::gui {
 
@@ -10,9 +10,9 @@ namespace platform::gui {
 // from the bottom-left.
 struct PointerEventData {
     int pointerId = 0;
-    render::Vec2 position{};
-    render::Vec2 pressPosition{};
-    render::Vec2 delta{};
+    math::Vec2 position{};
+    math::Vec2 pressPosition{};
+    math::Vec2 delta{};
     // What the pointer is over now, and what took the press and the drag.
     engine::Ref<engine::GameObject> hovered;
     engine::Ref<engine::GameObject> pointerPress;

@@ -2,8 +2,8 @@
 
 namespace platform::gui {
 
-using render::Rect;
-using render::Vec2;
+using math::Rect;
+using math::Vec2;
 
 RectSpec RectSpec::Stretch(float left, float bottom, float right, float top)
 {
@@ -16,44 +16,53 @@ RectSpec RectSpec::Stretch(float left, float bottom, float right, float top)
     return spec;
 }
 
-Vec2 RectSpec::OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-
-Vec2 RectSpec::OffsetMax() const { return anchoredPosition + sizeDelta * (Vec2{1, 1} - pivot); }
-
-void RectSpec::SetOffsetMin(Vec2 value)
+math::Vec2 RectSpec::OffsetMin() const
 {
-    Vec2 change = value - OffsetMin();
-    sizeDelta = sizeDelta - change;
-    anchoredPosition += change * (Vec2{1, 1} - pivot);
+    return anchoredPosition - sizeDelta * pivot;
 }
 
-void RectSpec::SetOffsetMax(Vec2 value)
+math::Vec2 RectSpec::OffsetMax() const
 {
-    Vec2 change = value - OffsetMax();
+    return anchoredPosition + sizeDelta * (math::Vec2{1, 1} - pivot);
+}
+
+void RectSpec::SetOffsetMin(math::Vec2 value)
+{
+    math::Vec2 change = value - OffsetMin();
+    sizeDelta = sizeDelta - change;
+    anchoredPosition += change * (math::Vec2{1, 1} - pivot);
+}
+
+void RectSpec::SetOffsetMax(math::Vec2 value)
+{
+    math::Vec2 change = value - OffsetMax();
     sizeDelta += change;
     anchoredPosition += change * pivot;
 }
 
-Vec2 RectSpec::Size(const Rect& parent) const { return (anchorMax - anchorMin) * parent.Size() + sizeDelta; }
-
-Vec2 RectSpec::PivotIn(const Rect& parent) const
+math::Vec2 RectSpec::Size(const math::Rect& parent) const
 {
-    Vec2 low = parent.Min() + anchorMin * parent.Size();
-    Vec2 high = parent.Min() + anchorMax * parent.Size();
+    return (anchorMax - anchorMin) * parent.Size() + sizeDelta;
+}
+
+math::Vec2 RectSpec::PivotIn(const math::Rect& parent) const
+{
+    math::Vec2 low = parent.Min() + anchorMin * parent.Size();
+    math::Vec2 high = parent.Min() + anchorMax * parent.Size();
     return low + (high - low) * pivot + anchoredPosition;
 }
 
-Rect RectSpec::LocalRect(const Rect& parent) const
+math::Rect RectSpec::LocalRect(const math::Rect& parent) const
 {
-    Vec2 size = Size(parent);
-    Vec2 min = Vec2{0, 0} - size * pivot;
+    math::Vec2 size = Size(parent);
+    math::Vec2 min = math::Vec2{0, 0} - size * pivot;
     return {min.x, min.y, size.x, size.y};
 }
 
-Rect RectSpec::InParent(const Rect& parent) const
+math::Rect RectSpec::InParent(const math::Rect& parent) const
 {
-    Rect local = LocalRect(parent);
-    Vec2 at = PivotIn(parent);
+    math::Rect local = LocalRect(parent);
+    math::Vec2 at = PivotIn(parent);
     return {local.x + at.x, local.y + at.y, local.width, local.height};
 }
 

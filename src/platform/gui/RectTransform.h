@@ -20,39 +20,39 @@ public:
     const RectSpec& Spec() const { return spec; }
     void SetSpec(const RectSpec& value);
 
-    render::Vec2 AnchorMin() const { return spec.anchorMin; }
-    render::Vec2 AnchorMax() const { return spec.anchorMax; }
-    render::Vec2 Pivot() const { return spec.pivot; }
-    render::Vec2 AnchoredPosition() const { return spec.anchoredPosition; }
-    render::Vec2 SizeDelta() const { return spec.sizeDelta; }
-    render::Vec2 OffsetMin() const { return spec.OffsetMin(); }
-    render::Vec2 OffsetMax() const { return spec.OffsetMax(); }
-    render::Vec2 LocalScale() const { return scale; }
+    math::Vec2 AnchorMin() const { return spec.anchorMin; }
+    math::Vec2 AnchorMax() const { return spec.anchorMax; }
+    math::Vec2 Pivot() const { return spec.pivot; }
+    math::Vec2 AnchoredPosition() const { return spec.anchoredPosition; }
+    math::Vec2 SizeDelta() const { return spec.sizeDelta; }
+    math::Vec2 OffsetMin() const { return spec.OffsetMin(); }
+    math::Vec2 OffsetMax() const { return spec.OffsetMax(); }
+    math::Vec2 LocalScale() const { return scale; }
     float LocalRotation() const { return rotation; }
 
-    void SetAnchorMin(render::Vec2 value);
-    void SetAnchorMax(render::Vec2 value);
-    void SetPivot(render::Vec2 value);
-    void SetAnchoredPosition(render::Vec2 value);
-    void SetSizeDelta(render::Vec2 value);
-    void SetOffsetMin(render::Vec2 value);
-    void SetOffsetMax(render::Vec2 value);
-    void SetLocalScale(render::Vec2 value);
+    void SetAnchorMin(math::Vec2 value);
+    void SetAnchorMax(math::Vec2 value);
+    void SetPivot(math::Vec2 value);
+    void SetAnchoredPosition(math::Vec2 value);
+    void SetSizeDelta(math::Vec2 value);
+    void SetOffsetMin(math::Vec2 value);
+    void SetOffsetMax(math::Vec2 value);
+    void SetLocalScale(math::Vec2 value);
     // Degrees, anticlockwise.
     void SetLocalRotation(float degrees);
     // Sets the size along one axis (0 across, 1 up) whatever the anchors are.
     void SetSizeWithCurrentAnchors(int axis, float size);
 
     // The rectangle in its own space.
-    render::Rect GetRect() const;
-    render::Vec2 Size() const { return GetRect().Size(); }
+    math::Rect GetRect() const;
+    math::Vec2 Size() const { return GetRect().Size(); }
     const render::Affine& LocalToWorld() const;
     render::Quad WorldQuad() const;
-    render::Rect WorldRect() const { return WorldQuad().Bounds(); }
+    math::Rect WorldRect() const { return WorldQuad().Bounds(); }
 
     // Projects a screen point into this rectangle's own space; false when it has no area.
-    bool ScreenPointToLocal(render::Vec2 screen, render::Vec2& local) const;
-    bool ContainsScreenPoint(render::Vec2 screen) const;
+    bool ScreenPointToLocal(math::Vec2 screen, math::Vec2& local) const;
+    bool ContainsScreenPoint(math::Vec2 screen) const;
 
     RectTransform* ParentRect() const;
 
@@ -70,11 +70,11 @@ private:
     void Refresh() const;
 
     RectSpec spec;
-    render::Vec2 scale{1.0f, 1.0f};
+    math::Vec2 scale{1.0f, 1.0f};
     float rotation = 0.0f;
 
     mutable std::uint64_t cachedGeneration = 0;
-    mutable render::Rect cachedRect;
+    mutable math::Rect cachedRect;
     mutable render::Affine cachedWorld;
 };
 

@@ -6,15 +6,18 @@ namespace platform::gui {
 
 namespace {
 
-render::Vec2 size{1080.0f, 1920.0f};
-render::Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
+math::Vec2 size{1080.0f, 1920.0f};
+math::Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
 bool safeAreaSet = false;
 
 } // namespace
 
-render::Vec2 Screen::Size() { return size; }
+math::Vec2 Screen::Size()
+{
+    return size;
+}
 
-void Screen::SetSize(render::Vec2 pixels)
+void Screen::SetSize(math::Vec2 pixels)
 {
     if (pixels == size) return;
     size = pixels;
@@ -22,9 +25,12 @@ void Screen::SetSize(render::Vec2 pixels)
     RectTransform::MarkAllChanged();
 }
 
-render::Rect Screen::SafeArea() { return safeArea; }
+math::Rect Screen::SafeArea()
+{
+    return safeArea;
+}
 
-void Screen::SetSafeArea(const render::Rect& pixels)
+void Screen::SetSafeArea(const math::Rect& pixels)
 {
     safeArea = pixels;
     safeAreaSet = true;

@@ -24,10 +24,19 @@ void ScreenKeyboard::Hide()
     if (backend) backend(false);
 }
 
-bool ScreenKeyboard::IsVisible() { return visible; }
+bool ScreenKeyboard::IsVisible()
+{
+    return visible;
+}
 
-const std::string& ScreenKeyboard::Text() { return shownText; }
+const std::string& ScreenKeyboard::Text()
+{
+    return shownText;
+}
 
-void ScreenKeyboard::SetBackend(std::function<void(bool visible)> value) { backend = std::move(value); }
+void ScreenKeyboard::SetBackend(std::function<void(bool visible)> value)
+{
+    backend = std::move(value);
+}
 
 } // namespace platform::gui

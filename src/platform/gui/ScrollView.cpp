@@ -10,8 +10,8 @@
 
 namespace platform::gui {
 
-using render::Rect;
-using render::Vec2;
+using math::Rect;
+using math::Vec2;
 
 namespace {
 
@@ -43,29 +43,30 @@ RectTransform* ScrollView::View() const
     return GetComponent<RectTransform>().Get();
 }
 
-Rect ScrollView::ViewBounds() const
+math::Rect ScrollView::ViewBounds() const
 {
     RectTransform* view = View();
-    return view ? view->GetRect() : Rect{};
+    return view ? view->GetRect() : math::Rect{};
 }
 
-Rect ScrollView::ContentBounds() const
+math::Rect ScrollView::ContentBounds() const
 {
     RectTransform* view = View();
     if (!view || !content) return {};
     render::Affine toView;
     if (!view->LocalToWorld().Invert(toView)) return {};
     render::Quad quad = content->WorldQuad();
-    render::Quad local{{toView.Apply(quad.corners[0]), toView.Apply(quad.corners[1]), toView.Apply(quad.corners[2]), toView.Apply(quad.corners[3])}};
+    render::Quad local{{toView.Apply(quad.corners[0]), toView.Apply(quad.corners[1]), toView.Apply(quad.corners[2]),
+        toView.Apply(quad.corners[3])}};
     return local.Bounds();
 }
 
-Vec2 ScrollView::Offset(Vec2 shift) const
+math::Vec2 ScrollView::Offset(math::Vec2 shift) const
 {
-    Vec2 offset;
+    math::Vec2 offset;
     if (movementType == MovementType::UNRESTRICTED) return offset;
-    Rect view = ViewBounds();
-    Rect bounds = ContentBounds();
+    math::Rect view = ViewBounds();
+    math::Rect bounds = ContentBounds();
     bounds.x += shift.x;
     bounds.y += shift.y;
     const bool axes[2] = {horizontal, vertical};
@@ -87,10 +88,10 @@ Vec2 ScrollView::Offset(Vec2 shift) const
     return offset;
 }
 
-void ScrollView::MoveContent(Vec2 position)
+void ScrollView::MoveContent(math::Vec2 position)
 {
     if (!content) return;
-    Vec2 current = content->AnchoredPosition();
+    math::Vec2 current = content->AnchoredPosition();
     if (!horizontal) position.x = current.x;
     if (!vertical) position.y = current.y;
     if (position == current) return;
@@ -98,11 +99,11 @@ void ScrollView::MoveContent(Vec2 position)
     onValueChanged.Invoke(NormalizedPosition());
 }
 
-Vec2 ScrollView::NormalizedPosition() const
+math::Vec2 ScrollView::NormalizedPosition() const
 {
-    Rect view = ViewBounds();
-    Rect bounds = ContentBounds();
-    Vec2 result;
+    math::Rect view = ViewBounds();
+    math::Rect bounds = ContentBounds();
+    math::Vec2 result;
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = bounds.Size()[axis] - view.Size()[axis];
         result[axis] = hidden <= 0.0f ? (axis == 0 ? 0.0f : 1.0f) : (view.Min()[axis] - bounds.Min()[axis]) / hidden;
@@ -113,25 +114,31 @@ Vec2 ScrollView::NormalizedPosition() const
 void ScrollView::SetAxis(int axis, float value)
 {
     if (!content) return;
-    Rect view = ViewBounds();
-    Rect bounds = ContentBounds();
+    math::Rect view = ViewBounds();
+    math::Rect bounds = ContentBounds();
     float hidden = bounds.Size()[axis] - view.Size()[axis];
     if (hidden <= 0.0f) return;
     float target = view.Min()[axis] - std::clamp(value, 0.0f, 1.0f) * hidden;
-    Vec2 position = content->AnchoredPosition();
+    math::Vec2 position = content->AnchoredPosition();
     position[axis] += target - bounds.Min()[axis];
     MoveContent(position);
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 value)
+void ScrollView::SetNormalizedPosition(math::Vec2 value)
 {
     SetAxis(0, value.x);
     SetAxis(1, value.y);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float value) { SetAxis(0, value); }
+void ScrollView::SetHorizontalNormalizedPosition(float value)
+{
+    SetAxis(0, value);
+}
 
-void ScrollView::SetVerticalNormalizedPosition(float value) { SetAxis(1, value); }
+void ScrollView::SetVerticalNormalizedPosition(float value)
+{
+    SetAxis(1, value);
+}
 
 void ScrollView::OnBeginDrag(PointerEventData& pointer)
 {
@@ -148,29 +155,33 @@ void ScrollView::OnDrag(PointerEventData& pointer)
 {
     RectTransform* view = View();
     if (!dragging || !content || !view) return;
-    Vec2 local;
+    math::Vec2 local;
     if (!view->ScreenPointToLocal(pointer.position, local)) return;
-    Vec2 position = contentStart + (local - pointerStart);
-    Vec2 offset = Offset(position - content->AnchoredPosition());
+    math::Vec2 position = contentStart + (local - pointerStart);
+    math::Vec2 offset = Offset(position - content->AnchoredPosition());
     if (movementType == MovementType::CLAMPED) {
         position += offset;
     } else if (movementType == MovementType::ELASTIC) {
-        Vec2 viewSize = ViewBounds().Size();
+        math::Vec2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis) {
-            if (offset[axis] != 0.0f) position[axis] = position[axis] + offset[axis] - RubberDelta(offset[axis], viewSize[axis]);
+            if (offset[axis] != 0.0f)
+                position[axis] = position[axis] + offset[axis] - RubberDelta(offset[axis], viewSize[axis]);
         }
     }
     MoveContent(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { dragging = false; }
+void ScrollView::OnEndDrag(PointerEventData&)
+{
+    dragging = false;
+}
 
 void ScrollView::LateUpdate()
 {
     if (dragging || !content || movementType == MovementType::UNRESTRICTED) return;
-    Vec2 offset = Offset({});
-    if (offset == Vec2{}) return;
-    Vec2 position = content->AnchoredPosition();
+    math::Vec2 offset = Offset({});
+    if (offset == math::Vec2{}) return;
+    math::Vec2 position = content->AnchoredPosition();
     if (movementType == MovementType::CLAMPED || elasticity <= 0.0f) {
         MoveContent(position + offset);
         return;
@@ -178,7 +189,7 @@ void ScrollView::LateUpdate()
     float dt = engine::Application::Current().GetTime().UnscaledDeltaTime();
     // Most of the way back within `elasticity`; snapped once under half a unit.
     float fraction = 1.0f - std::exp(-3.0f * dt / elasticity);
-    Vec2 step = offset * fraction;
+    math::Vec2 step = offset * fraction;
     for (int axis = 0; axis < 2; ++axis) {
         if (std::abs(offset[axis] - step[axis]) < 0.5f) step[axis] = offset[axis];
     }

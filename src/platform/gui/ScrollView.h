@@ -6,7 +6,7 @@
 #include "platform/gui/IDragHandler.h"
 #include "platform/gui/IEndDragHandler.h"
 #include "platform/gui/Listeners.h"
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform::gui {
 
@@ -27,10 +27,10 @@ public:
     MovementType movementType = MovementType::CLAMPED;
     // Seconds an elastic overshoot takes to settle.
     float elasticity = 0.1f;
-    Listeners<render::Vec2> onValueChanged;
+    Listeners<math::Vec2> onValueChanged;
 
-    render::Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(render::Vec2 value);
+    math::Vec2 NormalizedPosition() const;
+    void SetNormalizedPosition(math::Vec2 value);
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float value);
@@ -48,16 +48,16 @@ protected:
 private:
     RectTransform* View() const;
     // Both in the viewport's own space.
-    render::Rect ViewBounds() const;
-    render::Rect ContentBounds() const;
+    math::Rect ViewBounds() const;
+    math::Rect ContentBounds() const;
     // How far the content has to move to sit inside the edges, after moving by `shift`.
-    render::Vec2 Offset(render::Vec2 shift) const;
-    void MoveContent(render::Vec2 anchoredPosition);
+    math::Vec2 Offset(math::Vec2 shift) const;
+    void MoveContent(math::Vec2 anchoredPosition);
     void SetAxis(int axis, float value);
 
     bool dragging = false;
-    render::Vec2 pointerStart{};
-    render::Vec2 contentStart{};
+    math::Vec2 pointerStart{};
+    math::Vec2 contentStart{};
 };
 
 } // namespace platform::gui

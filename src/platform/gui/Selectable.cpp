@@ -12,7 +12,10 @@ void Selectable::SetInteractable(bool value)
     RefreshState();
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::On(GetGameObject()).interactable; }
+bool Selectable::IsInteractable() const
+{
+    return interactable && CanvasGroup::On(GetGameObject()).interactable;
+}
 
 void Selectable::OnPointerDown(PointerEventData&)
 {
@@ -31,7 +34,10 @@ void Selectable::Awake()
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { RefreshState(); }
+void Selectable::OnEnable()
+{
+    RefreshState();
+}
 
 void Selectable::OnDisable()
 {
@@ -40,7 +46,10 @@ void Selectable::OnDisable()
     stateShown = false;
 }
 
-void Selectable::Update() { RefreshState(); }
+void Selectable::Update()
+{
+    RefreshState();
+}
 
 void Selectable::RefreshState()
 {

@@ -9,15 +9,27 @@
 
 namespace platform::gui {
 
-using render::Vec2;
+using math::Vec2;
 
-int Slider::Axis() const { return direction == Direction::LEFT_TO_RIGHT || direction == Direction::RIGHT_TO_LEFT ? 0 : 1; }
+int Slider::Axis() const
+{
+    return direction == Direction::LEFT_TO_RIGHT || direction == Direction::RIGHT_TO_LEFT ? 0 : 1;
+}
 
-bool Slider::Reversed() const { return direction == Direction::RIGHT_TO_LEFT || direction == Direction::TOP_TO_BOTTOM; }
+bool Slider::Reversed() const
+{
+    return direction == Direction::RIGHT_TO_LEFT || direction == Direction::TOP_TO_BOTTOM;
+}
 
-void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValue(float v)
+{
+    Set(v, true);
+}
 
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValueWithoutNotify(float v)
+{
+    Set(v, false);
+}
 
 float Slider::NormalizedValue() const
 {
@@ -25,7 +37,10 @@ float Slider::NormalizedValue() const
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float normalized) { SetValue(minValue + (maxValue - minValue) * std::clamp(normalized, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float normalized)
+{
+    SetValue(minValue + (maxValue - minValue) * std::clamp(normalized, 0.0f, 1.0f));
+}
 
 void Slider::Set(float v, bool notify)
 {
@@ -44,8 +59,8 @@ void Slider::UpdateVisuals()
     int axis = Axis();
     float n = NormalizedValue();
     if (fillRect) {
-        Vec2 anchorMin{0, 0};
-        Vec2 anchorMax{1, 1};
+        math::Vec2 anchorMin{0, 0};
+        math::Vec2 anchorMax{1, 1};
         if (Reversed()) {
             anchorMin[axis] = 1.0f - n;
         } else {
@@ -55,8 +70,8 @@ void Slider::UpdateVisuals()
         fillRect->SetAnchorMax(anchorMax);
     }
     if (handleRect) {
-        Vec2 anchorMin{0, 0};
-        Vec2 anchorMax{1, 1};
+        math::Vec2 anchorMin{0, 0};
+        math::Vec2 anchorMax{1, 1};
         float at = Reversed() ? 1.0f - n : n;
         anchorMin[axis] = at;
         anchorMax[axis] = at;
@@ -65,14 +80,14 @@ void Slider::UpdateVisuals()
     }
 }
 
-void Slider::FollowPointer(Vec2 screen)
+void Slider::FollowPointer(math::Vec2 screen)
 {
     // The track is the fill's parent when there is one, else the slider itself.
     RectTransform* track = fillRect ? fillRect->ParentRect() : nullptr;
     if (!track) track = GetComponent<RectTransform>().Get();
-    Vec2 local;
+    math::Vec2 local;
     if (!track || !track->ScreenPointToLocal(screen, local)) return;
-    render::Rect rect = track->GetRect();
+    math::Rect rect = track->GetRect();
     int axis = Axis();
     float span = rect.Size()[axis];
     if (span <= 0.0f) return;
@@ -98,7 +113,8 @@ void Slider::Awake()
         if (auto fill = GetGameObject().Find("Fill Area/Fill")) fillRect = fill->GetComponent<RectTransform>();
     }
     if (!handleRect) {
-        if (auto handle = GetGameObject().Find("Handle Slide Area/Handle")) handleRect = handle->GetComponent<RectTransform>();
+        if (auto handle = GetGameObject().Find("Handle Slide Area/Handle"))
+            handleRect = handle->GetComponent<RectTransform>();
     }
 }
 

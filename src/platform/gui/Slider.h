@@ -4,7 +4,7 @@
 #include "platform/gui/IDragHandler.h"
 #include "platform/gui/Listeners.h"
 #include "platform/gui/Selectable.h"
-#include "platform/render/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace platform::gui {
 
@@ -40,7 +40,7 @@ protected:
 private:
     void Set(float value, bool notify);
     void UpdateVisuals();
-    void FollowPointer(render::Vec2 screen);
+    void FollowPointer(math::Vec2 screen);
     int Axis() const;
     bool Reversed() const;
 

@@ -97,7 +97,8 @@ std::vector<Line> BreakLines(std::vector<Atom>& atoms, float maxWidth, const Ato
             continue;
         }
         Line& line = lines.back();
-        bool hasContent = std::any_of(line.atoms.begin(), line.atoms.end(), [](const Atom& a) { return !a.space && !a.newline; });
+        bool hasContent
+            = std::any_of(line.atoms.begin(), line.atoms.end(), [](const Atom& a) { return !a.space && !a.newline; });
         if (!atom.space && hasContent && line.width + atom.width > maxWidth + FIT_SLACK) {
             while (!line.atoms.empty() && line.atoms.back().space) {
                 line.width -= line.atoms.back().width;
@@ -159,7 +160,7 @@ Atom EmptyLine(const TextLayout::Settings& settings, render::Fonts& fonts)
 
 } // namespace
 
-TextLayout TextLayout::Build(std::string_view text, const Settings& settings, render::Vec2 box, render::Fonts& fonts)
+TextLayout TextLayout::Build(std::string_view text, const Settings& settings, math::Vec2 box, render::Fonts& fonts)
 {
     TextLayout layout;
     std::vector<Atom> atoms = Atomize(text, settings, fonts);
@@ -209,8 +210,9 @@ TextLayout TextLayout::Build(std::string_view text, const Settings& settings, re
                 piece.y = y + line.ascent - atom.ascent;
                 piece.sprite = std::move(atom.sprite);
                 layout.pieces.push_back(std::move(piece));
-            } else if (!layout.pieces.empty() && layout.pieces.back().sprite.empty() && layout.pieces.back().font == atom.font
-                       && layout.pieces.back().color == atom.color && layout.pieces.back().y == y + line.ascent - atom.ascent) {
+            } else if (!layout.pieces.empty() && layout.pieces.back().sprite.empty()
+                && layout.pieces.back().font == atom.font && layout.pieces.back().color == atom.color
+                && layout.pieces.back().y == y + line.ascent - atom.ascent) {
                 // Same style continues: one draw instead of one per word.
                 layout.pieces.back().text += atom.text;
                 layout.pieces.back().width += atom.width;
@@ -227,11 +229,11 @@ TextLayout TextLayout::Build(std::string_view text, const Settings& settings, re
     return layout;
 }
 
-render::Vec2 TextLayout::Preferred(std::string_view text, const Settings& settings, render::Fonts& fonts)
+math::Vec2 TextLayout::Preferred(std::string_view text, const Settings& settings, render::Fonts& fonts)
 {
     std::vector<Atom> atoms = Atomize(text, settings, fonts);
     std::vector<Line> lines = BreakLines(atoms, std::numeric_limits<float>::infinity(), EmptyLine(settings, fonts));
-    render::Vec2 size;
+    math::Vec2 size;
     for (const Line& line : lines) {
         size.x = std::max(size.x, line.width);
         size.y += line.height;

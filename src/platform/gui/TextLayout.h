@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/gui/Alignment.h"
+#include "platform/math/Vec2.h"
 #include "platform/render/Color.h"
 #include "platform/render/FontSpec.h"
-#include "platform/render/Vec2.h"
 
 namespace platform::render {
 class Fonts;
@@ -40,14 +40,14 @@ public:
         std::string sprite;
     };
 
-    static TextLayout Build(std::string_view text, const Settings& settings, render::Vec2 box, render::Fonts& fonts);
+    static TextLayout Build(std::string_view text, const Settings& settings, math::Vec2 box, render::Fonts& fonts);
     // The size the text takes on unbroken lines.
-    static render::Vec2 Preferred(std::string_view text, const Settings& settings, render::Fonts& fonts);
+    static math::Vec2 Preferred(std::string_view text, const Settings& settings, render::Fonts& fonts);
 
     std::vector<Piece> pieces;
     int lineCount = 0;
     bool truncated = false;
-    render::Vec2 extent;
+    math::Vec2 extent;
 };
 
 } // namespace platform::gui

@@ -6,11 +6,20 @@
 
 namespace platform::gui {
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
+void Toggle::SetIsOn(bool value)
+{
+    Set(value, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOnWithoutNotify(bool value)
+{
+    Set(value, false);
+}
 
-ToggleGroup* Toggle::Group() const { return group.Get(); }
+ToggleGroup* Toggle::Group() const
+{
+    return group.Get();
+}
 
 void Toggle::SetGroup(ToggleGroup* value)
 {

@@ -29,7 +29,10 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify)
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const
+{
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const
 {

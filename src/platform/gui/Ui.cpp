@@ -49,21 +49,27 @@ std::function<void(Selectable&, Selectable::State)> Tint(Color normal)
         auto* image = dynamic_cast<Image*>(selectable.targetGraphic.Get());
         if (!image) return;
         image->color = state == Selectable::State::PRESSED ? Shade(normal, 0.8f)
-                     : state == Selectable::State::DISABLED ? normal.Faded(0.5f)
-                                                             : normal;
+            : state == Selectable::State::DISABLED         ? normal.Faded(0.5f)
+                                                           : normal;
     };
 }
 
 } // namespace
 
-RectSpec Stretch(float left, float bottom, float right, float top) { return RectSpec::Stretch(left, bottom, right, top); }
+RectSpec Stretch(float left, float bottom, float right, float top)
+{
+    return RectSpec::Stretch(left, bottom, right, top);
+}
 
-RectSpec Centered(float width, float height, float x, float y) { return At(Alignment::MIDDLE_CENTER, width, height, x, y); }
+RectSpec Centered(float width, float height, float x, float y)
+{
+    return At(Alignment::MIDDLE_CENTER, width, height, x, y);
+}
 
 RectSpec At(Alignment where, float width, float height, float x, float y)
 {
     RectSpec spec;
-    render::Vec2 point{AlignX(where), 1.0f - AlignDown(where)};
+    math::Vec2 point{AlignX(where), 1.0f - AlignDown(where)};
     spec.anchorMin = point;
     spec.anchorMax = point;
     spec.pivot = point;
@@ -94,7 +100,10 @@ RectSpec BottomBand(float height, float inset)
     return spec;
 }
 
-RectSpec Size(float width, float height) { return At(Alignment::UPPER_LEFT, width, height); }
+RectSpec Size(float width, float height)
+{
+    return At(Alignment::UPPER_LEFT, width, height);
+}
 
 Node Preferred(Node node, float width, float height)
 {
@@ -113,7 +122,10 @@ Node Screen(std::string name, Children children, int sortOrder)
     return node;
 }
 
-Node Box(std::string name, const RectSpec& rect, Children children) { return Boxed(std::move(name), rect, children); }
+Node Box(std::string name, const RectSpec& rect, Children children)
+{
+    return Boxed(std::move(name), rect, children);
+}
 
 Node Panel(std::string name, const RectSpec& rect, Color color, Children children)
 {
@@ -156,12 +168,14 @@ Node ButtonNode(std::string name, const RectSpec& rect, std::string label, Color
 
 Node ToggleNode(std::string name, const RectSpec& rect, std::string label)
 {
-    Node node = Boxed(std::move(name), rect, {
-        Panel("Background", At(Alignment::MIDDLE_LEFT, 60, 60, 10), FIELD, {
-            Panel("Checkmark", Stretch(10, 10, 10, 10), ACCENT),
-        }),
-        Text("Label", Stretch(90, 0, 0, 0), std::move(label), 36, render::WHITE, Alignment::MIDDLE_LEFT),
-    });
+    Node node = Boxed(std::move(name), rect,
+        {
+            Panel("Background", At(Alignment::MIDDLE_LEFT, 60, 60, 10), FIELD,
+                {
+                    Panel("Checkmark", Stretch(10, 10, 10, 10), ACCENT),
+                }),
+            Text("Label", Stretch(90, 0, 0, 0), std::move(label), 36, render::WHITE, Alignment::MIDDLE_LEFT),
+        });
     // Invisible, so the whole row takes the tap, not only the box.
     node.Add<Image>([](Image& i) { i.color = render::CLEAR; });
     node.Add<Toggle>();
@@ -170,37 +184,44 @@ Node ToggleNode(std::string name, const RectSpec& rect, std::string label)
 
 Node SliderNode(std::string name, const RectSpec& rect)
 {
-    Node node = Boxed(std::move(name), rect, {
-        Panel("Background", Stretch(0, 0, 0, 0), TRACK),
-        Box("Fill Area", Stretch(0, 0, 0, 0), {
-            Panel("Fill", Stretch(0, 0, 0, 0), ACCENT),
-        }),
-        Box("Handle Slide Area", Stretch(0, 0, 0, 0), {
-            Panel("Handle", Centered(30, 0), render::WHITE),
-        }),
-    });
+    Node node = Boxed(std::move(name), rect,
+        {
+            Panel("Background", Stretch(0, 0, 0, 0), TRACK),
+            Box("Fill Area", Stretch(0, 0, 0, 0),
+                {
+                    Panel("Fill", Stretch(0, 0, 0, 0), ACCENT),
+                }),
+            Box("Handle Slide Area", Stretch(0, 0, 0, 0),
+                {
+                    Panel("Handle", Centered(30, 0), render::WHITE),
+                }),
+        });
     node.Add<Slider>();
     return node;
 }
 
 Node InputNode(std::string name, const RectSpec& rect, std::string placeholder)
 {
-    Node node = Panel(std::move(name), rect, FIELD, {
-        Box("Text Area", Stretch(16, 6, 16, 6), {
-            Text("Placeholder", Stretch(), std::move(placeholder), 34, Color::Rgb(0x8A8A8A), Alignment::MIDDLE_LEFT),
-            Text("Text", Stretch(), "", 34, DARK_TEXT, Alignment::MIDDLE_LEFT),
-        }),
-    });
+    Node node = Panel(std::move(name), rect, FIELD,
+        {
+            Box("Text Area", Stretch(16, 6, 16, 6),
+                {
+                    Text("Placeholder", Stretch(), std::move(placeholder), 34, Color::Rgb(0x8A8A8A),
+                        Alignment::MIDDLE_LEFT),
+                    Text("Text", Stretch(), "", 34, DARK_TEXT, Alignment::MIDDLE_LEFT),
+                }),
+        });
     node.Add<InputField>();
     return node;
 }
 
 Node DropdownNode(std::string name, const RectSpec& rect)
 {
-    Node item("Item", {
-        Panel("Item Background", Stretch(), FIELD),
-        Text("Item Label", Stretch(16, 0, 16, 0), "", 32, DARK_TEXT, Alignment::MIDDLE_LEFT),
-    });
+    Node item("Item",
+        {
+            Panel("Item Background", Stretch(), FIELD),
+            Text("Item Label", Stretch(16, 0, 16, 0), "", 32, DARK_TEXT, Alignment::MIDDLE_LEFT),
+        });
     item.Add<RectTransform>([](RectTransform& r) { r.SetSpec(Size(0, 70)); });
     item.Add<Toggle>();
     engine::Template itemTemplate(Preferred(item, -1, 70));
@@ -214,11 +235,12 @@ Node DropdownNode(std::string name, const RectSpec& rect)
     Node list = ScrollColumn("Template", listRect, 2, {});
     list.Add<Image>([](Image& i) { i.color = Color::Rgb(0x303030); });
     list.Inactive();
-    Node node = Panel(std::move(name), rect, FIELD, {
-        Text("Label", Stretch(16, 0, 60, 0), "", 34, DARK_TEXT, Alignment::MIDDLE_LEFT),
-        Text("Arrow", At(Alignment::MIDDLE_RIGHT, 50, 50, -10), "v", 34, DARK_TEXT),
-        list,
-    });
+    Node node = Panel(std::move(name), rect, FIELD,
+        {
+            Text("Label", Stretch(16, 0, 60, 0), "", 34, DARK_TEXT, Alignment::MIDDLE_LEFT),
+            Text("Arrow", At(Alignment::MIDDLE_RIGHT, 50, 50, -10), "v", 34, DARK_TEXT),
+            list,
+        });
     node.Add<Dropdown>([itemTemplate](Dropdown& d) { d.itemTemplate = itemTemplate; });
     return node;
 }
@@ -252,7 +274,8 @@ Node Column(std::string name, const RectSpec& rect, float spacing, Children chil
 Node ScrollColumn(std::string name, const RectSpec& rect, float spacing, Children rows)
 {
     Node content = Column("Content", TopBand(0), spacing, rows);
-    content.Add<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE; });
+    content.Add<ContentSizeFitter>(
+        [](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE; });
     Node viewport = Box("Viewport", Stretch(), {content});
     viewport.Add<Image>([](Image& i) { i.color = Color::Rgb(0x101010, 0x60); });
     viewport.Add<Mask>();

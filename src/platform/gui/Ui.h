@@ -46,10 +46,10 @@ engine::Node Screen(std::string name, Children children, int sortOrder = 0);
 engine::Node Box(std::string name, const RectSpec& rect, Children children = {});
 engine::Node Panel(std::string name, const RectSpec& rect, render::Color color, Children children = {});
 engine::Node Picture(std::string name, const RectSpec& rect, std::string sprite, render::Color tint = render::WHITE);
-engine::Node Text(std::string name, const RectSpec& rect, std::string text, float size = 32, render::Color color = render::WHITE,
-                  Alignment alignment = Alignment::MIDDLE_CENTER);
-engine::Node ButtonNode(std::string name, const RectSpec& rect, std::string label, render::Color color = render::Color::Rgb(0x2E7D32),
-                        Children children = {});
+engine::Node Text(std::string name, const RectSpec& rect, std::string text, float size = 32,
+    render::Color color = render::WHITE, Alignment alignment = Alignment::MIDDLE_CENTER);
+engine::Node ButtonNode(std::string name, const RectSpec& rect, std::string label,
+    render::Color color = render::Color::Rgb(0x2E7D32), Children children = {});
 engine::Node ToggleNode(std::string name, const RectSpec& rect, std::string label);
 engine::Node SliderNode(std::string name, const RectSpec& rect);
 engine::Node InputNode(std::string name, const RectSpec& rect, std::string placeholder);

@@ -40,10 +40,10 @@ struct UiHost::State {
     bool screenshotWritten = false;
 
     // Window points to screen pixels from the bottom-left.
-    render::Vec2 FromWindow(float x, float y) const
+    math::Vec2 FromWindow(float x, float y) const
     {
-        render::Vec2 pixels = renderer->PixelSize();
-        render::Vec2 points = renderer->WindowSize();
+        math::Vec2 pixels = renderer->PixelSize();
+        math::Vec2 points = renderer->WindowSize();
         float sx = points.x > 0 ? pixels.x / points.x : 1.0f;
         float sy = points.y > 0 ? pixels.y / points.y : 1.0f;
         return {x * sx, pixels.y - y * sy};
@@ -54,14 +54,17 @@ struct UiHost::State {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             InputEvent input;
-            render::Vec2 size = renderer->PixelSize();
+            math::Vec2 size = renderer->PixelSize();
             switch (event.type) {
-            case SDL_QUIT: app->Quit(); continue;
+            case SDL_QUIT:
+                app->Quit();
+                continue;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches also arrive as fingers; their mouse copies would press twice.
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) continue;
-                input.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::POINTER_DOWN : InputEvent::Type::POINTER_UP;
+                input.type
+                    = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::POINTER_DOWN : InputEvent::Type::POINTER_UP;
                 input.pointerId = MOUSE_POINTER;
                 input.position = FromWindow(float(event.button.x), float(event.button.y));
                 break;
@@ -75,7 +78,7 @@ struct UiHost::State {
             case SDL_FINGERUP:
             case SDL_FINGERMOTION:
                 input.type = event.type == SDL_FINGERDOWN ? InputEvent::Type::POINTER_DOWN
-                           : event.type == SDL_FINGERUP   ? InputEvent::Type::POINTER_UP
+                    : event.type == SDL_FINGERUP          ? InputEvent::Type::POINTER_UP
                                                           : InputEvent::Type::POINTER_MOVE;
                 input.pointerId = int(event.tfinger.fingerId % 1000000) + 1;
                 input.position = {event.tfinger.x * size.x, (1.0f - event.tfinger.y) * size.y};
@@ -95,7 +98,8 @@ struct UiHost::State {
                 input.type = InputEvent::Type::TEXT;
                 input.text = event.text.text;
                 break;
-            default: continue;
+            default:
+                continue;
             }
             EventSystem::Dispatch(input);
         }
@@ -107,14 +111,16 @@ struct UiHost::State {
         UiPainter::Paint(*renderer, BACKGROUND);
         if (!options.screenshotPath.empty() && !screenshotWritten && frame >= options.screenshotFrame) {
             screenshotWritten = renderer->SaveScreenshot(options.screenshotPath);
-            std::fprintf(stderr, screenshotWritten ? "[UI] Screenshot written to %s\n" : "[UI] Cannot write screenshot %s\n",
-                         options.screenshotPath.c_str());
+            std::fprintf(stderr,
+                screenshotWritten ? "[UI] Screenshot written to %s\n" : "[UI] Cannot write screenshot %s\n",
+                options.screenshotPath.c_str());
         }
         renderer->EndFrame();
     }
 };
 
-UiHost::UiHost(std::unique_ptr<State> s) : state(std::move(s)) {}
+UiHost::UiHost(std::unique_ptr<State> s) : state(std::move(s))
+{}
 
 UiHost::~UiHost()
 {
@@ -140,7 +146,8 @@ std::unique_ptr<UiHost> UiHost::Open(engine::Application& app, const Options& op
     }
     State* raw = state.get();
     if (raw->renderer->HasWindow()) {
-        raw->inputHook = app.AddFrameHook(engine::FramePhase::BEFORE_UPDATE, [raw](const engine::Time&) { raw->PumpInput(); });
+        raw->inputHook
+            = app.AddFrameHook(engine::FramePhase::BEFORE_UPDATE, [raw](const engine::Time&) { raw->PumpInput(); });
         ScreenKeyboard::SetBackend([](bool visible) {
             if (visible) {
                 SDL_StartTextInput();
@@ -150,11 +157,15 @@ std::unique_ptr<UiHost> UiHost::Open(engine::Application& app, const Options& op
         });
         SDL_StopTextInput();
     }
-    raw->drawHook = app.AddFrameHook(engine::FramePhase::AFTER_LATE_UPDATE, [raw](const engine::Time&) { raw->Draw(); });
+    raw->drawHook
+        = app.AddFrameHook(engine::FramePhase::AFTER_LATE_UPDATE, [raw](const engine::Time&) { raw->Draw(); });
     return std::unique_ptr<UiHost>(new UiHost(std::move(state)));
 }
 
-bool UiHost::HasWindow() const { return state->renderer->HasWindow(); }
+bool UiHost::HasWindow() const
+{
+    return state->renderer->HasWindow();
+}
 
 float UiHost::FramesPerSecond() const
 {
@@ -162,8 +173,14 @@ float UiHost::FramesPerSecond() const
     return rate > 0 ? float(rate) : OFFSCREEN_FPS;
 }
 
-render::Renderer& UiHost::Renderer() { return *state->renderer; }
+render::Renderer& UiHost::Renderer()
+{
+    return *state->renderer;
+}
 
-bool UiHost::ScreenshotWritten() const { return state->screenshotWritten; }
+bool UiHost::ScreenshotWritten() const
+{
+    return state->screenshotWritten;
+}
 
 } // namespace platform::gui

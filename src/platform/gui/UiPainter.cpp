@@ -39,7 +39,7 @@ protected:
     void EnterMask(Mask& mask) override
     {
         auto rect = mask.GetComponent<RectTransform>();
-        render::Rect clip = rect ? context.ToPixels(rect->WorldQuad()).Bounds() : render::Rect{};
+        math::Rect clip = rect ? context.ToPixels(rect->WorldQuad()).Bounds() : math::Rect{};
         clips.push_back(clips.empty() ? clip : clips.back().Intersect(clip));
         context.renderer.PushClip(clip);
     }
@@ -52,7 +52,7 @@ protected:
 
 private:
     DrawContext context;
-    std::vector<render::Rect> clips;
+    std::vector<math::Rect> clips;
 };
 
 } // namespace

@@ -20,4 +20,4 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 // Writes "yyyy-MM-dd HH:mm:ss.fff".
 std::string FormatDateTime(DateTime value);
 
-}  // namespace platform::json
+} // namespace platform::json

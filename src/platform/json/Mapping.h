@@ -15,50 +15,51 @@ namespace platform::json {
 
 namespace detail {
 ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
-                      const std::function<void(Reader&)>& read,
-                      std::vector<std::string>& warnings, std::string& error);
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error);
 std::string SerializeRoot(const std::function<void(Writer&)>& write);
-}  // namespace detail
+} // namespace detail
 
 // Reads one model from a JSON object with `read(Reader&, T&)`. An empty text, or JSON that does
 // not fit, gives MAPPING_ERROR and the warning "Error deserializing <label>: ...".
 template <typename T, typename F>
-ParseResult<T> Parse(std::string_view text, std::string_view label, F&& read) {
-  ParseResult<T> result;
-  T model{};
-  result.status = detail::ParseRoot(
-      text, label, false, [&](Reader& root) { read(root, model); }, result.warnings,
-      result.error);
-  if (result.status == ParseStatus::OK) {
-    result.model = std::move(model);
-  }
-  return result;
+ParseResult<T> Parse(std::string_view text, std::string_view label, F&& read)
+{
+    ParseResult<T> result;
+    T model{};
+    result.status = detail::ParseRoot(
+        text, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error);
+    if (result.status == ParseStatus::OK) {
+        result.model = std::move(model);
+    }
+    return result;
 }
 
 // Reads a JSON array of models; an element that does not fit is left out with a warning. An
 // empty text gives an empty list; a text that is not a JSON array fails.
 template <typename T, typename F>
-ParseResult<std::vector<T>> ParseList(std::string_view text, std::string_view label, F&& read) {
-  ParseResult<std::vector<T>> result;
-  std::vector<T> items;
-  result.status = detail::ParseRoot(
-      text, label, true, [&](Reader& root) { root.GetList(items, read); }, result.warnings,
-      result.error);
-  if (result.status == ParseStatus::OK) {
-    result.model = std::move(items);
-  }
-  return result;
+ParseResult<std::vector<T>> ParseList(std::string_view text, std::string_view label, F&& read)
+{
+    ParseResult<std::vector<T>> result;
+    std::vector<T> items;
+    result.status = detail::ParseRoot(
+        text, label, true, [&](Reader& root) { root.GetList(items, read); }, result.warnings, result.error);
+    if (result.status == ParseStatus::OK) {
+        result.model = std::move(items);
+    }
+    return result;
 }
 
 // Writes one model as a JSON object text with `write(Writer&, const T&)`.
 template <typename T, typename F>
-std::string Serialize(const T& model, F&& write) {
-  return detail::SerializeRoot([&](Writer& root) { write(root, model); });
+std::string Serialize(const T& model, F&& write)
+{
+    return detail::SerializeRoot([&](Writer& root) { write(root, model); });
 }
 
 template <typename T, typename F>
-std::string SerializeList(const std::vector<T>& items, F&& write) {
-  return detail::SerializeRoot([&](Writer& root) { root.SetList(items, write); });
+std::string SerializeList(const std::vector<T>& items, F&& write)
+{
+    return detail::SerializeRoot([&](Writer& root) { root.SetList(items, write); });
 }
 
-}  // namespace platform::json
+} // namespace platform::json

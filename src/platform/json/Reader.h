@@ -32,165 +32,172 @@ namespace platform::json {
 // model being read: the whole model, or only the list element it belongs to. A date in no
 // accepted form ends the whole parse.
 class Reader {
- public:
-  // Shared by every reader of one parse.
-  struct Context {
-    std::string label;
-    std::vector<std::string> warnings;
-    // Set once something ends the whole parse.
-    std::string fatal;
-  };
+public:
+    // Shared by every reader of one parse.
+    struct Context {
+        std::string label;
+        std::vector<std::string> warnings;
+        // Set once something ends the whole parse.
+        std::string fatal;
+    };
 
-  // `failure` receives the first mismatch of the model (or list element) being read.
-  Reader(const nlohmann::json& value, Context& context, std::string& failure, std::string path);
+    // `failure` receives the first mismatch of the model (or list element) being read.
+    Reader(const nlohmann::json& value, Context& context, std::string& failure, std::string path);
 
-  FieldState Read(std::string_view key, bool& member);
-  FieldState Read(std::string_view key, int& member);
-  FieldState Read(std::string_view key, std::int64_t& member);
-  FieldState Read(std::string_view key, double& member);
-  FieldState Read(std::string_view key, float& member);
-  FieldState Read(std::string_view key, std::string& member);
-  // A text beginning with "0000" leaves the member unset.
-  FieldState Read(std::string_view key, DateTime& member);
+    FieldState Read(std::string_view key, bool& member);
+    FieldState Read(std::string_view key, int& member);
+    FieldState Read(std::string_view key, std::int64_t& member);
+    FieldState Read(std::string_view key, double& member);
+    FieldState Read(std::string_view key, float& member);
+    FieldState Read(std::string_view key, std::string& member);
+    // A text beginning with "0000" leaves the member unset.
+    FieldState Read(std::string_view key, DateTime& member);
 
-  template <typename T>
-  FieldState Read(std::string_view key, std::optional<T>& member) {
-    T value = member.value_or(T{});
-    const FieldState state = Read(key, value);
-    if (state == FieldState::READ) {
-      member = std::move(value);
+    template <typename T>
+    FieldState Read(std::string_view key, std::optional<T>& member)
+    {
+        T value = member.value_or(T{});
+        const FieldState state = Read(key, value);
+        if (state == FieldState::READ) {
+            member = std::move(value);
+        }
+        return state;
     }
-    return state;
-  }
 
-  // By name, or by the number of a listed member.
-  template <typename E>
-  FieldState Read(std::string_view key, E& member, const EnumNames<E>& names) {
-    long long number = 0;
-    const FieldState state = ReadEnum(key, names.Entries(), number);
-    if (state == FieldState::READ) {
-      member = static_cast<E>(number);
+    // By name, or by the number of a listed member.
+    template <typename E>
+    FieldState Read(std::string_view key, E& member, const EnumNames<E>& names)
+    {
+        long long number = 0;
+        const FieldState state = ReadEnum(key, names.Entries(), number);
+        if (state == FieldState::READ) {
+            member = static_cast<E>(number);
+        }
+        return state;
     }
-    return state;
-  }
 
-  template <typename E>
-  FieldState Read(std::string_view key, std::optional<E>& member, const EnumNames<E>& names) {
-    E value{};
-    const FieldState state = Read(key, value, names);
-    if (state == FieldState::READ) {
-      member = value;
+    template <typename E>
+    FieldState Read(std::string_view key, std::optional<E>& member, const EnumNames<E>& names)
+    {
+        E value{};
+        const FieldState state = Read(key, value, names);
+        if (state == FieldState::READ) {
+            member = value;
+        }
+        return state;
     }
-    return state;
-  }
 
-  // `read(Reader&, T&)` reads the nested object into the member as it stands.
-  template <typename T, typename F>
-  FieldState ReadObject(std::string_view key, T& member, F&& read) {
-    const nlohmann::json* value = nullptr;
-    FieldState state = Find(key, value);
-    if (state != FieldState::READ) {
-      return state;
+    // `read(Reader&, T&)` reads the nested object into the member as it stands.
+    template <typename T, typename F>
+    FieldState ReadObject(std::string_view key, T& member, F&& read)
+    {
+        const nlohmann::json* value = nullptr;
+        FieldState state = Find(key, value);
+        if (state != FieldState::READ) {
+            return state;
+        }
+        const bool failedBefore = Failed();
+        Reader child = Child(*value, key);
+        if (!child.ExpectObject()) {
+            return FieldState::INVALID;
+        }
+        read(child, member);
+        return Failed() && !failedBefore ? FieldState::INVALID : FieldState::READ;
     }
-    const bool failedBefore = Failed();
-    Reader child = Child(*value, key);
-    if (!child.ExpectObject()) {
-      return FieldState::INVALID;
+
+    template <typename T, typename F>
+    FieldState ReadObject(std::string_view key, std::optional<T>& member, F&& read)
+    {
+        T value = member.value_or(T{});
+        const FieldState state = ReadObject(key, value, read);
+        if (state == FieldState::READ) {
+            member = std::move(value);
+        }
+        return state;
     }
-    read(child, member);
-    return Failed() && !failedBefore ? FieldState::INVALID : FieldState::READ;
-  }
 
-  template <typename T, typename F>
-  FieldState ReadObject(std::string_view key, std::optional<T>& member, F&& read) {
-    T value = member.value_or(T{});
-    const FieldState state = ReadObject(key, value, read);
-    if (state == FieldState::READ) {
-      member = std::move(value);
+    // Replaces the member with the elements read; an element that does not fit is left out alone
+    // and reported as a warning.
+    template <typename T, typename F>
+    FieldState ReadList(std::string_view key, std::vector<T>& member, F&& read)
+    {
+        const nlohmann::json* value = nullptr;
+        FieldState state = Find(key, value);
+        if (state != FieldState::READ) {
+            return state;
+        }
+        Reader child = Child(*value, key);
+        return child.GetList(member, read) ? FieldState::READ : FieldState::INVALID;
     }
-    return state;
-  }
 
-  // Replaces the member with the elements read; an element that does not fit is left out alone
-  // and reported as a warning.
-  template <typename T, typename F>
-  FieldState ReadList(std::string_view key, std::vector<T>& member, F&& read) {
-    const nlohmann::json* value = nullptr;
-    FieldState state = Find(key, value);
-    if (state != FieldState::READ) {
-      return state;
+    // A list of plain values (numbers, texts, dates).
+    template <typename T>
+    FieldState ReadList(std::string_view key, std::vector<T>& member)
+    {
+        return ReadList(key, member, [](Reader& element, T& item) { element.Get(item); });
     }
-    Reader child = Child(*value, key);
-    return child.GetList(member, read) ? FieldState::READ : FieldState::INVALID;
-  }
 
-  // A list of plain values (numbers, texts, dates).
-  template <typename T>
-  FieldState ReadList(std::string_view key, std::vector<T>& member) {
-    return ReadList(key, member, [](Reader& element, T& item) { element.Get(item); });
-  }
+    // The reader's own value, for list elements that are not objects.
+    FieldState Get(bool& out);
+    FieldState Get(int& out);
+    FieldState Get(std::int64_t& out);
+    FieldState Get(double& out);
+    FieldState Get(float& out);
+    FieldState Get(std::string& out);
+    FieldState Get(DateTime& out);
 
-  // The reader's own value, for list elements that are not objects.
-  FieldState Get(bool& out);
-  FieldState Get(int& out);
-  FieldState Get(std::int64_t& out);
-  FieldState Get(double& out);
-  FieldState Get(float& out);
-  FieldState Get(std::string& out);
-  FieldState Get(DateTime& out);
-
-  // The reader's own value as a list; false when it is not a JSON array.
-  template <typename T, typename F>
-  bool GetList(std::vector<T>& out, F&& read) {
-    if (!ExpectArray()) {
-      return false;
+    // The reader's own value as a list; false when it is not a JSON array.
+    template <typename T, typename F>
+    bool GetList(std::vector<T>& out, F&& read)
+    {
+        if (!ExpectArray()) {
+            return false;
+        }
+        std::vector<T> items;
+        const std::size_t count = Size();
+        items.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string failure;
+            Reader element = Element(i, failure);
+            T item{};
+            read(element, item);
+            if (failure.empty()) {
+                items.push_back(std::move(item));
+            } else {
+                Drop(failure);
+            }
+        }
+        out = std::move(items);
+        return true;
     }
-    std::vector<T> items;
-    const std::size_t count = Size();
-    items.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      std::string failure;
-      Reader element = Element(i, failure);
-      T item{};
-      read(element, item);
-      if (failure.empty()) {
-        items.push_back(std::move(item));
-      } else {
-        Drop(failure);
-      }
-    }
-    out = std::move(items);
-    return true;
-  }
 
-  // Rejects the model being read, for rules the typed reads cannot express (a required key).
-  void Fail(std::string_view message);
-  bool Failed() const { return !failure_->empty(); }
-  bool Has(std::string_view key) const;
-  // The raw value, for the rare shape the typed reads do not cover.
-  const nlohmann::json& Value() const { return *value_; }
-  const std::string& Path() const { return path_; }
+    // Rejects the model being read, for rules the typed reads cannot express (a required key).
+    void Fail(std::string_view message);
+    bool Failed() const { return !failure_->empty(); }
+    bool Has(std::string_view key) const;
+    // The raw value, for the rare shape the typed reads do not cover.
+    const nlohmann::json& Value() const { return *value_; }
+    const std::string& Path() const { return path_; }
 
- private:
-  template <typename T>
-  FieldState ReadValue(std::string_view key, T& member);
-  template <typename T>
-  FieldState GetValue(T& out);
+private:
+    template <typename T>
+    FieldState ReadValue(std::string_view key, T& member);
+    template <typename T>
+    FieldState GetValue(T& out);
 
-  FieldState Find(std::string_view key, const nlohmann::json*& found);
-  FieldState ReadEnum(std::string_view key,
-std::span<const EnumEntry> entries, long long& number);
-  Reader Child(const nlohmann::json& value, std::string_view key) const;
-  Reader Element(std::size_t index, std::string& failure) const;
-  bool ExpectObject();
-  bool ExpectArray();
-  std::size_t Size() const;
-  void Drop(const std::string& failure);
+    FieldState Find(std::string_view key, const nlohmann::json*& found);
+    FieldState ReadEnum(std::string_view key, std::span<const EnumEntry> entries, long long& number);
+    Reader Child(const nlohmann::json& value, std::string_view key) const;
+    Reader Element(std::size_t index, std::string& failure) const;
+    bool ExpectObject();
+    bool ExpectArray();
+    std::size_t Size() const;
+    void Drop(const std::string& failure);
 
-  const nlohmann::json* value_;
-  Context* context_;
-  std::string* failure_;
-  std::string path_;
+    const nlohmann::json* value_;
+    Context* context_;
+    std::string* failure_;
+    std::string path_;
 };
 
-}  // namespace platform::json
+} // namespace platform::json

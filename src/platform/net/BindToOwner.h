@@ -9,12 +9,13 @@ namespace platform::net {
 // and passes the owner first; once the owner is gone the call does nothing.
 //   client.Send(request, BindToOwner(weak_from_this(), [](Screen& self, const HttpResponse& r) {...}));
 template <typename Owner, typename F>
-auto BindToOwner(std::weak_ptr<Owner> owner, F callback) {
-  return [owner = std::move(owner), callback = std::move(callback)](auto&&... args) {
-    if (std::shared_ptr<Owner> alive = owner.lock()) {
-      callback(*alive, std::forward<decltype(args)>(args)...);
-    }
-  };
+auto BindToOwner(std::weak_ptr<Owner> owner, F callback)
+{
+    return [owner = std::move(owner), callback = std::move(callback)](auto&&... args) {
+        if (std::shared_ptr<Owner> alive = owner.lock()) {
+            callback(*alive, std::forward<decltype(args)>(args)...);
+        }
+    };
 }
 
-}  // namespace platform::net
+} // namespace platform::net

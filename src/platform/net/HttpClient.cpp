@@ -16,276 +16,289 @@ namespace {
 
 constexpr int POLL_BOUND_MS = 1000;
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool HasLineBreak(const std::string& text) {
-  return text.find_first_of("\r\n", 0, 3) != std::string::npos;
+bool HasLineBreak(const std::string& text)
+{
+    return text.find_first_of("\r\n", 0, 3) != std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 class HttpClient::Impl {
- public:
-  explicit Impl(Deliver deliver) : deliver_(std::move(deliver)) {
-    InitCurlOnce();
-    share_ = curl_share_init();
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    multi_ = curl_multi_init();
-    thread_ = std::thread([this] { Run(); });
-  }
-
-  ~Impl() {
-    alive_->store(false);
+public:
+    explicit Impl(Deliver deliver) : deliver_(std::move(deliver))
     {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
+        InitCurlOnce();
+        share_ = curl_share_init();
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        multi_ = curl_multi_init();
+        thread_ = std::thread([this] { Run(); });
     }
-    curl_multi_wakeup(multi_);
-    thread_.join();
-    for (auto& [id, transfer] : active_) {
-      curl_multi_remove_handle(multi_, transfer->easy);
-      transfer->Release();
-    }
-    active_.clear();
-    curl_multi_cleanup(multi_);
-    curl_share_cleanup(share_);
-  }
 
-  RequestHandle Send(HttpRequest request, Callback callback) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->cancelled = std::make_shared<std::atomic<bool>>(false);
-    transfer->request = std::move(request);
-    transfer->callback = std::move(callback);
-    RequestHandle handle;
+    ~Impl()
     {
-      std::lock_guard lock(mutex_);
-      transfer->id = ++lastId_;
-      handle = RequestHandle(transfer->id, transfer->cancelled);
-      incoming_.push_back(std::move(transfer));
-    }
-    curl_multi_wakeup(multi_);
-    return handle;
-  }
-
-  void Cancel(std::uint64_t id) {
-    {
-      std::lock_guard lock(mutex_);
-      cancels_.push_back(id);
-    }
-    curl_multi_wakeup(multi_);
-  }
-
- private:
-  struct Transfer {
-    std::uint64_t id = 0;
-    HttpRequest request;
-    Callback callback;
-    std::shared_ptr<std::atomic<bool>> cancelled;
-    CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
-    HttpResponse response;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-
-    void Release() {
-      if (easy != nullptr) {
-        curl_easy_cleanup(easy);
-        easy = nullptr;
-      }
-      curl_slist_free_all(headers);
-      headers = nullptr;
-    }
-  };
-
-  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
-    return size * count;
-  }
-
-  static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    std::string_view line(data, size * count);
-    // A new status line starts a new answer (after a 100 Continue): drop the earlier headers.
-    if (line.starts_with("HTTP/")) {
-      transfer->response.headers.clear();
-      return size * count;
-    }
-    const auto colon = line.find(':');
-    if (colon != std::string_view::npos) {
-      auto trim = [](std::string_view text) {
-        const auto first = text.find_first_not_of(" \t\r\n");
-        const auto last = text.find_last_not_of(" \t\r\n");
-        return first == std::string_view::npos ? std::string_view{}
-                                               : text.substr(first, last - first + 1);
-      };
-      transfer->response.headers.push_back(
-          {std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
-    }
-    return size * count;
-  }
-
-  void Run() {
-    while (true) {
-      std::vector<std::unique_ptr<Transfer>> incoming;
-      std::vector<std::uint64_t> cancels;
-      {
-        std::lock_guard lock(mutex_);
-        if (stopping_) {
-          // Requests never started are dropped with their callbacks.
-          incoming_.clear();
-          return;
+        alive_->store(false);
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
         }
-        incoming.swap(incoming_);
-        cancels.swap(cancels_);
-      }
-      for (auto& transfer : incoming) {
-        Start(std::move(transfer));
-      }
-      for (const std::uint64_t id : cancels) {
-        Drop(id);
-      }
-      int running = 0;
-      curl_multi_perform(multi_, &running);
-      int queued = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-        if (message->msg == CURLMSG_DONE) {
-          Finish(message->easy_handle, message->data.result);
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        for (auto& [id, transfer] : active_) {
+            curl_multi_remove_handle(multi_, transfer->easy);
+            transfer->Release();
         }
-      }
-      curl_multi_poll(multi_, nullptr, 0, POLL_BOUND_MS, nullptr);
+        active_.clear();
+        curl_multi_cleanup(multi_);
+        curl_share_cleanup(share_);
     }
-  }
 
-  void Start(std::unique_ptr<Transfer> transfer) {
-    if (transfer->cancelled->load()) {
-      return;
+    RequestHandle Send(HttpRequest request, Callback callback)
+    {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->cancelled = std::make_shared<std::atomic<bool>>(false);
+        transfer->request = std::move(request);
+        transfer->callback = std::move(callback);
+        RequestHandle handle;
+        {
+            std::lock_guard lock(mutex_);
+            transfer->id = ++lastId_;
+            handle = RequestHandle(transfer->id, transfer->cancelled);
+            incoming_.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi_);
+        return handle;
     }
-    for (const HttpHeader& header : transfer->request.headers) {
-      // A line break in a header would let a value inject headers of its own.
-      if (HasLineBreak(header.name) || HasLineBreak(header.value) ||
-          header.name.find(':') != std::string::npos || header.name.empty()) {
-        transfer->response.error = TransportError::OTHER;
-        transfer->response.errorMessage = "Invalid request header \"" + header.name + "\"";
+
+    void Cancel(std::uint64_t id)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            cancels_.push_back(id);
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+private:
+    struct Transfer {
+        std::uint64_t id = 0;
+        HttpRequest request;
+        Callback callback;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+        CURL* easy = nullptr;
+        curl_slist* headers = nullptr;
+        HttpResponse response;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+
+        void Release()
+        {
+            if (easy != nullptr) {
+                curl_easy_cleanup(easy);
+                easy = nullptr;
+            }
+            curl_slist_free_all(headers);
+            headers = nullptr;
+        }
+    };
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user)
+    {
+        static_cast<Transfer*>(user)->response.body.append(data, size * count);
+        return size * count;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user)
+    {
+        auto* transfer = static_cast<Transfer*>(user);
+        std::string_view line(data, size * count);
+        // A new status line starts a new answer (after a 100 Continue): drop the earlier headers.
+        if (line.starts_with("HTTP/")) {
+            transfer->response.headers.clear();
+            return size * count;
+        }
+        const auto colon = line.find(':');
+        if (colon != std::string_view::npos) {
+            auto trim = [](std::string_view text) {
+                const auto first = text.find_first_not_of(" \t\r\n");
+                const auto last = text.find_last_not_of(" \t\r\n");
+                return first == std::string_view::npos ? std::string_view{} : text.substr(first, last - first + 1);
+            };
+            transfer->response.headers.push_back(
+                {std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+        }
+        return size * count;
+    }
+
+    void Run()
+    {
+        while (true) {
+            std::vector<std::unique_ptr<Transfer>> incoming;
+            std::vector<std::uint64_t> cancels;
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) {
+                    // Requests never started are dropped with their callbacks.
+                    incoming_.clear();
+                    return;
+                }
+                incoming.swap(incoming_);
+                cancels.swap(cancels_);
+            }
+            for (auto& transfer : incoming) {
+                Start(std::move(transfer));
+            }
+            for (const std::uint64_t id : cancels) {
+                Drop(id);
+            }
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+                if (message->msg == CURLMSG_DONE) {
+                    Finish(message->easy_handle, message->data.result);
+                }
+            }
+            curl_multi_poll(multi_, nullptr, 0, POLL_BOUND_MS, nullptr);
+        }
+    }
+
+    void Start(std::unique_ptr<Transfer> transfer)
+    {
+        if (transfer->cancelled->load()) {
+            return;
+        }
+        for (const HttpHeader& header : transfer->request.headers) {
+            // A line break in a header would let a value inject headers of its own.
+            if (HasLineBreak(header.name) || HasLineBreak(header.value) || header.name.find(':') != std::string::npos
+                || header.name.empty()) {
+                transfer->response.error = TransportError::OTHER;
+                transfer->response.errorMessage = "Invalid request header \"" + header.name + "\"";
+                DeliverResult(*transfer);
+                return;
+            }
+        }
+        CURL* easy = curl_easy_init();
+        transfer->easy = easy;
+        const HttpRequest& request = transfer->request;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        if (request.method == HttpMethod::POST) {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        }
+        for (const HttpHeader& header : request.headers) {
+            // "Name;" is libcurl's way of sending a header with an empty value.
+            const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+            transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        const std::uint64_t id = transfer->id;
+        curl_multi_add_handle(multi_, easy);
+        active_.emplace(id, std::move(transfer));
+    }
+
+    void Drop(std::uint64_t id)
+    {
+        const auto found = active_.find(id);
+        if (found == active_.end()) {
+            return;
+        }
+        curl_multi_remove_handle(multi_, found->second->easy);
+        found->second->Release();
+        active_.erase(found);
+    }
+
+    void Finish(CURL* easy, CURLcode result)
+    {
+        Transfer* raw = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+        const auto found = active_.find(raw->id);
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        active_.erase(found);
+
+        HttpResponse& response = transfer->response;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        if (result != CURLE_OK) {
+            long osError = 0;
+            curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+            if (result == CURLE_OPERATION_TIMEDOUT) {
+                response.error = TransportError::TIMEOUT;
+            } else if (result == CURLE_COULDNT_CONNECT && osError == ECONNREFUSED) {
+                response.error = TransportError::CONNECTION_REFUSED;
+            } else {
+                response.error = TransportError::OTHER;
+            }
+            response.errorMessage = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
+                                                                     : std::string(curl_easy_strerror(result));
+        }
+        curl_multi_remove_handle(multi_, easy);
+        transfer->Release();
         DeliverResult(*transfer);
-        return;
-      }
     }
-    CURL* easy = curl_easy_init();
-    transfer->easy = easy;
-    const HttpRequest& request = transfer->request;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_SHARE, share_);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    if (request.method == HttpMethod::POST) {
-      curl_easy_setopt(easy, CURLOPT_POST, 1L);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+
+    void DeliverResult(Transfer& transfer)
+    {
+        if (transfer.cancelled->load()) {
+            return;
+        }
+        // The delivered function holds nothing of the client, so it may outlive it.
+        deliver_([callback = std::move(transfer.callback), cancelled = transfer.cancelled, alive = alive_,
+                     response = std::move(transfer.response)]() {
+            if (alive->load() && !cancelled->load() && callback) {
+                callback(response);
+            }
+        });
     }
-    for (const HttpHeader& header : request.headers) {
-      // "Name;" is libcurl's way of sending a header with an empty value.
-      const std::string line =
-          header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
-      transfer->headers = curl_slist_append(transfer->headers, line.c_str());
-    }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    const std::uint64_t id = transfer->id;
-    curl_multi_add_handle(multi_, easy);
-    active_.emplace(id, std::move(transfer));
-  }
 
-  void Drop(std::uint64_t id) {
-    const auto found = active_.find(id);
-    if (found == active_.end()) {
-      return;
-    }
-    curl_multi_remove_handle(multi_, found->second->easy);
-    found->second->Release();
-    active_.erase(found);
-  }
+    Deliver deliver_;
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+    CURLSH* share_ = nullptr;
+    CURLM* multi_ = nullptr;
+    std::thread thread_;
 
-  void Finish(CURL* easy, CURLcode result) {
-    Transfer* raw = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
-    const auto found = active_.find(raw->id);
-    std::unique_ptr<Transfer> transfer = std::move(found->second);
-    active_.erase(found);
+    std::mutex mutex_;
+    bool stopping_ = false;
+    std::uint64_t lastId_ = 0;
+    std::vector<std::unique_ptr<Transfer>> incoming_;
+    std::vector<std::uint64_t> cancels_;
 
-    HttpResponse& response = transfer->response;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
-    if (result != CURLE_OK) {
-      long osError = 0;
-      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
-      if (result == CURLE_OPERATION_TIMEDOUT) {
-        response.error = TransportError::TIMEOUT;
-      } else if (result == CURLE_COULDNT_CONNECT && osError == ECONNREFUSED) {
-        response.error = TransportError::CONNECTION_REFUSED;
-      } else {
-        response.error = TransportError::OTHER;
-      }
-      response.errorMessage = transfer->errorBuffer[0] != '\0'
-                                  ? std::string(transfer->errorBuffer)
-                                  : std::string(curl_easy_strerror(result));
-    }
-    curl_multi_remove_handle(multi_, easy);
-    transfer->Release();
-    DeliverResult(*transfer);
-  }
-
-  void DeliverResult(Transfer& transfer) {
-    if (transfer.cancelled->load()) {
-      return;
-    }
-    // The delivered function holds nothing of the client, so it may outlive it.
-    deliver_([callback = std::move(transfer.callback), cancelled = transfer.cancelled,
-              alive = alive_, response = std::move(transfer.response)]() {
-      if (alive->load() && !cancelled->load() && callback) {
-        callback(response);
-      }
-    });
-  }
-
-  Deliver deliver_;
-  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
-  CURLSH* share_ = nullptr;
-  CURLM* multi_ = nullptr;
-  std::thread thread_;
-
-  std::mutex mutex_;
-  bool stopping_ = false;
-  std::uint64_t lastId_ = 0;
-  std::vector<std::unique_ptr<Transfer>> incoming_;
-  std::vector<std::uint64_t> cancels_;
-
-  // Touched only by the I/O thread (and by the destructor once it has joined).
-  std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active_;
+    // Touched only by the I/O thread (and by the destructor once it has joined).
+    std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active_;
 };
 
-HttpClient::HttpClient(Deliver deliver) : impl_(std::make_unique<Impl>(std::move(deliver))) {}
+HttpClient::HttpClient(Deliver deliver) : impl_(std::make_unique<Impl>(std::move(deliver)))
+{}
 
 HttpClient::~HttpClient() = default;
 
-RequestHandle HttpClient::Send(HttpRequest request, Callback callback) {
-  return impl_->Send(std::move(request), std::move(callback));
+RequestHandle HttpClient::Send(HttpRequest request, Callback callback)
+{
+    return impl_->Send(std::move(request), std::move(callback));
 }
 
-void HttpClient::Cancel(const RequestHandle& handle) {
-  if (!handle.cancelled_) {
-    return;
-  }
-  handle.cancelled_->store(true);
-  impl_->Cancel(handle.id_);
+void HttpClient::Cancel(const RequestHandle& handle)
+{
+    if (!handle.cancelled_) {
+        return;
+    }
+    handle.cancelled_->store(true);
+    impl_->Cancel(handle.id_);
 }
 
-}  // namespace platform::net
+} // namespace platform::net

@@ -17,28 +17,28 @@ namespace platform::net {
 // (the main-thread queue); callbacks never run on the I/O thread. Send, Cancel and destruction
 // belong to that same thread.
 class HttpClient {
- public:
-  using Deliver = std::function<void(std::function<void()>)>;
-  using Callback = std::function<void(const HttpResponse&)>;
+public:
+    using Deliver = std::function<void(std::function<void()>)>;
+    using Callback = std::function<void(const HttpResponse&)>;
 
-  explicit HttpClient(Deliver deliver);
-  // Stops the I/O thread and drops every request still open; results already handed to `deliver`
-  // but not yet run do nothing when they run.
-  ~HttpClient();
+    explicit HttpClient(Deliver deliver);
+    // Stops the I/O thread and drops every request still open; results already handed to `deliver`
+    // but not yet run do nothing when they run.
+    ~HttpClient();
 
-  HttpClient(const HttpClient&) = delete;
-  HttpClient& operator=(const HttpClient&) = delete;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
-  // The callback runs once, through `deliver`, unless the request is cancelled first. It is
-  // destroyed on the I/O thread when the request is dropped, so it should hold no more than weak
-  // references to main-thread objects (see BindToOwner).
-  RequestHandle Send(HttpRequest request, Callback callback);
-  // The callback will not run, also when the result is already queued for delivery.
-  void Cancel(const RequestHandle& handle);
+    // The callback runs once, through `deliver`, unless the request is cancelled first. It is
+    // destroyed on the I/O thread when the request is dropped, so it should hold no more than weak
+    // references to main-thread objects (see BindToOwner).
+    RequestHandle Send(HttpRequest request, Callback callback);
+    // The callback will not run, also when the result is already queued for delivery.
+    void Cancel(const RequestHandle& handle);
 
- private:
-  class Impl;
-  std::unique_ptr<Impl> impl_;
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace platform::net
+} // namespace platform::net

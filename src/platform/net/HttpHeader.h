@@ -5,8 +5,8 @@
 namespace platform::net {
 
 struct HttpHeader {
-  std::string name;
-  std::string value;
+    std::string name;
+    std::string value;
 };
 
-}  // namespace platform::net
+} // namespace platform::net

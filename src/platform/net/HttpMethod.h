@@ -4,4 +4,4 @@ namespace platform::net {
 
 enum class HttpMethod { GET, POST };
 
-}  // namespace platform::net
+} // namespace platform::net

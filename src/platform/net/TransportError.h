@@ -4,10 +4,10 @@ namespace platform::net {
 
 // Why a transfer ended without a complete HTTP answer.
 enum class TransportError {
-  NONE,
-  TIMEOUT,
-  CONNECTION_REFUSED,
-  OTHER,
+    NONE,
+    TIMEOUT,
+    CONNECTION_REFUSED,
+    OTHER,
 };
 
-}  // namespace platform::net
+} // namespace platform::net

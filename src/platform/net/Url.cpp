@@ -13,71 +13,76 @@ namespace platform::net {
 namespace {
 
 struct UrlHandleDeleter {
-  void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
 };
 
-std::optional<std::string> GetPart(CURLU* handle, CURLUPart part) {
-  char* value = nullptr;
-  if (curl_url_get(handle, part, &value, 0) != CURLUE_OK || value == nullptr) {
-    return std::nullopt;
-  }
-  std::string text(value);
-  curl_free(value);
-  return text;
-}
-
-std::string ToLower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-}  // namespace
-
-std::optional<Url> Url::Parse(std::string_view text) {
-  std::unique_ptr<CURLU, UrlHandleDeleter> handle(curl_url());
-  if (!handle) {
-    return std::nullopt;
-  }
-  const std::string input(text);
-  if (curl_url_set(handle.get(), CURLUPART_URL, input.c_str(), 0) != CURLUE_OK) {
-    return std::nullopt;
-  }
-  auto scheme = GetPart(handle.get(), CURLUPART_SCHEME);
-  auto host = GetPart(handle.get(), CURLUPART_HOST);
-  if (!scheme || !host) {
-    return std::nullopt;
-  }
-  Url url;
-  url.scheme_ = ToLower(std::move(*scheme));
-  url.host_ = ToLower(std::move(*host));
-  return url;
-}
-
-bool Url::IsLoopbackHost() const {
-  if (host_ == "localhost") {
-    return true;
-  }
-  in_addr v4{};
-  if (inet_pton(AF_INET, host_.c_str(), &v4) == 1) {
-    return (ntohl(v4.s_addr) >> 24) == 127;
-  }
-  if (host_.size() > 2 && host_.front() == '[' && host_.back() == ']') {
-    const std::string address = host_.substr(1, host_.size() - 2);
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) {
-      return false;
+std::optional<std::string> GetPart(CURLU* handle, CURLUPart part)
+{
+    char* value = nullptr;
+    if (curl_url_get(handle, part, &value, 0) != CURLUE_OK || value == nullptr) {
+        return std::nullopt;
     }
-    if (IN6_IS_ADDR_LOOPBACK(&v6)) {
-      return true;
+    std::string text(value);
+    curl_free(value);
+    return text;
+}
+
+std::string ToLower(std::string text)
+{
+    std::transform(
+        text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+std::optional<Url> Url::Parse(std::string_view text)
+{
+    std::unique_ptr<CURLU, UrlHandleDeleter> handle(curl_url());
+    if (!handle) {
+        return std::nullopt;
     }
-    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
-  }
-  return false;
+    const std::string input(text);
+    if (curl_url_set(handle.get(), CURLUPART_URL, input.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    auto scheme = GetPart(handle.get(), CURLUPART_SCHEME);
+    auto host = GetPart(handle.get(), CURLUPART_HOST);
+    if (!scheme || !host) {
+        return std::nullopt;
+    }
+    Url url;
+    url.scheme_ = ToLower(std::move(*scheme));
+    url.host_ = ToLower(std::move(*host));
+    return url;
 }
 
-bool Url::MayCarrySecrets() const {
-  return IsHttps() || (scheme_ == "http" && IsLoopbackHost());
+bool Url::IsLoopbackHost() const
+{
+    if (host_ == "localhost") {
+        return true;
+    }
+    in_addr v4{};
+    if (inet_pton(AF_INET, host_.c_str(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    if (host_.size() > 2 && host_.front() == '[' && host_.back() == ']') {
+        const std::string address = host_.substr(1, host_.size() - 2);
+        in6_addr v6{};
+        if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) {
+            return false;
+        }
+        if (IN6_IS_ADDR_LOOPBACK(&v6)) {
+            return true;
+        }
+        return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+    }
+    return false;
 }
 
-}  // namespace platform::net
+bool Url::MayCarrySecrets() const
+{
+    return IsHttps() || (scheme_ == "http" && IsLoopbackHost());
+}
+
+} // namespace platform::net

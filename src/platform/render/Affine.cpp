@@ -14,7 +14,7 @@ Affine Affine::Rotation(float degrees)
     return {cs, sn, -sn, cs, 0, 0};
 }
 
-Affine Affine::Trs(Vec2 translation, float degrees, Vec2 scale)
+Affine Affine::Trs(math::Vec2 translation, float degrees, math::Vec2 scale)
 {
     return Translation(translation) * Rotation(degrees) * Scale(scale);
 }

@@ -13,7 +13,10 @@ namespace {
 
 constexpr int MAX_PIXEL_SIZE = 512;
 
-int ClampSize(int size) { return size < 1 ? 1 : (size > MAX_PIXEL_SIZE ? MAX_PIXEL_SIZE : size); }
+int ClampSize(int size)
+{
+    return size < 1 ? 1 : (size > MAX_PIXEL_SIZE ? MAX_PIXEL_SIZE : size);
+}
 
 } // namespace
 

@@ -80,8 +80,8 @@ Image Image::FromRows(const std::uint8_t* rows, int width, int height, int pitch
 {
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
-        std::memcpy(image.pixels.data() + std::size_t(y) * std::size_t(width) * 4, rows + std::size_t(y) * std::size_t(pitch),
-                    std::size_t(width) * 4);
+        std::memcpy(image.pixels.data() + std::size_t(y) * std::size_t(width) * 4,
+            rows + std::size_t(y) * std::size_t(pitch), std::size_t(width) * 4);
     }
     return image;
 }

@@ -13,16 +13,16 @@ void NullRenderer::BeginFrame(Color)
     clips.clear();
 }
 
-void NullRenderer::FillPolygon(std::span<const Vec2> points, Color color)
+void NullRenderer::FillPolygon(std::span<const math::Vec2> points, Color color)
 {
     if (points.empty()) return;
-    Vec2 lo = points.front();
-    Vec2 hi = points.front();
-    for (Vec2 p : points) {
+    math::Vec2 lo = points.front();
+    math::Vec2 hi = points.front();
+    for (math::Vec2 p : points) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    Add(Kind::POLYGON, Rect::FromMinMax(lo, hi), color, {});
+    Add(Kind::POLYGON, math::Rect::FromMinMax(lo, hi), color, {});
 }
 
 void NullRenderer::DrawImage(const Image&, const Quad& where, Color tint)
@@ -30,9 +30,9 @@ void NullRenderer::DrawImage(const Image&, const Quad& where, Color tint)
     Add(Kind::IMAGE, where.Bounds(), tint, {});
 }
 
-void NullRenderer::DrawText(std::string_view utf8, FontSpec font, Vec2 topLeft, Color color)
+void NullRenderer::DrawText(std::string_view utf8, FontSpec font, math::Vec2 topLeft, Color color)
 {
-    Rect bounds{topLeft.x, topLeft.y, 0.0f, 0.0f};
+    math::Rect bounds{topLeft.x, topLeft.y, 0.0f, 0.0f};
     if (recording) {
         bounds.width = Fonts::Shared().Width(utf8, font);
         bounds.height = Fonts::Shared().LineHeight(font);
@@ -40,7 +40,7 @@ void NullRenderer::DrawText(std::string_view utf8, FontSpec font, Vec2 topLeft, 
     Add(Kind::TEXT, bounds, color, std::string(utf8));
 }
 
-void NullRenderer::PushClip(const Rect& pixels)
+void NullRenderer::PushClip(const math::Rect& pixels)
 {
     clips.push_back(clips.empty() ? pixels : clips.back().Intersect(pixels));
 }
@@ -50,11 +50,11 @@ void NullRenderer::PopClip()
     if (!clips.empty()) clips.pop_back();
 }
 
-void NullRenderer::Add(Kind kind, Rect bounds, Color color, std::string text)
+void NullRenderer::Add(Kind kind, math::Rect bounds, Color color, std::string text)
 {
     ++commandCount;
     if (!recording) return;
-    Rect clip = clips.empty() ? Rect{0, 0, size.x, size.y} : clips.back();
+    math::Rect clip = clips.empty() ? math::Rect{0, 0, size.x, size.y} : clips.back();
     commands.push_back({kind, bounds, color, std::move(text), clip});
 }
 

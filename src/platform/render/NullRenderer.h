@@ -13,20 +13,20 @@ public:
     enum class Kind { POLYGON, IMAGE, TEXT };
     struct Command {
         Kind kind;
-        Rect bounds;
+        math::Rect bounds;
         Color color;
         std::string text;
-        Rect clip;
+        math::Rect clip;
     };
 
-    explicit NullRenderer(Vec2 size = {1080, 1920}) : size(size) {}
+    explicit NullRenderer(math::Vec2 size = {1080, 1920}) : size(size) {}
 
-    Vec2 PixelSize() const override { return size; }
+    math::Vec2 PixelSize() const override { return size; }
     void BeginFrame(Color clear) override;
-    void FillPolygon(std::span<const Vec2> points, Color color) override;
+    void FillPolygon(std::span<const math::Vec2> points, Color color) override;
     void DrawImage(const Image& image, const Quad& where, Color tint) override;
-    void DrawText(std::string_view utf8, FontSpec font, Vec2 topLeft, Color color) override;
-    void PushClip(const Rect& pixels) override;
+    void DrawText(std::string_view utf8, FontSpec font, math::Vec2 topLeft, Color color) override;
+    void PushClip(const math::Rect& pixels) override;
     void PopClip() override;
     void EndFrame() override { ++framesEnded; }
     Image Capture() override { return Image(int(size.x), int(size.y)); }
@@ -38,10 +38,10 @@ public:
     int framesEnded = 0;
 
 private:
-    void Add(Kind kind, Rect bounds, Color color, std::string text);
+    void Add(Kind kind, math::Rect bounds, Color color, std::string text);
 
-    Vec2 size;
-    std::vector<Rect> clips;
+    math::Vec2 size;
+    std::vector<math::Rect> clips;
 };
 
 } // namespace platform::render

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Rect.h"
-#include "platform/render/Vec2.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vec2.h"
 
 namespace platform::render {
 
@@ -9,13 +9,16 @@ namespace platform::render {
 // bottom-left, bottom-right, top-right, top-left of the drawn rectangle; (u, v) = (0, 0) is
 // the bottom-left and (1, 1) the top-right.
 struct Quad {
-    Vec2 corners[4];
+    math::Vec2 corners[4];
 
-    static Quad FromRect(const Rect& pixels);
-    Vec2 At(float u, float v) const { return corners[0] + (corners[1] - corners[0]) * u + (corners[3] - corners[0]) * v; }
+    static Quad FromRect(const math::Rect& pixels);
+    math::Vec2 At(float u, float v) const
+    {
+        return corners[0] + (corners[1] - corners[0]) * u + (corners[3] - corners[0]) * v;
+    }
     // The part of the quad between two u (or v) values: fills and inline cut-outs.
     Quad Sub(float u0, float v0, float u1, float v1) const;
-    Rect Bounds() const;
+    math::Rect Bounds() const;
 };
 
 } // namespace platform::render

@@ -25,7 +25,7 @@ struct CachedTexture {
     std::uint64_t lastFrame = 0;
 };
 
-SDL_Vertex Vertex(Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
+SDL_Vertex Vertex(math::Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
 {
     return {SDL_FPoint{p.x, p.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{u, v}};
 }
@@ -39,7 +39,7 @@ struct SdlRenderer::State {
     int width = 0;
     int height = 0;
     std::uint64_t frame = 0;
-    std::vector<Rect> clips;
+    std::vector<math::Rect> clips;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::unordered_map<const Image*, CachedTexture> images;
@@ -56,8 +56,8 @@ struct SdlRenderer::State {
 
     SDL_Texture* Upload(const Image& image)
     {
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 image.Width(), image.Height());
+        SDL_Texture* texture = SDL_CreateTexture(
+            renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
         if (!texture) return nullptr;
         SDL_UpdateTexture(texture, nullptr, image.Data(), image.Width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -72,7 +72,7 @@ struct SdlRenderer::State {
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
         }
-        const Rect& c = clips.back();
+        const math::Rect& c = clips.back();
         int x0 = int(std::floor(c.x));
         int y0 = int(std::floor(c.y));
         int x1 = int(std::ceil(c.x + c.width));
@@ -102,15 +102,16 @@ SdlRenderer::SdlRenderer(std::unique_ptr<State> s) : state(std::move(s))
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, int width, int height, std::string* error)
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(
+    const std::string& title, int width, int height, std::string* error)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
     auto state = std::make_unique<State>();
-    state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_SHOWN);
+    state->window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
     if (state->window) {
         state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
         if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
@@ -137,7 +138,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenOffscreen(int width, int height, s
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state)));
 }
 
-bool SdlRenderer::HasWindow() const { return state->window != nullptr; }
+bool SdlRenderer::HasWindow() const
+{
+    return state->window != nullptr;
+}
 
 int SdlRenderer::RefreshRate() const
 {
@@ -148,7 +152,7 @@ int SdlRenderer::RefreshRate() const
     return mode.refresh_rate;
 }
 
-Vec2 SdlRenderer::WindowSize() const
+math::Vec2 SdlRenderer::WindowSize() const
 {
     if (!state->window) return PixelSize();
     int w = 0;
@@ -157,7 +161,7 @@ Vec2 SdlRenderer::WindowSize() const
     return {float(w), float(h)};
 }
 
-Vec2 SdlRenderer::PixelSize() const
+math::Vec2 SdlRenderer::PixelSize() const
 {
     // A window may be resized between frames.
     if (state->window) SDL_GetRendererOutputSize(state->renderer, &state->width, &state->height);
@@ -173,13 +177,13 @@ void SdlRenderer::BeginFrame(Color clear)
     SDL_RenderClear(state->renderer);
 }
 
-void SdlRenderer::FillPolygon(std::span<const Vec2> points, Color color)
+void SdlRenderer::FillPolygon(std::span<const math::Vec2> points, Color color)
 {
     if (points.size() < 3 || color.a == 0 || state->ClippedAway()) return;
     if (points.size() == 4 && points[0].x == points[3].x && points[1].x == points[2].x && points[0].y == points[1].y
         && points[2].y == points[3].y) {
         // An unrotated box: the renderer's own fill is much quicker than triangles.
-        Rect box = Quad{{points[0], points[1], points[2], points[3]}}.Bounds();
+        math::Rect box = Quad{{points[0], points[1], points[2], points[3]}}.Bounds();
         SDL_FRect rect{box.x, box.y, box.width, box.height};
         SDL_SetRenderDrawColor(state->renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(state->renderer, &rect);
@@ -187,12 +191,12 @@ void SdlRenderer::FillPolygon(std::span<const Vec2> points, Color color)
     }
     state->vertices.clear();
     state->indices.clear();
-    for (Vec2 p : points) state->vertices.push_back(Vertex(p, color));
+    for (math::Vec2 p : points) state->vertices.push_back(Vertex(p, color));
     for (int i = 1; i + 1 < int(points.size()); ++i) {
         state->indices.insert(state->indices.end(), {0, i, i + 1});
     }
     SDL_RenderGeometry(state->renderer, nullptr, state->vertices.data(), int(state->vertices.size()),
-                       state->indices.data(), int(state->indices.size()));
+        state->indices.data(), int(state->indices.size()));
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
@@ -206,10 +210,10 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
         if (!cached.texture) return;
     }
     cached.lastFrame = state->frame;
-    const Vec2* q = where.corners;
+    const math::Vec2* q = where.corners;
     if (q[0].x == q[3].x && q[0].y == q[1].y) {
         // Unrotated: a plain copy is quicker, and exact for tiny textures.
-        Rect box = where.Bounds();
+        math::Rect box = where.Bounds();
         SDL_FRect dst{box.x, box.y, box.width, box.height};
         int flip = (q[1].x < q[0].x ? SDL_FLIP_HORIZONTAL : 0) | (q[3].y > q[0].y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(cached.texture, tint.r, tint.g, tint.b);
@@ -221,12 +225,12 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
     }
     // Image rows run from the top, the quad's v from the bottom.
     SDL_Vertex v[4] = {Vertex(where.corners[0], tint, 0, 1), Vertex(where.corners[1], tint, 1, 1),
-                       Vertex(where.corners[2], tint, 1, 0), Vertex(where.corners[3], tint, 0, 0)};
+        Vertex(where.corners[2], tint, 1, 0), Vertex(where.corners[3], tint, 0, 0)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(state->renderer, cached.texture, v, 4, indices, 6);
 }
 
-void SdlRenderer::DrawText(std::string_view utf8, FontSpec font, Vec2 topLeft, Color color)
+void SdlRenderer::DrawText(std::string_view utf8, FontSpec font, math::Vec2 topLeft, Color color)
 {
     if (utf8.empty() || color.a == 0 || state->ClippedAway()) return;
     auto key = std::make_tuple(std::string(utf8), font.pixelSize, font.bold);
@@ -246,7 +250,7 @@ void SdlRenderer::DrawText(std::string_view utf8, FontSpec font, Vec2 topLeft, C
     SDL_RenderCopyF(state->renderer, cached.texture, nullptr, &dst);
 }
 
-void SdlRenderer::PushClip(const Rect& pixels)
+void SdlRenderer::PushClip(const math::Rect& pixels)
 {
     state->clips.push_back(state->clips.empty() ? pixels : state->clips.back().Intersect(pixels));
     state->ApplyClip();

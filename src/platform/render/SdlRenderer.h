@@ -23,14 +23,14 @@ public:
     // The display's refresh rate in frames per second, 0 when unknown or off-screen.
     int RefreshRate() const;
     // The window's size in the points its input events use (pixels off-screen).
-    Vec2 WindowSize() const;
+    math::Vec2 WindowSize() const;
 
-    Vec2 PixelSize() const override;
+    math::Vec2 PixelSize() const override;
     void BeginFrame(Color clear) override;
-    void FillPolygon(std::span<const Vec2> points, Color color) override;
+    void FillPolygon(std::span<const math::Vec2> points, Color color) override;
     void DrawImage(const Image& image, const Quad& where, Color tint) override;
-    void DrawText(std::string_view utf8, FontSpec font, Vec2 topLeft, Color color) override;
-    void PushClip(const Rect& pixels) override;
+    void DrawText(std::string_view utf8, FontSpec font, math::Vec2 topLeft, Color color) override;
+    void PushClip(const math::Rect& pixels) override;
     void PopClip() override;
     void EndFrame() override;
     Image Capture() override;

@@ -21,7 +21,7 @@ public:
     // A ring between two radii, as a band of quads: outlines of coins and badges.
     void Ring(float cu, float cv, float outer, float inner, Color color);
     // A convex polygon.
-    void Polygon(std::initializer_list<Vec2> uv, Color color);
+    void Polygon(std::initializer_list<math::Vec2> uv, Color color);
 
     Renderer& Target() { return renderer; }
     const Quad& Where() const { return where; }

@@ -24,7 +24,8 @@ struct SpriteRegistry::State {
     std::function<void(const std::string&)> sink;
 };
 
-SpriteRegistry::SpriteRegistry() : state(std::make_unique<State>()) {}
+SpriteRegistry::SpriteRegistry() : state(std::make_unique<State>())
+{}
 SpriteRegistry::~SpriteRegistry() = default;
 
 SpriteRegistry& SpriteRegistry::Shared()
@@ -38,7 +39,10 @@ void SpriteRegistry::Register(std::string name, SpriteDrawer drawer, float aspec
     state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f};
 }
 
-bool SpriteRegistry::Contains(std::string_view name) const { return state->sprites.find(name) != state->sprites.end(); }
+bool SpriteRegistry::Contains(std::string_view name) const
+{
+    return state->sprites.find(name) != state->sprites.end();
+}
 
 float SpriteRegistry::Aspect(std::string_view name) const
 {
@@ -65,7 +69,10 @@ void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad&
     DrawPlaceholder(renderer, where);
 }
 
-void SpriteRegistry::SetWarningSink(std::function<void(const std::string&)> sink) { state->sink = std::move(sink); }
+void SpriteRegistry::SetWarningSink(std::function<void(const std::string&)> sink)
+{
+    state->sink = std::move(sink);
+}
 
 void SpriteRegistry::DrawPlaceholder(Renderer& renderer, const Quad& where)
 {

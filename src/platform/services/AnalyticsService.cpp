@@ -24,7 +24,8 @@ std::filesystem::path PropertiesFile()
 
 nlohmann::json ReadProperties()
 {
-    auto properties = nlohmann::json::parse(platform::storage::ReadWholeFile(PropertiesFile()).value_or(""), nullptr, false);
+    auto properties
+        = nlohmann::json::parse(platform::storage::ReadWholeFile(PropertiesFile()).value_or(""), nullptr, false);
     return properties.is_object() ? properties : nlohmann::json::object();
 }
 
@@ -60,8 +61,7 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
         std::filesystem::create_directories(file.parent_path(), ignored);
         std::ofstream out(file, std::ios::binary | std::ios::app);
         out << Dump(line) << '\n';
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void AnalyticsService::SetUserProperty(std::string_view name, std::string_view value)
@@ -75,8 +75,7 @@ void AnalyticsService::SetUserProperty(std::string_view name, std::string_view v
         std::filesystem::create_directories(file.parent_path(), ignored);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << Dump(properties);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // namespace platform::services

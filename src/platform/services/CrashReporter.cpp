@@ -33,8 +33,7 @@ void AppendRecord(std::string_view kind, std::string_view message)
         // O_APPEND with a single write keeps concurrent reports whole.
         [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
         ::close(fd);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 std::vector<std::string> ReadRecords(std::string_view kind)

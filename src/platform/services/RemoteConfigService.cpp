@@ -96,9 +96,7 @@ std::shared_ptr<RemoteConfigService> RemoteConfigService::ForDataFolder()
 }
 
 RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
-    : stateFile(std::move(stateFile))
-    , httpGet(BlockingHttpGet)
-    , clock([] { return std::chrono::steady_clock::now(); })
+    : stateFile(std::move(stateFile)), httpGet(BlockingHttpGet), clock([] { return std::chrono::steady_clock::now(); })
 {
     if (const auto text = platform::storage::ReadWholeFile(this->stateFile)) {
         const auto root = nlohmann::json::parse(*text, nullptr, false);
@@ -153,12 +151,14 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
         const std::lock_guard lock(mutex);
         currentSource = source;
     }
-    fetchThread = std::thread([this, currentSource = std::move(currentSource), cacheExpiration,
-                                  onComplete = std::move(onComplete)] { RunFetch(currentSource, cacheExpiration, onComplete); });
+    fetchThread = std::thread(
+        [this, currentSource = std::move(currentSource), cacheExpiration, onComplete = std::move(onComplete)] {
+            RunFetch(currentSource, cacheExpiration, onComplete);
+        });
 }
 
-void RemoteConfigService::RunFetch(std::string fetchSource, std::chrono::seconds cacheExpiration,
-    const Completion& onComplete)
+void RemoteConfigService::RunFetch(
+    std::string fetchSource, std::chrono::seconds cacheExpiration, const Completion& onComplete)
 {
     bool succeeded = false;
     {

@@ -1,6 +1,6 @@
 #include "platform/storage/FileCredentialStore.h"
 
-#include "platform/services/PlatformLog.h"
+#include "platform/log/PlatformLog.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,7 +12,7 @@ namespace platform::storage {
 
 namespace {
 
-using platform::services::PlatformLog;
+using platform::log::PlatformLog;
 
 void Warn(const std::string& what)
 {
@@ -41,10 +41,8 @@ bool WriteAll(int fd, std::string_view data)
 
 } // namespace
 
-FileCredentialStore::FileCredentialStore(std::filesystem::path folder)
-    : folder(std::move(folder))
-{
-}
+FileCredentialStore::FileCredentialStore(std::filesystem::path folder) : folder(std::move(folder))
+{}
 
 bool FileCredentialStore::EnsureFolder()
 {

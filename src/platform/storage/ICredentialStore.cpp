@@ -1,6 +1,6 @@
 #include "platform/storage/ICredentialStore.h"
 
-#include "platform/services/PlatformLog.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/storage/FileCredentialStore.h"
 #include "platform/storage/SecretServiceCredentialStore.h"
 
@@ -11,8 +11,9 @@ std::unique_ptr<ICredentialStore> ICredentialStore::OpenDefault(const std::files
     if (SecretServiceCredentialStore::IsAvailable()) {
         return std::make_unique<SecretServiceCredentialStore>();
     }
-    platform::services::PlatformLog::Write(platform::services::PlatformLog::Kind::WARNING,
-        "[Credentials] No Secret Service answers: the sign-in token is not in a keyring but in a private file of the data folder");
+    platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING,
+        "[Credentials] No Secret Service answers: the sign-in token is not in a keyring but in a private file of the "
+        "data folder");
     return std::make_unique<FileCredentialStore>(dataFolder / "credentials");
 }
 

@@ -1,6 +1,6 @@
 #include "platform/storage/KeyValueStore.h"
 
-#include "platform/services/PlatformLog.h"
+#include "platform/log/PlatformLog.h"
 
 #include <sqlite3.h>
 #include <system_error>
@@ -9,7 +9,7 @@ namespace platform::storage {
 
 namespace {
 
-using platform::services::PlatformLog;
+using platform::log::PlatformLog;
 
 void Warn(sqlite3* db, std::string_view what)
 {
@@ -48,9 +48,11 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file)
                         "PRAGMA synchronous=FULL;"
                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
     if (sqlite3_exec(db, setUp, nullptr, nullptr, nullptr) != SQLITE_OK
-        || sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &selectStatement, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &selectStatement, nullptr)
+            != SQLITE_OK
         || sqlite3_prepare_v2(db,
-               "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+               "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+               "excluded.value",
                -1, &upsertStatement, nullptr)
             != SQLITE_OK) {
         Warn(db, "cannot prepare " + file.string());
@@ -83,7 +85,7 @@ std::optional<std::string> KeyValueStore::Get(std::string_view key)
     if (db == nullptr) {
         return std::nullopt;
     }
-    StatementReset reset {selectStatement};
+    StatementReset reset{selectStatement};
     sqlite3_bind_text(selectStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const int result = sqlite3_step(selectStatement);
     if (result == SQLITE_ROW) {
@@ -102,7 +104,7 @@ bool KeyValueStore::Set(std::string_view key, std::string_view value)
     if (db == nullptr) {
         return false;
     }
-    StatementReset reset {upsertStatement};
+    StatementReset reset{upsertStatement};
     sqlite3_bind_text(upsertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(upsertStatement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(upsertStatement) != SQLITE_DONE) {

@@ -1,6 +1,6 @@
 #include "platform/storage/SecretServiceCredentialStore.h"
 
-#include "platform/services/PlatformLog.h"
+#include "platform/log/PlatformLog.h"
 
 #include <libsecret/secret.h>
 
@@ -17,7 +17,14 @@ const SecretSchema* Schema()
             {"name", SECRET_SCHEMA_ATTRIBUTE_STRING},
             {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     return &schema;
 }
@@ -29,7 +36,7 @@ void WarnAndFree(const char* what, GError* error)
         message.append(": ").append(error->message);
         g_error_free(error);
     }
-    platform::services::PlatformLog::Write(platform::services::PlatformLog::Kind::WARNING, message);
+    platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING, message);
 }
 
 } // namespace
@@ -71,8 +78,8 @@ bool SecretServiceCredentialStore::Write(std::string_view name, std::string_view
     const std::string value(secret);
     const std::string label = "club-client " + key;
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_sync(
-        Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error, "name", key.c_str(), nullptr);
+    const gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+        value.c_str(), nullptr, &error, "name", key.c_str(), nullptr);
     if (error != nullptr) {
         WarnAndFree("keyring write failed", error);
         return false;

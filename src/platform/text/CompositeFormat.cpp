@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t INDEX_LIMIT = 1'000'000;
 constexpr std::size_t WIDTH_LIMIT = 1'000'000;
 
-std::size_t CodePoints(std::string_view text) {
+std::size_t CodePoints(std::string_view text)
+{
     std::size_t count = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
@@ -23,7 +24,8 @@ std::size_t CodePoints(std::string_view text) {
     return count;
 }
 
-std::optional<std::size_t> ReadNumber(std::string_view format, std::size_t& at, std::size_t limit) {
+std::optional<std::size_t> ReadNumber(std::string_view format, std::size_t& at, std::size_t limit)
+{
     if (at >= format.size() || format[at] < '0' || format[at] > '9') {
         return std::nullopt;
     }
@@ -38,13 +40,15 @@ std::optional<std::size_t> ReadNumber(std::string_view format, std::size_t& at, 
     return value;
 }
 
-void SkipSpaces(std::string_view format, std::size_t& at) {
+void SkipSpaces(std::string_view format, std::size_t& at)
+{
     while (at < format.size() && format[at] == ' ') {
         ++at;
     }
 }
 
-std::optional<std::string> Apply(const Culture& culture, std::string_view format, std::span<const FormatArg> args) {
+std::optional<std::string> Apply(const Culture& culture, std::string_view format, std::span<const FormatArg> args)
+{
     std::string out;
     out.reserve(format.size());
     std::size_t at = 0;
@@ -125,20 +129,22 @@ std::optional<std::string> Apply(const Culture& culture, std::string_view format
     return out;
 }
 
-}  // namespace
+} // namespace
 
-std::string CompositeFormat::Format(const Culture& culture, std::string_view format, std::span<const FormatArg> args) {
+std::string CompositeFormat::Format(const Culture& culture, std::string_view format, std::span<const FormatArg> args)
+{
     std::optional<std::string> result = Apply(culture, format, args);
     return result ? std::move(*result) : std::string(format);
 }
 
-std::optional<std::string> CompositeFormat::FormatValue(const Culture& culture, const FormatArg& arg,
-                                                        std::string_view spec) {
+std::optional<std::string> CompositeFormat::FormatValue(
+    const Culture& culture, const FormatArg& arg, std::string_view spec)
+{
     return std::visit(
         [&](const auto& value) -> std::optional<std::string> {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, std::string>) {
-                return value;  // a text has no format of its own
+                return value; // a text has no format of its own
             } else if constexpr (std::is_same_v<T, DateTime>) {
                 return DateTimeFormatter::Format(culture, value, spec);
             } else if constexpr (std::is_same_v<T, TimeSpan>) {
@@ -150,4 +156,4 @@ std::optional<std::string> CompositeFormat::FormatValue(const Culture& culture, 
         arg.Get());
 }
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -25,15 +25,15 @@ public:
 
     template <typename... Args>
         requires(std::constructible_from<FormatArg, const Args&> && ...)
-    static std::string Format(const Culture& culture, std::string_view format, const Args&... args) {
+    static std::string Format(const Culture& culture, std::string_view format, const Args&... args)
+    {
         const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
         return Format(culture, format, std::span<const FormatArg>(list));
     }
 
     // One value in one format ("F2", "dd/MM/yyyy", "" for the default text); nothing when the
     // format does not apply to the value.
-    static std::optional<std::string> FormatValue(const Culture& culture, const FormatArg& arg,
-                                                  std::string_view spec);
+    static std::optional<std::string> FormatValue(const Culture& culture, const FormatArg& arg, std::string_view spec);
 };
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -16,18 +16,23 @@ namespace platform::text {
 
 namespace {
 
-std::string ToUtf8(const icu::UnicodeString& text) {
+std::string ToUtf8(const icu::UnicodeString& text)
+{
     std::string result;
     text.toUTF8String(result);
     return result;
 }
 
-bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 // Rewrites an ICU date pattern in our custom pattern syntax. The two differ in a few letters
 // (ICU "y" is the full year, "EEEE" the day name, "a" the day period) and in which other
 // characters are special, so every literal is escaped.
-std::string FromIcuPattern(const icu::UnicodeString& pattern, bool isTimePattern) {
+std::string FromIcuPattern(const icu::UnicodeString& pattern, bool isTimePattern)
+{
     icu::UnicodeString out;
     const int32_t length = pattern.length();
     int32_t i = 0;
@@ -78,51 +83,52 @@ std::string FromIcuPattern(const icu::UnicodeString& pattern, bool isTimePattern
             }
         };
         switch (c) {
-            case u'y':
-            case u'u':
-                out.append(count == 2 ? u"yy" : u"yyyy");
-                break;
-            case u'M':
-            case u'L':
-                repeat(u'M', std::min(count, 4));
-                break;
-            case u'd':
-                repeat(u'd', std::min(count, 2));
-                break;
-            case u'E':
-            case u'c':
-            case u'e':
-                out.append(count >= 4 ? u"dddd" : u"ddd");
-                break;
-            case u'a':
-            case u'b':
-            case u'B':
-                out.append(u"tt");
-                break;
-            case u'h':
-            case u'H':
-            case u'm':
-            case u's':
-                repeat(c, std::min(count, 2));
-                break;
-            case u'K':
-                repeat(u'h', std::min(count, 2));
-                break;
-            case u'k':
-                repeat(u'H', std::min(count, 2));
-                break;
-            case u'S':
-                repeat(u'f', std::min(count, 7));
-                break;
-            default:
-                break;  // eras, zones and the like: our dates carry none
+        case u'y':
+        case u'u':
+            out.append(count == 2 ? u"yy" : u"yyyy");
+            break;
+        case u'M':
+        case u'L':
+            repeat(u'M', std::min(count, 4));
+            break;
+        case u'd':
+            repeat(u'd', std::min(count, 2));
+            break;
+        case u'E':
+        case u'c':
+        case u'e':
+            out.append(count >= 4 ? u"dddd" : u"ddd");
+            break;
+        case u'a':
+        case u'b':
+        case u'B':
+            out.append(u"tt");
+            break;
+        case u'h':
+        case u'H':
+        case u'm':
+        case u's':
+            repeat(c, std::min(count, 2));
+            break;
+        case u'K':
+            repeat(u'h', std::min(count, 2));
+            break;
+        case u'k':
+            repeat(u'H', std::min(count, 2));
+            break;
+        case u'S':
+            repeat(u'f', std::min(count, 7));
+            break;
+        default:
+            break; // eras, zones and the like: our dates carry none
         }
     }
     return ToUtf8(out);
 }
 
 // The first literal between two fields of an ICU pattern: "/" of "M/d/yy", "." of "dd.MM.yy".
-std::string FirstSeparator(const icu::UnicodeString& pattern, const std::string& fallback) {
+std::string FirstSeparator(const icu::UnicodeString& pattern, const std::string& fallback)
+{
     const int32_t length = pattern.length();
     int32_t i = 0;
     while (i < length && !IsAsciiLetter(pattern.charAt(i))) {
@@ -139,7 +145,8 @@ std::string FirstSeparator(const icu::UnicodeString& pattern, const std::string&
     return separator.isEmpty() ? fallback : ToUtf8(separator);
 }
 
-icu::UnicodeString PatternOf(icu::DateFormat* format) {
+icu::UnicodeString PatternOf(icu::DateFormat* format)
+{
     icu::UnicodeString pattern;
     if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format)) {
         simple->toPattern(pattern);
@@ -147,7 +154,8 @@ icu::UnicodeString PatternOf(icu::DateFormat* format) {
     return pattern;
 }
 
-std::optional<CultureData> LoadFromIcu(const icu::Locale& locale) {
+std::optional<CultureData> LoadFromIcu(const icu::Locale& locale)
+{
     UErrorCode status = U_ZERO_ERROR;
     CultureData data;
 
@@ -239,7 +247,8 @@ std::optional<CultureData> LoadFromIcu(const icu::Locale& locale) {
     return data;
 }
 
-bool HasLanguageData(const std::string& language) {
+bool HasLanguageData(const std::string& language)
+{
     static const std::set<std::string> languages = [] {
         std::set<std::string> found;
         int32_t count = 0;
@@ -252,7 +261,8 @@ bool HasLanguageData(const std::string& language) {
     return languages.count(language) > 0;
 }
 
-CultureData MakeInvariant() {
+CultureData MakeInvariant()
+{
     // English names with the fixed machine-readable patterns.
     std::optional<CultureData> data = LoadFromIcu(icu::Locale::getEnglish());
     CultureData invariant = data ? *data : CultureData{};
@@ -278,17 +288,19 @@ CultureData MakeInvariant() {
     return invariant;
 }
 
-}  // namespace
+} // namespace
 
-Culture::Culture(std::shared_ptr<const CultureData> data) : data(std::move(data)) {}
+Culture::Culture(std::shared_ptr<const CultureData> data) : data(std::move(data))
+{}
 
-std::optional<Culture> Culture::Create(std::string_view code) {
+std::optional<Culture> Culture::Create(std::string_view code)
+{
     if (code.empty()) {
         return std::nullopt;
     }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale =
-        icu::Locale::forLanguageTag(icu::StringPiece(code.data(), static_cast<int32_t>(code.size())), status);
+    const icu::Locale locale
+        = icu::Locale::forLanguageTag(icu::StringPiece(code.data(), static_cast<int32_t>(code.size())), status);
     if (U_FAILURE(status) || locale.isBogus() || !HasLanguageData(locale.getLanguage())) {
         return std::nullopt;
     }
@@ -303,11 +315,15 @@ std::optional<Culture> Culture::Create(std::string_view code) {
     return Culture(std::make_shared<const CultureData>(std::move(*data)));
 }
 
-const Culture& Culture::Invariant() {
+const Culture& Culture::Invariant()
+{
     static const Culture invariant(std::make_shared<const CultureData>(MakeInvariant()));
     return invariant;
 }
 
-const std::string& Culture::Name() const { return data->name; }
+const std::string& Culture::Name() const
+{
+    return data->name;
+}
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -28,4 +28,4 @@ private:
     std::shared_ptr<const CultureData> data;
 };
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -25,7 +25,7 @@ struct CultureData {
     std::array<std::string, 12> monthGenitiveNames;
     std::array<std::string, 12> abbreviatedMonthNames;
     std::array<std::string, 12> abbreviatedMonthGenitiveNames;
-    std::array<std::string, 7> dayNames;  // Sunday first
+    std::array<std::string, 7> dayNames; // Sunday first
     std::array<std::string, 7> abbreviatedDayNames;
     std::string amDesignator;
     std::string pmDesignator;
@@ -40,4 +40,4 @@ struct CultureData {
     std::string monthDayPattern;
 };
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -16,14 +16,15 @@ struct Fields {
     int year = 0;
     unsigned month = 1;
     unsigned day = 1;
-    unsigned weekday = 0;  // Sunday = 0
+    unsigned weekday = 0; // Sunday = 0
     long long hour = 0;
     long long minute = 0;
     long long second = 0;
     long long millisecond = 0;
 };
 
-Fields Split(DateTime value) {
+Fields Split(DateTime value)
+{
     using namespace std::chrono;
     const local_days day = floor<days>(value);
     const year_month_day date{day};
@@ -40,7 +41,8 @@ Fields Split(DateTime value) {
     return fields;
 }
 
-std::string Padded(long long value, int width) {
+std::string Padded(long long value, int width)
+{
     std::string text = std::to_string(value < 0 ? -value : value);
     if (static_cast<int>(text.size()) < width) {
         text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
@@ -48,7 +50,8 @@ std::string Padded(long long value, int width) {
     return value < 0 ? "-" + text : text;
 }
 
-std::size_t RunLength(std::string_view format, std::size_t at) {
+std::size_t RunLength(std::string_view format, std::size_t at)
+{
     std::size_t end = at;
     while (end < format.size() && format[end] == format[at]) {
         ++end;
@@ -57,7 +60,8 @@ std::size_t RunLength(std::string_view format, std::size_t at) {
 }
 
 // A month name next to a day number takes the genitive form ("d MMMM" in Slavic cultures).
-bool HasDayNumber(std::string_view format) {
+bool HasDayNumber(std::string_view format)
+{
     for (std::size_t i = 0; i < format.size();) {
         const char c = format[i];
         if (c == '\'' || c == '"') {
@@ -78,7 +82,8 @@ bool HasDayNumber(std::string_view format) {
     return false;
 }
 
-std::string FirstCodePoint(const std::string& text) {
+std::string FirstCodePoint(const std::string& text)
+{
     if (text.empty()) {
         return text;
     }
@@ -89,7 +94,8 @@ std::string FirstCodePoint(const std::string& text) {
     return text.substr(0, length);
 }
 
-std::optional<std::string> FormatCustom(const CultureData& data, const Fields& fields, std::string_view format) {
+std::optional<std::string> FormatCustom(const CultureData& data, const Fields& fields, std::string_view format)
+{
     std::string out;
     const bool genitive = HasDayNumber(format);
     for (std::size_t i = 0; i < format.size();) {
@@ -97,158 +103,160 @@ std::optional<std::string> FormatCustom(const CultureData& data, const Fields& f
         const std::size_t run = RunLength(format, i);
         const int count = static_cast<int>(run);
         switch (c) {
-            case 'd':
-                if (count <= 2) {
-                    out.append(Padded(fields.day, count));
-                } else {
-                    out.append(count == 3 ? data.abbreviatedDayNames[fields.weekday] : data.dayNames[fields.weekday]);
-                }
-                i += run;
-                break;
-            case 'M': {
-                const std::size_t index = fields.month - 1;
-                if (count <= 2) {
-                    out.append(Padded(fields.month, count));
-                } else if (count == 3) {
-                    out.append(genitive ? data.abbreviatedMonthGenitiveNames[index] : data.abbreviatedMonthNames[index]);
-                } else {
-                    out.append(genitive ? data.monthGenitiveNames[index] : data.monthNames[index]);
-                }
-                i += run;
-                break;
+        case 'd':
+            if (count <= 2) {
+                out.append(Padded(fields.day, count));
+            } else {
+                out.append(count == 3 ? data.abbreviatedDayNames[fields.weekday] : data.dayNames[fields.weekday]);
             }
-            case 'y':
-                out.append(count <= 2 ? Padded(fields.year % 100, count) : Padded(fields.year, count));
-                i += run;
-                break;
-            case 'h': {
-                const long long twelve = fields.hour % 12 == 0 ? 12 : fields.hour % 12;
-                out.append(Padded(twelve, std::min(count, 2)));
-                i += run;
-                break;
+            i += run;
+            break;
+        case 'M': {
+            const std::size_t index = fields.month - 1;
+            if (count <= 2) {
+                out.append(Padded(fields.month, count));
+            } else if (count == 3) {
+                out.append(genitive ? data.abbreviatedMonthGenitiveNames[index] : data.abbreviatedMonthNames[index]);
+            } else {
+                out.append(genitive ? data.monthGenitiveNames[index] : data.monthNames[index]);
             }
-            case 'H':
-                out.append(Padded(fields.hour, std::min(count, 2)));
-                i += run;
-                break;
-            case 'm':
-                out.append(Padded(fields.minute, std::min(count, 2)));
-                i += run;
-                break;
-            case 's':
-                out.append(Padded(fields.second, std::min(count, 2)));
-                i += run;
-                break;
-            case 'f':
-            case 'F': {
-                if (count > MAX_FRACTION_DIGITS) {
-                    return std::nullopt;
-                }
-                std::string digits = Padded(fields.millisecond, MILLISECOND_DIGITS);
-                digits.resize(static_cast<std::size_t>(count), '0');
-                if (c == 'F') {
-                    const auto last = digits.find_last_not_of('0');
-                    digits.resize(last == std::string::npos ? 0 : last + 1);
-                    // A whole second drops its decimal point along with the digits.
-                    if (digits.empty() && !out.empty() && out.back() == '.') {
-                        out.pop_back();
-                    }
-                }
-                out.append(digits);
-                i += run;
-                break;
-            }
-            case 't': {
-                const std::string& designator = fields.hour < 12 ? data.amDesignator : data.pmDesignator;
-                out.append(count == 1 ? FirstCodePoint(designator) : designator);
-                i += run;
-                break;
-            }
-            case 'g':
-            case 'K':
-            case 'z':
+            i += run;
+            break;
+        }
+        case 'y':
+            out.append(count <= 2 ? Padded(fields.year % 100, count) : Padded(fields.year, count));
+            i += run;
+            break;
+        case 'h': {
+            const long long twelve = fields.hour % 12 == 0 ? 12 : fields.hour % 12;
+            out.append(Padded(twelve, std::min(count, 2)));
+            i += run;
+            break;
+        }
+        case 'H':
+            out.append(Padded(fields.hour, std::min(count, 2)));
+            i += run;
+            break;
+        case 'm':
+            out.append(Padded(fields.minute, std::min(count, 2)));
+            i += run;
+            break;
+        case 's':
+            out.append(Padded(fields.second, std::min(count, 2)));
+            i += run;
+            break;
+        case 'f':
+        case 'F': {
+            if (count > MAX_FRACTION_DIGITS) {
                 return std::nullopt;
-            case ':':
-                out.append(data.timeSeparator);
-                ++i;
-                break;
-            case '/':
-                out.append(data.dateSeparator);
-                ++i;
-                break;
-            case '\'':
-            case '"': {
-                ++i;
-                bool closed = false;
-                while (i < format.size()) {
-                    if (format[i] == c) {
-                        closed = true;
-                        ++i;
-                        break;
-                    }
-                    if (format[i] == '\\' && i + 1 < format.size()) {
-                        ++i;
-                    }
-                    out.push_back(format[i++]);
-                }
-                if (!closed) {
-                    return std::nullopt;
-                }
-                break;
             }
-            case '%':
-                // "%d" is the custom day, not the standard short date; "%%" means nothing.
-                if (i + 1 >= format.size() || format[i + 1] == '%') {
-                    return std::nullopt;
+            std::string digits = Padded(fields.millisecond, MILLISECOND_DIGITS);
+            digits.resize(static_cast<std::size_t>(count), '0');
+            if (c == 'F') {
+                const auto last = digits.find_last_not_of('0');
+                digits.resize(last == std::string::npos ? 0 : last + 1);
+                // A whole second drops its decimal point along with the digits.
+                if (digits.empty() && !out.empty() && out.back() == '.') {
+                    out.pop_back();
                 }
-                ++i;
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) {
-                    return std::nullopt;
+            }
+            out.append(digits);
+            i += run;
+            break;
+        }
+        case 't': {
+            const std::string& designator = fields.hour < 12 ? data.amDesignator : data.pmDesignator;
+            out.append(count == 1 ? FirstCodePoint(designator) : designator);
+            i += run;
+            break;
+        }
+        case 'g':
+        case 'K':
+        case 'z':
+            return std::nullopt;
+        case ':':
+            out.append(data.timeSeparator);
+            ++i;
+            break;
+        case '/':
+            out.append(data.dateSeparator);
+            ++i;
+            break;
+        case '\'':
+        case '"': {
+            ++i;
+            bool closed = false;
+            while (i < format.size()) {
+                if (format[i] == c) {
+                    closed = true;
+                    ++i;
+                    break;
                 }
-                out.push_back(format[i + 1]);
-                i += 2;
-                break;
-            default:
-                out.push_back(c);
-                ++i;
-                break;
+                if (format[i] == '\\' && i + 1 < format.size()) {
+                    ++i;
+                }
+                out.push_back(format[i++]);
+            }
+            if (!closed) {
+                return std::nullopt;
+            }
+            break;
+        }
+        case '%':
+            // "%d" is the custom day, not the standard short date; "%%" means nothing.
+            if (i + 1 >= format.size() || format[i + 1] == '%') {
+                return std::nullopt;
+            }
+            ++i;
+            break;
+        case '\\':
+            if (i + 1 >= format.size()) {
+                return std::nullopt;
+            }
+            out.push_back(format[i + 1]);
+            i += 2;
+            break;
+        default:
+            out.push_back(c);
+            ++i;
+            break;
         }
     }
     return out;
 }
 
-std::optional<std::string> StandardPattern(const CultureData& data, char letter) {
+std::optional<std::string> StandardPattern(const CultureData& data, char letter)
+{
     switch (letter) {
-        case 'd':
-            return data.shortDatePattern;
-        case 'D':
-            return data.longDatePattern;
-        case 't':
-            return data.shortTimePattern;
-        case 'T':
-            return data.longTimePattern;
-        case 'g':
-            return data.shortDatePattern + " " + data.shortTimePattern;
-        case 'G':
-            return data.shortDatePattern + " " + data.longTimePattern;
-        case 'M':
-        case 'm':
-            return data.monthDayPattern;
-        case 'Y':
-        case 'y':
-            return data.yearMonthPattern;
-        case 's':
-            return std::string("yyyy'-'MM'-'dd'T'HH':'mm':'ss");
-        default:
-            return std::nullopt;
+    case 'd':
+        return data.shortDatePattern;
+    case 'D':
+        return data.longDatePattern;
+    case 't':
+        return data.shortTimePattern;
+    case 'T':
+        return data.longTimePattern;
+    case 'g':
+        return data.shortDatePattern + " " + data.shortTimePattern;
+    case 'G':
+        return data.shortDatePattern + " " + data.longTimePattern;
+    case 'M':
+    case 'm':
+        return data.monthDayPattern;
+    case 'Y':
+    case 'y':
+        return data.yearMonthPattern;
+    case 's':
+        return std::string("yyyy'-'MM'-'dd'T'HH':'mm':'ss");
+    default:
+        return std::nullopt;
     }
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> DateTimeFormatter::Format(const Culture& culture, DateTime value, std::string_view spec) {
+std::optional<std::string> DateTimeFormatter::Format(const Culture& culture, DateTime value, std::string_view spec)
+{
     const CultureData& data = culture.Data();
     const Fields fields = Split(value);
     if (spec.size() <= 1) {
@@ -261,13 +269,14 @@ std::optional<std::string> DateTimeFormatter::Format(const Culture& culture, Dat
     return FormatCustom(data, fields, spec);
 }
 
-std::optional<std::string> DateTimeFormatter::Format(TimeSpan value, std::string_view spec) {
+std::optional<std::string> DateTimeFormatter::Format(TimeSpan value, std::string_view spec)
+{
     if (!spec.empty() && spec != "c" && spec != "t" && spec != "T") {
         return std::nullopt;
     }
     const bool negative = value.count() < 0;
-    const unsigned long long total =
-        negative ? 0ULL - static_cast<unsigned long long>(value.count()) : static_cast<unsigned long long>(value.count());
+    const unsigned long long total = negative ? 0ULL - static_cast<unsigned long long>(value.count())
+                                              : static_cast<unsigned long long>(value.count());
     const unsigned long long milliseconds = total % 1000;
     const unsigned long long seconds = total / 1000 % 60;
     const unsigned long long minutes = total / 60'000 % 60;
@@ -287,4 +296,4 @@ std::optional<std::string> DateTimeFormatter::Format(TimeSpan value, std::string
     return out;
 }
 
-}  // namespace platform::text
+} // namespace platform::text

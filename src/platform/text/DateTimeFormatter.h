@@ -23,4 +23,4 @@ public:
     static std::optional<std::string> Format(TimeSpan value, std::string_view spec);
 };
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -10,7 +10,8 @@ namespace platform::text {
 
 namespace {
 
-void Normalize(DecimalDigits& number) {
+void Normalize(DecimalDigits& number)
+{
     const auto last = number.digits.find_last_not_of('0');
     number.digits.resize(last == std::string::npos ? 0 : last + 1);
     if (number.digits.empty()) {
@@ -19,7 +20,8 @@ void Normalize(DecimalDigits& number) {
 }
 
 // Digits of a plain "123.456" or "0.00123" text.
-void ReadFixed(DecimalDigits& number, std::string_view text) {
+void ReadFixed(DecimalDigits& number, std::string_view text)
+{
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     std::string all(whole);
@@ -38,7 +40,8 @@ void ReadFixed(DecimalDigits& number, std::string_view text) {
 }
 
 // Digits of a "1.2345e+02" text.
-void ReadScientific(DecimalDigits& number, std::string_view text) {
+void ReadScientific(DecimalDigits& number, std::string_view text)
+{
     const auto e = text.find('e');
     std::string mantissa(text.substr(0, e));
     if (const auto point = mantissa.find('.'); point != std::string::npos) {
@@ -51,30 +54,33 @@ void ReadScientific(DecimalDigits& number, std::string_view text) {
 }
 
 template <typename Floating>
-DecimalDigits ShortestOf(Floating value) {
+DecimalDigits ShortestOf(Floating value)
+{
     DecimalDigits number;
     number.negative = std::signbit(value);
     std::array<char, 40> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
     ReadScientific(number, std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
     return number;
 }
 
-}  // namespace
+} // namespace
 
-DecimalDigits DecimalDigits::FromInteger(std::int64_t value) {
+DecimalDigits DecimalDigits::FromInteger(std::int64_t value)
+{
     DecimalDigits number;
     number.negative = value < 0;
-    const std::uint64_t magnitude =
-        number.negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude
+        = number.negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
     std::array<char, 24> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr;
     ReadFixed(number, std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
     return number;
 }
 
-DecimalDigits DecimalDigits::Exact(double value) {
+DecimalDigits DecimalDigits::Exact(double value)
+{
     DecimalDigits number;
     number.negative = std::signbit(value);
     const double magnitude = std::fabs(value);
@@ -89,21 +95,34 @@ DecimalDigits DecimalDigits::Exact(double value) {
     const int decimals = lowestBit < 0 ? -lowestBit : 0;
     // Up to 309 integer digits or 1074 decimals for the smallest subnormal.
     std::array<char, 1500> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
     ReadFixed(number, std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
     return number;
 }
 
-DecimalDigits DecimalDigits::Shortest(double value) { return ShortestOf(value); }
+DecimalDigits DecimalDigits::Shortest(double value)
+{
+    return ShortestOf(value);
+}
 
-DecimalDigits DecimalDigits::Shortest(float value) { return ShortestOf(value); }
+DecimalDigits DecimalDigits::Shortest(float value)
+{
+    return ShortestOf(value);
+}
 
-void DecimalDigits::RoundHalfUp(int count) { Round(count, false); }
+void DecimalDigits::RoundHalfUp(int count)
+{
+    Round(count, false);
+}
 
-void DecimalDigits::RoundHalfEven(int count) { Round(count, true); }
+void DecimalDigits::RoundHalfEven(int count)
+{
+    Round(count, true);
+}
 
-void DecimalDigits::Round(int count, bool halfEven) {
+void DecimalDigits::Round(int count, bool halfEven)
+{
     if (digits.empty() || count >= static_cast<int>(digits.size())) {
         return;
     }
@@ -135,4 +154,4 @@ void DecimalDigits::Round(int count, bool halfEven) {
     Normalize(*this);
 }
 
-}  // namespace platform::text
+} // namespace platform::text

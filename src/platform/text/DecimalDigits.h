@@ -8,7 +8,7 @@ namespace platform::text {
 // A finite number as decimal digits: value = 0.d1d2d3... x 10^scale. The formatters round
 // and lay out these digits, so every format sees the same digits for the same value.
 struct DecimalDigits {
-    std::string digits;  // no leading or trailing zeros; empty for zero
+    std::string digits; // no leading or trailing zeros; empty for zero
     int scale = 0;
     bool negative = false;
 
@@ -31,4 +31,4 @@ private:
     void Round(int count, bool halfEven);
 };
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -11,7 +11,6 @@
 
 namespace platform::text {
 
-
 // One argument of a composite format. Floats stay floats: their shortest text and their
 // rounding under custom formats differ from those of the same value widened to double.
 class FormatArg {
@@ -20,7 +19,8 @@ public:
 
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    FormatArg(T value) : value(static_cast<std::int64_t>(value)) {}
+    FormatArg(T value) : value(static_cast<std::int64_t>(value))
+    {}
     FormatArg(double value) : value(value) {}
     FormatArg(float value) : value(value) {}
     FormatArg(std::string value) : value(std::move(value)) {}
@@ -35,4 +35,4 @@ private:
     Value value;
 };
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -29,4 +29,4 @@ public:
     static std::optional<std::string> Format(const Culture& culture, float value, std::string_view spec);
 };
 
-}  // namespace platform::text
+} // namespace platform::text

@@ -7,28 +7,32 @@ namespace platform::text {
 
 namespace {
 
-icu::UnicodeString FromUtf8(std::string_view text) {
+icu::UnicodeString FromUtf8(std::string_view text)
+{
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
-std::string ToUtf8(const icu::UnicodeString& text) {
+std::string ToUtf8(const icu::UnicodeString& text)
+{
     std::string result;
     text.toUTF8String(result);
     return result;
 }
 
-}  // namespace
+} // namespace
 
 struct Regex::Impl {
     std::unique_ptr<icu::RegexPattern> pattern;
 };
 
-Regex::Regex(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
+Regex::Regex(std::unique_ptr<Impl> impl) : impl(std::move(impl))
+{}
 Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 Regex::~Regex() = default;
 
-std::optional<Regex> Regex::Compile(std::string_view pattern, std::string* error) {
+std::optional<Regex> Regex::Compile(std::string_view pattern, std::string* error)
+{
     UParseError parseError{};
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(FromUtf8(pattern), 0, parseError, status));
@@ -43,7 +47,8 @@ std::optional<Regex> Regex::Compile(std::string_view pattern, std::string* error
     return Regex(std::move(impl));
 }
 
-std::vector<Regex::Match> Regex::FindAll(std::string_view text) const {
+std::vector<Regex::Match> Regex::FindAll(std::string_view text) const
+{
     std::vector<Match> matches;
     const icu::UnicodeString input = FromUtf8(text);
     UErrorCode status = U_ZERO_ERROR;
@@ -67,7 +72,8 @@ std::vector<Regex::Match> Regex::FindAll(std::string_view text) const {
     return matches;
 }
 
-std::string Regex::Replace(std::string_view text, std::string_view replacement) const {
+std::string Regex::Replace(std::string_view text, std::string_view replacement) const
+{
     const icu::UnicodeString input = FromUtf8(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(impl->pattern->matcher(input, status));
@@ -78,4 +84,4 @@ std::string Regex::Replace(std::string_view text, std::string_view replacement) 
     return U_FAILURE(status) ? std::string(text) : ToUtf8(result);
 }
 
-}  // namespace platform::text
+} // namespace platform::text

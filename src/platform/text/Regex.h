@@ -37,4 +37,4 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
-}  // namespace platform::text
+} // namespace platform::text

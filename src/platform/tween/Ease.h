@@ -25,4 +25,4 @@ enum class Ease {
 // tween lands on its end values whatever its ease.
 float EaseValue(Ease ease, float t);
 
-}  // namespace platform::tween
+} // namespace platform::tween

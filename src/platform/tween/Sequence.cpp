@@ -5,24 +5,29 @@
 
 namespace platform::tween {
 
-Sequence::Sequence(Ease ease, bool autoKill) : Tween(ease, autoKill) {}
+Sequence::Sequence(Ease ease, bool autoKill) : Tween(ease, autoKill)
+{}
 
-Sequence& Sequence::Append(std::shared_ptr<Tween> tween) {
+Sequence& Sequence::Append(std::shared_ptr<Tween> tween)
+{
     AddTween(duration, std::move(tween));
     return *this;
 }
 
-Sequence& Sequence::Join(std::shared_ptr<Tween> tween) {
+Sequence& Sequence::Join(std::shared_ptr<Tween> tween)
+{
     AddTween(lastStart, std::move(tween));
     return *this;
 }
 
-Sequence& Sequence::Insert(float time, std::shared_ptr<Tween> tween) {
+Sequence& Sequence::Insert(float time, std::shared_ptr<Tween> tween)
+{
     AddTween(std::max(0.0, static_cast<double>(time)), std::move(tween));
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
+Sequence& Sequence::AppendInterval(float seconds)
+{
     if (CanAdd()) {
         lastStart = duration;
         duration += std::max(0.0, static_cast<double>(seconds));
@@ -30,7 +35,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(float seconds) {
+Sequence& Sequence::PrependInterval(float seconds)
+{
     if (CanAdd()) {
         const double shift = std::max(0.0, static_cast<double>(seconds));
         for (Step& step : steps) {
@@ -42,11 +48,13 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback callback) {
+Sequence& Sequence::AppendCallback(Callback callback)
+{
     return InsertCallback(static_cast<float>(duration), std::move(callback));
 }
 
-Sequence& Sequence::InsertCallback(float time, Callback callback) {
+Sequence& Sequence::InsertCallback(float time, Callback callback)
+{
     if (CanAdd()) {
         Step step;
         step.start = std::max(0.0, static_cast<double>(time));
@@ -59,13 +67,14 @@ Sequence& Sequence::InsertCallback(float time, Callback callback) {
 
 // Adding while playing would move steps under a running pass and change a timeline already
 // partly played; a tween that already moved on its own cannot be placed either.
-bool Sequence::CanAdd() const {
+bool Sequence::CanAdd() const
+{
     return !Started() && IsActive();
 }
 
-void Sequence::AddTween(double at, std::shared_ptr<Tween> tween) {
-    if (!CanAdd() || !tween || tween.get() == this || tween->parent != nullptr || tween->started ||
-        tween->killed) {
+void Sequence::AddTween(double at, std::shared_ptr<Tween> tween)
+{
+    if (!CanAdd() || !tween || tween.get() == this || tween->parent != nullptr || tween->started || tween->killed) {
         return;
     }
     Step step;
@@ -78,25 +87,29 @@ void Sequence::AddTween(double at, std::shared_ptr<Tween> tween) {
     AddStep(std::move(step));
 }
 
-void Sequence::AddStep(Step step) {
+void Sequence::AddStep(Step step)
+{
     duration = std::max(duration, step.start + step.span);
-    const auto at = std::upper_bound(steps.begin(), steps.end(), step.start,
-                                     [](double start, const Step& other) { return start < other.start; });
+    const auto at = std::upper_bound(
+        steps.begin(), steps.end(), step.start, [](double start, const Step& other) { return start < other.start; });
     steps.insert(at, std::move(step));
 }
 
-double Sequence::LoopDuration() const {
+double Sequence::LoopDuration() const
+{
     return duration;
 }
 
-double Sequence::EasedTime(double time) const {
+double Sequence::EasedTime(double time) const
+{
     if (GetEase() == Ease::LINEAR || duration <= 0.0) {
         return time;
     }
     return duration * static_cast<double>(EaseValue(GetEase(), static_cast<float>(time / duration)));
 }
 
-bool Sequence::Position(Step& step, double easedTime, bool forward, bool runCallbacks, std::uint64_t expected) {
+bool Sequence::Position(Step& step, double easedTime, bool forward, bool runCallbacks, std::uint64_t expected)
+{
     if (!step.tween || step.tween->killed) {
         return true;
     }
@@ -108,7 +121,8 @@ bool Sequence::Position(Step& step, double easedTime, bool forward, bool runCall
     return step.tween->MoveTo(local, forward, runCallbacks) && !Interrupted(expected);
 }
 
-bool Sequence::RunStep(Step& step, double easedTime, bool forward, bool runCallbacks, std::uint64_t expected) {
+bool Sequence::RunStep(Step& step, double easedTime, bool forward, bool runCallbacks, std::uint64_t expected)
+{
     if (!step.tween) {
         if (runCallbacks && step.callback) {
             step.callback();
@@ -121,7 +135,8 @@ bool Sequence::RunStep(Step& step, double easedTime, bool forward, bool runCallb
 
 // The pass stops at every step time on the way, so that each callback sees the tweens at its own
 // time and tweens starting later capture the values left by those before them.
-bool Sequence::ApplyLocal(double from, double to, bool forward, bool includeFrom, bool runCallbacks) {
+bool Sequence::ApplyLocal(double from, double to, bool forward, bool includeFrom, bool runCallbacks)
+{
     const std::uint64_t expected = RootGeneration();
     const auto byStart = [](double start, const Step& step) { return start < step.start; };
     const auto startBefore = [](const Step& step, double start) { return step.start < start; };
@@ -129,8 +144,8 @@ bool Sequence::ApplyLocal(double from, double to, bool forward, bool includeFrom
 
     if (forward) {
         std::ptrdiff_t next = (includeFrom ? std::lower_bound(steps.begin(), steps.end(), from, startBefore)
-                                           : std::upper_bound(steps.begin(), steps.end(), from, byStart)) -
-                              steps.begin();
+                                           : std::upper_bound(steps.begin(), steps.end(), from, byStart))
+            - steps.begin();
         while (true) {
             const bool stepDue = next < count && steps[next].start <= to;
             const double at = stepDue ? steps[next].start : to;
@@ -156,8 +171,8 @@ bool Sequence::ApplyLocal(double from, double to, bool forward, bool includeFrom
     }
 
     std::ptrdiff_t next = (includeFrom ? std::upper_bound(steps.begin(), steps.end(), from, byStart)
-                                       : std::lower_bound(steps.begin(), steps.end(), from, startBefore)) -
-                          steps.begin() - 1;
+                                       : std::lower_bound(steps.begin(), steps.end(), from, startBefore))
+        - steps.begin() - 1;
     while (true) {
         const bool stepDue = next >= 0 && steps[next].start >= to;
         const double at = stepDue ? steps[next].start : to;
@@ -185,7 +200,8 @@ bool Sequence::ApplyLocal(double from, double to, bool forward, bool includeFrom
     }
 }
 
-void Sequence::ResetContentToStart() {
+void Sequence::ResetContentToStart()
+{
     // Latest first, so that of several tweens on one value the earliest leaves its start value.
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         if (step->tween && step->tween->started) {
@@ -194,7 +210,8 @@ void Sequence::ResetContentToStart() {
     }
 }
 
-void Sequence::ReleaseContent() {
+void Sequence::ReleaseContent()
+{
     for (Step& step : steps) {
         if (step.tween) {
             step.tween->Release();
@@ -203,4 +220,4 @@ void Sequence::ReleaseContent() {
     steps.clear();
 }
 
-}  // namespace platform::tween
+} // namespace platform::tween

@@ -55,4 +55,4 @@ private:
     double lastStart = 0.0;
 };
 
-}  // namespace platform::tween
+} // namespace platform::tween

@@ -6,92 +6,110 @@
 
 namespace platform::tween {
 
-Tween::Tween(Ease ease, bool autoKill) : ease(ease), autoKill(autoKill) {}
+Tween::Tween(Ease ease, bool autoKill) : ease(ease), autoKill(autoKill)
+{}
 
-Tween& Tween::SetDelay(float seconds) {
+Tween& Tween::SetDelay(float seconds)
+{
     delay = std::max(0.0, static_cast<double>(seconds));
     return *this;
 }
 
-Tween& Tween::SetLoops(int loopCount, LoopType type) {
+Tween& Tween::SetLoops(int loopCount, LoopType type)
+{
     loops = loopCount < 0 ? -1 : std::max(1, loopCount);
     loopType = type;
     return *this;
 }
 
-Tween& Tween::SetEase(Ease value) {
+Tween& Tween::SetEase(Ease value)
+{
     ease = value;
     return *this;
 }
 
-Tween& Tween::SetAutoKill(bool value) {
+Tween& Tween::SetAutoKill(bool value)
+{
     autoKill = value;
     return *this;
 }
 
-Tween& Tween::SetIgnoreTimeScale(bool value) {
+Tween& Tween::SetIgnoreTimeScale(bool value)
+{
     ignoreTimeScale = value;
     return *this;
 }
 
-Tween& Tween::SetTarget(const void* value) {
+Tween& Tween::SetTarget(const void* value)
+{
     target = value;
     return *this;
 }
 
-Tween& Tween::SetId(std::string value) {
+Tween& Tween::SetId(std::string value)
+{
     id = std::move(value);
     return *this;
 }
 
-Tween& Tween::SetLink(std::weak_ptr<const void> owner) {
+Tween& Tween::SetLink(std::weak_ptr<const void> owner)
+{
     hasLinkOwner = true;
     linkOwner = std::move(owner);
     return *this;
 }
 
-Tween& Tween::SetLink(std::function<bool()> ownerAlive) {
+Tween& Tween::SetLink(std::function<bool()> ownerAlive)
+{
     linkAlive = std::move(ownerAlive);
     return *this;
 }
 
-Tween& Tween::OnStart(Callback callback) {
+Tween& Tween::OnStart(Callback callback)
+{
     onStart = std::move(callback);
     return *this;
 }
 
-Tween& Tween::OnUpdate(Callback callback) {
+Tween& Tween::OnUpdate(Callback callback)
+{
     onUpdate = std::move(callback);
     return *this;
 }
 
-Tween& Tween::OnComplete(Callback callback) {
+Tween& Tween::OnComplete(Callback callback)
+{
     onComplete = std::move(callback);
     return *this;
 }
 
-Tween& Tween::OnRewind(Callback callback) {
+Tween& Tween::OnRewind(Callback callback)
+{
     onRewind = std::move(callback);
     return *this;
 }
 
-Tween& Tween::OnKill(Callback callback) {
+Tween& Tween::OnKill(Callback callback)
+{
     onKill = std::move(callback);
     return *this;
 }
 
-void Tween::Play() {
+void Tween::Play()
+{
     if (killed || complete || (backwards && AtStart())) {
         return;
     }
     playing = true;
 }
 
-void Tween::Pause() {
+void Tween::Pause()
+{
     playing = false;
 }
 
-void Tween::PlayForward() {
+void Tween::PlayForward()
+{
     if (killed) {
         return;
     }
@@ -101,7 +119,8 @@ void Tween::PlayForward() {
     }
 }
 
-void Tween::PlayBackwards() {
+void Tween::PlayBackwards()
+{
     if (killed) {
         return;
     }
@@ -114,7 +133,8 @@ void Tween::PlayBackwards() {
     playing = true;
 }
 
-void Tween::Restart(bool includeDelay) {
+void Tween::Restart(bool includeDelay)
+{
     if (killed) {
         return;
     }
@@ -125,7 +145,8 @@ void Tween::Restart(bool includeDelay) {
     playing = true;
 }
 
-void Tween::Complete() {
+void Tween::Complete()
+{
     if (killed || complete || std::isinf(FullDuration())) {
         return;
     }
@@ -138,7 +159,8 @@ void Tween::Complete() {
     FinishForward();
 }
 
-void Tween::Kill(bool completeFirst) {
+void Tween::Kill(bool completeFirst)
+{
     if (killed) {
         return;
     }
@@ -154,7 +176,8 @@ void Tween::Kill(bool completeFirst) {
     }
 }
 
-void Tween::Goto(float time, bool andPlay) {
+void Tween::Goto(float time, bool andPlay)
+{
     if (killed) {
         return;
     }
@@ -166,31 +189,38 @@ void Tween::Goto(float time, bool andPlay) {
     playing = andPlay && !complete;
 }
 
-bool Tween::IsActive() const {
+bool Tween::IsActive() const
+{
     return !killed;
 }
 
-bool Tween::IsPlaying() const {
+bool Tween::IsPlaying() const
+{
     return !killed && playing;
 }
 
-bool Tween::IsComplete() const {
+bool Tween::IsComplete() const
+{
     return complete;
 }
 
-bool Tween::IsBackwards() const {
+bool Tween::IsBackwards() const
+{
     return backwards;
 }
 
-float Tween::Duration(bool includeLoops) const {
+float Tween::Duration(bool includeLoops) const
+{
     return static_cast<float>(includeLoops ? FullDuration() : LoopDuration());
 }
 
-float Tween::Elapsed(bool includeLoops) const {
+float Tween::Elapsed(bool includeLoops) const
+{
     return static_cast<float>(includeLoops ? Position() : loopTime);
 }
 
-float Tween::ElapsedPercentage(bool includeLoops) const {
+float Tween::ElapsedPercentage(bool includeLoops) const
+{
     const double length = includeLoops ? FullDuration() : LoopDuration();
     if (length <= 0.0) {
         return pastEnd ? 1.0f : 0.0f;
@@ -201,7 +231,8 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
     return static_cast<float>((includeLoops ? Position() : loopTime) / length);
 }
 
-int Tween::CompletedLoops() const {
+int Tween::CompletedLoops() const
+{
     const double length = LoopDuration();
     if (length <= 0.0) {
         return pastEnd ? 1 : 0;
@@ -209,35 +240,43 @@ int Tween::CompletedLoops() const {
     return static_cast<int>(loopIndex) + (loopTime >= length ? 1 : 0);
 }
 
-float Tween::Delay() const {
+float Tween::Delay() const
+{
     return static_cast<float>(delay);
 }
 
-const void* Tween::Target() const {
+const void* Tween::Target() const
+{
     return target;
 }
 
-const std::string& Tween::Id() const {
+const std::string& Tween::Id() const
+{
     return id;
 }
 
-bool Tween::Started() const {
+bool Tween::Started() const
+{
     return started;
 }
 
-Ease Tween::GetEase() const {
+Ease Tween::GetEase() const
+{
     return ease;
 }
 
-void Tween::SyncLocalTime(double local) {
+void Tween::SyncLocalTime(double local)
+{
     loopTime = LocalOf(local);
 }
 
-bool Tween::Interrupted(std::uint64_t expected) const {
+bool Tween::Interrupted(std::uint64_t expected) const
+{
     return killed || RootGeneration() != expected;
 }
 
-std::uint64_t Tween::RootGeneration() const {
+std::uint64_t Tween::RootGeneration() const
+{
     const Tween* root = this;
     while (root->parent != nullptr) {
         root = root->parent;
@@ -245,7 +284,8 @@ std::uint64_t Tween::RootGeneration() const {
     return root->generation;
 }
 
-double Tween::FullDuration() const {
+double Tween::FullDuration() const
+{
     const double length = LoopDuration();
     if (length <= 0.0) {
         return 0.0;
@@ -253,18 +293,21 @@ double Tween::FullDuration() const {
     return loops < 0 ? std::numeric_limits<double>::infinity() : length * loops;
 }
 
-double Tween::Position() const {
+double Tween::Position() const
+{
     return static_cast<double>(loopIndex) * LoopDuration() + loopTime;
 }
 
-bool Tween::AtStart() const {
+bool Tween::AtStart() const
+{
     if (LoopDuration() <= 0.0) {
         return !pastEnd;
     }
     return loopIndex == 0 && loopTime <= 0.0;
 }
 
-bool Tween::AtEnd() const {
+bool Tween::AtEnd() const
+{
     const double length = LoopDuration();
     if (length <= 0.0) {
         return pastEnd;
@@ -273,14 +316,16 @@ bool Tween::AtEnd() const {
 }
 
 // Loop time runs forwards in every loop; the timeline runs backwards in the odd loops of a yoyo.
-double Tween::LocalOf(double loopTimeValue) const {
+double Tween::LocalOf(double loopTimeValue) const
+{
     if (loopType == LoopType::YOYO && loopIndex % 2 == 1) {
         return LoopDuration() - loopTimeValue;
     }
     return loopTimeValue;
 }
 
-bool Tween::Pass(double fromTime, double toTime, bool runCallbacks, std::uint64_t expected) {
+bool Tween::Pass(double fromTime, double toTime, bool runCallbacks, std::uint64_t expected)
+{
     const double length = LoopDuration();
     const double localFrom = LocalOf(fromTime);
     const double localTo = LocalOf(toTime);
@@ -298,7 +343,8 @@ bool Tween::Pass(double fromTime, double toTime, bool runCallbacks, std::uint64_
     return true;
 }
 
-bool Tween::MoveTo(double destination, bool forward, bool runCallbacks) {
+bool Tween::MoveTo(double destination, bool forward, bool runCallbacks)
+{
     const std::uint64_t expected = RootGeneration();
     if (!started) {
         // A part a backward movement never reached stays untouched, start values uncaptured.
@@ -417,7 +463,8 @@ bool Tween::MoveTo(double destination, bool forward, bool runCallbacks) {
     return true;
 }
 
-void Tween::ResetToStart() {
+void Tween::ResetToStart()
+{
     loopIndex = 0;
     loopTime = 0.0;
     beforeStart = true;
@@ -426,7 +473,8 @@ void Tween::ResetToStart() {
     ResetContentToStart();
 }
 
-void Tween::Advance(double deltaTime) {
+void Tween::Advance(double deltaTime)
+{
     if (killed || !playing) {
         return;
     }
@@ -453,7 +501,8 @@ void Tween::Advance(double deltaTime) {
     }
 }
 
-void Tween::FinishForward() {
+void Tween::FinishForward()
+{
     const std::uint64_t expected = generation;
     complete = true;
     playing = false;
@@ -469,20 +518,23 @@ void Tween::FinishForward() {
     }
 }
 
-bool Tween::LinkAlive() const {
+bool Tween::LinkAlive() const
+{
     if (hasLinkOwner && linkOwner.expired()) {
         return false;
     }
     return !linkAlive || linkAlive();
 }
 
-void Tween::KillSilently() {
+void Tween::KillSilently()
+{
     killed = true;
     playing = false;
     ++generation;
 }
 
-void Tween::Release() {
+void Tween::Release()
+{
     onStart = nullptr;
     onUpdate = nullptr;
     onComplete = nullptr;
@@ -492,4 +544,4 @@ void Tween::Release() {
     ReleaseContent();
 }
 
-}  // namespace platform::tween
+} // namespace platform::tween

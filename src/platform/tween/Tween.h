@@ -14,8 +14,8 @@ class Sequence;
 class TweenManager;
 
 enum class LoopType {
-    RESTART,  // every loop plays from the start again
-    YOYO,     // odd loops play the timeline backwards
+    RESTART, // every loop plays from the start again
+    YOYO,    // odd loops play the timeline backwards
 };
 
 // A timed animation owned by a TweenManager: a ValueTween or a Sequence.
@@ -181,4 +181,4 @@ private:
     Callback onKill;
 };
 
-}  // namespace platform::tween
+} // namespace platform::tween

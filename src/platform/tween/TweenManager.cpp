@@ -4,27 +4,31 @@
 
 namespace platform::tween {
 
-TweenManager::~TweenManager() {
+TweenManager::~TweenManager()
+{
     Reset();
 }
 
-TweenManager& TweenManager::Default() {
+TweenManager& TweenManager::Default()
+{
     static TweenManager instance;
     return instance;
 }
 
-void TweenManager::Register(std::shared_ptr<Tween> tween) {
+void TweenManager::Register(std::shared_ptr<Tween> tween)
+{
     tweens.push_back(std::move(tween));
 }
 
-std::shared_ptr<Sequence> TweenManager::CreateSequence() {
+std::shared_ptr<Sequence> TweenManager::CreateSequence()
+{
     std::shared_ptr<Sequence> sequence(new Sequence(defaultEase, defaultAutoKill));
     Register(sequence);
     return sequence;
 }
 
-std::shared_ptr<Sequence> TweenManager::DelayedCall(float seconds, std::function<void()> callback,
-                                                    bool ignoreTimeScale) {
+std::shared_ptr<Sequence> TweenManager::DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale)
+{
     std::shared_ptr<Sequence> sequence = CreateSequence();
     sequence->AppendInterval(seconds).AppendCallback(std::move(callback));
     sequence->SetIgnoreTimeScale(ignoreTimeScale);
@@ -32,7 +36,8 @@ std::shared_ptr<Sequence> TweenManager::DelayedCall(float seconds, std::function
     return sequence;
 }
 
-void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {
+void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime)
+{
     // Indexed, and each tween held by a copy: callbacks may add tweens (reallocating the list) or
     // drop the last outside reference to the one that is running.
     const std::size_t count = tweens.size();
@@ -52,9 +57,8 @@ void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {
         tween->Advance(static_cast<double>(delta) * static_cast<double>(timeScale));
     }
     std::vector<std::shared_ptr<Tween>> dropped;
-    const auto kept = std::stable_partition(tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& tween) {
-        return !tween->killed && tween->parent == nullptr;
-    });
+    const auto kept = std::stable_partition(tweens.begin(), tweens.end(),
+        [](const std::shared_ptr<Tween>& tween) { return !tween->killed && tween->parent == nullptr; });
     for (auto it = kept; it != tweens.end(); ++it) {
         if ((*it)->killed) {
             dropped.push_back(std::move(*it));
@@ -68,7 +72,8 @@ void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     }
 }
 
-int TweenManager::KillWhere(const std::function<bool(const Tween&)>& matches, bool complete) {
+int TweenManager::KillWhere(const std::function<bool(const Tween&)>& matches, bool complete)
+{
     int killedCount = 0;
     const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count && i < tweens.size(); ++i) {
@@ -82,31 +87,37 @@ int TweenManager::KillWhere(const std::function<bool(const Tween&)>& matches, bo
     return killedCount;
 }
 
-int TweenManager::KillByTarget(const void* target, bool complete) {
+int TweenManager::KillByTarget(const void* target, bool complete)
+{
     return KillWhere([target](const Tween& tween) { return tween.target == target; }, complete);
 }
 
-int TweenManager::KillById(std::string_view id, bool complete) {
+int TweenManager::KillById(std::string_view id, bool complete)
+{
     return KillWhere([id](const Tween& tween) { return tween.id == id; }, complete);
 }
 
-int TweenManager::KillAll(bool complete) {
+int TweenManager::KillAll(bool complete)
+{
     return KillWhere([](const Tween&) { return true; }, complete);
 }
 
-std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& tween) {
-        return !tween->killed && tween->parent == nullptr;
-    }));
+std::size_t TweenManager::ActiveCount() const
+{
+    return static_cast<std::size_t>(std::count_if(tweens.begin(), tweens.end(),
+        [](const std::shared_ptr<Tween>& tween) { return !tween->killed && tween->parent == nullptr; }));
 }
 
-std::size_t TweenManager::PlayingCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& tween) {
-        return !tween->killed && tween->parent == nullptr && tween->playing;
-    }));
+std::size_t TweenManager::PlayingCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& tween) {
+            return !tween->killed && tween->parent == nullptr && tween->playing;
+        }));
 }
 
-void TweenManager::Reset() {
+void TweenManager::Reset()
+{
     std::vector<std::shared_ptr<Tween>> dropped;
     dropped.swap(tweens);
     for (const std::shared_ptr<Tween>& tween : dropped) {
@@ -120,4 +131,4 @@ void TweenManager::Reset() {
     defaultAutoKill = true;
 }
 
-}  // namespace platform::tween
+} // namespace platform::tween

@@ -34,19 +34,17 @@ public:
 
     template <typename T>
     std::shared_ptr<ValueTween<T>> To(std::type_identity_t<std::function<T()>> getter,
-                                      std::type_identity_t<std::function<void(T)>> setter, T endValue,
-                                      float duration) {
-        std::shared_ptr<ValueTween<T>> tween(
-            new ValueTween<T>(std::move(getter), std::move(setter), std::move(endValue), duration, defaultEase,
-                              defaultAutoKill));
+        std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration)
+    {
+        std::shared_ptr<ValueTween<T>> tween(new ValueTween<T>(
+            std::move(getter), std::move(setter), std::move(endValue), duration, defaultEase, defaultAutoKill));
         Register(tween);
         return tween;
     }
 
     std::shared_ptr<Sequence> CreateSequence();
     // Runs `callback` once after `seconds` of tween time: a sequence of an interval and a callback.
-    std::shared_ptr<Sequence> DelayedCall(float seconds, std::function<void()> callback,
-                                          bool ignoreTimeScale = false);
+    std::shared_ptr<Sequence> DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = false);
 
     // Called once per frame after the components' updates.
     void Update(float scaledDeltaTime, float unscaledDeltaTime);
@@ -70,4 +68,4 @@ private:
     std::vector<std::shared_ptr<Tween>> tweens;
 };
 
-}  // namespace platform::tween
+} // namespace platform::tween

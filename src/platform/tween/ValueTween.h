@@ -18,14 +18,16 @@ public:
     using Setter = std::function<void(T)>;
 
     // Starts from `startValue` instead of the value found at the start.
-    ValueTween& From(T startValue) {
+    ValueTween& From(T startValue)
+    {
         fromValue = std::move(startValue);
         hasFrom = true;
         return *this;
     }
 
     // The end value is an offset from the start value.
-    ValueTween& SetRelative(bool isRelative = true) {
+    ValueTween& SetRelative(bool isRelative = true)
+    {
         relative = isRelative;
         return *this;
     }
@@ -43,11 +45,13 @@ private:
           endSetting(endValue),
           start(endValue),
           end(std::move(endValue)),
-          duration(seconds > 0.0f ? static_cast<double>(seconds) : 0.0) {}
+          duration(seconds > 0.0f ? static_cast<double>(seconds) : 0.0)
+    {}
 
     double LoopDuration() const override { return duration; }
 
-    bool ApplyLocal(double, double to, bool forward, bool, bool) override {
+    bool ApplyLocal(double, double to, bool forward, bool, bool) override
+    {
         if (!setter) {
             return true;
         }
@@ -64,18 +68,21 @@ private:
         return true;
     }
 
-    void CaptureStart() override {
+    void CaptureStart() override
+    {
         start = hasFrom ? fromValue : (getter ? getter() : start);
         end = relative ? start + endSetting : endSetting;
     }
 
-    void ResetContentToStart() override {
+    void ResetContentToStart() override
+    {
         if (Started() && setter) {
             setter(start);
         }
     }
 
-    void ReleaseContent() override {
+    void ReleaseContent() override
+    {
         getter = nullptr;
         setter = nullptr;
     }
@@ -91,4 +98,4 @@ private:
     double duration;
 };
 
-}  // namespace platform::tween
+} // namespace platform::tween

@@ -6,7 +6,8 @@
 void AnalyticsMainScreenViewTracker::OnPageChanged(int page)
 {
     auto& views = *Core::analyticsScreenViews;
-    const AnalyticsScreenViews::ScreenView* pages[] = {&views.Shop, &views.Market, &views.Home, &views.Squad, &views.Club};
+    const AnalyticsScreenViews::ScreenView* pages[]
+        = {&views.Shop, &views.Market, &views.Home, &views.Squad, &views.Club};
     if (page < 0 || page >= 5) {
         return;
     }

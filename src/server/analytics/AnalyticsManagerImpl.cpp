@@ -26,7 +26,8 @@ void ShowRestartPopup(const std::string& message)
         return;
     }
     if (const auto popup = Core::popupManager->InstantiateConfirmationPopup()) {
-        popup->ShowAlert(message, [] { ApplicationUtils::Minimize(); }, "Close App", false);
+        popup->ShowAlert(
+            message, [] { ApplicationUtils::Minimize(); }, "Close App", false);
     }
 }
 
@@ -158,9 +159,8 @@ void AnalyticsManagerImpl::TrackStadiumUpgrade(const std::string& facilityUpgrad
 
 void AnalyticsManagerImpl::TrackVideoAd(VideoAdPlacements::Placement reward, AnalyticsConstants::VideoAdState state)
 {
-    static constexpr std::array<const char*, 8> adNames {
-        "unknow", "moreMoral", "moreHealing", "moreCondition", "moreBill", "powerTraining", "playerMoral",
-        "playerCondition"};
+    static constexpr std::array<const char*, 8> adNames{"unknow", "moreMoral", "moreHealing", "moreCondition",
+        "moreBill", "powerTraining", "playerMoral", "playerCondition"};
     const int placement = static_cast<int>(reward);
     const char* adName = placement >= 1 && placement <= 7 ? adNames[static_cast<std::size_t>(placement)] : "unknow";
     TrackEvent("ad_view", {{"ad_type", "REWARDED"}, {"ad_name", adName}, {"ad_state", static_cast<int>(state)}});

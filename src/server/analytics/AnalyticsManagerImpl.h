@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/services/AnalyticsService.h"
 #include "server/analytics/AnalyticsParameter.h"
 #include "server/analytics/IAnalyticsManager.h"
-#include "platform/services/AnalyticsService.h"
 
 #include <string_view>
 #include <vector>
@@ -17,8 +17,8 @@ public:
     void ConfigureTestDevices() override;
     void TrackEarnVirtualCurrency(AnalyticsConstants::VirtualCurrencyName virtualCurrencyName, float value,
         AnalyticsConstants::SaleType saleType) override;
-    void TrackSpendVirtualCurrency(AnalyticsConstants::VirtualCurrencyName virtualCurrencyName, float value,
-        const std::string& itemName) override;
+    void TrackSpendVirtualCurrency(
+        AnalyticsConstants::VirtualCurrencyName virtualCurrencyName, float value, const std::string& itemName) override;
     void TrackLevelUp(AnalyticsConstants::Character character, int level) override;
     void TrackTraining(const std::string& trainingName) override;
     void TrackPlayerPurchase(AnalyticsConstants::Market market) override;
@@ -28,7 +28,8 @@ public:
     void SetUserProperties();
     std::vector<AnalyticsParameter> GetCommonParameters();
     void TrackEvent(std::string_view eventKey, const std::vector<AnalyticsParameter>& parameters);
-    static platform::services::AnalyticsService::Parameter ConvertToFirebaseParameter(const AnalyticsParameter& parameter);
+    static platform::services::AnalyticsService::Parameter ConvertToFirebaseParameter(
+        const AnalyticsParameter& parameter);
 
 private:
     static void ApplyTestDevice();

@@ -28,34 +28,28 @@ std::string DoubleText(double value)
 } // namespace
 
 AnalyticsParameter::AnalyticsParameter(std::string name, std::string value)
-    : name(std::move(name))
-    , type(ParameterType::STRING)
-    , valueString(std::move(value))
-{
-}
+    : name(std::move(name)), type(ParameterType::STRING), valueString(std::move(value))
+{}
 
 AnalyticsParameter::AnalyticsParameter(std::string name, const char* value)
     : AnalyticsParameter(std::move(name), std::string(value))
-{
-}
+{}
 
 AnalyticsParameter::AnalyticsParameter(std::string name, double value)
-    : name(std::move(name))
-    , type(ParameterType::DOUBLE)
-    , valueDouble(value)
+    : name(std::move(name)), type(ParameterType::DOUBLE), valueDouble(value)
 {
     // A value outside the integer range has no truncation; it keeps 0 rather than overflow.
     if (std::isfinite(value) && std::fabs(value) < 9.2e18) {
         valueLong = static_cast<std::int64_t>(value);
     }
-    valueString = std::isfinite(value) ? DoubleText(value) : (std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"));
+    valueString = std::isfinite(value) ? DoubleText(value)
+                                       : (std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"));
 }
 
 AnalyticsParameter::AnalyticsParameter(std::string name, std::int64_t value)
-    : name(std::move(name))
-    , type(ParameterType::LONG)
-    , valueLong(value)
-    , valueDouble(static_cast<double>(value))
-    , valueString(std::to_string(value))
-{
-}
+    : name(std::move(name)),
+      type(ParameterType::LONG),
+      valueLong(value),
+      valueDouble(static_cast<double>(value)),
+      valueString(std::to_string(value))
+{}

@@ -14,8 +14,7 @@ public:
     AnalyticsParameter(std::string name, std::int64_t value);
     AnalyticsParameter(std::string name, int value)
         : AnalyticsParameter(std::move(name), static_cast<std::int64_t>(value))
-    {
-    }
+    {}
 
     std::int64_t GetValueAsLong() const { return valueLong; }
     double GetValueAsDouble() const { return valueDouble; }

@@ -30,5 +30,6 @@ void AnalyticsScreenViews::PopSecondaryScreen()
 
 void AnalyticsScreenViews::SetScreenName(const std::string& screenName, const std::string& screenClass)
 {
-    Log::DebugInfo("[Analytics Screen Views] AVOIDED Setting current screen to " + screenName + " (" + screenClass + ")");
+    Log::DebugInfo(
+        "[Analytics Screen Views] AVOIDED Setting current screen to " + screenName + " (" + screenClass + ")");
 }

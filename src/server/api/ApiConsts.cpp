@@ -25,7 +25,8 @@ std::string ApiConsts::BuildApiUrl(Path path, std::string_view specificUrlParame
 {
     std::string base = Core::configuration ? Core::configuration->GetApiHostProd() : std::string();
     base += path == Path::BIDS ? BIDS_API_PATH : SRC_API_PATH;
-    std::string url = UrlBuilder(std::move(base)).Add("key", API_KEY()).Add("device_id", DeviceUniqueIdentifier()).Build();
+    std::string url
+        = UrlBuilder(std::move(base)).Add("key", API_KEY()).Add("device_id", DeviceUniqueIdentifier()).Build();
     if (!specificUrlParameters.empty()) {
         url += '&';
         url += specificUrlParameters;

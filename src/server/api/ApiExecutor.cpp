@@ -6,8 +6,8 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
-#include "core/util/ApplicationUtils.h"
 #include "core/text/LocalizationManager.h"
+#include "core/util/ApplicationUtils.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
@@ -83,7 +83,7 @@ std::string RetryCount(int attempt, int allowed)
 
 ApiExecutor::ApiExecutor()
     : client(std::make_unique<platform::net::HttpClient>(
-          [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); }))
+        [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); }))
 {
     // A request sent right before a scene load (the device take-over) must still go out.
     persist = true;
@@ -113,10 +113,10 @@ void ApiExecutor::DoGet(int id, std::string url, Callback callback, Receiver dat
         std::move(dataReceiver));
 }
 
-void ApiExecutor::DoPost(int id, std::string url, std::optional<FormBody> body, Callback callback, Receiver dataReceiver,
-    bool requiresAuthorization)
+void ApiExecutor::DoPost(int id, std::string url, std::optional<FormBody> body, Callback callback,
+    Receiver dataReceiver, bool requiresAuthorization)
 {
-    ExecuteRequest(id, RetryableWebRequest::Post(std::move(url), body.value_or(FormBody {}), requiresAuthorization),
+    ExecuteRequest(id, RetryableWebRequest::Post(std::move(url), body.value_or(FormBody{}), requiresAuthorization),
         std::move(callback), std::move(dataReceiver));
 }
 
@@ -158,7 +158,7 @@ Routine ApiExecutor::ExecuteRequestAsync(
             + (parsed ? parsed->Host() : std::string("an unreadable address"));
         Log::Error("[API] " + message);
         if (IApiExecutorCallback* caller = callback.Get(); caller != nullptr && tutorialFinished) {
-            caller->OnError(ApiError {0, message});
+            caller->OnError(ApiError{0, message});
         }
         co_return;
     }
@@ -192,7 +192,7 @@ void ApiExecutor::OnTransportFailure(const std::shared_ptr<RetryableWebRequest>&
     }
     Log::DebugInfo("[API] Error: " + request->error() + ". No more retries.");
     if (IApiExecutorCallback* caller = callback.Get()) {
-        caller->OnError(ApiError {0, request->error()});
+        caller->OnError(ApiError{0, request->error()});
     }
 }
 
@@ -222,8 +222,8 @@ void ApiExecutor::OnAnswer(const std::shared_ptr<RetryableWebRequest>& request, 
         if (request->RetryAttempt <= maxAllowedRetries) {
             Log::DebugInfo("[API] Request failed due to UNAUTHORIZED: " + request->error() + ". Retrying "
                 + RetryCount(request->RetryAttempt, maxAllowedRetries));
-            platform::tween::TweenManager::Default().DelayedCall(SECONDS_WAIT_TO_RETRY_UNAUTHORIZED,
-                [self = Ref<ApiExecutor>(this), request, callback, dataReceiver] {
+            platform::tween::TweenManager::Default().DelayedCall(
+                SECONDS_WAIT_TO_RETRY_UNAUTHORIZED, [self = Ref<ApiExecutor>(this), request, callback, dataReceiver] {
                     if (self) {
                         request->PrepareForRetry();
                         self->ExecuteRequest(request->Id, request, callback, dataReceiver);
@@ -260,7 +260,7 @@ std::optional<ApiError> ApiExecutor::GetPossibleApiError(const std::string& data
     for (const auto& warning : mapped.warnings) {
         Log::Warning(warning);
     }
-    return ApiError {999, ""};
+    return ApiError{999, ""};
 }
 
 void ApiExecutor::CloseOtherSessions()

@@ -21,36 +21,36 @@ public:
 
     void Deserialize(std::string json, std::function<void(Result)> then) override
     {
-        Run([this, json = std::move(json)] {
-            Result result = platform::json::Parse<T>(json, label, read);
-            LogWarnings(result);
-            if (result.model) {
-                Complete(*result.model);
-            }
-            return result;
-        }, std::move(then));
+        Run(
+            [this, json = std::move(json)] {
+                Result result = platform::json::Parse<T>(json, label, read);
+                LogWarnings(result);
+                if (result.model) {
+                    Complete(*result.model);
+                }
+                return result;
+            },
+            std::move(then));
     }
 
     void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override
     {
-        Run([this, json = std::move(dataJsonArray)] {
-            ListResult result = platform::json::ParseList<T>(json, label, read);
-            LogWarnings(result);
-            if (result.model) {
-                for (T& item : *result.model) {
-                    Complete(item);
+        Run(
+            [this, json = std::move(dataJsonArray)] {
+                ListResult result = platform::json::ParseList<T>(json, label, read);
+                LogWarnings(result);
+                if (result.model) {
+                    for (T& item : *result.model) {
+                        Complete(item);
+                    }
                 }
-            }
-            return result;
-        }, std::move(then));
+                return result;
+            },
+            std::move(then));
     }
 
 protected:
-    BaseDeserializer(std::string label, ReadFunction read)
-        : label(std::move(label))
-        , read(read)
-    {
-    }
+    BaseDeserializer(std::string label, ReadFunction read) : label(std::move(label)), read(read) {}
 
     // Values the client adds to a model it has read; runs on the worker.
     virtual void Complete(T&) {}
@@ -60,8 +60,8 @@ protected:
     {
         // Deserializers live for the process; the token only satisfies the owner-bound run.
         static const auto alive = std::make_shared<const bool>(true);
-        platform::engine::Application::Current().GetTaskPool().Run(std::move(work), std::weak_ptr<const bool>(alive),
-            [then = std::move(then)](R result) {
+        platform::engine::Application::Current().GetTaskPool().Run(
+            std::move(work), std::weak_ptr<const bool>(alive), [then = std::move(then)](R result) {
                 if (then) {
                     then(std::move(result));
                 }

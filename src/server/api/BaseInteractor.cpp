@@ -2,10 +2,8 @@
 
 #include "core/log/Log.h"
 
-BaseInteractor::BaseInteractor(std::string className)
-    : className(std::move(className))
-{
-}
+BaseInteractor::BaseInteractor(std::string className) : className(std::move(className))
+{}
 
 std::string BaseInteractor::GetInteractorLogName() const
 {
@@ -20,7 +18,8 @@ CallbackRef<IApiExecutorCallback> BaseInteractor::ExecutorCallback()
 void BaseInteractor::OnSuccess()
 {
     if (!interacting) {
-        Log::Warning(GetInteractorLogName() + "API request success, but interactor is not interacting. Ignoring the response.");
+        Log::Warning(
+            GetInteractorLogName() + "API request success, but interactor is not interacting. Ignoring the response.");
         return;
     }
     Log::DebugInfo(GetInteractorLogName() + "API request success");
@@ -32,10 +31,12 @@ void BaseInteractor::OnSuccess()
 void BaseInteractor::OnError(std::optional<ApiError> error)
 {
     if (!interacting) {
-        Log::Warning(GetInteractorLogName() + "API request error, but interactor is not interacting. Ignoring the response.");
+        Log::Warning(
+            GetInteractorLogName() + "API request error, but interactor is not interacting. Ignoring the response.");
         return;
     }
-    Log::DebugInfo(GetInteractorLogName() + (error ? "API request error -> " + error->ToString() : std::string("API request error")));
+    Log::DebugInfo(GetInteractorLogName()
+        + (error ? "API request error -> " + error->ToString() : std::string("API request error")));
     if (IInteractorCallback* caller = callback.Get()) {
         caller->OnError(std::move(error));
     }

@@ -18,22 +18,17 @@ public:
 
     template <class T>
         requires std::is_convertible_v<T*, I*>
-    CallbackRef(platform::engine::Ref<T> target)
-        : resolve([target] { return static_cast<I*>(target.Get()); })
-    {
-    }
+    CallbackRef(platform::engine::Ref<T> target) : resolve([target] { return static_cast<I*>(target.Get()); })
+    {}
 
     template <class T>
         requires std::is_convertible_v<T*, I*>
-    CallbackRef(const std::shared_ptr<T>& target)
-        : CallbackRef(target.get(), std::weak_ptr<const void>(target))
-    {
-    }
+    CallbackRef(const std::shared_ptr<T>& target) : CallbackRef(target.get(), std::weak_ptr<const void>(target))
+    {}
 
     CallbackRef(I* target, std::weak_ptr<const void> life)
         : resolve([target, life = std::move(life)] { return life.expired() ? nullptr : target; })
-    {
-    }
+    {}
 
     I* Get() const { return resolve ? resolve() : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -2,7 +2,5 @@
 
 #include "server/api/TimeDataReceiver.h"
 
-DataReceiverPool::DataReceiverPool()
-    : TimeDataReceiver(std::make_shared<::TimeDataReceiver>())
-{
-}
+DataReceiverPool::DataReceiverPool() : TimeDataReceiver(std::make_shared<::TimeDataReceiver>())
+{}

@@ -2,7 +2,5 @@
 
 #include "server/api/ServerTimeDeserializer.h"
 
-DeserializerPool::DeserializerPool()
-    : ServerTimeDeserializer(std::make_shared<::ServerTimeDeserializer>())
-{
-}
+DeserializerPool::DeserializerPool() : ServerTimeDeserializer(std::make_shared<::ServerTimeDeserializer>())
+{}

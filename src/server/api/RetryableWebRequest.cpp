@@ -22,8 +22,7 @@ struct RetryableWebRequest::Transfer {
 };
 
 RetryableWebRequest::RetryableWebRequest(std::unique_ptr<HttpRequest> request, bool requiresAuthorization)
-    : RequiresAuthorization(requiresAuthorization)
-    , request(std::move(request))
+    : RequiresAuthorization(requiresAuthorization), request(std::move(request))
 {
     Authorize();
 }
@@ -36,7 +35,8 @@ std::shared_ptr<RetryableWebRequest> RetryableWebRequest::Get(std::string url, b
         std::make_unique<HttpRequest>(HttpRequest::Get(std::move(url))), requiresAuthorization));
 }
 
-std::shared_ptr<RetryableWebRequest> RetryableWebRequest::Post(std::string url, FormData formData, bool requiresAuthorization)
+std::shared_ptr<RetryableWebRequest> RetryableWebRequest::Post(
+    std::string url, FormData formData, bool requiresAuthorization)
 {
     auto made = std::shared_ptr<RetryableWebRequest>(new RetryableWebRequest(
         std::make_unique<HttpRequest>(HttpRequest::PostForm(std::move(url), formData)), requiresAuthorization));
@@ -44,7 +44,8 @@ std::shared_ptr<RetryableWebRequest> RetryableWebRequest::Post(std::string url, 
     return made;
 }
 
-std::shared_ptr<RetryableWebRequest> RetryableWebRequest::PostWithBody(std::string url, std::string body, bool requiresAuthorization)
+std::shared_ptr<RetryableWebRequest> RetryableWebRequest::PostWithBody(
+    std::string url, std::string body, bool requiresAuthorization)
 {
     auto made = std::shared_ptr<RetryableWebRequest>(new RetryableWebRequest(
         std::make_unique<HttpRequest>(HttpRequest::PostJson(std::move(url), body)), requiresAuthorization));
@@ -59,7 +60,8 @@ void RetryableWebRequest::Authorize()
     if (!RequiresAuthorization || !MayCarryToken()) {
         return;
     }
-    const std::string token = Core::preferences ? Core::preferences->Get(Preferences::PrefKey::OAUTH_TOKEN) : std::string();
+    const std::string token
+        = Core::preferences ? Core::preferences->Get(Preferences::PrefKey::OAUTH_TOKEN) : std::string();
     request->SetHeader(AUTHORIZATION_HEADER, token);
 }
 
@@ -126,7 +128,8 @@ std::string RetryableWebRequest::error() const
     }
     const HttpResponse& response = *transfer->response;
     if (response.IsTransportError()) {
-        return response.errorMessage.empty() ? std::string("Cannot connect to destination host") : response.errorMessage;
+        return response.errorMessage.empty() ? std::string("Cannot connect to destination host")
+                                             : response.errorMessage;
     }
     return response.IsHttpError() ? "HTTP/1.1 " + std::to_string(response.statusCode) : std::string();
 }

@@ -22,7 +22,8 @@ public:
 
     static std::shared_ptr<RetryableWebRequest> Get(std::string url, bool requiresAuthorization);
     static std::shared_ptr<RetryableWebRequest> Post(std::string url, FormData formData, bool requiresAuthorization);
-    static std::shared_ptr<RetryableWebRequest> PostWithBody(std::string url, std::string body, bool requiresAuthorization);
+    static std::shared_ptr<RetryableWebRequest> PostWithBody(
+        std::string url, std::string body, bool requiresAuthorization);
 
     ~RetryableWebRequest();
     RetryableWebRequest(const RetryableWebRequest&) = delete;

@@ -2,19 +2,19 @@
 
 #include "platform/device/LocalClock.h"
 
-ServerTimeDeserializer::ServerTimeDeserializer()
-    : BaseDeserializer("ServerTimeModel", &ServerTimeModel::Read)
-{
-}
+ServerTimeDeserializer::ServerTimeDeserializer() : BaseDeserializer("ServerTimeModel", &ServerTimeModel::Read)
+{}
 
 void ServerTimeDeserializer::DeserializeList(std::string, std::function<void(ListResult)> then)
 {
-    Run([] {
-        ListResult refused;
-        refused.status = platform::json::ParseStatus::PARSE_ERROR;
-        refused.error = "DeserializeList is not implemented for ServerTimeModel";
-        return refused;
-    }, std::move(then));
+    Run(
+        [] {
+            ListResult refused;
+            refused.status = platform::json::ParseStatus::PARSE_ERROR;
+            refused.error = "DeserializeList is not implemented for ServerTimeModel";
+            return refused;
+        },
+        std::move(then));
 }
 
 void ServerTimeDeserializer::Complete(ServerTimeModel& model)

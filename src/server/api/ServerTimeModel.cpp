@@ -7,9 +7,9 @@ namespace {
 // The reader keeps server dates on the system epoch; ours are plain calendar values.
 void ReadDate(platform::json::Reader& in, std::string_view key, DateTime& member)
 {
-    platform::json::DateTime value {member.time_since_epoch()};
+    platform::json::DateTime value{member.time_since_epoch()};
     if (in.Read(key, value) == platform::json::FieldState::READ) {
-        member = DateTime {value.time_since_epoch()};
+        member = DateTime{value.time_since_epoch()};
     }
 }
 

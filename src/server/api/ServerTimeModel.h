@@ -10,11 +10,11 @@ class Reader;
 class ServerTimeModel {
 public:
     // The client's local time the request carried, as the server sends it back.
-    DateTime SendTime {};
+    DateTime SendTime{};
     // The server's own time when it answered.
-    DateTime ServerTime {};
+    DateTime ServerTime{};
     // The client's local time at which the answer was read; not part of the JSON.
-    DateTime RecieveTime {};
+    DateTime RecieveTime{};
 
     static void Read(platform::json::Reader& in, ServerTimeModel& model);
 };

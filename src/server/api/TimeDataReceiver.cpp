@@ -12,10 +12,11 @@ void TimeDataReceiver::OnDataModelUpdate(int requestId, const std::string& data)
     if (requestId != static_cast<int>(TimeInteractor::RequestId::GET_SERVER_TIME) || !Core::DeserializerPool) {
         return;
     }
-    Core::DeserializerPool->ServerTimeDeserializer->Deserialize(data, [](IDeserializer<ServerTimeModel>::Result result) {
-        if (result.model && Core::events) {
-            Core::events->Trigger(EventSystems::DataReceived::TimeSynchronizationReceived {
-                std::make_shared<ServerTimeModel>(*result.model)});
-        }
-    });
+    Core::DeserializerPool->ServerTimeDeserializer->Deserialize(
+        data, [](IDeserializer<ServerTimeModel>::Result result) {
+            if (result.model && Core::events) {
+                Core::events->Trigger(EventSystems::DataReceived::TimeSynchronizationReceived{
+                    std::make_shared<ServerTimeModel>(*result.model)});
+            }
+        });
 }

@@ -1,10 +1,10 @@
 #include "server/assets/FlagsDatabase.h"
 
 #include "core/settings/GlobalConsts.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
-#include "platform/services/PlatformLog.h"
 #include "platform/storage/ReadWholeFile.h"
 
 #include <nlohmann/json.hpp>
@@ -123,9 +123,10 @@ FlagDesign NeutralDesign()
 
 FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
 {
-    nlohmann::json designs = nlohmann::json::parse(platform::storage::ReadWholeFile(designsFile).value_or(""), nullptr, false);
+    nlohmann::json designs
+        = nlohmann::json::parse(platform::storage::ReadWholeFile(designsFile).value_or(""), nullptr, false);
     if (!designs.is_object()) {
-        platform::services::PlatformLog::Write(platform::services::PlatformLog::Kind::WARNING,
+        platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING,
             "[Streaming Asset Loader] Could not read the flag designs " + designsFile.string());
         designs = nlohmann::json::object();
     }
@@ -136,7 +137,8 @@ FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
         if (!sprites.Contains(sprite)) {
             const FlagDesign design
                 = designs.contains(code) && designs[code].is_object() ? ReadDesign(designs[code]) : NeutralDesign();
-            sprites.Register(sprite, [design](ShapePainter& painter) { design.Paint(painter); }, FLAG_ASPECT);
+            sprites.Register(
+                sprite, [design](ShapePainter& painter) { design.Paint(painter); }, FLAG_ASPECT);
         }
         database.Flags[code + ".png"] = sprite;
     }

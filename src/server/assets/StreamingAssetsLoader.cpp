@@ -7,14 +7,14 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Image.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/net/HttpClient.h"
-#include "platform/services/PlatformLog.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
 #include "platform/storage/ReadWholeFile.h"
 
 #include <optional>
 
-using platform::services::PlatformLog;
+using platform::log::PlatformLog;
 
 namespace {
 
@@ -34,14 +34,15 @@ StreamingAssetsLoader::~StreamingAssetsLoader() = default;
 
 void StreamingAssetsLoader::OnSingletonReady()
 {
-    flagsDatabase = FlagsDatabase::Load(platform::storage::ReadOnlyAssetsFolder() / "ISO Flags" / FlagsDatabase::DESIGNS_FILE);
+    flagsDatabase
+        = FlagsDatabase::Load(platform::storage::ReadOnlyAssetsFolder() / "ISO Flags" / FlagsDatabase::DESIGNS_FILE);
     Core::streamingAssetsLoader = this;
     Core::localizationManager = std::make_shared<LocalizationManager>();
     Core::localizationManager->Initialize();
 }
 
-void StreamingAssetsLoader::LoadJsonAsynch(const std::string& streamingAssetsRelativePath,
-    const std::string& assetName, JsonCallback onLoadedCallback)
+void StreamingAssetsLoader::LoadJsonAsynch(
+    const std::string& streamingAssetsRelativePath, const std::string& assetName, JsonCallback onLoadedCallback)
 {
     const std::string root = platform::storage::ReadOnlyAssetsFolder().string();
     LoadJson(root + "/" + streamingAssetsRelativePath + "/" + assetName, std::move(onLoadedCallback));
@@ -79,31 +80,32 @@ void StreamingAssetsLoader::LoadSpriteAsynch(const std::string& streamingAssetsR
     const std::string& assetName, SpriteCallback onLoadedCallback,
     platform::engine::Ref<platform::gui::Image> destinationImage)
 {
-    auto deliver = [onLoadedCallback = std::move(onLoadedCallback), destinationImage](
-                       const std::optional<std::string>& sprite) {
-        if (onLoadedCallback) {
-            onLoadedCallback(sprite);
-        }
-        if (destinationImage) {
-            if (sprite) {
-                destinationImage->sprite = *sprite;
-            } else {
-                destinationImage->GetGameObject().SetActive(false);
-            }
-        }
-    };
+    auto deliver
+        = [onLoadedCallback = std::move(onLoadedCallback), destinationImage](const std::optional<std::string>& sprite) {
+              if (onLoadedCallback) {
+                  onLoadedCallback(sprite);
+              }
+              if (destinationImage) {
+                  if (sprite) {
+                      destinationImage->sprite = *sprite;
+                  } else {
+                      destinationImage->GetGameObject().SetActive(false);
+                  }
+              }
+          };
     if (streamingAssetsRelativePath == "ISO Flags") {
         const auto found = flagsDatabase.Flags.find(assetName);
         if (found == flagsDatabase.Flags.end()) {
-            PlatformLog::Write(PlatformLog::Kind::WARNING, "[Streaming Asset Loader] Could not load ISO flag " + assetName);
+            PlatformLog::Write(
+                PlatformLog::Kind::WARNING, "[Streaming Asset Loader] Could not load ISO flag " + assetName);
             return;
         }
         deliver(found->second);
         return;
     }
     // Pictures are drawn from shapes under their names; a picture file has no sprite to become.
-    const std::string path = platform::storage::ReadOnlyAssetsFolder().string() + "/" + streamingAssetsRelativePath
-        + "/" + assetName;
+    const std::string path
+        = platform::storage::ReadOnlyAssetsFolder().string() + "/" + streamingAssetsRelativePath + "/" + assetName;
     PlatformLog::Write(PlatformLog::Kind::WARNING, "[Streaming Asset Loader] Could not download texture for " + path);
     deliver(std::nullopt);
 }

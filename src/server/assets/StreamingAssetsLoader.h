@@ -27,8 +27,8 @@ public:
     StreamingAssetsLoader();
     ~StreamingAssetsLoader() override;
 
-    void LoadJsonAsynch(const std::string& streamingAssetsRelativePath, const std::string& assetName,
-        JsonCallback onLoadedCallback);
+    void LoadJsonAsynch(
+        const std::string& streamingAssetsRelativePath, const std::string& assetName, JsonCallback onLoadedCallback);
     // A path containing "://" is fetched over HTTP; its body is delivered whatever the outcome.
     void LoadJson(const std::string& filePath, JsonCallback onLoadedCallback);
     // Flags ("ISO Flags") answer at once from the flag table. Both the callback and the image

@@ -30,7 +30,8 @@ std::string TypeName(const std::type_info& type)
 
 DateTime ServerNow()
 {
-    return Core::dateUtils ? Core::dateUtils->GetServerNowTime() : platform::device::LocalClock::Now() - DateUtils::serverDiff;
+    return Core::dateUtils ? Core::dateUtils->GetServerNowTime()
+                           : platform::device::LocalClock::Now() - DateUtils::serverDiff;
 }
 
 template <class... Types>
@@ -51,22 +52,23 @@ void NotificationsManager::Start()
     Core::notifications = this;
 }
 
-void NotificationsManager::ScheduleEvent(
-    DateTime time, float expirationMinutes, std::shared_ptr<const ScheduledEvent> eventToSchedule, ScheduledAction callback)
+void NotificationsManager::ScheduleEvent(DateTime time, float expirationMinutes,
+    std::shared_ptr<const ScheduledEvent> eventToSchedule, ScheduledAction callback)
 {
     if (!eventToSchedule) {
         return;
     }
     const DateTime local = Core::dateUtils ? Core::dateUtils->ConvertServerToLocalDateTime(time) : time;
-    Log::DebugInfo("[NotificationsManager] Scheduling event " + TypeName(typeid(*eventToSchedule)) + " at local time: "
-        + platform::json::FormatDateTime(platform::json::DateTime {local.time_since_epoch()}));
+    Log::DebugInfo("[NotificationsManager] Scheduling event " + TypeName(typeid(*eventToSchedule))
+        + " at local time: " + platform::json::FormatDateTime(platform::json::DateTime{local.time_since_epoch()}));
     scheduledEvents.push_back({time, std::move(eventToSchedule), std::move(callback), expirationMinutes});
     if (!scheduleChecking) {
         StartChecker();
     }
 }
 
-void NotificationsManager::UnscheduleEvent(const ScheduledEvent& eventScheduled, const ScheduledAction& callbackScheduled)
+void NotificationsManager::UnscheduleEvent(
+    const ScheduledEvent& eventScheduled, const ScheduledAction& callbackScheduled)
 {
     ++checkerRun;
     for (auto it = scheduledEvents.begin(); it != scheduledEvents.end(); ++it) {
@@ -127,7 +129,7 @@ void NotificationsManager::TriggerEvent(const ScheduledEvent& eventToFire)
     if (!Core::events) {
         return;
     }
-    TriggerFirstMatch<NextPromisesTimeFinished, StadiumBuildingFinished, NextAuctionTimeFinished, NextScoutingTimeFinished,
-        NextMatchTimeArrives, LiveMatchTimeExpired, SeasonStatusChangeTimeArrives, DailyPlayerOfferExpired,
-        NextDailyPlayerOfferTimeFinished>(eventToFire);
+    TriggerFirstMatch<NextPromisesTimeFinished, StadiumBuildingFinished, NextAuctionTimeFinished,
+        NextScoutingTimeFinished, NextMatchTimeArrives, LiveMatchTimeExpired, SeasonStatusChangeTimeArrives,
+        DailyPlayerOfferExpired, NextDailyPlayerOfferTimeFinished>(eventToFire);
 }

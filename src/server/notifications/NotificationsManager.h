@@ -19,7 +19,7 @@ public:
     using ScheduledEvent = EventSystems::Scheduled::ScheduledEvent;
 
     struct ScheduledEventModel {
-        DateTime FireAt {};
+        DateTime FireAt{};
         std::shared_ptr<const ScheduledEvent> EventToFire;
         ScheduledAction Callback;
         // 0 never runs out.

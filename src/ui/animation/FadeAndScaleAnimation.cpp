@@ -57,8 +57,7 @@ void FadeAndScaleAnimation::AddScale(RectTransform& rect)
     Ref<RectTransform> target(rect);
     rect.SetLocalScale({scaleRange.y, scaleRange.y});
     auto scaleTo = [this, target](float end) {
-        return TweenManager::Default().To<float>(
-            [target] { return target ? target->LocalScale().x : 1.0f; },
+        return TweenManager::Default().To<float>([target] { return target ? target->LocalScale().x : 1.0f; },
             [target](float s) {
                 if (target) target->SetLocalScale({s, s});
             },
@@ -73,8 +72,7 @@ void FadeAndScaleAnimation::AddFade(CanvasGroup& group)
     Ref<CanvasGroup> target(group);
     group.alpha = alphaRange.x;
     auto fadeTo = [this, target](float end) {
-        return TweenManager::Default().To<float>(
-            [target] { return target ? target->alpha : 0.0f; },
+        return TweenManager::Default().To<float>([target] { return target ? target->alpha : 0.0f; },
             [target](float a) {
                 if (target) target->alpha = a;
             },

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Vec2.h"
+#include "platform/math/Vec2.h"
 
 #include <functional>
 #include <memory>
@@ -24,10 +24,10 @@ public:
     float animationDuration = 0.25f;
     platform::engine::Ref<platform::gui::RectTransform> scalingRect;
     // x the shown scale, y the hidden one.
-    platform::render::Vec2 scaleRange{1.0f, 1.1f};
+    platform::math::Vec2 scaleRange{1.0f, 1.1f};
     platform::engine::Ref<platform::gui::CanvasGroup> fadingCanvasGroup;
     // x the hidden opacity, y the shown one.
-    platform::render::Vec2 alphaRange{0.0f, 1.0f};
+    platform::math::Vec2 alphaRange{0.0f, 1.0f};
     std::vector<platform::engine::Ref<platform::gui::CanvasGroup>> fadingCanvasGroups;
 
     void StartShowAnimation(std::function<void()> onComplete);

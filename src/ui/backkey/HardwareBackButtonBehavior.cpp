@@ -2,13 +2,13 @@
 
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/text/LocalizedText.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/TweenLink.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
-#include "core/text/LocalizedText.h"
 #include "ui/popups/PopupManager.h"
 
 #include <algorithm>
@@ -56,8 +56,8 @@ void HardwareBackButtonBehavior::AddItem(IDismissable& item)
 
 bool HardwareBackButtonBehavior::Contains(const IDismissable& item) const
 {
-    return std::any_of(dismisablesStack.begin(), dismisablesStack.end(),
-        [&item](const Entry& entry) { return entry.item == &item; });
+    return std::any_of(
+        dismisablesStack.begin(), dismisablesStack.end(), [&item](const Entry& entry) { return entry.item == &item; });
 }
 
 bool HardwareBackButtonBehavior::DismissTopItem()

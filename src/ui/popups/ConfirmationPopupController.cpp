@@ -2,11 +2,11 @@
 
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
+#include "core/text/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "core/text/LocalizedText.h"
 #include "ui/popups/PopupBehaviour.h"
 
 using platform::gui::Button;
@@ -28,8 +28,10 @@ void ConfirmationPopupController::Awake()
     if (!confirmationMessageText) confirmationMessageText = Part<Label>(self, "Window/Message");
     if (!acceptButton) acceptButton = Part<Button>(self, "Window/Buttons/Accept");
     if (!cancelButton) cancelButton = Part<Button>(self, "Window/Buttons/Cancel");
-    if (!acceptButtonText && acceptButton) acceptButtonText = acceptButton->GetGameObject().GetComponentInChildren<Label>(true);
-    if (!cancelButtonText && cancelButton) cancelButtonText = cancelButton->GetGameObject().GetComponentInChildren<Label>(true);
+    if (!acceptButtonText && acceptButton)
+        acceptButtonText = acceptButton->GetGameObject().GetComponentInChildren<Label>(true);
+    if (!cancelButtonText && cancelButton)
+        cancelButtonText = cancelButton->GetGameObject().GetComponentInChildren<Label>(true);
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
     if (popupBehaviour) {
         // Runs in the frame of the destruction, before the object is freed.

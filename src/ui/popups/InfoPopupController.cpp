@@ -1,10 +1,10 @@
 #include "ui/popups/InfoPopupController.h"
 
 #include "core/log/Log.h"
+#include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Ui.h"
-#include "core/text/TextLocalizator.h"
 #include "ui/popups/PopupBehaviour.h"
 
 #include <algorithm>
@@ -54,15 +54,24 @@ bool InfoPopupController::ValidateList(const std::vector<InfoTypeConfiguration>&
 std::string_view InfoPopupController::InfoTypeName(InfoType type)
 {
     switch (type) {
-    case InfoType::UNDEFINDED: return "UNDEFINDED";
-    case InfoType::LEAGUE_ENDED: return "LEAGUE_ENDED";
-    case InfoType::LEAGUE_LEVE_UP: return "LEAGUE_LEVE_UP";
-    case InfoType::CUP_ENDED: return "CUP_ENDED";
-    case InfoType::CUP_WINNER: return "CUP_WINNER";
-    case InfoType::STADIUM_BUILD_FINISHED: return "STADIUM_BUILD_FINISHED";
-    case InfoType::BANKRUPT_WARNING: return "BANKRUPT_WARNING";
-    case InfoType::FORMATION_WARNING: return "FORMATION_WARNING";
-    case InfoType::LAST_MATCH: return "LAST_MATCH";
+    case InfoType::UNDEFINDED:
+        return "UNDEFINDED";
+    case InfoType::LEAGUE_ENDED:
+        return "LEAGUE_ENDED";
+    case InfoType::LEAGUE_LEVE_UP:
+        return "LEAGUE_LEVE_UP";
+    case InfoType::CUP_ENDED:
+        return "CUP_ENDED";
+    case InfoType::CUP_WINNER:
+        return "CUP_WINNER";
+    case InfoType::STADIUM_BUILD_FINISHED:
+        return "STADIUM_BUILD_FINISHED";
+    case InfoType::BANKRUPT_WARNING:
+        return "BANKRUPT_WARNING";
+    case InfoType::FORMATION_WARNING:
+        return "FORMATION_WARNING";
+    case InfoType::LAST_MATCH:
+        return "LAST_MATCH";
     }
     return "UNDEFINDED";
 }

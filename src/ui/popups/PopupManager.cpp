@@ -1,10 +1,10 @@
 #include "ui/popups/PopupManager.h"
 
 #include "core/locator/Core.h"
+#include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/ConfirmationPopupController.h"
-#include "core/text/TextLocalizator.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -13,20 +13,19 @@ using platform::engine::Ref;
 using platform::engine::Template;
 
 PopupManager::PopupManager()
-    : confirmationPopupTemplate(PopupTemplates::ConfirmationPopup())
-    , loadingBlockerTemplate(PopupTemplates::LoadingBlocker())
-    , infoPopupTemplate(PopupTemplates::InfoPopup())
-    , rulesPopupTemplate(PopupTemplates::RulesPopup())
-{
-}
+    : confirmationPopupTemplate(PopupTemplates::ConfirmationPopup()),
+      loadingBlockerTemplate(PopupTemplates::LoadingBlocker()),
+      infoPopupTemplate(PopupTemplates::InfoPopup()),
+      rulesPopupTemplate(PopupTemplates::RulesPopup())
+{}
 
 void PopupManager::Awake()
 {
     Core::popupManager = this;
 }
 
-Ref<GameObject> PopupManager::CreatePopup(
-    const Template& popupTemplate, const AnalyticsScreenViews::ScreenView* screen, std::function<void()> dismissCallback)
+Ref<GameObject> PopupManager::CreatePopup(const Template& popupTemplate, const AnalyticsScreenViews::ScreenView* screen,
+    std::function<void()> dismissCallback)
 {
     if (screen && Core::analyticsScreenViews) {
         Core::analyticsScreenViews->SetSecondaryScreen(*screen);

@@ -42,7 +42,8 @@ Node PopupFrame(const char* name, float width, float height, std::initializer_li
 {
     Node window = ui::Panel("Window", ui::Centered(width, height), WINDOW, content);
     window.Child(ui::ButtonNode("Close", ui::At(Alignment::UPPER_RIGHT, 80, 80, -16, -16), "X", CLOSE));
-    Node frame = ui::Screen(name, {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window}, PopupTemplates::POPUP_SORT_ORDER);
+    Node frame = ui::Screen(
+        name, {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window}, PopupTemplates::POPUP_SORT_ORDER);
     return Animated(frame);
 }
 
@@ -142,8 +143,8 @@ Template PopupTemplates::Toast()
 
 Template PopupTemplates::TouchBlocker()
 {
-    Node blocker = ui::Screen("TouchBlocker", {ui::Panel("Blocker", ui::Stretch(), platform::render::CLEAR)},
-        TOUCH_BLOCKER_SORT_ORDER);
+    Node blocker = ui::Screen(
+        "TouchBlocker", {ui::Panel("Blocker", ui::Stretch(), platform::render::CLEAR)}, TOUCH_BLOCKER_SORT_ORDER);
     blocker.Inactive();
     return blocker;
 }

@@ -1,11 +1,11 @@
 #include "ui/popups/RulesPopupController.h"
 
 #include "core/log/Log.h"
+#include "core/text/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "core/text/LocalizedText.h"
 #include "ui/popups/PopupBehaviour.h"
 
 #include <algorithm>

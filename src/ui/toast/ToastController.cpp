@@ -2,13 +2,13 @@
 
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/text/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TweenLink.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/TweenManager.h"
-#include "core/text/LocalizedText.h"
 
 using platform::engine::Ref;
 using platform::tween::TweenManager;

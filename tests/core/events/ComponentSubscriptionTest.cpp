@@ -32,20 +32,20 @@ TEST_F(ComponentSubscriptionTest, SubscriptionEndsWithItsComponent)
     platform::engine::Application app;
     Ref<GameObject> object = GameObject::Create("Screen");
     Ref<Screen> screen = &object->AddComponent<Screen>();
-    Core::events->Trigger(EventSystems::LanguageUpdated {});
+    Core::events->Trigger(EventSystems::LanguageUpdated{});
     EXPECT_EQ(heard, 1);
 
     platform::engine::Object::Destroy(object);
-    Core::events->Trigger(EventSystems::LanguageUpdated {});
+    Core::events->Trigger(EventSystems::LanguageUpdated{});
     app.RunFrame(1.0f / 60.0f);
-    Core::events->Trigger(EventSystems::LanguageUpdated {});
+    Core::events->Trigger(EventSystems::LanguageUpdated{});
     EXPECT_EQ(heard, 1) << "no event reaches a destroyed component, before or after it is freed";
 
     // A new component, perhaps at the same address, neither inherits nor removes the old one.
     Ref<GameObject> next = GameObject::Create("Screen");
     Ref<Screen> nextScreen = &next->AddComponent<Screen>();
     Core::events->Unsubscribe(EventSystems::Callback<&Screen::OnLanguageUpdated>(nextScreen.Get()));
-    Core::events->Trigger(EventSystems::LanguageUpdated {});
+    Core::events->Trigger(EventSystems::LanguageUpdated{});
     EXPECT_EQ(heard, 1);
 }
 
@@ -55,7 +55,10 @@ struct ColourListener {
     {
         calls.push_back("crest secondary " + std::to_string(static_cast<int>(obj->CustomizationItem)));
     }
-    void OnLocalPrimary(std::shared_ptr<Customization::LocalJersey::PrimaryColorSelected>) { calls.push_back("local primary"); }
+    void OnLocalPrimary(std::shared_ptr<Customization::LocalJersey::PrimaryColorSelected>)
+    {
+        calls.push_back("local primary");
+    }
     void OnAnyColour(std::shared_ptr<Customization::ColorSelectedEvent>) { calls.push_back("base"); }
 };
 
@@ -69,7 +72,7 @@ TEST_F(ComponentSubscriptionTest, ColourPicksReachOnlyTheirOwnClass)
     auto pick = std::make_shared<Customization::Crest::SecondaryColorSelected>();
     pick->CustomizationItem = static_cast<CustomizationItem>(2);
     Core::events->Trigger(pick);
-    EXPECT_EQ(listener.calls, (std::vector<std::string> {"crest secondary 2"}));
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"crest secondary 2"}));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ struct Scenario {
     std::vector<std::string> calls;
     std::deque<Recorder> recorders;
 
-    Recorder& Make(const std::string& name) { return recorders.emplace_back(Recorder {name, this, {}}); }
+    Recorder& Make(const std::string& name) { return recorders.emplace_back(Recorder{name, this, {}}); }
 };
 
 void Recorder::OnPing(Ping obj)
@@ -114,11 +114,11 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
     {"an event nobody hears is not kept for later subscribers",
         [](Scenario& s) {
             auto& a = s.Make("a");
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
             s.bus->Unsubscribe(Callback<&Recorder::OnPong>(&a));
-            s.bus->Trigger(Pong {});
+            s.bus->Trigger(Pong{});
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Trigger(Ping {2});
+            s.bus->Trigger(Ping{2});
         },
         {"a:2"}},
     {"a handler subscribed twice runs twice until one unsubscribe",
@@ -126,9 +126,9 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& a = s.Make("a");
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
             s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Trigger(Ping {2});
+            s.bus->Trigger(Ping{2});
         },
         {"a:1", "a:1", "a:2"}},
     {"unsubscribe matches target and method, not the class",
@@ -140,9 +140,9 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&other));
             s.bus->Unsubscribe(Callback<&Recorder::OnPingByReference>(&a));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
             s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Trigger(Ping {2});
+            s.bus->Trigger(Ping{2});
         },
         {"a:1", "b:1", "b:2"}},
     {"a failing handler does not stop the others",
@@ -153,7 +153,7 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             s.bus->Subscribe(Callback<&Recorder::Throwing>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Subscribe(Callback<&Recorder::OnPingByReference>(&c));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
         },
         {"a:throw", "b:1", "c:ref1"}},
     {"a handler that unsubscribes itself passes over the next one in that dispatch only",
@@ -165,8 +165,8 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&c));
-            s.bus->Trigger(Ping {1});
-            s.bus->Trigger(Ping {2});
+            s.bus->Trigger(Ping{1});
+            s.bus->Trigger(Ping{2});
         },
         {"a:1", "c:1", "b:2", "c:2"}},
     {"a handler removed before its turn does not run",
@@ -178,7 +178,7 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&c));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
         },
         {"a:1", "b:1"}},
     {"a handler subscribed during the dispatch runs last in it",
@@ -193,7 +193,7 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             };
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
         },
         {"a:1", "b:1", "late:1"}},
     {"a nested trigger runs to its end before the next handler",
@@ -201,12 +201,12 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& a = s.Make("a");
             auto& b = s.Make("b");
             auto& c = s.Make("c");
-            a.onPing = [&s] { s.bus->Trigger(Pong {}); };
+            a.onPing = [&s] { s.bus->Trigger(Pong{}); };
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Subscribe(Callback<&Recorder::OnPong>(&b));
             s.bus->Subscribe(Callback<&Recorder::OnPong>(&c));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
         },
         {"a:1", "b:pong", "c:pong", "b:1"}},
     {"each handler of a record event gets its own copy",
@@ -215,7 +215,7 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& b = s.Make("b");
             s.bus->Subscribe(Callback<&Recorder::Mutating>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
         },
         {"a:99", "b:1"}},
     {"all handlers of a class event share the object, an empty one stays empty",
@@ -225,7 +225,7 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             s.bus->Subscribe(Callback<&Recorder::OnShared>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnShared>(&b));
             s.bus->Trigger(std::make_shared<SharedEvent>());
-            s.bus->Trigger(std::shared_ptr<SharedEvent> {});
+            s.bus->Trigger(std::shared_ptr<SharedEvent>{});
         },
         {"a:1", "b:2", "a:empty", "b:empty"}},
     {"keys are exact types, never their bases",
@@ -252,9 +252,9 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& b = s.Make("b");
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Clear();
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Trigger(Ping {2});
+            s.bus->Trigger(Ping{2});
         },
         {"b:2"}},
     {"clear inside a handler ends that dispatch",
@@ -264,7 +264,7 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             a.onPing = [&s] { s.bus->Clear(); };
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Trigger(Ping {1});
+            s.bus->Trigger(Ping{1});
         },
         {"a:1"}},
 };
@@ -292,9 +292,9 @@ TEST(GenericEventSystemTest, HandlerThatReleasesTheBusFinishesItsDispatch)
     scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
     scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
 
-    scenario.bus->Trigger(Ping {1});
+    scenario.bus->Trigger(Ping{1});
 
-    EXPECT_EQ(scenario.calls, (std::vector<std::string> {"a:1", "b:1"}));
+    EXPECT_EQ(scenario.calls, (std::vector<std::string>{"a:1", "b:1"}));
     EXPECT_TRUE(watched.expired());
 }
 

@@ -19,7 +19,10 @@ int heardByOldSubscriber = 0;
 // Subscribes in its creation step, as the loading controller does, and never unsubscribes.
 class CreatedListener : public platform::engine::Component {
 protected:
-    void Awake() override { Core::events->Subscribe(EventSystems::Callback<&CreatedListener::OnLanguageUpdated>(this)); }
+    void Awake() override
+    {
+        Core::events->Subscribe(EventSystems::Callback<&CreatedListener::OnLanguageUpdated>(this));
+    }
 
 private:
     void OnLanguageUpdated(EventSystems::LanguageUpdated) { ++heardByScene; }
@@ -49,7 +52,7 @@ TEST_F(CoreInitializatorTest, EveryLoadOfItsSceneStartsFromAFreshCore)
         app.GetSceneManager().LoadScene("Loading Scene");
         app.RunFrame(1.0f / 60.0f);
         EXPECT_NE(Core::events, previousBus);
-        Core::events->Trigger(EventSystems::LanguageUpdated {});
+        Core::events->Trigger(EventSystems::LanguageUpdated{});
         EXPECT_EQ(heardByScene, load) << "the reloaded scene's listener alone hears the new bus";
     }
     EXPECT_EQ(heardByOldSubscriber, 0);

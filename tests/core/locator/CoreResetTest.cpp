@@ -40,7 +40,7 @@ TEST_F(CoreResetTest, ResetDropsEverySubscriptionAndKeepsProcessServices)
     Listener after;
     Core::events->Subscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&after));
     Core::events->Unsubscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&before));
-    Core::events->Trigger(EventSystems::LanguageUpdated {});
+    Core::events->Trigger(EventSystems::LanguageUpdated{});
     EXPECT_EQ(before.heard, 0);
     EXPECT_EQ(after.heard, 1);
 }

@@ -23,11 +23,7 @@ std::vector<std::string> calls;
 // A singleton as the services are: it stores itself when ready and hears the bus.
 class Probe : public SceneSingleton<Probe> {
 public:
-    explicit Probe(std::string name, bool persistent)
-        : name(std::move(name))
-    {
-        persist = persistent;
-    }
+    explicit Probe(std::string name, bool persistent) : name(std::move(name)) { persist = persistent; }
 
     static inline Ref<Probe> registered;
     std::string name;
@@ -76,7 +72,7 @@ protected:
     bool ObjectAlive(const std::string& objectName)
     {
         auto& scenes = app.GetSceneManager();
-        std::vector<Scene*> all {&scenes.PersistentScene()};
+        std::vector<Scene*> all{&scenes.PersistentScene()};
         for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
             all.push_back(&scenes.GetSceneAt(i));
         }
@@ -93,7 +89,7 @@ protected:
     void Announce()
     {
         calls.clear();
-        Core::events->Trigger(EventSystems::LanguageUpdated {});
+        Core::events->Trigger(EventSystems::LanguageUpdated{});
     }
 
     platform::engine::Application app;
@@ -105,7 +101,7 @@ TEST_F(SceneSingletonTest, PersistentKeepsTheFirstInstanceAcrossLoadsAndResets)
     RegisterScene("Main Scene", {"third"}, true);
 
     Load("Loading Scene");
-    EXPECT_EQ(calls, (std::vector<std::string> {"first ready"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first ready"}));
     ASSERT_TRUE(Probe::registered);
     EXPECT_EQ(Probe::registered->name, "first");
     EXPECT_TRUE(ObjectAlive("first"));
@@ -119,14 +115,14 @@ TEST_F(SceneSingletonTest, PersistentKeepsTheFirstInstanceAcrossLoadsAndResets)
     Core::ResetCore();
     Core::ResetCore();
     Announce();
-    EXPECT_EQ(calls, (std::vector<std::string> {"first heard"})) << "it hears the bus of the latest reset, once";
+    EXPECT_EQ(calls, (std::vector<std::string>{"first heard"})) << "it hears the bus of the latest reset, once";
 
     platform::engine::Object::Destroy(Probe::registered->GetGameObject());
     app.RunFrame(1.0f / 60.0f);
     EXPECT_FALSE(Probe::registered);
     calls.clear();
     Load("Main Scene");
-    EXPECT_EQ(calls, (std::vector<std::string> {"third ready"})) << "a destroyed instance counts as absent";
+    EXPECT_EQ(calls, (std::vector<std::string>{"third ready"})) << "a destroyed instance counts as absent";
 }
 
 TEST_F(SceneSingletonTest, NonPersistentIsReplacedByTheLatestCopy)
@@ -134,14 +130,14 @@ TEST_F(SceneSingletonTest, NonPersistentIsReplacedByTheLatestCopy)
     RegisterScene("Main Scene", {"first", "second"}, false);
     Load("Main Scene");
 
-    EXPECT_EQ(calls, (std::vector<std::string> {"first ready", "second ready"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first ready", "second ready"}));
     EXPECT_EQ(Probe::registered->name, "second");
     EXPECT_TRUE(ObjectAlive("first"));
     EXPECT_TRUE(ObjectAlive("second"));
 
     Core::ResetCore();
     Announce();
-    EXPECT_EQ(calls, (std::vector<std::string> {"second heard"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"second heard"}));
 }
 
 } // namespace

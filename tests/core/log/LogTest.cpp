@@ -22,7 +22,7 @@ TEST_F(LogTest, EachErrorIsOneCrashReportAndNothingElse)
     Log::Error("multi\nline \"text\"");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(CrashReporter::PendingReports(),
-        (std::vector<std::string> {"[ERROR] " + message, "[ERROR] " + message, "[ERROR] multi\nline \"text\""}));
+        (std::vector<std::string>{"[ERROR] " + message, "[ERROR] " + message, "[ERROR] multi\nline \"text\""}));
 }
 
 TEST_F(LogTest, ReportsFromManyThreadsStayWhole)

@@ -41,7 +41,8 @@ protected:
     // A configuration over a service of its own, so that each case fetches afresh.
     std::unique_ptr<ConfigurationImpl> FreshConfiguration()
     {
-        auto service = std::make_shared<RemoteConfigService>(DataFolder() / ("state" + std::to_string(++services) + ".json"));
+        auto service
+            = std::make_shared<RemoteConfigService>(DataFolder() / ("state" + std::to_string(++services) + ".json"));
         auto config = std::make_unique<ConfigurationImpl>(service);
         config->Initialize();
         service->WaitForIdle();
@@ -103,8 +104,8 @@ TEST_F(ConfigurationTest, AServiceReleasedByItsOwnFetchCompletionEndsCleanly)
     std::promise<void> released;
     std::shared_future<void> releasedFuture = released.get_future().share();
     {
-        std::shared_ptr<RemoteConfigService> service(new RemoteConfigService(DataFolder() / "own.json"),
-            [&destroyed](RemoteConfigService* ended) {
+        std::shared_ptr<RemoteConfigService> service(
+            new RemoteConfigService(DataFolder() / "own.json"), [&destroyed](RemoteConfigService* ended) {
                 delete ended;
                 destroyed.set_value();
             });
@@ -142,8 +143,8 @@ TEST_F(ConfigurationTest, OnlyAnIntegerOneIsTrue)
 TEST_F(ConfigurationTest, UnreadableValuesGiveEachGettersOwnFallback)
 {
     ServeRemoteValues({{"api_retries", "many"}, {"tutorial_realtime_seconds_per_match_minute", "fast"},
-        {"realtime_seconds_per_match_minute", "slow"}, {"synchorization_time", "soon"}, {"live_max_minute_retries", "x"},
-        {"current_bundle_version", "not json"}, {"ads_test_device_ids", "{}"}});
+        {"realtime_seconds_per_match_minute", "slow"}, {"synchorization_time", "soon"},
+        {"live_max_minute_retries", "x"}, {"current_bundle_version", "not json"}, {"ads_test_device_ids", "{}"}});
     testing::internal::CaptureStderr();
     auto& config = InitializedConfiguration();
     EXPECT_EQ(config.GetApiRetries(), 3);
@@ -165,7 +166,7 @@ TEST_F(ConfigurationTest, FetchedValuesReplaceTheDefaults)
     auto& config = InitializedConfiguration();
     EXPECT_EQ(config.GetApiRetries(), 5);
     EXPECT_EQ(config.GetSynchTime(), 30min);
-    EXPECT_EQ(config.GetAdsTestDeviceIds(), (std::vector<std::string> {"a", "b"}));
+    EXPECT_EQ(config.GetAdsTestDeviceIds(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(config.GetCurrentBundleVersion(), 7);
     EXPECT_EQ(config.GetMaxLiveMinuteRetries(), 4);
 }
@@ -179,8 +180,8 @@ TEST_F(ConfigurationTest, AnEmptyTestDeviceListIsNoWarning)
 
 TEST_F(ConfigurationTest, TheSettingsFileGivesDeploymentValuesAndOverridesDefaults)
 {
-    WriteSettings({{"prod_api_host", "https://api.example.test"}, {"feedback_email", "team@example.test"},
-        {"api_retries", 6}});
+    WriteSettings(
+        {{"prod_api_host", "https://api.example.test"}, {"feedback_email", "team@example.test"}, {"api_retries", 6}});
     auto& config = InitializedConfiguration();
     EXPECT_EQ(config.GetApiHostProd(), "https://api.example.test");
     EXPECT_EQ(config.GetFeedbackEmail(), "team@example.test");
@@ -227,7 +228,8 @@ TEST_F(ConfigurationTest, MaintenanceMessage)
         {"0", "de", "Wartung", localizedFallback},
     };
     for (const auto& c : cases) {
-        ServeRemoteValues({{"enable_custom_maintenance_message", c.enabled}, {"de_custom_maintenance_message", c.customGerman}});
+        ServeRemoteValues(
+            {{"enable_custom_maintenance_message", c.enabled}, {"de_custom_maintenance_message", c.customGerman}});
         Core::preferences->Set(Preferences::PrefKey::USER_LANGUAGE, c.language);
         EXPECT_EQ(FreshConfiguration()->GetMaintenanceMessage(), c.expected) << c.enabled << " " << c.language;
     }

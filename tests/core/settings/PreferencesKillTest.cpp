@@ -12,13 +12,14 @@ using PrefKey = Preferences::PrefKey;
 
 namespace {
 
-constexpr std::array<PrefKey, 4> BURST_KEYS = {
-    PrefKey::USER_NAME, PrefKey::CUSTOMIZED_USER_NAME, PrefKey::LAST_NOTIFIED_MATCH_ID, PrefKey::TUTORIAL_SUBMITED_TEAM_NAME};
+constexpr std::array<PrefKey, 4> BURST_KEYS = {PrefKey::USER_NAME, PrefKey::CUSTOMIZED_USER_NAME,
+    PrefKey::LAST_NOTIFIED_MATCH_ID, PrefKey::TUTORIAL_SUBMITED_TEAM_NAME};
 
 // Long values of varying length, so that a half-written value cannot pass for a whole one.
 std::string BurstValue(int index)
 {
-    return "write " + std::to_string(index) + " " + std::string(3000 + (index % 7) * 1500, static_cast<char>('a' + index % 26)) + " end";
+    return "write " + std::to_string(index) + " "
+        + std::string(3000 + (index % 7) * 1500, static_cast<char>('a' + index % 26)) + " end";
 }
 
 class PreferencesKillTest : public CoreFixture {};

@@ -44,7 +44,7 @@ private:
 
 DateTime At(int y, unsigned mo, unsigned d, int h, int mi, int s, int ms = 0)
 {
-    return DateTime {local_days {year {y} / mo / d}} + hours {h} + minutes {mi} + seconds {s} + milliseconds {ms};
+    return DateTime{local_days{year{y} / mo / d}} + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms};
 }
 
 TEST_F(PreferencesTest, FlagsAndIntegersReadFromStoredText)
@@ -160,7 +160,8 @@ TEST_F(PreferencesTest, LaunchesAreCountedOnlyOnceTheTutorialIsOver)
     EXPECT_EQ(prefs().Get(PrefKey::SHOULD_SHOW_TUTORIAL), "1");
     EXPECT_EQ(prefs().Get(PrefKey::IS_REGISTERED_USER), "0");
     EXPECT_EQ(prefs().Get(PrefKey::TUTORIAL_SUBMITED_TEAM_NAME), "");
-    for (PrefKey key : {PrefKey::PUSH_NOTIFICATIONS, PrefKey::SOUND_SFX_ENABLED, PrefKey::SOUND_BGM_ENABLED, PrefKey::VIBRATION_ENABLED}) {
+    for (PrefKey key : {PrefKey::PUSH_NOTIFICATIONS, PrefKey::SOUND_SFX_ENABLED, PrefKey::SOUND_BGM_ENABLED,
+             PrefKey::VIBRATION_ENABLED}) {
         EXPECT_EQ(prefs().Get(key), "1") << Preferences::KeyName(key);
     }
 

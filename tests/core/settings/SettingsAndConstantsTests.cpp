@@ -31,7 +31,9 @@ TEST_F(ClientSettingsTest, AMissingOrUnreadableFileMeansNoSettings)
 TEST_F(ClientSettingsTest, AnotherFileCanBeNamedAndValuesKeepTheirText)
 {
     setenv("CLUB_CLIENT_SETTINGS",
-        Write("elsewhere.json", R"({"api_key": "0123", "api_retries": 4, "ios_app_url": "https://store.test/app"})").c_str(), 1);
+        Write("elsewhere.json", R"({"api_key": "0123", "api_retries": 4, "ios_app_url": "https://store.test/app"})")
+            .c_str(),
+        1);
     const auto settings = ClientSettings::Load();
     unsetenv("CLUB_CLIENT_SETTINGS");
     EXPECT_EQ(settings.ApiKey(), "0123");

@@ -83,13 +83,20 @@ TEST_F(LocalizationTest, LanguageCodesAreFilteredToTheSixAvailableOnes)
         const char* code;
         const char* expected;
     } cases[] = {
-        {"pt", "pt"}, {"PT", "pt"}, {"De", "de"}, {"pt-BR", "en"}, {"", "en"}, {"ca", "en"}, {"english", "en"},
+        {"pt", "pt"},
+        {"PT", "pt"},
+        {"De", "de"},
+        {"pt-BR", "en"},
+        {"", "en"},
+        {"ca", "en"},
+        {"english", "en"},
         {" es", "en"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LocalizationManager::FilterLanguageCodeWithAvailableOnes(c.code), c.expected) << c.code;
     }
-    EXPECT_EQ(LocalizationManager::AvailableLanguages(), (std::vector<std::string> {"de", "en", "es", "fr", "it", "pt"}));
+    EXPECT_EQ(
+        LocalizationManager::AvailableLanguages(), (std::vector<std::string>{"de", "en", "es", "fr", "it", "pt"}));
 }
 
 TEST_F(LocalizationTest, TheStoredLanguageIsFilteredToo)
@@ -105,8 +112,17 @@ TEST(LanguageHelperTest, OnlyTheSixLanguagesGetTheirOwnCode)
         const char* locale;
         const char* expected;
     } cases[] = {
-        {"pt_BR.UTF-8", "pt"}, {"de_AT", "de"}, {"es", "es"}, {"fr_CA.UTF-8", "fr"}, {"it_IT@euro", "it"},
-        {"en_GB", "en"}, {"ca_ES.UTF-8", "en"}, {"zh_CN", "en"}, {"ja_JP", "en"}, {"C", "en"}, {"", "en"},
+        {"pt_BR.UTF-8", "pt"},
+        {"de_AT", "de"},
+        {"es", "es"},
+        {"fr_CA.UTF-8", "fr"},
+        {"it_IT@euro", "it"},
+        {"en_GB", "en"},
+        {"ca_ES.UTF-8", "en"},
+        {"zh_CN", "en"},
+        {"ja_JP", "en"},
+        {"C", "en"},
+        {"", "en"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LanguageHelper::Get2LetterISOCodeFromSystemLanguage(
@@ -132,9 +148,8 @@ class LanguageFileLoadTest : public LocalizationTest {
 protected:
     void StartLoader()
     {
-        app.GetSceneManager().RegisterScene("Loading Scene", [](platform::engine::Scene& scene) {
-            scene.CreateRoot("Loader").AddComponent<StreamingAssetsLoader>();
-        });
+        app.GetSceneManager().RegisterScene("Loading Scene",
+            [](platform::engine::Scene& scene) { scene.CreateRoot("Loader").AddComponent<StreamingAssetsLoader>(); });
         app.GetSceneManager().LoadScene("Loading Scene");
         RunFrames();
     }
@@ -161,7 +176,8 @@ TEST_F(LanguageFileLoadTest, TheLoaderStartsWithEnglishAndTheUsersLanguageReplac
     Core::localizationManager->RetrieveLanguageFile("DE");
     RunFrames();
     EXPECT_EQ(languageUpdates, 2);
-    EXPECT_EQ(Core::localizationManager->GetString("generic_error", ""), "Es ist ein Fehler aufgetreten. Bitte versuche es erneut");
+    EXPECT_EQ(Core::localizationManager->GetString("generic_error", ""),
+        "Es ist ein Fehler aufgetreten. Bitte versuche es erneut");
 }
 
 TEST_F(LanguageFileLoadTest, AFileThatCannotBeReadIsNotDelivered)

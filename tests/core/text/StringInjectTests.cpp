@@ -14,7 +14,7 @@ protected:
 
 TEST_F(StringInjectTest, NamedPlaceholdersWithAndWithoutFormat)
 {
-    const StringInjectExtension::InjectionTable table {{"count", 7}, {"name", "Ana"}, {"ratio", 0.5}};
+    const StringInjectExtension::InjectionTable table{{"count", 7}, {"name", "Ana"}, {"ratio", 0.5}};
     const struct {
         std::string text;
         std::string expected;
@@ -50,7 +50,8 @@ TEST_F(StringInjectTest, AKeyThatIsNoPatternLeavesTheTextAlone)
 TEST_F(StringInjectTest, ValuesAreFormattedInTheCurrentCulture)
 {
     platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create("de-DE").value());
-    EXPECT_EQ(StringInjectExtension::Inject("{ratio:F2}", StringInjectExtension::InjectionTable {{"ratio", 0.5}}), "0,50");
+    EXPECT_EQ(
+        StringInjectExtension::Inject("{ratio:F2}", StringInjectExtension::InjectionTable{{"ratio", 0.5}}), "0,50");
 }
 
 TEST_F(StringInjectTest, CurrencyPlaceholdersOfServerTextsBecomeIcons)

@@ -21,12 +21,12 @@ protected:
         Core::localizationManager = std::make_shared<LocalizationManager>();
         Core::localizationManager->LoadStrings(R"({"day_singular": "{0} day", "days_plural": "{0} days"})");
         platform::device::DeviceCulture::SetCurrent(*platform::text::Culture::Create("en-US"));
-        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        DateUtils::serverDiff = DateUtils::TimeSpan{0};
     }
 
     void TearDown() override
     {
-        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Invariant());
         Core::localizationManager.reset();
         CoreFixture::TearDown();
@@ -35,7 +35,7 @@ protected:
 
 DateTImeExtensions::TimeSpan Span(int d, int h, int m, int s)
 {
-    return duration_cast<milliseconds>(days {d} + hours {h} + minutes {m} + seconds {s});
+    return duration_cast<milliseconds>(days{d} + hours{h} + minutes{m} + seconds{s});
 }
 
 TEST_F(DateTImeExtensionsTest, CountdownTexts)
@@ -67,15 +67,15 @@ TEST_F(DateTImeExtensionsTest, CountdownTexts)
 
 TEST_F(DateTImeExtensionsTest, ServerDatesShowInLocalTimeWithOptionalRounding)
 {
-    const DateTime server = DateTime {local_days {year {2024} / 6 / 5}} + hours {12} + minutes {15};
-    DateUtils::serverDiff = -hours {2};
-    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + seconds {30}, "HH:mm:ss", true), "10:16:00");
-    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + seconds {29}, "HH:mm:ss", true), "10:15:29");
-    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + seconds {30}, "HH:mm:ss", false), "10:15:30");
+    const DateTime server = DateTime{local_days{year{2024} / 6 / 5}} + hours{12} + minutes{15};
+    DateUtils::serverDiff = -hours{2};
+    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + seconds{30}, "HH:mm:ss", true), "10:16:00");
+    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + seconds{29}, "HH:mm:ss", true), "10:15:29");
+    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + seconds{30}, "HH:mm:ss", false), "10:15:30");
 
     platform::device::DeviceCulture::SetCurrent(*platform::text::Culture::Create("es-ES"));
     EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server, "hh:mm tt", false), "10:15 AM");
-    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + hours {6}, "hh:mm tt", false), "04:15 PM");
+    EXPECT_EQ(DateTImeExtensions::ToDisplayableString(server + hours{6}, "hh:mm tt", false), "04:15 PM");
 }
 
 } // namespace

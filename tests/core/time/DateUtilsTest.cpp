@@ -16,8 +16,8 @@ namespace {
 
 DateTime At(int day, int hour, int minute, int second, int millisecond = 0)
 {
-    return DateTime {local_days {year {2024} / 1 / day}} + hours {hour} + minutes {minute} + seconds {second}
-        + milliseconds {millisecond};
+    return DateTime{local_days{year{2024} / 1 / day}} + hours{hour} + minutes{minute} + seconds{second}
+    + milliseconds{millisecond};
 }
 
 class DateUtilsTest : public CoreFixture {
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         platform::device::LocalClock::SetSource([this] { return localNow; });
         dates = std::make_shared<DateUtils>();
     }
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         platform::device::LocalClock::SetSource({});
-        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         CoreFixture::TearDown();
     }
 
@@ -43,7 +43,7 @@ protected:
         model->SendTime = sent;
         model->ServerTime = server;
         model->RecieveTime = received;
-        Core::events->Trigger(EventSystems::DataReceived::TimeSynchronizationReceived {model});
+        Core::events->Trigger(EventSystems::DataReceived::TimeSynchronizationReceived{model});
     }
 
     DateTime localNow = At(2, 12, 0, 2);
@@ -54,7 +54,7 @@ TEST_F(DateUtilsTest, TheOffsetAllowsForHalfTheRoundTrip)
 {
     Synchronise(At(2, 12, 0, 0), At(2, 14, 0, 1), At(2, 12, 0, 2));
     // The server answered at 14:00:01, a second before the answer was read here.
-    EXPECT_EQ(DateUtils::serverDiff, milliseconds {-7'200'000});
+    EXPECT_EQ(DateUtils::serverDiff, milliseconds{-7'200'000});
     EXPECT_EQ(dates->GetServerNowTime(), At(2, 14, 0, 2));
     EXPECT_EQ(dates->ConvertServerToLocalDateTime(At(2, 14, 0, 2)), localNow);
 }
@@ -66,7 +66,7 @@ TEST_F(DateUtilsTest, TheOffsetOutlivesAResetAndTheNewObjectHearsTheNewBus)
     dates = std::make_shared<DateUtils>();
     EXPECT_EQ(dates->GetServerNowTime(), At(2, 14, 0, 2));
     Synchronise(At(2, 12, 0, 0), At(2, 12, 0, 1), At(2, 12, 0, 2));
-    EXPECT_EQ(DateUtils::serverDiff, milliseconds {0});
+    EXPECT_EQ(DateUtils::serverDiff, milliseconds{0});
 }
 
 TEST_F(DateUtilsTest, DayQuestionsIgnoreTheTimeOfDay)
@@ -88,8 +88,8 @@ TEST_F(DateUtilsTest, LiveMatchRange)
     EXPECT_EQ(dates->CompareToLiveMatchTimeRange(At(4, 11, 0, 0)), 1);
     EXPECT_EQ(dates->CompareToLiveMatchTimeRange(At(3, 12, 0, 1)), 1);
     EXPECT_EQ(dates->CompareToLiveMatchTimeRange(At(3, 12, 0, 0)), 0);
-    EXPECT_EQ(dates->CompareToLiveMatchTimeRange(At(3, 12, 0, 0) - minutes {live + 1} + milliseconds {1}), 0);
-    EXPECT_EQ(dates->CompareToLiveMatchTimeRange(At(3, 12, 0, 0) - minutes {live + 1}), -1);
+    EXPECT_EQ(dates->CompareToLiveMatchTimeRange(At(3, 12, 0, 0) - minutes{live + 1} + milliseconds{1}), 0);
+    EXPECT_EQ(dates->CompareToLiveMatchTimeRange(At(3, 12, 0, 0) - minutes{live + 1}), -1);
 }
 
 } // namespace

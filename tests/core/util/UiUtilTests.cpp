@@ -104,8 +104,8 @@ TEST_F(UiUtilTest, AFullWidthStripHangsFromTheTop)
 
 TEST_F(UiUtilTest, AddedTextsCatchNoTouches)
 {
-    auto& label = SceneObjectExtensions::AddText(Make("Text"), platform::render::WHITE,
-        platform::gui::Alignment::MIDDLE_CENTER, 20, "");
+    auto& label = SceneObjectExtensions::AddText(
+        Make("Text"), platform::render::WHITE, platform::gui::Alignment::MIDDLE_CENTER, 20, "");
     EXPECT_FALSE(label.raycastTarget);
     EXPECT_FALSE(label.richText);
 }

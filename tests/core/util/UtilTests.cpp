@@ -36,11 +36,11 @@ TEST(HashHelperTest, Sha256InUpperCaseHex)
 TEST(DictionaryExtensionsTest, FlatTextRoundTrip)
 {
     EXPECT_EQ(DictionaryExtensions::ToJson({}), "{}");
-    const std::map<std::string, std::string> map {{"a", "1"}, {"b", "two words"}};
+    const std::map<std::string, std::string> map{{"a", "1"}, {"b", "two words"}};
     const std::string json = DictionaryExtensions::ToJson(map);
     EXPECT_EQ(json, R"({"a":"1","b":"two words"})");
 
-    std::map<std::string, std::string> read {{"stale", "x"}};
+    std::map<std::string, std::string> read{{"stale", "x"}};
     EXPECT_TRUE(DictionaryExtensions::FromJson(read, json));
     EXPECT_EQ(read, map);
     for (const char* empty : {"{}", " }", "\": }"}) {

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ManualClock.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/ManualClock.h"
 #include "platform/engine/Random.h"
 
 #include <gtest/gtest.h>
@@ -44,16 +44,26 @@ TEST(Application, EventsReachOnlyActiveEnabledComponents)
         Log expected;
     };
     const Case cases[] = {
-        {"pause and resume", [](Application& a) { a.SetPaused(true); a.SetPaused(true); a.SetPaused(false); },
-         {"active.Pause", "active.Resume"}},
-        {"focus lost and regained", [](Application& a) { a.SetFocused(false); a.SetFocused(true); },
-         {"active.Blur", "active.Focus"}},
-        {"quit is delivered once, at the end of the frame", [](Application& a) {
-             a.Quit();
-             a.RunFrame(0.1f);
-             a.RunFrame(0.1f);
-         },
-         {"active.Quit"}},
+        {"pause and resume",
+            [](Application& a) {
+                a.SetPaused(true);
+                a.SetPaused(true);
+                a.SetPaused(false);
+            },
+            {"active.Pause", "active.Resume"}},
+        {"focus lost and regained",
+            [](Application& a) {
+                a.SetFocused(false);
+                a.SetFocused(true);
+            },
+            {"active.Blur", "active.Focus"}},
+        {"quit is delivered once, at the end of the frame",
+            [](Application& a) {
+                a.Quit();
+                a.RunFrame(0.1f);
+                a.RunFrame(0.1f);
+            },
+            {"active.Quit"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

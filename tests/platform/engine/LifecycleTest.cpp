@@ -38,102 +38,103 @@ TEST(Lifecycle, CallbackOrder)
 {
     const LifecycleCase cases[] = {
         {"component on a live object wakes at once, starts before its first frame",
-         [](World& w) {
-             w.Object("A").AddComponent<Recorder>(w.log, "a");
-             w.Frame();
-             w.Frame();
-         },
-         {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate", "--", "a.Update", "a.LateUpdate"}},
+            [](World& w) {
+                w.Object("A").AddComponent<Recorder>(w.log, "a");
+                w.Frame();
+                w.Frame();
+            },
+            {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate", "--", "a.Update", "a.LateUpdate"}},
         {"inactive object wakes and starts only once activated",
-         [](World& w) {
-             GameObject& object = w.Object("A");
-             object.SetActive(false);
-             object.AddComponent<Recorder>(w.log, "a");
-             w.Frame();
-             object.SetActive(true);
-             w.Frame();
-         },
-         {"--", "a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate"}},
+            [](World& w) {
+                GameObject& object = w.Object("A");
+                object.SetActive(false);
+                object.AddComponent<Recorder>(w.log, "a");
+                w.Frame();
+                object.SetActive(true);
+                w.Frame();
+            },
+            {"--", "a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate"}},
         {"deactivation disables, reactivation enables without a second Awake or Start",
-         [](World& w) {
-             GameObject& object = w.Object("A");
-             object.AddComponent<Recorder>(w.log, "a");
-             w.Frame();
-             object.SetActive(false);
-             w.Frame();
-             object.SetActive(true);
-             w.Frame();
-         },
-         {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "--", "a.OnEnable", "--",
-          "a.Update", "a.LateUpdate"}},
+            [](World& w) {
+                GameObject& object = w.Object("A");
+                object.AddComponent<Recorder>(w.log, "a");
+                w.Frame();
+                object.SetActive(false);
+                w.Frame();
+                object.SetActive(true);
+                w.Frame();
+            },
+            {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "--", "a.OnEnable",
+                "--", "a.Update", "a.LateUpdate"}},
         {"a component disabled before its first frame starts when enabled again",
-         [](World& w) {
-             auto& recorder = w.Object("A").AddComponent<Recorder>(w.log, "a");
-             recorder.SetEnabled(false);
-             w.Frame();
-             recorder.SetEnabled(true);
-             w.Frame();
-         },
-         {"a.Awake", "a.OnEnable", "a.OnDisable", "--", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate"}},
+            [](World& w) {
+                auto& recorder = w.Object("A").AddComponent<Recorder>(w.log, "a");
+                recorder.SetEnabled(false);
+                w.Frame();
+                recorder.SetEnabled(true);
+                w.Frame();
+            },
+            {"a.Awake", "a.OnEnable", "a.OnDisable", "--", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate"}},
         {"deactivating a parent disables its children; children of an inactive parent stay asleep",
-         [](World& w) {
-             GameObject& parent = w.Object("P");
-             parent.AddComponent<Recorder>(w.log, "p");
-             GameObject& child = parent.CreateChild("C");
-             child.AddComponent<Recorder>(w.log, "c");
-             parent.SetActive(false);
-             child.SetActive(false);
-             parent.SetActive(true);
-             child.SetActive(true);
-         },
-         {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable"}},
+            [](World& w) {
+                GameObject& parent = w.Object("P");
+                parent.AddComponent<Recorder>(w.log, "p");
+                GameObject& child = parent.CreateChild("C");
+                child.AddComponent<Recorder>(w.log, "c");
+                parent.SetActive(false);
+                child.SetActive(false);
+                parent.SetActive(true);
+                child.SetActive(true);
+            },
+            {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.OnDisable", "c.OnDisable", "p.OnEnable",
+                "c.OnEnable"}},
         {"destruction waits for the end of the frame: disabled then destroyed for the whole tree",
-         [](World& w) {
-             GameObject& parent = w.Object("P");
-             parent.AddComponent<Recorder>(w.log, "p");
-             parent.CreateChild("C").AddComponent<Recorder>(w.log, "c");
-             w.Frame();
-             Object::Destroy(parent);
-             w.log.push_back("requested");
-             w.Frame();
-         },
-         {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "--", "p.Start", "c.Start", "p.Update", "c.Update",
-          "p.LateUpdate", "c.LateUpdate", "requested", "--", "p.OnDisable", "c.OnDisable", "p.OnDestroy",
-          "c.OnDestroy"}},
+            [](World& w) {
+                GameObject& parent = w.Object("P");
+                parent.AddComponent<Recorder>(w.log, "p");
+                parent.CreateChild("C").AddComponent<Recorder>(w.log, "c");
+                w.Frame();
+                Object::Destroy(parent);
+                w.log.push_back("requested");
+                w.Frame();
+            },
+            {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "--", "p.Start", "c.Start", "p.Update", "c.Update",
+                "p.LateUpdate", "c.LateUpdate", "requested", "--", "p.OnDisable", "c.OnDisable", "p.OnDestroy",
+                "c.OnDestroy"}},
         {"a destroyed component of an inactive object only gets OnDestroy; a never-woken one nothing",
-         [](World& w) {
-             GameObject& object = w.Object("A");
-             object.AddComponent<Recorder>(w.log, "a");
-             object.SetActive(false);
-             GameObject& asleep = w.Object("B");
-             asleep.SetActive(false);
-             asleep.AddComponent<Recorder>(w.log, "b");
-             Object::Destroy(object);
-             Object::Destroy(asleep);
-             w.Frame();
-         },
-         {"a.Awake", "a.OnEnable", "a.OnDisable", "--", "a.OnDestroy"}},
+            [](World& w) {
+                GameObject& object = w.Object("A");
+                object.AddComponent<Recorder>(w.log, "a");
+                object.SetActive(false);
+                GameObject& asleep = w.Object("B");
+                asleep.SetActive(false);
+                asleep.AddComponent<Recorder>(w.log, "b");
+                Object::Destroy(object);
+                Object::Destroy(asleep);
+                w.Frame();
+            },
+            {"a.Awake", "a.OnEnable", "a.OnDisable", "--", "a.OnDestroy"}},
         {"destroying only a component leaves its object running",
-         [](World& w) {
-             GameObject& object = w.Object("A");
-             auto& doomed = object.AddComponent<Recorder>(w.log, "a");
-             object.AddComponent<Recorder>(w.log, "b");
-             w.Frame();
-             Object::Destroy(doomed);
-             w.Frame();
-         },
-         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "--", "a.Start", "b.Start", "a.Update", "b.Update",
-          "a.LateUpdate", "b.LateUpdate", "--", "b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}},
+            [](World& w) {
+                GameObject& object = w.Object("A");
+                auto& doomed = object.AddComponent<Recorder>(w.log, "a");
+                object.AddComponent<Recorder>(w.log, "b");
+                w.Frame();
+                Object::Destroy(doomed);
+                w.Frame();
+            },
+            {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "--", "a.Start", "b.Start", "a.Update", "b.Update",
+                "a.LateUpdate", "b.LateUpdate", "--", "b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}},
         {"reparenting under an inactive object disables",
-         [](World& w) {
-             GameObject& hidden = w.Object("Hidden");
-             hidden.SetActive(false);
-             GameObject& object = w.Object("A");
-             object.AddComponent<Recorder>(w.log, "a");
-             object.SetParent(&hidden);
-             object.SetParent(nullptr);
-         },
-         {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}},
+            [](World& w) {
+                GameObject& hidden = w.Object("Hidden");
+                hidden.SetActive(false);
+                GameObject& object = w.Object("A");
+                object.AddComponent<Recorder>(w.log, "a");
+                object.SetParent(&hidden);
+                object.SetParent(nullptr);
+            },
+            {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +156,9 @@ TEST(Lifecycle, ComponentsAddedDuringAFrameStartNextFrame)
     };
     w.Frame();
     w.Frame();
-    EXPECT_EQ(w.log, (Log{"s.Awake", "s.OnEnable", "--", "s.Start", "n.Awake", "n.OnEnable", "--", "n.Start",
-                          "n.Update", "n.LateUpdate"}));
+    EXPECT_EQ(w.log,
+        (Log{"s.Awake", "s.OnEnable", "--", "s.Start", "n.Awake", "n.OnEnable", "--", "n.Start", "n.Update",
+            "n.LateUpdate"}));
 }
 
 TEST(Lifecycle, DestroyedReferencesReadEmptyWithinTheFrame)
@@ -173,8 +175,8 @@ TEST(Lifecycle, DestroyedReferencesReadEmptyWithinTheFrame)
     killer.onUpdate = [&](Recorder& self) {
         self.onUpdate = nullptr;
         Object::Destroy(parentRef);
-        seenEmptyInFrame = !parentRef && !childRef && !componentRef && !asBase && componentRef == nullptr &&
-                           !parent.Find("C") && parent.GetComponentInChildren<Recorder>(true) == nullptr;
+        seenEmptyInFrame = !parentRef && !childRef && !componentRef && !asBase && componentRef == nullptr
+            && !parent.Find("C") && parent.GetComponentInChildren<Recorder>(true) == nullptr;
     };
     ASSERT_TRUE(componentRef);
     w.Frame();

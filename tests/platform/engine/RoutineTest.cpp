@@ -94,7 +94,7 @@ TEST(Routine, EachWaitResumesInItsFrame)
         {"zero seconds still wait a frame", [] { return WaitForSeconds(0.0); }, 1.0f, "after f2"},
         {"real seconds ignore the time scale", [] { return WaitForSecondsRealtime(0.3); }, 0.0f, "after f4"},
         {"condition is checked once per frame", [&flag] { return WaitUntil([&flag] { return flag; }); }, 1.0f,
-         "after f4"},
+            "after f4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,15 +147,17 @@ TEST(Routine, EndsWithoutResumingWhenItsOwnerGoes)
     const Case cases[] = {
         {"component destroyed", [](Fixture& f) { Object::Destroy(f.host); }},
         {"object destroyed", [](Fixture& f) { Object::Destroy(f.object); }},
-        {"object deactivated, even when active again", [](Fixture& f) {
-             f.object.SetActive(false);
-             f.object.SetActive(true);
-         }},
-        {"parent deactivated", [](Fixture& f) {
-             GameObject& parent = *GameObject::Create("Parent");
-             f.object.SetParent(&parent);
-             parent.SetActive(false);
-         }},
+        {"object deactivated, even when active again",
+            [](Fixture& f) {
+                f.object.SetActive(false);
+                f.object.SetActive(true);
+            }},
+        {"parent deactivated",
+            [](Fixture& f) {
+                GameObject& parent = *GameObject::Create("Parent");
+                f.object.SetParent(&parent);
+                parent.SetActive(false);
+            }},
         {"stopped", [](Fixture& f) { f.host.StopAllRoutines(); }},
     };
     for (const auto& c : cases) {

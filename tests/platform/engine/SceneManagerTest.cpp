@@ -72,9 +72,10 @@ TEST_F(SceneManagerTest, HeldLoadsWaitBelowReadyAndActivateTogetherInOrder)
     EXPECT_TRUE(main->IsDone());
     EXPECT_TRUE(submenus->IsDone());
     EXPECT_FLOAT_EQ(submenus->Progress(), 1.0f);
-    EXPECT_EQ(log, (Log{"Main Scene.Awake", "Main Scene.OnEnable", "loaded Main Scene", "completed Main Scene",
-                        "Submenus Scene.Awake", "Submenus Scene.OnEnable", "loaded Submenus Scene",
-                        "completed Submenus Scene", "Main Scene.Start", "Submenus Scene.Start"}));
+    EXPECT_EQ(log,
+        (Log{"Main Scene.Awake", "Main Scene.OnEnable", "loaded Main Scene", "completed Main Scene",
+            "Submenus Scene.Awake", "Submenus Scene.OnEnable", "loaded Submenus Scene", "completed Submenus Scene",
+            "Main Scene.Start", "Submenus Scene.Start"}));
     EXPECT_EQ(scenes.GetActiveScene(), scenes.GetSceneByName("Main Scene"));
     EXPECT_EQ(scenes.SceneCount(), 2u);
 }
@@ -89,7 +90,8 @@ TEST_F(SceneManagerTest, ProgressAdvancesAFixedStepPerFrame)
         seen.push_back(load->Progress());
     }
     using ::testing::FloatEq;
-    EXPECT_THAT(seen, ::testing::ElementsAre(FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(0.9f), FloatEq(0.9f)));
+    EXPECT_THAT(
+        seen, ::testing::ElementsAre(FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(0.9f), FloatEq(0.9f)));
     EXPECT_FALSE(load->IsDone());
 }
 
@@ -129,8 +131,9 @@ TEST_F(SceneManagerTest, SingleLoadKeepsOnlyObjectsMarkedToSurvive)
     EXPECT_EQ(keeper.GetScene(), &scenes.PersistentScene());
     EXPECT_EQ(scenes.SceneCount(), 1u);
     EXPECT_EQ(scenes.GetActiveScene()->Name(), "Main Scene");
-    EXPECT_EQ(log, (Log{"Loading Scene.OnDisable", "Loading Scene.OnDestroy", "Main Scene.Awake",
-                        "Main Scene.OnEnable", "loaded Main Scene", "keeper.Start", "Main Scene.Start"}));
+    EXPECT_EQ(log,
+        (Log{"Loading Scene.OnDisable", "Loading Scene.OnDestroy", "Main Scene.Awake", "Main Scene.OnEnable",
+            "loaded Main Scene", "keeper.Start", "Main Scene.Start"}));
 }
 
 TEST_F(SceneManagerTest, UnloadDestroysTheSceneAndMovesTheActiveScene)

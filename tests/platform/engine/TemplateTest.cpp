@@ -43,11 +43,11 @@ TEST(Template, InstantiateWakesTheWholeBuiltTreeAtOnceAndStartsBeforeTheNextUpda
     Log log;
     Application app;
     GameObject& canvas = *GameObject::Create("Canvas");
-    Template panel = Node("Panel", {
-                                       Node("Content", {Node("Title").Add<Recorder>(
-                                                           [](Recorder& r) { r.logFrames = false; }, log, "title")}),
-                                       Node("Hidden").Inactive().Add<Recorder>(log, "hidden"),
-                                   })
+    Template panel = Node("Panel",
+        {
+            Node("Content", {Node("Title").Add<Recorder>([](Recorder& r) { r.logFrames = false; }, log, "title")}),
+            Node("Hidden").Inactive().Add<Recorder>(log, "hidden"),
+        })
                          .Add<PanelController>([](PanelController& c) { c.title = "Squad"; }, log);
 
     Ref<GameObject> instance = Instantiate(panel, canvas);
@@ -57,8 +57,9 @@ TEST(Template, InstantiateWakesTheWholeBuiltTreeAtOnceAndStartsBeforeTheNextUpda
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->Parent().Get(), &canvas);
     EXPECT_EQ(instance->Name(), "Panel");
-    EXPECT_EQ(log, (Log{"panel.Awake title=Squad label", "title.Awake", "title.OnEnable", "returned", "panel.Start",
-                        "title.Start", "panel.Update"}));
+    EXPECT_EQ(log,
+        (Log{"panel.Awake title=Squad label", "title.Awake", "title.OnEnable", "returned", "panel.Start", "title.Start",
+            "panel.Update"}));
     auto controller = instance->GetComponent<PanelController>();
     EXPECT_TRUE(controller->titleLabel);
     EXPECT_FALSE(controller->hiddenPart->ActiveSelf());
@@ -77,7 +78,8 @@ TEST(Template, SceneBuildersAndNestedTemplatesWakeOnlyAfterTheOuterBuild)
     });
     app.GetSceneManager().LoadScene("List");
     app.RunFrame(1.0f / 60.0f);
-    EXPECT_EQ(log, (Log{"built", "list.Awake", "list.OnEnable", "row.Awake", "row.OnEnable", "list.Start", "row.Start"}));
+    EXPECT_EQ(
+        log, (Log{"built", "list.Awake", "list.OnEnable", "row.Awake", "row.OnEnable", "list.Start", "row.Start"}));
 }
 
 TEST(Template, InstantiateWithoutParentMakesARootOfTheActiveScene)

@@ -56,8 +56,12 @@ TEST(TaskPool, ContinuationComesBackOnTheMainThreadOnlyWhileItsOwnerLives)
     const auto mainThread = std::this_thread::get_id();
     std::thread::id workThread;
 
-    pool.Run([&] { workThread = std::this_thread::get_id(); return 6 * 7; }, Ref<Recorder>(alive),
-             [&](int value) { results.push_back("alive " + std::to_string(value)); });
+    pool.Run(
+        [&] {
+            workThread = std::this_thread::get_id();
+            return 6 * 7;
+        },
+        Ref<Recorder>(alive), [&](int value) { results.push_back("alive " + std::to_string(value)); });
     pool.Run([] { return 1; }, Ref<Recorder>(doomed), [&](int) { results.push_back("doomed"); });
     pool.Run([] {}, weakOwner, [&] { results.push_back("weak"); });
     pool.Run([] {}, std::weak_ptr<int>(owner), [&] { EXPECT_EQ(std::this_thread::get_id(), mainThread); });

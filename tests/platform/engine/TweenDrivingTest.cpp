@@ -15,7 +15,8 @@ namespace {
 
 std::shared_ptr<platform::tween::ValueTween<float>> Move(float& value, float seconds)
 {
-    auto tween = TweenManager::Default().To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, seconds);
+    auto tween = TweenManager::Default().To<float>(
+        [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, seconds);
     tween->SetEase(Ease::LINEAR);
     return tween;
 }
@@ -42,7 +43,6 @@ TEST(TweenDriving, FramesAdvanceTweensOnScaledTimeAndTheirOwnScale)
     app.Advance(0.05);
     EXPECT_NEAR(fast, 0.5f, 1e-3f);
     TweenManager::Default().timeScale = 1.0f;
-
 }
 
 TEST(TweenDriving, LinkedTweenDiesWithItsObjectAndAppEndKillsTheRest)

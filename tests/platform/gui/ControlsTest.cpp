@@ -17,11 +17,14 @@
 namespace platform::gui {
 namespace {
 
-using render::Vec2;
+using math::Vec2;
 
 class ControlsTest : public GuiFixture {};
 
-Vec2 CenterOf(const engine::GameObject& root, std::string_view path) { return ui::Part<RectTransform>(root, path)->WorldRect().Center(); }
+math::Vec2 CenterOf(const engine::GameObject& root, std::string_view path)
+{
+    return ui::Part<RectTransform>(root, path)->WorldRect().Center();
+}
 
 TEST_F(ControlsTest, ButtonRunsListenersInOrderAndReportsItsLook)
 {
@@ -40,15 +43,18 @@ TEST_F(ControlsTest, ButtonRunsListenersInOrderAndReportsItsLook)
     button->SetInteractable(false);
     Tap({540, 960});
     EXPECT_EQ(calls, (std::vector<std::string>{"close", "act"}));
-    EXPECT_EQ(looks, (std::vector<Selectable::State>{Selectable::State::PRESSED, Selectable::State::NORMAL, Selectable::State::DISABLED}));
+    EXPECT_EQ(looks,
+        (std::vector<Selectable::State>{
+            Selectable::State::PRESSED, Selectable::State::NORMAL, Selectable::State::DISABLED}));
 }
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn)
 {
-    auto root = Build(ui::Screen("Canvas", {
-        ui::ToggleNode("A", ui::At(Alignment::UPPER_LEFT, 400, 80), "A"),
-        ui::ToggleNode("B", ui::At(Alignment::UPPER_LEFT, 400, 80, 0, -100), "B"),
-    }));
+    auto root = Build(ui::Screen("Canvas",
+        {
+            ui::ToggleNode("A", ui::At(Alignment::UPPER_LEFT, 400, 80), "A"),
+            ui::ToggleNode("B", ui::At(Alignment::UPPER_LEFT, 400, 80, 0, -100), "B"),
+        }));
     auto& group = root->AddComponent<ToggleGroup>();
     auto a = ui::Part<Toggle>(*root, "A");
     auto b = ui::Part<Toggle>(*root, "B");
@@ -74,7 +80,8 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn)
 
 TEST_F(ControlsTest, SliderFollowsThePointerInWholeSteps)
 {
-    auto root = Build(ui::Screen("Canvas", {ui::SliderNode("Volume", ui::At(Alignment::LOWER_LEFT, 1000, 40, 40, 100))}));
+    auto root
+        = Build(ui::Screen("Canvas", {ui::SliderNode("Volume", ui::At(Alignment::LOWER_LEFT, 1000, 40, 40, 100))}));
     auto slider = ui::Part<Slider>(*root, "Volume");
     slider->maxValue = 10;
     slider->wholeNumbers = true;
@@ -97,14 +104,17 @@ TEST_F(ControlsTest, SliderFollowsThePointerInWholeSteps)
 
 TEST_F(ControlsTest, InputFieldTypesThroughValidatorsAndKeyboard)
 {
-    auto root = Build(ui::Screen("Canvas", {
-        ui::InputNode("Name", ui::At(Alignment::UPPER_LEFT, 600, 100), "Team name"),
-        ui::Panel("Elsewhere", ui::At(Alignment::LOWER_LEFT, 100, 100), render::WHITE),
-    }));
+    auto root = Build(ui::Screen("Canvas",
+        {
+            ui::InputNode("Name", ui::At(Alignment::UPPER_LEFT, 600, 100), "Team name"),
+            ui::Panel("Elsewhere", ui::At(Alignment::LOWER_LEFT, 100, 100), render::WHITE),
+        }));
     auto field = ui::Part<InputField>(*root, "Name");
     field->filter.characterLimit = 5;
-    field->filter.AddValidator([](const std::string&, int, char32_t c) -> char32_t { return c >= U'a' && c <= U'z' ? c - 32 : c; });
-    field->filter.AddValidator([](const std::string&, int, char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? c : 0; });
+    field->filter.AddValidator(
+        [](const std::string&, int, char32_t c) -> char32_t { return c >= U'a' && c <= U'z' ? c - 32 : c; });
+    field->filter.AddValidator(
+        [](const std::string&, int, char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? c : 0; });
     std::vector<std::string> changes;
     std::vector<std::string> ends;
     field->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
@@ -132,10 +142,11 @@ TEST_F(ControlsTest, InputFieldTypesThroughValidatorsAndKeyboard)
 
 TEST_F(ControlsTest, DropdownOpensItsTemplateAndPicks)
 {
-    auto root = Build(ui::Screen("Canvas", {
-        ui::DropdownNode("Language", ui::At(Alignment::UPPER_LEFT, 500, 80, 100, -100)),
-        ui::ButtonNode("Behind", ui::Stretch(0, 0, 0, 400), ""),
-    }));
+    auto root = Build(ui::Screen("Canvas",
+        {
+            ui::DropdownNode("Language", ui::At(Alignment::UPPER_LEFT, 500, 80, 100, -100)),
+            ui::ButtonNode("Behind", ui::Stretch(0, 0, 0, 400), ""),
+        }));
     Frame();
     auto dropdown = ui::Part<Dropdown>(*root, "Language");
     dropdown->AddOptions({"English", "Deutsch", "Español"});

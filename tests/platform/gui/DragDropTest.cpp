@@ -16,7 +16,7 @@
 namespace platform::gui {
 namespace {
 
-using render::Vec2;
+using math::Vec2;
 
 std::vector<std::string> journal;
 
@@ -58,9 +58,10 @@ TEST_F(DragDropTest, DraggedPlateLandsOnTheSlotUnderThePointer)
 {
     engine::Node plate = ui::Panel("Plate", ui::At(Alignment::LOWER_LEFT, 100, 100, 0, 0), render::WHITE);
     plate.Add<Plate>();
-    engine::Node slot = ui::Panel("Bench", ui::At(Alignment::LOWER_LEFT, 200, 200, 500, 500), render::BLACK, {
-        ui::Panel("Badge", ui::Centered(50, 50), render::WHITE),
-    });
+    engine::Node slot = ui::Panel("Bench", ui::At(Alignment::LOWER_LEFT, 200, 200, 500, 500), render::BLACK,
+        {
+            ui::Panel("Badge", ui::Centered(50, 50), render::WHITE),
+        });
     slot.Add<Slot>();
     auto root = Build(ui::Screen("Pitch", {slot, plate}));
     auto rect = ui::Part<RectTransform>(*root, "Plate");
@@ -73,7 +74,7 @@ TEST_F(DragDropTest, DraggedPlateLandsOnTheSlotUnderThePointer)
     // slot, through the badge on it.
     Drag({50, 50}, {600, 600});
     EXPECT_EQ(journal, (std::vector<std::string>{"begin Plate", "drop Plate on Bench", "end Plate"}));
-    EXPECT_EQ(rect->WorldRect().Center(), (Vec2{600, 600}));
+    EXPECT_EQ(rect->WorldRect().Center(), (math::Vec2{600, 600}));
 
     // Dropped over nothing: the drag still ends.
     journal.clear();
@@ -84,17 +85,18 @@ TEST_F(DragDropTest, DraggedPlateLandsOnTheSlotUnderThePointer)
 TEST_F(DragDropTest, ScrollViewTakesDragsThatStartOnItsButtons)
 {
     int clicks = 0;
-    std::vector<Vec2> positions;
-    engine::Node list = ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0, {
-        ui::Preferred(ui::ButtonNode("Row 0", ui::Size(0, 200), "0"), -1, 200),
-        ui::Preferred(ui::ButtonNode("Row 1", ui::Size(0, 200), "1"), -1, 200),
-        ui::Preferred(ui::ButtonNode("Row 2", ui::Size(0, 200), "2"), -1, 200),
-        ui::Preferred(ui::ButtonNode("Row 3", ui::Size(0, 200), "3"), -1, 200),
-    });
+    std::vector<math::Vec2> positions;
+    engine::Node list = ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0,
+        {
+            ui::Preferred(ui::ButtonNode("Row 0", ui::Size(0, 200), "0"), -1, 200),
+            ui::Preferred(ui::ButtonNode("Row 1", ui::Size(0, 200), "1"), -1, 200),
+            ui::Preferred(ui::ButtonNode("Row 2", ui::Size(0, 200), "2"), -1, 200),
+            ui::Preferred(ui::ButtonNode("Row 3", ui::Size(0, 200), "3"), -1, 200),
+        });
     auto root = Build(ui::Screen("Canvas", {list}));
     auto scroll = ui::Part<ScrollView>(*root, "List");
     ui::Part<Button>(*root, "List/Viewport/Content/Row 0")->onClick.AddListener([&] { ++clicks; });
-    scroll->onValueChanged.AddListener([&](Vec2 p) { positions.push_back(p); });
+    scroll->onValueChanged.AddListener([&](math::Vec2 p) { positions.push_back(p); });
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 
     Tap({200, 300});
@@ -116,10 +118,11 @@ TEST_F(DragDropTest, ScrollViewTakesDragsThatStartOnItsButtons)
 
 TEST_F(DragDropTest, ElasticOvershootSpringsBackOnTheClock)
 {
-    engine::Node list = ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0, {
-        ui::Preferred(ui::Panel("Row 0", ui::Size(0, 300), render::WHITE), -1, 300),
-        ui::Preferred(ui::Panel("Row 1", ui::Size(0, 300), render::WHITE), -1, 300),
-    });
+    engine::Node list = ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0,
+        {
+            ui::Preferred(ui::Panel("Row 0", ui::Size(0, 300), render::WHITE), -1, 300),
+            ui::Preferred(ui::Panel("Row 1", ui::Size(0, 300), render::WHITE), -1, 300),
+        });
     auto root = Build(ui::Screen("Canvas", {list}));
     auto scroll = ui::Part<ScrollView>(*root, "List");
     scroll->movementType = ScrollView::MovementType::ELASTIC;

@@ -33,13 +33,13 @@ protected:
 
     void Frame() { app.RunFrame(1.0f / 60.0f); }
 
-    void Tap(render::Vec2 at, int pointer = 0)
+    void Tap(math::Vec2 at, int pointer = 0)
     {
         events->PointerDown(pointer, at);
         events->PointerUp(pointer, at);
     }
 
-    void Drag(render::Vec2 from, render::Vec2 to, int steps = 4, int pointer = 0)
+    void Drag(math::Vec2 from, math::Vec2 to, int steps = 4, int pointer = 0)
     {
         events->PointerDown(pointer, from);
         for (int i = 1; i <= steps; ++i) events->PointerMove(pointer, from + (to - from) * (float(i) / float(steps)));

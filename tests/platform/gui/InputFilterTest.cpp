@@ -22,7 +22,8 @@ TEST(InputFilterTest, ValidatorsRunInOrderAndZeroDrops)
 
     // A later validator sees what the earlier one answered.
     InputFilter chain;
-    chain.AddValidator([](const std::string&, int, char32_t c) -> char32_t { return c >= U'a' && c <= U'z' ? c - 32 : c; });
+    chain.AddValidator(
+        [](const std::string&, int, char32_t c) -> char32_t { return c >= U'a' && c <= U'z' ? c - 32 : c; });
     chain.AddValidator([](const std::string&, int, char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? c : 0; });
     EXPECT_EQ(chain.Append("", "ab1C"), "ABC");
 }

@@ -11,7 +11,7 @@
 namespace platform::gui {
 namespace {
 
-using render::Rect;
+using math::Rect;
 
 class LayoutGroupTest : public GuiFixture {};
 
@@ -27,24 +27,25 @@ engine::Node Sized(std::string name, float preferredHeight, float flexibleHeight
 
 TEST_F(LayoutGroupTest, ColumnPlacesElementsAndFitterGrowsWithThem)
 {
-    engine::Node column = ui::Column("List", ui::TopBand(0), 10, {
-        Sized("A", 100),
-        Sized("B", 50),
-        ui::Text("Caption", ui::Size(0, 0), "Caption", 40),
-        Sized("Hidden", 500).Inactive(),
-        ui::Box("Free", ui::Size(10, 10)).Add<LayoutElement>([](LayoutElement& e) { e.ignoreLayout = true; }),
-    });
+    engine::Node column = ui::Column("List", ui::TopBand(0), 10,
+        {
+            Sized("A", 100),
+            Sized("B", 50),
+            ui::Text("Caption", ui::Size(0, 0), "Caption", 40),
+            Sized("Hidden", 500).Inactive(),
+            ui::Box("Free", ui::Size(10, 10)).Add<LayoutElement>([](LayoutElement& e) { e.ignoreLayout = true; }),
+        });
     column.Add<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE; });
     auto root = Build(ui::Screen("Canvas", {column}));
     auto list = root->Find("List");
 
     float caption = render::Fonts::Shared().LineHeight({40, false});
-    EXPECT_EQ(ui::Part<RectTransform>(*list, "A")->WorldRect(), (Rect{0, 1820, 1080, 100}));
-    EXPECT_EQ(ui::Part<RectTransform>(*list, "B")->WorldRect(), (Rect{0, 1760, 1080, 50}));
+    EXPECT_EQ(ui::Part<RectTransform>(*list, "A")->WorldRect(), (math::Rect{0, 1820, 1080, 100}));
+    EXPECT_EQ(ui::Part<RectTransform>(*list, "B")->WorldRect(), (math::Rect{0, 1760, 1080, 50}));
     EXPECT_FLOAT_EQ(ui::Part<RectTransform>(*list, "Caption")->Size().y, caption);
     // The hidden and the ignored child take no room.
     EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->Size().y, 100 + 10 + 50 + 10 + caption);
-    EXPECT_EQ(ui::Part<RectTransform>(*list, "Free")->Size(), (render::Vec2{10, 10}));
+    EXPECT_EQ(ui::Part<RectTransform>(*list, "Free")->Size(), (math::Vec2{10, 10}));
 
     // A new row, laid out at once on request.
     engine::Instantiate(engine::Template(Sized("C", 40)), list);
@@ -54,8 +55,10 @@ TEST_F(LayoutGroupTest, ColumnPlacesElementsAndFitterGrowsWithThem)
 
 TEST_F(LayoutGroupTest, RowSharesFlexibleWidthAndGridWraps)
 {
-    engine::Node row = ui::Row("Row", ui::TopBand(100), 0, {ui::Box("Fixed", ui::Size(200, 50)), ui::Box("Fill", ui::Size(0, 50))});
-    engine::Node grid = ui::Box("Grid", ui::BottomBand(500), {ui::Box("0", ui::Size(1, 1)), ui::Box("1", ui::Size(1, 1)), ui::Box("2", ui::Size(1, 1))});
+    engine::Node row
+        = ui::Row("Row", ui::TopBand(100), 0, {ui::Box("Fixed", ui::Size(200, 50)), ui::Box("Fill", ui::Size(0, 50))});
+    engine::Node grid = ui::Box("Grid", ui::BottomBand(500),
+        {ui::Box("0", ui::Size(1, 1)), ui::Box("1", ui::Size(1, 1)), ui::Box("2", ui::Size(1, 1))});
     grid.Add<GridLayoutGroup>([](GridLayoutGroup& g) {
         g.cellSize = {500, 100};
         g.spacing = {20, 20};
@@ -68,12 +71,12 @@ TEST_F(LayoutGroupTest, RowSharesFlexibleWidthAndGridWraps)
     root->Find("Row/Fixed")->AddComponent<LayoutElement>().preferredWidth = 200;
     root->Find("Row/Fill")->AddComponent<LayoutElement>().flexibleWidth = 1;
     LayoutRebuilder::RebuildAll();
-    EXPECT_EQ(ui::Part<RectTransform>(*root, "Row/Fixed")->WorldRect(), (Rect{0, 1820, 200, 100}));
-    EXPECT_EQ(ui::Part<RectTransform>(*root, "Row/Fill")->WorldRect(), (Rect{200, 1820, 880, 100}));
+    EXPECT_EQ(ui::Part<RectTransform>(*root, "Row/Fixed")->WorldRect(), (math::Rect{0, 1820, 200, 100}));
+    EXPECT_EQ(ui::Part<RectTransform>(*root, "Row/Fill")->WorldRect(), (math::Rect{200, 1820, 880, 100}));
 
     // Two 500-wide cells fit in 1080 with a gap of 20; the block is centred.
-    EXPECT_EQ(ui::Part<RectTransform>(*root, "Grid/1")->WorldRect(), (Rect{550, 400, 500, 100}));
-    EXPECT_EQ(ui::Part<RectTransform>(*root, "Grid/2")->WorldRect(), (Rect{30, 280, 500, 100}));
+    EXPECT_EQ(ui::Part<RectTransform>(*root, "Grid/1")->WorldRect(), (math::Rect{550, 400, 500, 100}));
+    EXPECT_EQ(ui::Part<RectTransform>(*root, "Grid/2")->WorldRect(), (math::Rect{30, 280, 500, 100}));
 }
 
 } // namespace

@@ -43,19 +43,21 @@ TEST_F(ScreenshotTest, OffscreenClientFrameHasEachWidgetWhereItBelongs)
 
     engine::Node faded = ui::Panel("Faded", ui::At(Alignment::UPPER_RIGHT, 200, 200), RED);
     faded.Add<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0.5f; });
-    engine::Node window = ui::Box("Window", ui::At(Alignment::LOWER_RIGHT, 200, 200), {
-        ui::Panel("Wide", ui::At(Alignment::LOWER_RIGHT, 600, 100), GREEN),
-    });
+    engine::Node window = ui::Box("Window", ui::At(Alignment::LOWER_RIGHT, 200, 200),
+        {
+            ui::Panel("Wide", ui::At(Alignment::LOWER_RIGHT, 600, 100), GREEN),
+        });
     window.Add<Mask>();
-    auto root = Build(ui::Screen("Canvas", {
-        ui::Panel("Background", ui::Stretch(), NAVY),
-        ui::Panel("Block", ui::At(Alignment::LOWER_LEFT, 200, 100, 100, 100), RED),
-        faded,
-        window,
-        ui::Picture("Unknown", ui::At(Alignment::UPPER_LEFT, 200, 200), "no_such_sprite"),
-        ui::Text("Caption", ui::Centered(800, 200), "WWWWWW", 120, render::WHITE),
-        ui::Panel("Bar", ui::At(Alignment::MIDDLE_LEFT, 400, 40, 0, -300), GREEN),
-    }));
+    auto root = Build(ui::Screen("Canvas",
+        {
+            ui::Panel("Background", ui::Stretch(), NAVY),
+            ui::Panel("Block", ui::At(Alignment::LOWER_LEFT, 200, 100, 100, 100), RED),
+            faded,
+            window,
+            ui::Picture("Unknown", ui::At(Alignment::UPPER_LEFT, 200, 200), "no_such_sprite"),
+            ui::Text("Caption", ui::Centered(800, 200), "WWWWWW", 120, render::WHITE),
+            ui::Panel("Bar", ui::At(Alignment::MIDDLE_LEFT, 400, 40, 0, -300), GREEN),
+        }));
     auto bar = root->Find("Bar")->GetComponent<Image>();
     bar->fillMethod = Image::FillMethod::HORIZONTAL;
     bar->fillAmount = 0.25f;

@@ -6,7 +6,10 @@
 namespace platform::gui {
 namespace {
 
-render::Fonts& F() { return render::Fonts::Shared(); }
+render::Fonts& F()
+{
+    return render::Fonts::Shared();
+}
 
 std::string Joined(const TextLayout& layout)
 {
@@ -47,7 +50,8 @@ TEST(TextLayoutTest, CutsWhatDoesNotFitWithEllipsis)
     // Wrapped text that runs out of lines ends its last visible line with the dots.
     settings.wrap = true;
     float line = F().LineHeight({20, false});
-    auto lines = TextLayout::Build("one two three four five six", settings, {F().Width("one two", {20, false}), line * 2}, F());
+    auto lines = TextLayout::Build(
+        "one two three four five six", settings, {F().Width("one two", {20, false}), line * 2}, F());
     EXPECT_EQ(lines.lineCount, 2);
     EXPECT_TRUE(Joined(lines).ends_with("...")) << Joined(lines);
 
@@ -59,7 +63,8 @@ TEST(TextLayoutTest, InlineSpritesAndStylesTakePlaces)
 {
     TextLayout::Settings settings;
     settings.fontSize = 20;
-    auto layout = TextLayout::Build("<b>5</b> <sprite name=\"hardcoin\"> <color=#FF0000>left</color>", settings, {500, 100}, F());
+    auto layout = TextLayout::Build(
+        "<b>5</b> <sprite name=\"hardcoin\"> <color=#FF0000>left</color>", settings, {500, 100}, F());
     ASSERT_EQ(layout.pieces.size(), 3u);
     EXPECT_TRUE(layout.pieces[0].font.bold);
     EXPECT_EQ(layout.pieces[1].sprite, "hardcoin");

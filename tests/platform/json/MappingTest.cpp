@@ -14,274 +14,289 @@ const EnumNames<Role> ROLE_NAMES{
     {Role::GOALKEEPER, "GOALKEEPER"}, {Role::DEFENDER, "DEFENDER"}, {Role::STRIKER, "STRIKER"}};
 
 struct PlayerModel {
-  int id = 0;
-  std::string name;
-  Role role = Role::DEFENDER;
-  std::optional<int> dorsal;
-  bool operator==(const PlayerModel&) const = default;
+    int id = 0;
+    std::string name;
+    Role role = Role::DEFENDER;
+    std::optional<int> dorsal;
+    bool operator==(const PlayerModel&) const = default;
 };
 
 struct TeamModel {
-  std::int64_t id = -1;
-  std::string nationalityIsoCode = "unset";
-  DateTime created = local_days{2000y / 1 / 1};
-  std::optional<DateTime> lastMatch;
-  double budget = 0;
-  bool active = false;
-  std::optional<PlayerModel> captain;
-  std::vector<PlayerModel> players;
-  std::vector<int> tags;
-  bool operator==(const TeamModel&) const = default;
+    std::int64_t id = -1;
+    std::string nationalityIsoCode = "unset";
+    DateTime created = local_days{2000y / 1 / 1};
+    std::optional<DateTime> lastMatch;
+    double budget = 0;
+    bool active = false;
+    std::optional<PlayerModel> captain;
+    std::vector<PlayerModel> players;
+    std::vector<int> tags;
+    bool operator==(const TeamModel&) const = default;
 };
 
-void ReadPlayer(Reader& in, PlayerModel& player) {
-  in.Read("id", player.id);
-  in.Read("name", player.name);
-  in.Read("role", player.role, ROLE_NAMES);
-  in.Read("dorsal", player.dorsal);
+void ReadPlayer(Reader& in, PlayerModel& player)
+{
+    in.Read("id", player.id);
+    in.Read("name", player.name);
+    in.Read("role", player.role, ROLE_NAMES);
+    in.Read("dorsal", player.dorsal);
 }
 
-void WritePlayer(Writer& out, const PlayerModel& player) {
-  out.Write("id", player.id);
-  out.Write("name", player.name);
-  out.Write("role", player.role, ROLE_NAMES);
-  out.Write("dorsal", player.dorsal);
+void WritePlayer(Writer& out, const PlayerModel& player)
+{
+    out.Write("id", player.id);
+    out.Write("name", player.name);
+    out.Write("role", player.role, ROLE_NAMES);
+    out.Write("dorsal", player.dorsal);
 }
 
-void ReadTeam(Reader& in, TeamModel& team) {
-  in.Read("id", team.id);
-  in.Read("nationality_iso_code", team.nationalityIsoCode);
-  in.Read("created", team.created);
-  in.Read("last_match", team.lastMatch);
-  in.Read("budget", team.budget);
-  in.Read("active", team.active);
-  in.ReadObject("captain", team.captain, ReadPlayer);
-  in.ReadList("players", team.players, ReadPlayer);
-  in.ReadList("tags", team.tags);
+void ReadTeam(Reader& in, TeamModel& team)
+{
+    in.Read("id", team.id);
+    in.Read("nationality_iso_code", team.nationalityIsoCode);
+    in.Read("created", team.created);
+    in.Read("last_match", team.lastMatch);
+    in.Read("budget", team.budget);
+    in.Read("active", team.active);
+    in.ReadObject("captain", team.captain, ReadPlayer);
+    in.ReadList("players", team.players, ReadPlayer);
+    in.ReadList("tags", team.tags);
 }
 
-void WriteTeam(Writer& out, const TeamModel& team) {
-  out.Write("id", team.id);
-  out.Write("nationality_iso_code", team.nationalityIsoCode);
-  out.Write("created", team.created);
-  out.Write("last_match", team.lastMatch);
-  out.Write("budget", team.budget);
-  out.Write("active", team.active);
-  out.WriteObject("captain", team.captain, WritePlayer);
-  out.WriteList("players", team.players, WritePlayer);
-  out.WriteList("tags", team.tags);
+void WriteTeam(Writer& out, const TeamModel& team)
+{
+    out.Write("id", team.id);
+    out.Write("nationality_iso_code", team.nationalityIsoCode);
+    out.Write("created", team.created);
+    out.Write("last_match", team.lastMatch);
+    out.Write("budget", team.budget);
+    out.Write("active", team.active);
+    out.WriteObject("captain", team.captain, WritePlayer);
+    out.WriteList("players", team.players, WritePlayer);
+    out.WriteList("tags", team.tags);
 }
 
-ParseResult<TeamModel> ParseTeam(const std::string& text) {
-  return Parse<TeamModel>(text, "TeamModel", ReadTeam);
+ParseResult<TeamModel> ParseTeam(const std::string& text)
+{
+    return Parse<TeamModel>(text, "TeamModel", ReadTeam);
 }
 
-constexpr DateTime At(year_month_day date, int h, int m, int s, int ms) {
-  return local_days{date} + hours{h} + minutes{m} + seconds{s} + milliseconds{ms};
+constexpr DateTime At(year_month_day date, int h, int m, int s, int ms)
+{
+    return local_days{date} + hours{h} + minutes{m} + seconds{s} + milliseconds{ms};
 }
 
-TEST(MappingTest, ReadsDatesInTheTwoServerForms) {
-  const DateTime initial = TeamModel{}.created;
-  struct Case {
-    const char* value;
-    ParseStatus status;
-    std::optional<DateTime> created;  // with OK
-  };
-  const Case cases[] = {
-      {R"("2021-03-04 05:06:07.089")", ParseStatus::OK, At(2021y / 3 / 4, 5, 6, 7, 89)},
-      {R"("2021-03-04 05:06:07")", ParseStatus::OK, At(2021y / 3 / 4, 5, 6, 7, 0)},
-      {R"("2024-02-29 23:59:59.999")", ParseStatus::OK, At(2024y / 2 / 29, 23, 59, 59, 999)},
-      {R"("0000-00-00 00:00:00")", ParseStatus::OK, initial},
-      {R"("0000-01-01 10:00:00.000")", ParseStatus::OK, initial},
-      {"null", ParseStatus::OK, initial},
-      {R"("2021-03-04T05:06:07")", ParseStatus::PARSE_ERROR, {}},
-      {R"("2021-03-04 05:06:07.08")", ParseStatus::PARSE_ERROR, {}},
-      {R"("2021-03-04 05:06:07Z")", ParseStatus::PARSE_ERROR, {}},
-      {R"(" 2021-03-04 05:06:07")", ParseStatus::PARSE_ERROR, {}},
-      {R"("2021-02-29 00:00:00")", ParseStatus::PARSE_ERROR, {}},
-      {R"("2021-03-04 24:00:00")", ParseStatus::PARSE_ERROR, {}},
-      {R"("2021-03-04")", ParseStatus::PARSE_ERROR, {}},
-      {"20210304", ParseStatus::PARSE_ERROR, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    const auto result = ParseTeam(std::string(R"({"created": )") + c.value + "}");
-    EXPECT_EQ(result.status, c.status);
+TEST(MappingTest, ReadsDatesInTheTwoServerForms)
+{
+    const DateTime initial = TeamModel{}.created;
+    struct Case {
+        const char* value;
+        ParseStatus status;
+        std::optional<DateTime> created; // with OK
+    };
+    const Case cases[] = {
+        {R"("2021-03-04 05:06:07.089")", ParseStatus::OK, At(2021y / 3 / 4, 5, 6, 7, 89)},
+        {R"("2021-03-04 05:06:07")", ParseStatus::OK, At(2021y / 3 / 4, 5, 6, 7, 0)},
+        {R"("2024-02-29 23:59:59.999")", ParseStatus::OK, At(2024y / 2 / 29, 23, 59, 59, 999)},
+        {R"("0000-00-00 00:00:00")", ParseStatus::OK, initial},
+        {R"("0000-01-01 10:00:00.000")", ParseStatus::OK, initial},
+        {"null", ParseStatus::OK, initial},
+        {R"("2021-03-04T05:06:07")", ParseStatus::PARSE_ERROR, {}},
+        {R"("2021-03-04 05:06:07.08")", ParseStatus::PARSE_ERROR, {}},
+        {R"("2021-03-04 05:06:07Z")", ParseStatus::PARSE_ERROR, {}},
+        {R"(" 2021-03-04 05:06:07")", ParseStatus::PARSE_ERROR, {}},
+        {R"("2021-02-29 00:00:00")", ParseStatus::PARSE_ERROR, {}},
+        {R"("2021-03-04 24:00:00")", ParseStatus::PARSE_ERROR, {}},
+        {R"("2021-03-04")", ParseStatus::PARSE_ERROR, {}},
+        {"20210304", ParseStatus::PARSE_ERROR, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto result = ParseTeam(std::string(R"({"created": )") + c.value + "}");
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_TRUE(result.warnings.empty());
+        if (c.status == ParseStatus::OK) {
+            EXPECT_EQ(result.model->created, c.created);
+        } else {
+            EXPECT_FALSE(result.model.has_value());
+            EXPECT_TRUE(result.error.starts_with("Unable to parse \"")) << result.error;
+        }
+    }
+}
+
+TEST(MappingTest, ABadDateInsideAListEndsTheWholeParse)
+{
+    const auto result
+        = Parse<TeamModel>(R"({"players": [{"id": 1}], "last_match": "yesterday"})", "TeamModel", ReadTeam);
+    EXPECT_EQ(result.status, ParseStatus::PARSE_ERROR);
     EXPECT_TRUE(result.warnings.empty());
-    if (c.status == ParseStatus::OK) {
-      EXPECT_EQ(result.model->created, c.created);
-    } else {
-      EXPECT_FALSE(result.model.has_value());
-      EXPECT_TRUE(result.error.starts_with("Unable to parse \"")) << result.error;
+}
+
+TEST(MappingTest, ReadsEnumsByNameOrNumber)
+{
+    struct Case {
+        const char* value;
+        std::optional<Role> role; // none: the player does not fit
+    };
+    const Case cases[] = {
+        {R"("STRIKER")", Role::STRIKER},
+        {"5", Role::STRIKER},
+        {"0", Role::GOALKEEPER},
+        {R"("striker")", std::nullopt},
+        {"3", std::nullopt},
+        {R"("5")", std::nullopt},
+        {"true", std::nullopt},
+        {"5.0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto result = Parse<PlayerModel>(std::string(R"({"role": )") + c.value + "}", "PlayerModel", ReadPlayer);
+        if (c.role) {
+            ASSERT_EQ(result.status, ParseStatus::OK);
+            EXPECT_EQ(result.model->role, *c.role);
+        } else {
+            EXPECT_EQ(result.status, ParseStatus::MAPPING_ERROR);
+            ASSERT_EQ(result.warnings.size(), 1u);
+            EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing PlayerModel: "));
+        }
     }
-  }
 }
 
-TEST(MappingTest, ABadDateInsideAListEndsTheWholeParse) {
-  const auto result = Parse<TeamModel>(
-      R"({"players": [{"id": 1}], "last_match": "yesterday"})", "TeamModel", ReadTeam);
-  EXPECT_EQ(result.status, ParseStatus::PARSE_ERROR);
-  EXPECT_TRUE(result.warnings.empty());
-}
-
-TEST(MappingTest, ReadsEnumsByNameOrNumber) {
-  struct Case {
-    const char* value;
-    std::optional<Role> role;  // none: the player does not fit
-  };
-  const Case cases[] = {
-      {R"("STRIKER")", Role::STRIKER}, {"5", Role::STRIKER},   {"0", Role::GOALKEEPER},
-      {R"("striker")", std::nullopt},  {"3", std::nullopt},    {R"("5")", std::nullopt},
-      {"true", std::nullopt},          {"5.0", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    const auto result = Parse<PlayerModel>(std::string(R"({"role": )") + c.value + "}",
-                                           "PlayerModel", ReadPlayer);
-    if (c.role) {
-      ASSERT_EQ(result.status, ParseStatus::OK);
-      EXPECT_EQ(result.model->role, *c.role);
-    } else {
-      EXPECT_EQ(result.status, ParseStatus::MAPPING_ERROR);
-      ASSERT_EQ(result.warnings.size(), 1u);
-      EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing PlayerModel: "));
+TEST(MappingTest, MissingKeyAndNullBothLeaveTheMemberAlone)
+{
+    struct Case {
+        const char* text;
+        FieldState state;
+    };
+    const Case cases[] = {
+        {R"({})", FieldState::MISSING},
+        {R"({"nationality_iso_code": null})", FieldState::NULL_VALUE},
+        {R"({"nationality_iso_code": "ES"})", FieldState::READ},
+        {R"({"nationality_iso_code": 34})", FieldState::INVALID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FieldState state{};
+        std::optional<int> dorsal;
+        const auto result = Parse<TeamModel>(c.text, "TeamModel", [&](Reader& in, TeamModel& team) {
+            state = in.Read("nationality_iso_code", team.nationalityIsoCode);
+            in.Read("dorsal", dorsal);
+        });
+        EXPECT_EQ(state, c.state);
+        EXPECT_FALSE(dorsal.has_value());
+        if (c.state == FieldState::INVALID) {
+            EXPECT_EQ(result.status, ParseStatus::MAPPING_ERROR);
+        } else {
+            EXPECT_EQ(result.model->nationalityIsoCode, c.state == FieldState::READ ? "ES" : "unset");
+        }
     }
-  }
 }
 
-TEST(MappingTest, MissingKeyAndNullBothLeaveTheMemberAlone) {
-  struct Case {
-    const char* text;
-    FieldState state;
-  };
-  const Case cases[] = {
-      {R"({})", FieldState::MISSING},
-      {R"({"nationality_iso_code": null})", FieldState::NULL_VALUE},
-      {R"({"nationality_iso_code": "ES"})", FieldState::READ},
-      {R"({"nationality_iso_code": 34})", FieldState::INVALID},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    FieldState state{};
-    std::optional<int> dorsal;
-    const auto result = Parse<TeamModel>(c.text, "TeamModel", [&](Reader& in, TeamModel& team) {
-      state = in.Read("nationality_iso_code", team.nationalityIsoCode);
-      in.Read("dorsal", dorsal);
-    });
-    EXPECT_EQ(state, c.state);
-    EXPECT_FALSE(dorsal.has_value());
-    if (c.state == FieldState::INVALID) {
-      EXPECT_EQ(result.status, ParseStatus::MAPPING_ERROR);
-    } else {
-      EXPECT_EQ(result.model->nationalityIsoCode, c.state == FieldState::READ ? "ES" : "unset");
-    }
-  }
-}
-
-TEST(MappingTest, ABadListElementIsDroppedAlone) {
-  const auto result = ParseTeam(R"({"id": 7, "players": [
+TEST(MappingTest, ABadListElementIsDroppedAlone)
+{
+    const auto result = ParseTeam(R"({"id": 7, "players": [
       {"id": 1, "name": "A"}, {"id": "two", "name": "B"}, null, 4, {"id": 3, "name": "C"}]})");
-  ASSERT_EQ(result.status, ParseStatus::OK);
-  EXPECT_EQ(result.model->id, 7);
-  ASSERT_EQ(result.model->players.size(), 2u);
-  EXPECT_EQ(result.model->players[0].name, "A");
-  EXPECT_EQ(result.model->players[1].name, "C");
-  ASSERT_EQ(result.warnings.size(), 3u);
-  EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing TeamModel: ")) << result.warnings[0];
-  EXPECT_NE(result.warnings[0].find("players[1].id"), std::string::npos) << result.warnings[0];
+    ASSERT_EQ(result.status, ParseStatus::OK);
+    EXPECT_EQ(result.model->id, 7);
+    ASSERT_EQ(result.model->players.size(), 2u);
+    EXPECT_EQ(result.model->players[0].name, "A");
+    EXPECT_EQ(result.model->players[1].name, "C");
+    ASSERT_EQ(result.warnings.size(), 3u);
+    EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing TeamModel: ")) << result.warnings[0];
+    EXPECT_NE(result.warnings[0].find("players[1].id"), std::string::npos) << result.warnings[0];
 }
 
-TEST(MappingTest, ParseListDropsBadElementsAndNeedsAnArray) {
-  const auto list = ParseList<PlayerModel>(R"([{"id": 1}, {"id": 2.5}, {"id": 3}])",
-                                           "PlayerModel", ReadPlayer);
-  ASSERT_EQ(list.status, ParseStatus::OK);
-  ASSERT_EQ(list.model->size(), 2u);
-  EXPECT_EQ(list.model->at(1).id, 3);
-  EXPECT_EQ(list.warnings.size(), 1u);
+TEST(MappingTest, ParseListDropsBadElementsAndNeedsAnArray)
+{
+    const auto list = ParseList<PlayerModel>(R"([{"id": 1}, {"id": 2.5}, {"id": 3}])", "PlayerModel", ReadPlayer);
+    ASSERT_EQ(list.status, ParseStatus::OK);
+    ASSERT_EQ(list.model->size(), 2u);
+    EXPECT_EQ(list.model->at(1).id, 3);
+    EXPECT_EQ(list.warnings.size(), 1u);
 
-  struct Case {
-    const char* text;
-    ParseStatus status;
-  };
-  const Case cases[] = {
-      {"", ParseStatus::OK}, {"[]", ParseStatus::OK}, {"{}", ParseStatus::PARSE_ERROR},
-      {"[1,", ParseStatus::PARSE_ERROR}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto result = ParseList<PlayerModel>(c.text, "PlayerModel", ReadPlayer);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_TRUE(result.warnings.empty());
-    if (c.status == ParseStatus::OK) {
-      EXPECT_TRUE(result.model->empty());
+    struct Case {
+        const char* text;
+        ParseStatus status;
+    };
+    const Case cases[] = {{"", ParseStatus::OK}, {"[]", ParseStatus::OK}, {"{}", ParseStatus::PARSE_ERROR},
+        {"[1,", ParseStatus::PARSE_ERROR}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = ParseList<PlayerModel>(c.text, "PlayerModel", ReadPlayer);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_TRUE(result.warnings.empty());
+        if (c.status == ParseStatus::OK) {
+            EXPECT_TRUE(result.model->empty());
+        }
     }
-  }
 }
 
-TEST(MappingTest, TellsNotJsonFromJsonThatDoesNotFit) {
-  struct Case {
-    const char* text;
-    ParseStatus status;
-  };
-  const Case cases[] = {
-      {"{\"id\": 1", ParseStatus::PARSE_ERROR},
-      {"<html>Internal error</html>", ParseStatus::PARSE_ERROR},
-      {"", ParseStatus::MAPPING_ERROR},
-      {"null", ParseStatus::MAPPING_ERROR},
-      {"[1, 2]", ParseStatus::MAPPING_ERROR},
-      {R"({"budget": "lots"})", ParseStatus::MAPPING_ERROR},
-      {R"({"id": 1.5})", ParseStatus::MAPPING_ERROR},
-      {R"({"players": {"id": 1}})", ParseStatus::MAPPING_ERROR},
-      {R"({"captain": [1]})", ParseStatus::MAPPING_ERROR},
-      {R"({"captain": {"id": "x"}})", ParseStatus::MAPPING_ERROR},
-      {R"({"tags": [1, 99999999999]})", ParseStatus::OK},
-      {R"({"id": 99999999999, "unknown_key": {"deep": [1]}})", ParseStatus::OK},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto result = ParseTeam(c.text);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.model.has_value(), c.status == ParseStatus::OK);
-    if (c.status == ParseStatus::MAPPING_ERROR) {
-      ASSERT_EQ(result.warnings.size(), 1u);
-      EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing TeamModel: "));
+TEST(MappingTest, TellsNotJsonFromJsonThatDoesNotFit)
+{
+    struct Case {
+        const char* text;
+        ParseStatus status;
+    };
+    const Case cases[] = {
+        {"{\"id\": 1", ParseStatus::PARSE_ERROR},
+        {"<html>Internal error</html>", ParseStatus::PARSE_ERROR},
+        {"", ParseStatus::MAPPING_ERROR},
+        {"null", ParseStatus::MAPPING_ERROR},
+        {"[1, 2]", ParseStatus::MAPPING_ERROR},
+        {R"({"budget": "lots"})", ParseStatus::MAPPING_ERROR},
+        {R"({"id": 1.5})", ParseStatus::MAPPING_ERROR},
+        {R"({"players": {"id": 1}})", ParseStatus::MAPPING_ERROR},
+        {R"({"captain": [1]})", ParseStatus::MAPPING_ERROR},
+        {R"({"captain": {"id": "x"}})", ParseStatus::MAPPING_ERROR},
+        {R"({"tags": [1, 99999999999]})", ParseStatus::OK},
+        {R"({"id": 99999999999, "unknown_key": {"deep": [1]}})", ParseStatus::OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = ParseTeam(c.text);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.model.has_value(), c.status == ParseStatus::OK);
+        if (c.status == ParseStatus::MAPPING_ERROR) {
+            ASSERT_EQ(result.warnings.size(), 1u);
+            EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing TeamModel: "));
+        }
+        if (c.status == ParseStatus::PARSE_ERROR) {
+            EXPECT_TRUE(result.warnings.empty());
+        }
     }
-    if (c.status == ParseStatus::PARSE_ERROR) {
-      EXPECT_TRUE(result.warnings.empty());
-    }
-  }
-  EXPECT_EQ(ParseTeam("").warnings.at(0), "Error deserializing TeamModel: json object is missing");
+    EXPECT_EQ(ParseTeam("").warnings.at(0), "Error deserializing TeamModel: json object is missing");
 }
 
-TEST(MappingTest, WritesWithTheSameKeysAndReadsBack) {
-  TeamModel team;
-  team.id = 1LL << 40;
-  team.nationalityIsoCode = "ES \"quoted\" é";
-  team.created = At(2021y / 3 / 4, 5, 6, 7, 89);
-  team.budget = 1234.5;
-  team.active = true;
-  team.captain = PlayerModel{9, "Cap", Role::STRIKER, 10};
-  team.players = {{1, "A", Role::GOALKEEPER, std::nullopt}, {2, "B", Role::DEFENDER, 4}};
-  team.tags = {3, 1};
+TEST(MappingTest, WritesWithTheSameKeysAndReadsBack)
+{
+    TeamModel team;
+    team.id = 1LL << 40;
+    team.nationalityIsoCode = "ES \"quoted\" é";
+    team.created = At(2021y / 3 / 4, 5, 6, 7, 89);
+    team.budget = 1234.5;
+    team.active = true;
+    team.captain = PlayerModel{9, "Cap", Role::STRIKER, 10};
+    team.players = {{1, "A", Role::GOALKEEPER, std::nullopt}, {2, "B", Role::DEFENDER, 4}};
+    team.tags = {3, 1};
 
-  const std::string text = Serialize(team, WriteTeam);
-  const auto written = nlohmann::json::parse(text);
-  EXPECT_EQ(written["created"], "2021-03-04 05:06:07.089");
-  EXPECT_EQ(written["captain"]["role"], "STRIKER");
-  EXPECT_FALSE(written.contains("last_match"));
-  EXPECT_FALSE(written["players"][0].contains("dorsal"));
+    const std::string text = Serialize(team, WriteTeam);
+    const auto written = nlohmann::json::parse(text);
+    EXPECT_EQ(written["created"], "2021-03-04 05:06:07.089");
+    EXPECT_EQ(written["captain"]["role"], "STRIKER");
+    EXPECT_FALSE(written.contains("last_match"));
+    EXPECT_FALSE(written["players"][0].contains("dorsal"));
 
-  const auto read = ParseTeam(text);
-  ASSERT_EQ(read.status, ParseStatus::OK);
-  EXPECT_EQ(*read.model, team);
+    const auto read = ParseTeam(text);
+    ASSERT_EQ(read.status, ParseStatus::OK);
+    EXPECT_EQ(*read.model, team);
 
-  const std::string list = SerializeList(team.players, WritePlayer);
-  const auto players = ParseList<PlayerModel>(list, "PlayerModel", ReadPlayer);
-  EXPECT_EQ(players.model, team.players);
+    const std::string list = SerializeList(team.players, WritePlayer);
+    const auto players = ParseList<PlayerModel>(list, "PlayerModel", ReadPlayer);
+    EXPECT_EQ(players.model, team.players);
 
-  const std::string byNumber = Serialize(team, [](Writer& out, const TeamModel& t) {
-    out.Write("role", t.captain->role, ROLE_NAMES, EnumForm::NUMBER);
-  });
-  EXPECT_EQ(byNumber, R"({"role":5})");
+    const std::string byNumber = Serialize(team,
+        [](Writer& out, const TeamModel& t) { out.Write("role", t.captain->role, ROLE_NAMES, EnumForm::NUMBER); });
+    EXPECT_EQ(byNumber, R"({"role":5})");
 }
 
-}  // namespace
+} // namespace

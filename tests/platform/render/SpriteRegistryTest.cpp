@@ -12,13 +12,18 @@ TEST(SpriteRegistryTest, DrawsRegisteredShapesTintedAndPlaceholderWithOneWarning
     SpriteRegistry registry;
     std::vector<std::string> warnings;
     registry.SetWarningSink([&](const std::string& w) { warnings.push_back(w); });
-    registry.Register("coin", [](ShapePainter& p) { p.Box(0, 0, 0.5f, 1, Color{200, 100, 0, 255}); }, 2.0f);
+    registry.Register(
+        "coin",
+        [](ShapePainter& p) {
+            p.Box(0, 0, 0.5f, 1, Color{200, 100, 0, 255});
+        },
+        2.0f);
 
     NullRenderer renderer({200, 200});
     renderer.BeginFrame(BLACK);
     registry.Draw("coin", renderer, Quad::FromRect({0, 0, 100, 50}), Color{255, 255, 255, 128});
     ASSERT_EQ(renderer.commands.size(), 1u);
-    EXPECT_EQ(renderer.commands[0].bounds, (Rect{0, 0, 50, 50}));
+    EXPECT_EQ(renderer.commands[0].bounds, (math::Rect{0, 0, 50, 50}));
     EXPECT_EQ(renderer.commands[0].color, (Color{200, 100, 0, 128}));
     EXPECT_EQ(registry.Aspect("coin"), 2.0f);
 

@@ -47,7 +47,8 @@ TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
         bool writesRefused;
     };
     const std::vector<Tamper> tampers = {
-        {"file readable by others", [](const auto& folder) { return ::chmod((folder / "OAUTH_TOKEN").c_str(), 0644) == 0; }, false},
+        {"file readable by others",
+            [](const auto& folder) { return ::chmod((folder / "OAUTH_TOKEN").c_str(), 0644) == 0; }, false},
         {"folder open to others", [](const auto& folder) { return ::chmod(folder.c_str(), 0755) == 0; }, true},
         {"file owned by another user",
             [](const auto& folder) { return ::chown((folder / "OAUTH_TOKEN").c_str(), 65534, 65534) == 0; }, false},

@@ -5,18 +5,20 @@
 namespace platform::text {
 namespace {
 
-TEST(Culture, KnownCodesAreCanonicalised) {
+TEST(Culture, KnownCodesAreCanonicalised)
+{
     EXPECT_EQ(Culture::Create("EN-us").value().Name(), "en-US");
     EXPECT_EQ(Culture::Create("pt-BR").value().Name(), "pt-BR");
     EXPECT_EQ(Culture::Create("es").value().Name(), "es");
     EXPECT_EQ(Culture::Invariant().Name(), "");
 }
 
-TEST(Culture, CodesThatNameNoCultureGiveNothing) {
+TEST(Culture, CodesThatNameNoCultureGiveNothing)
+{
     for (const char* code : {"", "xx", "xx-YY", "en_US", "!!", "english"}) {
         EXPECT_FALSE(Culture::Create(code).has_value()) << code;
     }
 }
 
-}  // namespace
-}  // namespace platform::text
+} // namespace
+} // namespace platform::text

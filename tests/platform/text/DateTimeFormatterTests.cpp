@@ -10,7 +10,10 @@ namespace {
 
 using namespace std::chrono;
 
-Culture Make(const char* code) { return code[0] ? Culture::Create(code).value() : Culture::Invariant(); }
+Culture Make(const char* code)
+{
+    return code[0] ? Culture::Create(code).value() : Culture::Invariant();
+}
 
 // Wednesday 5 June 2024, 14:07:09.045.
 const DateTime AFTERNOON = local_days{2024y / 6 / 5} + 14h + 7min + 9s + 45ms;
@@ -22,7 +25,8 @@ struct Case {
     DateTime value = AFTERNOON;
 };
 
-TEST(DateTimeFormatter, CustomAndStandardPatterns) {
+TEST(DateTimeFormatter, CustomAndStandardPatterns)
+{
     const std::vector<Case> cases = {
         {"en-US", "dd/MM/yyyy", "05/06/2024"},
         // "/" and ":" stand for the culture's own separators.
@@ -74,7 +78,8 @@ TEST(DateTimeFormatter, CustomAndStandardPatterns) {
     }
 }
 
-TEST(DateTimeFormatter, DurationsInTheConstantForm) {
+TEST(DateTimeFormatter, DurationsInTheConstantForm)
+{
     const std::vector<std::pair<TimeSpan, std::string>> cases = {
         {0ms, "00:00:00"},
         {5min + 3s, "00:05:03"},
@@ -87,5 +92,5 @@ TEST(DateTimeFormatter, DurationsInTheConstantForm) {
     EXPECT_EQ(DateTimeFormatter::Format(1s, "hh\\:mm"), std::nullopt);
 }
 
-}  // namespace
-}  // namespace platform::text
+} // namespace
+} // namespace platform::text

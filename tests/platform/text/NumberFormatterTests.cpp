@@ -10,26 +10,31 @@
 namespace platform::text {
 namespace {
 
-Culture Make(const char* code) { return code[0] ? Culture::Create(code).value() : Culture::Invariant(); }
+Culture Make(const char* code)
+{
+    return code[0] ? Culture::Create(code).value() : Culture::Invariant();
+}
 
 struct Case {
-    const char* culture;  // "" is the invariant culture
+    const char* culture; // "" is the invariant culture
     std::variant<std::int64_t, double, float> value;
     const char* spec;
     std::optional<std::string> expected;
 };
 
-void Check(const std::vector<Case>& cases) {
+void Check(const std::vector<Case>& cases)
+{
     for (const Case& c : cases) {
         const Culture culture = Make(c.culture);
-        const auto actual = std::visit(
-            [&](auto value) { return NumberFormatter::Format(culture, value, c.spec); }, c.value);
+        const auto actual
+            = std::visit([&](auto value) { return NumberFormatter::Format(culture, value, c.spec); }, c.value);
         EXPECT_EQ(actual, c.expected) << "culture '" << c.culture << "' spec '" << c.spec << "' value index "
                                       << c.value.index();
     }
 }
 
-TEST(NumberFormatter, GroupAndDecimalSeparatorsFollowTheCulture) {
+TEST(NumberFormatter, GroupAndDecimalSeparatorsFollowTheCulture)
+{
     Check({
         {"en-US", 1234.5, "N2", "1,234.50"},
         {"de-DE", 1234.5, "N2", "1.234,50"},
@@ -51,10 +56,11 @@ TEST(NumberFormatter, GroupAndDecimalSeparatorsFollowTheCulture) {
     });
 }
 
-TEST(NumberFormatter, StandardFormatsRoundTheExactValueTiesToEven) {
+TEST(NumberFormatter, StandardFormatsRoundTheExactValueTiesToEven)
+{
     Check({
-        {"", 2.675, "F2", "2.67"},  // the double is 2.67499999...
-        {"", 2.345, "F2", "2.35"},  // the double is 2.34500000...02
+        {"", 2.675, "F2", "2.67"}, // the double is 2.67499999...
+        {"", 2.345, "F2", "2.35"}, // the double is 2.34500000...02
         {"", 1.005, "F2", "1.00"},
         {"", 0.125, "F2", "0.12"},
         {"", 0.375, "F2", "0.38"},
@@ -75,7 +81,8 @@ TEST(NumberFormatter, StandardFormatsRoundTheExactValueTiesToEven) {
     });
 }
 
-TEST(NumberFormatter, GeneralFormatIsTheShortestRoundTripText) {
+TEST(NumberFormatter, GeneralFormatIsTheShortestRoundTripText)
+{
     Check({
         {"", 1.5, "G", "1.5"},
         {"", 1.5, "", "1.5"},
@@ -94,7 +101,8 @@ TEST(NumberFormatter, GeneralFormatIsTheShortestRoundTripText) {
     });
 }
 
-TEST(NumberFormatter, CustomFormatsRoundHalfAwayFromZeroAfterFifteenDigits) {
+TEST(NumberFormatter, CustomFormatsRoundHalfAwayFromZeroAfterFifteenDigits)
+{
     Check({
         {"", 7.25, "0.#", "7.3"},
         {"", 7.0, "0.#", "7"},
@@ -124,7 +132,8 @@ TEST(NumberFormatter, CustomFormatsRoundHalfAwayFromZeroAfterFifteenDigits) {
     });
 }
 
-TEST(NumberFormatter, NonFiniteValuesUseTheCultureSymbols) {
+TEST(NumberFormatter, NonFiniteValuesUseTheCultureSymbols)
+{
     Check({
         {"", std::nan(""), "F2", "NaN"},
         {"", std::numeric_limits<double>::infinity(), "0.#", "Infinity"},
@@ -133,7 +142,8 @@ TEST(NumberFormatter, NonFiniteValuesUseTheCultureSymbols) {
     });
 }
 
-TEST(NumberFormatter, FormatsItCannotApplyGiveNothing) {
+TEST(NumberFormatter, FormatsItCannotApplyGiveNothing)
+{
     Check({
         {"", 5.0, "C2", std::nullopt},
         {"", 5.0, "P", std::nullopt},
@@ -147,5 +157,5 @@ TEST(NumberFormatter, FormatsItCannotApplyGiveNothing) {
     });
 }
 
-}  // namespace
-}  // namespace platform::text
+} // namespace
+} // namespace platform::text

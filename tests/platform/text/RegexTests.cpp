@@ -7,7 +7,8 @@ namespace {
 
 using Groups = std::vector<std::optional<std::string>>;
 
-std::vector<Groups> FindAll(const char* pattern, const char* text) {
+std::vector<Groups> FindAll(const char* pattern, const char* text)
+{
     std::vector<Groups> found;
     for (const Regex::Match& match : Regex::Compile(pattern).value().FindAll(text)) {
         found.push_back(match.groups);
@@ -15,26 +16,32 @@ std::vector<Groups> FindAll(const char* pattern, const char* text) {
     return found;
 }
 
-TEST(Regex, MatchesCodePointsNotBytes) {
-    EXPECT_EQ(FindAll("\\p{L}+", "\u00D1and\u00FA, \u00DCber!"), (std::vector<Groups>{{"\u00D1and\u00FA"}, {"\u00DCber"}}));
-    EXPECT_EQ(FindAll("[a-zA-Z\u00F1\u00DC]+", "a\u00F1o \u00DCber"), (std::vector<Groups>{{"a\u00F1o"}, {"\u00DCber"}}));
+TEST(Regex, MatchesCodePointsNotBytes)
+{
+    EXPECT_EQ(
+        FindAll("\\p{L}+", "\u00D1and\u00FA, \u00DCber!"), (std::vector<Groups>{{"\u00D1and\u00FA"}, {"\u00DCber"}}));
+    EXPECT_EQ(
+        FindAll("[a-zA-Z\u00F1\u00DC]+", "a\u00F1o \u00DCber"), (std::vector<Groups>{{"a\u00F1o"}, {"\u00DCber"}}));
     EXPECT_EQ(FindAll("^.$", "\u00F1"), (std::vector<Groups>{{"\u00F1"}}));
     EXPECT_TRUE(FindAll("[a-z]", "\u00F1").empty());
 }
 
-TEST(Regex, FindAllReportsGroupsThatTookNoPart) {
+TEST(Regex, FindAllReportsGroupsThatTookNoPart)
+{
     EXPECT_EQ(FindAll("\\{(count)(?:\\}|(?::(.[^}]*)\\}))", "{count} and {count:00}, {count:}"),
-              (std::vector<Groups>{{"{count}", "count", std::nullopt}, {"{count:00}", "count", "00"}}));
+        (std::vector<Groups>{{"{count}", "count", std::nullopt}, {"{count:00}", "count", "00"}}));
 }
 
-TEST(Regex, ReplaceUsesGroupReferences) {
+TEST(Regex, ReplaceUsesGroupReferences)
+{
     const Regex swap = Regex::Compile("(\\p{L})(\\d)").value();
     EXPECT_EQ(swap.Replace("\u00F11\u00DC2", "$2$1"), "1\u00F12\u00DC");
     EXPECT_EQ(swap.Replace("\u00F11", "\\$"), "$");
     EXPECT_EQ(swap.Replace("\u00F11", "$5"), "\u00F11");
 }
 
-TEST(Regex, ABadPatternIsReportedNotThrown) {
+TEST(Regex, ABadPatternIsReportedNotThrown)
+{
     std::string error;
     EXPECT_FALSE(Regex::Compile("{(a", &error).has_value());
     EXPECT_FALSE(error.empty());
@@ -43,5 +50,5 @@ TEST(Regex, ABadPatternIsReportedNotThrown) {
     EXPECT_FALSE(Regex::Compile("{(count)(?:}|(?::(.[^}]*)}))").has_value());
 }
 
-}  // namespace
-}  // namespace platform::text
+} // namespace
+} // namespace platform::text

@@ -8,12 +8,25 @@ namespace platform::tween {
 namespace {
 
 constexpr Ease ALL_EASES[] = {
-    Ease::LINEAR,      Ease::IN_QUAD,   Ease::OUT_QUAD,     Ease::IN_OUT_QUAD, Ease::IN_CUBIC,
-    Ease::OUT_CUBIC,   Ease::IN_OUT_CUBIC, Ease::IN_SINE,   Ease::OUT_SINE,    Ease::IN_OUT_SINE,
-    Ease::IN_EXPO,     Ease::OUT_EXPO,  Ease::IN_OUT_EXPO,  Ease::OUT_BACK,    Ease::OUT_BOUNCE,
+    Ease::LINEAR,
+    Ease::IN_QUAD,
+    Ease::OUT_QUAD,
+    Ease::IN_OUT_QUAD,
+    Ease::IN_CUBIC,
+    Ease::OUT_CUBIC,
+    Ease::IN_OUT_CUBIC,
+    Ease::IN_SINE,
+    Ease::OUT_SINE,
+    Ease::IN_OUT_SINE,
+    Ease::IN_EXPO,
+    Ease::OUT_EXPO,
+    Ease::IN_OUT_EXPO,
+    Ease::OUT_BACK,
+    Ease::OUT_BOUNCE,
 };
 
-TEST(EaseTest, EveryEaseStartsAtZeroAndEndsExactlyAtOne) {
+TEST(EaseTest, EveryEaseStartsAtZeroAndEndsExactlyAtOne)
+{
     for (Ease ease : ALL_EASES) {
         SCOPED_TRACE(static_cast<int>(ease));
         EXPECT_EQ(EaseValue(ease, 0.0f), 0.0f);
@@ -26,17 +39,26 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsExactlyAtOne) {
     }
 }
 
-TEST(EaseTest, ShapesAtKnownPoints) {
+TEST(EaseTest, ShapesAtKnownPoints)
+{
     struct Case {
         Ease ease;
         float t;
         float expected;
     };
     const Case cases[] = {
-        {Ease::LINEAR, 0.25f, 0.25f},       {Ease::IN_QUAD, 0.5f, 0.25f},     {Ease::OUT_QUAD, 0.5f, 0.75f},
-        {Ease::IN_OUT_QUAD, 0.25f, 0.125f}, {Ease::IN_OUT_QUAD, 0.5f, 0.5f},  {Ease::IN_OUT_QUAD, 0.75f, 0.875f},
-        {Ease::IN_CUBIC, 0.5f, 0.125f},     {Ease::OUT_CUBIC, 0.5f, 0.875f},  {Ease::IN_OUT_CUBIC, 0.25f, 0.0625f},
-        {Ease::IN_OUT_CUBIC, 0.75f, 0.9375f}, {Ease::IN_OUT_SINE, 0.5f, 0.5f}, {Ease::IN_OUT_EXPO, 0.5f, 0.5f},
+        {Ease::LINEAR, 0.25f, 0.25f},
+        {Ease::IN_QUAD, 0.5f, 0.25f},
+        {Ease::OUT_QUAD, 0.5f, 0.75f},
+        {Ease::IN_OUT_QUAD, 0.25f, 0.125f},
+        {Ease::IN_OUT_QUAD, 0.5f, 0.5f},
+        {Ease::IN_OUT_QUAD, 0.75f, 0.875f},
+        {Ease::IN_CUBIC, 0.5f, 0.125f},
+        {Ease::OUT_CUBIC, 0.5f, 0.875f},
+        {Ease::IN_OUT_CUBIC, 0.25f, 0.0625f},
+        {Ease::IN_OUT_CUBIC, 0.75f, 0.9375f},
+        {Ease::IN_OUT_SINE, 0.5f, 0.5f},
+        {Ease::IN_OUT_EXPO, 0.5f, 0.5f},
         {Ease::OUT_BOUNCE, 1.0f / 2.75f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -45,7 +67,8 @@ TEST(EaseTest, ShapesAtKnownPoints) {
     }
 }
 
-TEST(EaseTest, OutBackOvershootsThenSettles) {
+TEST(EaseTest, OutBackOvershootsThenSettles)
+{
     float highest = 0.0f;
     for (int i = 1; i < 100; ++i) {
         highest = std::max(highest, EaseValue(Ease::OUT_BACK, static_cast<float>(i) / 100.0f));
@@ -54,7 +77,8 @@ TEST(EaseTest, OutBackOvershootsThenSettles) {
     EXPECT_LT(highest, 1.2f);
 }
 
-TEST(EaseTest, OutBounceStaysWithinRange) {
+TEST(EaseTest, OutBounceStaysWithinRange)
+{
     for (int i = 0; i <= 100; ++i) {
         const float value = EaseValue(Ease::OUT_BOUNCE, static_cast<float>(i) / 100.0f);
         EXPECT_GE(value, 0.0f);
@@ -62,5 +86,5 @@ TEST(EaseTest, OutBounceStaysWithinRange) {
     }
 }
 
-}  // namespace
-}  // namespace platform::tween
+} // namespace
+} // namespace platform::tween

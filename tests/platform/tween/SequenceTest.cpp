@@ -10,7 +10,8 @@ using Log = std::vector<std::string>;
 
 // A kept sequence as components keep one: callback at 0, value 0 -> 1 over [0, 1], callback at 1,
 // value 1 -> 2 over [1, 2], callback at the end.
-std::shared_ptr<Sequence> KeptSequence(TweenFixture& f) {
+std::shared_ptr<Sequence> KeptSequence(TweenFixture& f)
+{
     auto sequence = f.manager.CreateSequence();
     sequence->SetEase(Ease::LINEAR);
     sequence->AppendCallback(f.NoteValue("a"))
@@ -23,13 +24,19 @@ std::shared_ptr<Sequence> KeptSequence(TweenFixture& f) {
     return sequence;
 }
 
-TEST(SequenceTest, StepsAtTheSameTimeRunInInsertionOrder) {
+TEST(SequenceTest, StepsAtTheSameTimeRunInInsertionOrder)
+{
     TweenFixture f;
     f.value = 5.0f;
     auto sequence = f.manager.CreateSequence();
     sequence->SetEase(Ease::LINEAR);
     // The tween inserted after the callback at 0 captures the value that callback set.
-    sequence->InsertCallback(0.0f, [&] { f.value = 1.0f; f.log.push_back("set"); })
+    sequence
+        ->InsertCallback(0.0f,
+            [&] {
+                f.value = 1.0f;
+                f.log.push_back("set");
+            })
         .Insert(0.0f, f.ValueTo(0.0f, 1.0f))
         .InsertCallback(0.0f, f.NoteValue("after"))
         .InsertCallback(0.5f, f.Note("x"))
@@ -42,7 +49,8 @@ TEST(SequenceTest, StepsAtTheSameTimeRunInInsertionOrder) {
     EXPECT_EQ(f.value, 0.0f);
 }
 
-TEST(SequenceTest, OneLargeDeltaRunsEveryStepInOrderAtItsOwnTime) {
+TEST(SequenceTest, OneLargeDeltaRunsEveryStepInOrderAtItsOwnTime)
+{
     for (float dt : {10.0f, 3.0f, 2.0f}) {
         SCOPED_TRACE(dt);
         TweenFixture f;
@@ -63,7 +71,8 @@ TEST(SequenceTest, OneLargeDeltaRunsEveryStepInOrderAtItsOwnTime) {
     }
 }
 
-TEST(SequenceTest, RestartRunsTimeZeroStepsOnTheNextUpdate) {
+TEST(SequenceTest, RestartRunsTimeZeroStepsOnTheNextUpdate)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Restart();
@@ -82,7 +91,8 @@ TEST(SequenceTest, RestartRunsTimeZeroStepsOnTheNextUpdate) {
     EXPECT_EQ(f.log, (Log{"a@0.000000"})) << "and only once";
 }
 
-TEST(SequenceTest, RestartAfterCompletionReplaysEverything) {
+TEST(SequenceTest, RestartAfterCompletionReplaysEverything)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Play();
@@ -98,7 +108,8 @@ TEST(SequenceTest, RestartAfterCompletionReplaysEverything) {
     EXPECT_EQ(f.log, (Log{"a@0.000000", "b@1.000000", "c@2.000000", "complete"}));
 }
 
-TEST(SequenceTest, PlayingBackwardsRunsCallbacksInMirrorOrderAndRewinds) {
+TEST(SequenceTest, PlayingBackwardsRunsCallbacksInMirrorOrderAndRewinds)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Play();
@@ -125,7 +136,8 @@ TEST(SequenceTest, PlayingBackwardsRunsCallbacksInMirrorOrderAndRewinds) {
     EXPECT_EQ(f.log, (Log{"a@0.000000", "b@1.000000"}));
 }
 
-TEST(SequenceTest, SameTimeStepsRunInReverseOrderBackwards) {
+TEST(SequenceTest, SameTimeStepsRunInReverseOrderBackwards)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     sequence->AppendInterval(0.5f)
@@ -139,7 +151,8 @@ TEST(SequenceTest, SameTimeStepsRunInReverseOrderBackwards) {
     EXPECT_EQ(f.log, (Log{"1", "2", "3", "3", "2", "1"}));
 }
 
-TEST(SequenceTest, TurningBackMidwayDoesNotRepeatTheLastCallback) {
+TEST(SequenceTest, TurningBackMidwayDoesNotRepeatTheLastCallback)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Play();
@@ -154,7 +167,8 @@ TEST(SequenceTest, TurningBackMidwayDoesNotRepeatTheLastCallback) {
     EXPECT_EQ(f.log, (Log{"a@0.000000", "b@1.000000", "b@1.000000"}));
 }
 
-TEST(SequenceTest, BackwardsFromTheMiddleOfAForwardRun) {
+TEST(SequenceTest, BackwardsFromTheMiddleOfAForwardRun)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Restart();
@@ -166,7 +180,8 @@ TEST(SequenceTest, BackwardsFromTheMiddleOfAForwardRun) {
     EXPECT_EQ(f.value, 0.0f);
 }
 
-TEST(SequenceTest, PauseKeepsThePlayhead) {
+TEST(SequenceTest, PauseKeepsThePlayhead)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Restart();
@@ -181,7 +196,8 @@ TEST(SequenceTest, PauseKeepsThePlayhead) {
     EXPECT_EQ(f.log, (Log{"a@0.000000", "b@1.000000"}));
 }
 
-TEST(SequenceTest, EmptySequenceCompletesOnItsNextUpdate) {
+TEST(SequenceTest, EmptySequenceCompletesOnItsNextUpdate)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     sequence->OnComplete(f.Note("complete"));
@@ -191,7 +207,8 @@ TEST(SequenceTest, EmptySequenceCompletesOnItsNextUpdate) {
     EXPECT_FALSE(sequence->IsActive());
 }
 
-TEST(SequenceTest, CallbackOnlySequenceRunsItsCallbacksOnce) {
+TEST(SequenceTest, CallbackOnlySequenceRunsItsCallbacksOnce)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     sequence->AppendCallback(f.Note("a")).AppendCallback(f.Note("b"));
@@ -200,7 +217,8 @@ TEST(SequenceTest, CallbackOnlySequenceRunsItsCallbacksOnce) {
     EXPECT_EQ(f.log, (Log{"a", "b", "complete"}));
 }
 
-TEST(SequenceTest, BuildingOperationsPlaceStepsInTime) {
+TEST(SequenceTest, BuildingOperationsPlaceStepsInTime)
+{
     TweenFixture f;
     float other = 0.0f;
     auto otherTween = f.manager.To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
@@ -210,10 +228,10 @@ TEST(SequenceTest, BuildingOperationsPlaceStepsInTime) {
     auto delayed = f.ValueTo(1.0f, 0.5f);
     delayed->SetDelay(0.25f);
     sequence->AppendInterval(0.5f)
-        .Append(delayed)                       // [1.75, 2.25] after the prepend below
-        .Join(otherTween)                      // [1.5, 2.5]: where the append began, its delay aside
-        .AppendCallback(f.Note("end"))         // 2.5
-        .InsertCallback(0.0f, f.Note("zero"))  // 1.0
+        .Append(delayed)                      // [1.75, 2.25] after the prepend below
+        .Join(otherTween)                     // [1.5, 2.5]: where the append began, its delay aside
+        .AppendCallback(f.Note("end"))        // 2.5
+        .InsertCallback(0.0f, f.Note("zero")) // 1.0
         .PrependInterval(1.0f)
         .PrependInterval(0.0f);
     EXPECT_FLOAT_EQ(sequence->Duration(), 2.5f);
@@ -230,7 +248,8 @@ TEST(SequenceTest, BuildingOperationsPlaceStepsInTime) {
     EXPECT_EQ(other, 1.0f);
 }
 
-TEST(SequenceTest, AdditionsAfterItStartedAreIgnored) {
+TEST(SequenceTest, AdditionsAfterItStartedAreIgnored)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     sequence->AppendInterval(1.0f);
@@ -241,7 +260,8 @@ TEST(SequenceTest, AdditionsAfterItStartedAreIgnored) {
     EXPECT_TRUE(f.log.empty());
 }
 
-TEST(SequenceTest, NestedTweensMoveOnlyWithTheirSequence) {
+TEST(SequenceTest, NestedTweensMoveOnlyWithTheirSequence)
+{
     TweenFixture f;
     auto inner = f.ValueTo(1.0f, 1.0f);
     auto sequence = f.manager.CreateSequence();
@@ -254,7 +274,8 @@ TEST(SequenceTest, NestedTweensMoveOnlyWithTheirSequence) {
     EXPECT_FLOAT_EQ(f.value, 0.5f);
 }
 
-TEST(SequenceTest, NestedSequenceRunsItsCallbacksInBothDirections) {
+TEST(SequenceTest, NestedSequenceRunsItsCallbacksInBothDirections)
+{
     TweenFixture f;
     auto inner = f.manager.CreateSequence();
     inner->AppendInterval(0.5f).AppendCallback(f.Note("inner")).AppendInterval(0.5f);
@@ -268,7 +289,8 @@ TEST(SequenceTest, NestedSequenceRunsItsCallbacksInBothDirections) {
     EXPECT_EQ(f.log, (Log{"outer0", "inner", "outer1", "outer1", "inner", "outer0"}));
 }
 
-TEST(SequenceTest, YoyoSequenceEndsOnItsStartAfterEvenLoops) {
+TEST(SequenceTest, YoyoSequenceEndsOnItsStartAfterEvenLoops)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     sequence->Append(f.ValueTo(1.0f, 0.5f)).Append(f.ValueTo(3.0f, 0.5f)).SetLoops(2, LoopType::YOYO);
@@ -281,7 +303,8 @@ TEST(SequenceTest, YoyoSequenceEndsOnItsStartAfterEvenLoops) {
     EXPECT_FALSE(sequence->IsActive());
 }
 
-TEST(SequenceTest, RestartLoopsReplayTheirCallbacksEachLoop) {
+TEST(SequenceTest, RestartLoopsReplayTheirCallbacksEachLoop)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     sequence->AppendCallback(f.NoteValue("start")).Append(f.ValueTo(1.0f, 1.0f)).SetLoops(3);
@@ -291,7 +314,8 @@ TEST(SequenceTest, RestartLoopsReplayTheirCallbacksEachLoop) {
     EXPECT_EQ(f.value, 1.0f);
 }
 
-TEST(SequenceTest, SequenceEaseReshapesItsTweensButNotItsCallbacks) {
+TEST(SequenceTest, SequenceEaseReshapesItsTweensButNotItsCallbacks)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     sequence->Append(f.ValueTo(1.0f, 1.0f)).InsertCallback(0.5f, f.NoteValue("half")).SetEase(Ease::IN_QUAD);
@@ -301,7 +325,8 @@ TEST(SequenceTest, SequenceEaseReshapesItsTweensButNotItsCallbacks) {
     EXPECT_EQ(f.value, 1.0f);
 }
 
-TEST(SequenceTest, CompleteRunsTheRemainingSteps) {
+TEST(SequenceTest, CompleteRunsTheRemainingSteps)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Restart();
@@ -312,7 +337,8 @@ TEST(SequenceTest, CompleteRunsTheRemainingSteps) {
     EXPECT_TRUE(sequence->IsComplete());
 }
 
-TEST(SequenceTest, GotoPlacesTheTweensWithoutCallbacks) {
+TEST(SequenceTest, GotoPlacesTheTweensWithoutCallbacks)
+{
     TweenFixture f;
     auto sequence = KeptSequence(f);
     sequence->Goto(1.5f);
@@ -325,7 +351,8 @@ TEST(SequenceTest, GotoPlacesTheTweensWithoutCallbacks) {
     EXPECT_FLOAT_EQ(f.value, 1.5f);
 }
 
-TEST(SequenceTest, DelayedCallRunsOnceAfterItsTime) {
+TEST(SequenceTest, DelayedCallRunsOnceAfterItsTime)
+{
     TweenFixture f;
     auto call = f.manager.DelayedCall(0.5f, f.Note("called"));
     f.Step(0.25f);
@@ -337,5 +364,5 @@ TEST(SequenceTest, DelayedCallRunsOnceAfterItsTime) {
     EXPECT_FALSE(call->IsActive());
 }
 
-}  // namespace
-}  // namespace platform::tween
+} // namespace
+} // namespace platform::tween

@@ -8,7 +8,8 @@ namespace {
 using test::TweenFixture;
 using Log = std::vector<std::string>;
 
-TEST(TweenManagerTest, TimeScalesCombine) {
+TEST(TweenManagerTest, TimeScalesCombine)
+{
     struct Case {
         const char* name;
         bool ignoreTimeScale;
@@ -33,7 +34,8 @@ TEST(TweenManagerTest, TimeScalesCombine) {
     }
 }
 
-TEST(TweenManagerTest, TimeScaleChangedInsideASequenceAppliesFromTheNextUpdate) {
+TEST(TweenManagerTest, TimeScaleChangedInsideASequenceAppliesFromTheNextUpdate)
+{
     // The start-up fade: a pause at ten-fold speed, the scale back to 1, a second pause.
     TweenFixture f;
     f.manager.timeScale = 10.0f;
@@ -53,16 +55,20 @@ TEST(TweenManagerTest, TimeScaleChangedInsideASequenceAppliesFromTheNextUpdate) 
     EXPECT_EQ(f.log, (Log{"faded"}));
 }
 
-TEST(TweenManagerTest, KillingInsideCallbacksIsSafe) {
+TEST(TweenManagerTest, KillingInsideCallbacksIsSafe)
+{
     enum class Victim { SELF, OTHER_LATER, OTHER_EARLIER };
     for (Victim victim : {Victim::SELF, Victim::OTHER_LATER, Victim::OTHER_EARLIER}) {
         SCOPED_TRACE(static_cast<int>(victim));
         TweenFixture f;
         float otherValue = 0.0f;
-        std::shared_ptr<Tween> earlier = f.manager.To<float>([&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
+        std::shared_ptr<Tween> earlier
+            = f.manager.To<float>([&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
         std::shared_ptr<Sequence> sequence = f.manager.CreateSequence();
-        std::shared_ptr<Tween> later = f.manager.To<float>([&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
-        Tween* target = victim == Victim::SELF ? sequence.get() : (victim == Victim::OTHER_LATER ? later.get() : earlier.get());
+        std::shared_ptr<Tween> later
+            = f.manager.To<float>([&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
+        Tween* target
+            = victim == Victim::SELF ? sequence.get() : (victim == Victim::OTHER_LATER ? later.get() : earlier.get());
         sequence->AppendCallback(f.Note("before"))
             .AppendCallback([&f, target] {
                 f.log.push_back("kill");
@@ -85,7 +91,8 @@ TEST(TweenManagerTest, KillingInsideCallbacksIsSafe) {
     }
 }
 
-TEST(TweenManagerTest, TweensStartedInsideACallbackMoveFromTheNextUpdate) {
+TEST(TweenManagerTest, TweensStartedInsideACallbackMoveFromTheNextUpdate)
+{
     TweenFixture f;
     std::shared_ptr<ValueTween<float>> started;
     f.manager.DelayedCall(0.0f, [&] {
@@ -104,7 +111,8 @@ TEST(TweenManagerTest, TweensStartedInsideACallbackMoveFromTheNextUpdate) {
     EXPECT_EQ(f.log.size(), 64u);
 }
 
-TEST(TweenManagerTest, RestartAndCompleteFromInsideTheirOwnCallbacks) {
+TEST(TweenManagerTest, RestartAndCompleteFromInsideTheirOwnCallbacks)
+{
     TweenFixture f;
     auto sequence = f.manager.CreateSequence();
     int passes = 0;
@@ -129,7 +137,8 @@ TEST(TweenManagerTest, RestartAndCompleteFromInsideTheirOwnCallbacks) {
     EXPECT_FALSE(sequence->IsActive());
 }
 
-TEST(TweenManagerTest, LinkedTweensDieSilentlyWithTheirOwner) {
+TEST(TweenManagerTest, LinkedTweensDieSilentlyWithTheirOwner)
+{
     enum class Link { WEAK_POINTER, FUNCTION };
     for (Link link : {Link::WEAK_POINTER, Link::FUNCTION}) {
         SCOPED_TRACE(static_cast<int>(link));
@@ -154,7 +163,8 @@ TEST(TweenManagerTest, LinkedTweensDieSilentlyWithTheirOwner) {
     }
 }
 
-TEST(TweenManagerTest, KillByTargetAndId) {
+TEST(TweenManagerTest, KillByTargetAndId)
+{
     TweenFixture f;
     int a = 0;
     int b = 0;
@@ -180,7 +190,8 @@ TEST(TweenManagerTest, KillByTargetAndId) {
     EXPECT_EQ(f.manager.ActiveCount(), 0u);
 }
 
-TEST(TweenManagerTest, KillWithOrWithoutCompleting) {
+TEST(TweenManagerTest, KillWithOrWithoutCompleting)
+{
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete);
         TweenFixture f;
@@ -203,7 +214,8 @@ TEST(TweenManagerTest, KillWithOrWithoutCompleting) {
     }
 }
 
-TEST(TweenManagerTest, CallbacksAreReleasedOnceTheManagerDropsAKilledTween) {
+TEST(TweenManagerTest, CallbacksAreReleasedOnceTheManagerDropsAKilledTween)
+{
     TweenFixture f;
     auto token = std::make_shared<int>(0);
     std::weak_ptr<int> watch = token;
@@ -216,7 +228,8 @@ TEST(TweenManagerTest, CallbacksAreReleasedOnceTheManagerDropsAKilledTween) {
     EXPECT_TRUE(watch.expired());
 }
 
-TEST(TweenManagerTest, ResetDropsEverythingSilently) {
+TEST(TweenManagerTest, ResetDropsEverythingSilently)
+{
     TweenFixture f;
     f.manager.timeScale = 10.0f;
     auto tween = f.ValueTo(1.0f, 1.0f);
@@ -229,7 +242,8 @@ TEST(TweenManagerTest, ResetDropsEverythingSilently) {
     EXPECT_TRUE(f.log.empty());
 }
 
-TEST(TweenManagerTest, PlayingCountFollowsPauseAndCompletion) {
+TEST(TweenManagerTest, PlayingCountFollowsPauseAndCompletion)
+{
     TweenFixture f;
     auto kept = f.ValueTo(1.0f, 1.0f);
     kept->SetAutoKill(false);
@@ -242,9 +256,10 @@ TEST(TweenManagerTest, PlayingCountFollowsPauseAndCompletion) {
     EXPECT_EQ(f.manager.ActiveCount(), 2u);
 }
 
-TEST(TweenManagerTest, DefaultInstanceIsShared) {
+TEST(TweenManagerTest, DefaultInstanceIsShared)
+{
     EXPECT_EQ(&TweenManager::Default(), &TweenManager::Default());
 }
 
-}  // namespace
-}  // namespace platform::tween
+} // namespace
+} // namespace platform::tween

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "TweenTestSupport.h"
-#include "platform/tween/Vec2.h"
-#include "platform/tween/Vec4.h"
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec4.h"
 
 namespace platform::tween {
 namespace {
 
 using test::TweenFixture;
 
-TEST(ValueTweenTest, MovesFromTheCapturedValueAndLandsExactlyOnTheEnd) {
+TEST(ValueTweenTest, MovesFromTheCapturedValueAndLandsExactlyOnTheEnd)
+{
     for (Ease ease : {Ease::LINEAR, Ease::OUT_QUAD, Ease::IN_OUT_CUBIC, Ease::OUT_BACK, Ease::OUT_BOUNCE}) {
         SCOPED_TRACE(static_cast<int>(ease));
         TweenFixture f;
@@ -25,7 +26,8 @@ TEST(ValueTweenTest, MovesFromTheCapturedValueAndLandsExactlyOnTheEnd) {
     }
 }
 
-TEST(ValueTweenTest, LinearMidpoints) {
+TEST(ValueTweenTest, LinearMidpoints)
+{
     TweenFixture f;
     f.ValueTo(10.0f, 1.0f);
     f.Step(0.25f);
@@ -34,7 +36,8 @@ TEST(ValueTweenTest, LinearMidpoints) {
     EXPECT_FLOAT_EQ(f.value, 7.5f);
 }
 
-TEST(ValueTweenTest, FromRelativeAndDelay) {
+TEST(ValueTweenTest, FromRelativeAndDelay)
+{
     struct Case {
         const char* name;
         bool from;
@@ -73,7 +76,8 @@ TEST(ValueTweenTest, FromRelativeAndDelay) {
     }
 }
 
-TEST(ValueTweenTest, StartValueIsReadWhenTheTweenStartsNotWhenItIsMade) {
+TEST(ValueTweenTest, StartValueIsReadWhenTheTweenStartsNotWhenItIsMade)
+{
     TweenFixture f;
     f.value = 1.0f;
     auto tween = f.ValueTo(0.0f, 1.0f);
@@ -84,23 +88,27 @@ TEST(ValueTweenTest, StartValueIsReadWhenTheTweenStartsNotWhenItIsMade) {
     EXPECT_FLOAT_EQ(f.value, 1.5f);
 }
 
-TEST(ValueTweenTest, VectorValuesInterpolatePerComponent) {
+TEST(ValueTweenTest, VectorValuesInterpolatePerComponent)
+{
     TweenManager manager;
-    Vec2 anchor{0.0f, 1.0f};
-    manager.To<Vec2>([&] { return anchor; }, [&](Vec2 v) { anchor = v; }, Vec2{1.0f, 0.0f}, 1.0f)
+    math::Vec2 anchor{0.0f, 1.0f};
+    manager.To<math::Vec2>([&] { return anchor; }, [&](math::Vec2 v) { anchor = v; }, math::Vec2{1.0f, 0.0f}, 1.0f)
         ->SetEase(Ease::LINEAR);
-    Vec4 colour{1.0f, 1.0f, 1.0f, 0.0f};
-    manager.To<Vec4>([&] { return colour; }, [&](Vec4 v) { colour = v; }, Vec4{0.0f, 0.5f, 1.0f, 1.0f}, 2.0f)
+    math::Vec4 colour{1.0f, 1.0f, 1.0f, 0.0f};
+    manager
+        .To<math::Vec4>(
+            [&] { return colour; }, [&](math::Vec4 v) { colour = v; }, math::Vec4{0.0f, 0.5f, 1.0f, 1.0f}, 2.0f)
         ->SetEase(Ease::LINEAR);
     manager.Update(0.5f, 0.5f);
-    EXPECT_EQ(anchor, (Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(colour, (Vec4{0.75f, 0.875f, 1.0f, 0.25f}));
+    EXPECT_EQ(anchor, (math::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(colour, (math::Vec4{0.75f, 0.875f, 1.0f, 0.25f}));
     manager.Update(2.0f, 2.0f);
-    EXPECT_EQ(anchor, (Vec2{1.0f, 0.0f}));
-    EXPECT_EQ(colour, (Vec4{0.0f, 0.5f, 1.0f, 1.0f}));
+    EXPECT_EQ(anchor, (math::Vec2{1.0f, 0.0f}));
+    EXPECT_EQ(colour, (math::Vec4{0.0f, 0.5f, 1.0f, 1.0f}));
 }
 
-TEST(ValueTweenTest, ZeroDurationCompletesOnItsNextUpdate) {
+TEST(ValueTweenTest, ZeroDurationCompletesOnItsNextUpdate)
+{
     TweenFixture f;
     auto tween = f.ValueTo(5.0f, 0.0f);
     tween->OnComplete(f.Note("complete"));
@@ -111,15 +119,19 @@ TEST(ValueTweenTest, ZeroDurationCompletesOnItsNextUpdate) {
     EXPECT_FALSE(tween->IsActive());
 }
 
-TEST(ValueTweenTest, LoopsEndWhereTheirTypeSays) {
+TEST(ValueTweenTest, LoopsEndWhereTheirTypeSays)
+{
     struct Case {
         int loops;
         LoopType type;
         float endValue;
     };
     const Case cases[] = {
-        {1, LoopType::RESTART, 1.0f}, {3, LoopType::RESTART, 1.0f}, {2, LoopType::YOYO, 0.0f},
-        {4, LoopType::YOYO, 0.0f},    {3, LoopType::YOYO, 1.0f},
+        {1, LoopType::RESTART, 1.0f},
+        {3, LoopType::RESTART, 1.0f},
+        {2, LoopType::YOYO, 0.0f},
+        {4, LoopType::YOYO, 0.0f},
+        {3, LoopType::YOYO, 1.0f},
     };
     for (const Case& c : cases) {
         for (float dt : {0.1f, 0.3f, 10.0f}) {
@@ -135,7 +147,8 @@ TEST(ValueTweenTest, LoopsEndWhereTheirTypeSays) {
     }
 }
 
-TEST(ValueTweenTest, YoyoGoesBackwardsInOddLoops) {
+TEST(ValueTweenTest, YoyoGoesBackwardsInOddLoops)
+{
     TweenFixture f;
     f.ValueTo(1.0f, 1.0f)->SetLoops(2, LoopType::YOYO);
     f.Step(0.75f);
@@ -146,7 +159,8 @@ TEST(ValueTweenTest, YoyoGoesBackwardsInOddLoops) {
     EXPECT_FLOAT_EQ(f.value, 0.25f);
 }
 
-TEST(ValueTweenTest, InfiniteLoopsNeverComplete) {
+TEST(ValueTweenTest, InfiniteLoopsNeverComplete)
+{
     TweenFixture f;
     auto tween = f.ValueTo(1.0f, 0.5f);
     tween->SetLoops(-1).OnComplete(f.Note("complete"));
@@ -160,7 +174,8 @@ TEST(ValueTweenTest, InfiniteLoopsNeverComplete) {
     EXPECT_TRUE(tween->IsActive()) << "Complete ignores infinite loops";
 }
 
-TEST(ValueTweenTest, TimeQueries) {
+TEST(ValueTweenTest, TimeQueries)
+{
     TweenFixture f;
     auto tween = f.ValueTo(1.0f, 2.0f);
     tween->SetLoops(2).SetDelay(1.0f);
@@ -177,7 +192,8 @@ TEST(ValueTweenTest, TimeQueries) {
     EXPECT_EQ(tween->CompletedLoops(), 1);
 }
 
-TEST(ValueTweenTest, CompleteJumpsToTheEndAndKills) {
+TEST(ValueTweenTest, CompleteJumpsToTheEndAndKills)
+{
     TweenFixture f;
     auto tween = f.ValueTo(3.0f, 1.0f);
     tween->OnComplete(f.Note("complete")).OnKill(f.Note("kill"));
@@ -188,7 +204,8 @@ TEST(ValueTweenTest, CompleteJumpsToTheEndAndKills) {
     EXPECT_FALSE(tween->IsActive());
 }
 
-TEST(ValueTweenTest, GotoSetsTheValueSilently) {
+TEST(ValueTweenTest, GotoSetsTheValueSilently)
+{
     TweenFixture f;
     auto tween = f.ValueTo(4.0f, 2.0f);
     tween->SetAutoKill(false).OnUpdate(f.Note("update")).OnComplete(f.Note("complete"));
@@ -206,7 +223,8 @@ TEST(ValueTweenTest, GotoSetsTheValueSilently) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"update"}));
 }
 
-TEST(ValueTweenTest, RestartPlaysFromTheFirstStartValueAgain) {
+TEST(ValueTweenTest, RestartPlaysFromTheFirstStartValueAgain)
+{
     TweenFixture f;
     f.value = 1.0f;
     auto tween = f.ValueTo(0.0f, 1.0f);
@@ -223,7 +241,8 @@ TEST(ValueTweenTest, RestartPlaysFromTheFirstStartValueAgain) {
     EXPECT_TRUE(tween->IsActive());
 }
 
-TEST(ValueTweenTest, PlayBackwardsFiresRewindAtTheStartNotComplete) {
+TEST(ValueTweenTest, PlayBackwardsFiresRewindAtTheStartNotComplete)
+{
     TweenFixture f;
     auto tween = f.ValueTo(2.0f, 1.0f);
     tween->SetAutoKill(false).OnComplete(f.Note("complete")).OnRewind(f.Note("rewind"));
@@ -246,7 +265,8 @@ TEST(ValueTweenTest, PlayBackwardsFiresRewindAtTheStartNotComplete) {
     EXPECT_TRUE(tween->IsActive());
 }
 
-TEST(ValueTweenTest, PauseStopsAndPlayResumes) {
+TEST(ValueTweenTest, PauseStopsAndPlayResumes)
+{
     TweenFixture f;
     auto tween = f.ValueTo(1.0f, 1.0f);
     f.Step(0.25f);
@@ -259,5 +279,5 @@ TEST(ValueTweenTest, PauseStopsAndPlayResumes) {
     EXPECT_FLOAT_EQ(f.value, 0.75f);
 }
 
-}  // namespace
-}  // namespace platform::tween
+} // namespace
+} // namespace platform::tween

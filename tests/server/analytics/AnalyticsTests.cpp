@@ -5,18 +5,18 @@
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
 #include "market/economy/EconomyItem.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Label.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/RemoteConfigService.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/analytics/FtueCollection.h"
 #include "ui/popups/ConfirmationPopupController.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/gui/Button.h"
-#include "platform/gui/Label.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -64,10 +64,12 @@ TEST_F(AnalyticsTest, TutorialStepsAreSentOnceAndInRisingOrder)
     const auto events = Events();
     ASSERT_EQ(events.size(), 2U);
     EXPECT_EQ(events[1]["event"], "ftueLandmark");
-    EXPECT_EQ(events[1]["parameters"].back(), (nlohmann::json {{"name", "step_number"}, {"type", "long"}, {"value", 2}}));
+    EXPECT_EQ(
+        events[1]["parameters"].back(), (nlohmann::json{{"name", "step_number"}, {"type", "long"}, {"value", 2}}));
     EXPECT_EQ(Core::preferences->GetInt(PrefKey::CURRENT_FTUE_STEP), 2);
-    EXPECT_NE(log.find("[Analytics Manager] Previously tracked FTUE step SPLASH is tracked again. Current FTUE step is 2. "
-                       "Aborting FTUE step traking..."),
+    EXPECT_NE(
+        log.find("[Analytics Manager] Previously tracked FTUE step SPLASH is tracked again. Current FTUE step is 2. "
+                 "Aborting FTUE step traking..."),
         std::string::npos);
 }
 
@@ -79,31 +81,36 @@ TEST_F(AnalyticsTest, ASkippedTutorialStepIsSentAndReported)
     EXPECT_EQ(Events()[0]["parameters"].back()["value"], 5);
     EXPECT_EQ(Core::preferences->GetInt(PrefKey::CURRENT_FTUE_STEP), 5);
     EXPECT_EQ(platform::services::CrashReporter::LogLines(),
-        std::vector<std::string> {"[Analytics Manager] Trying to track FTUE step SQUAD_INTRODUCING_CONTINUE_CLICK, but "
-                                  "current FTUE step is 2 which is not consecutive! FTUE tracking was NOT aborted."});
+        std::vector<std::string>{"[Analytics Manager] Trying to track FTUE step SQUAD_INTRODUCING_CONTINUE_CLICK, but "
+                                 "current FTUE step is 2 which is not consecutive! FTUE tracking was NOT aborted."});
 }
 
 TEST_F(AnalyticsTest, EventsCarryTheirOwnParametersByType)
 {
-    analytics.TrackVideoAd(static_cast<VideoAdPlacements::Placement>(5), AnalyticsConstants::VideoAdState::VIDEO_CANCELED);
-    analytics.TrackVideoAd(static_cast<VideoAdPlacements::Placement>(42), AnalyticsConstants::VideoAdState::VIDEO_VIEWED);
-    analytics.TrackEarnVirtualCurrency(AnalyticsConstants::VirtualCurrencyName::BILL, 1.5F, AnalyticsConstants::SaleType::PLAYER_SOLD);
+    analytics.TrackVideoAd(
+        static_cast<VideoAdPlacements::Placement>(5), AnalyticsConstants::VideoAdState::VIDEO_CANCELED);
+    analytics.TrackVideoAd(
+        static_cast<VideoAdPlacements::Placement>(42), AnalyticsConstants::VideoAdState::VIDEO_VIEWED);
+    analytics.TrackEarnVirtualCurrency(
+        AnalyticsConstants::VirtualCurrencyName::BILL, 1.5F, AnalyticsConstants::SaleType::PLAYER_SOLD);
     analytics.TrackStadiumUpgrade("stadium_seats", 4);
     analytics.TrackLevelUp(AnalyticsConstants::Character::COACH, 3);
     const auto events = Events();
     ASSERT_EQ(events.size(), 5U);
-    EXPECT_EQ(events[0], (nlohmann::json {{"event", "ad_view"},
-                             {"parameters",
-                                 {{{"name", "ad_type"}, {"type", "string"}, {"value", "REWARDED"}},
-                                     {{"name", "ad_name"}, {"type", "string"}, {"value", "powerTraining"}},
-                                     {{"name", "ad_state"}, {"type", "long"}, {"value", -1}}}},
-                             {"user_properties", nlohmann::json::object()}}));
+    EXPECT_EQ(events[0],
+        (nlohmann::json{{"event", "ad_view"},
+            {"parameters",
+                {{{"name", "ad_type"}, {"type", "string"}, {"value", "REWARDED"}},
+                    {{"name", "ad_name"}, {"type", "string"}, {"value", "powerTraining"}},
+                    {{"name", "ad_state"}, {"type", "long"}, {"value", -1}}}},
+            {"user_properties", nlohmann::json::object()}}));
     EXPECT_EQ(events[1]["parameters"][1]["value"], "unknow");
     EXPECT_EQ(events[2]["event"], "earn_virtual_currency");
-    EXPECT_EQ(events[2]["parameters"], (nlohmann::json {{{"name", "virtual_currency_name"}, {"type", "string"}, {"value", "BILL"}},
-                                           {{"name", "value"}, {"type", "double"}, {"value", 1.5}},
-                                           {{"name", "sale_type"}, {"type", "string"}, {"value", "PLAYER_SOLD"}}}));
-    EXPECT_EQ(events[3]["parameters"][1], (nlohmann::json {{"name", "to_level"}, {"type", "long"}, {"value", 4}}));
+    EXPECT_EQ(events[2]["parameters"],
+        (nlohmann::json{{{"name", "virtual_currency_name"}, {"type", "string"}, {"value", "BILL"}},
+            {{"name", "value"}, {"type", "double"}, {"value", 1.5}},
+            {{"name", "sale_type"}, {"type", "string"}, {"value", "PLAYER_SOLD"}}}));
+    EXPECT_EQ(events[3]["parameters"][1], (nlohmann::json{{"name", "to_level"}, {"type", "long"}, {"value", 4}}));
     EXPECT_EQ(events[4]["parameters"][0]["value"], "COACH");
 }
 
@@ -111,7 +118,12 @@ TEST_F(AnalyticsTest, EconomyItemsMapToCurrencyNames)
 {
     using Name = AnalyticsConstants::VirtualCurrencyName;
     const std::pair<int, Name> cases[] = {
-        {0, Name::COIN}, {1, Name::BILL}, {2, Name::HEALING}, {3, Name::MORAL}, {4, Name::CONDITION}, {5, Name::UNDEFINED},
+        {0, Name::COIN},
+        {1, Name::BILL},
+        {2, Name::HEALING},
+        {3, Name::MORAL},
+        {4, Name::CONDITION},
+        {5, Name::UNDEFINED},
         {-1, Name::UNDEFINED},
     };
     for (const auto& [item, expected] : cases) {
@@ -124,7 +136,7 @@ TEST_F(AnalyticsTest, ParametersKeepTheirOtherForms)
     const AnalyticsParameter fraction("v", -2.75);
     EXPECT_EQ(fraction.GetValueAsLong(), -2);
     EXPECT_EQ(fraction.GetValueAsString(), "-2.75");
-    const AnalyticsParameter whole("v", std::int64_t {9007199254740993});
+    const AnalyticsParameter whole("v", std::int64_t{9007199254740993});
     EXPECT_EQ(whole.GetValueAsString(), "9007199254740993");
     EXPECT_EQ(whole.GetValueAsDouble(), 9007199254740992.0);
 }
@@ -149,13 +161,12 @@ void ConfigureTestDevicesWith(const std::filesystem::path& dataFolder, const nlo
     std::ofstream(file) << remoteValues.dump();
     const auto settings = dataFolder.parent_path().parent_path() / "config" / "club-client" / "settings.json";
     std::filesystem::create_directories(settings.parent_path());
-    std::ofstream(settings) << nlohmann::json {{"remote_config_source", file.string()}}.dump();
+    std::ofstream(settings) << nlohmann::json{{"remote_config_source", file.string()}}.dump();
     Core::configuration = std::make_shared<ConfigurationImpl>();
     Core::configuration->Initialize();
     // The fetch completion runs the test-device check.
     platform::services::RemoteConfigService::ForDataFolder()->WaitForIdle();
-    while (platform::engine::MainThread::Drain() > 0) {
-    }
+    while (platform::engine::MainThread::Drain() > 0) {}
 }
 
 void WriteAdvertisingId(const std::filesystem::path& dataFolder)
@@ -197,11 +208,13 @@ protected:
 
 TEST_F(TestDevicePopupTest, TheRestartPopupIsShownOnceForATestDevice)
 {
-    ConfigureTestDevicesWith(DataFolder(), {{"ads_test_device_ids", R"(["device-7"])"}, {"allow_reload_for_test_users", 1}});
+    ConfigureTestDevicesWith(
+        DataFolder(), {{"ads_test_device_ids", R"(["device-7"])"}, {"allow_reload_for_test_users", 1}});
     Frame();
-    EXPECT_EQ(PopupTexts(), std::vector<std::string> {"Detected this is a test user device. To apply test configurations "
-                                                      "the app must be restarted. Please manually open the app afer it "
-                                                      "closes / Close App"});
+    EXPECT_EQ(PopupTexts(),
+        std::vector<std::string>{"Detected this is a test user device. To apply test configurations "
+                                 "the app must be restarted. Please manually open the app afer it "
+                                 "closes / Close App"});
     for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
         if (const auto popup = root ? root->GetComponentInChildren<ConfirmationPopupController>() : nullptr) {
             popup->acceptButton->onClick.Invoke();
@@ -210,7 +223,8 @@ TEST_F(TestDevicePopupTest, TheRestartPopupIsShownOnceForATestDevice)
     Advance(1.0);
     EXPECT_TRUE(app.QuitRequested());
 
-    ConfigureTestDevicesWith(DataFolder(), {{"ads_test_device_ids", R"(["device-7"])"}, {"allow_reload_for_test_users", 1}});
+    ConfigureTestDevicesWith(
+        DataFolder(), {{"ads_test_device_ids", R"(["device-7"])"}, {"allow_reload_for_test_users", 1}});
     Advance(1.0);
     EXPECT_TRUE(PopupTexts().empty());
 }

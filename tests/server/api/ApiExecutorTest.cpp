@@ -14,11 +14,11 @@
 
 #include <gmock/gmock.h>
 
-using testsupport::FakeResponse;
-using testsupport::RecordedRequest;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using testsupport::FakeResponse;
+using testsupport::RecordedRequest;
 
 namespace {
 
@@ -45,7 +45,10 @@ protected:
         return count;
     }
 
-    bool Heard() { return PumpUntil([this] { return !caller->outcomes.empty(); }); }
+    bool Heard()
+    {
+        return PumpUntil([this] { return !caller->outcomes.empty(); });
+    }
 
     std::vector<platform::engine::Ref<ConfirmationPopupController>> Popups()
     {
@@ -105,7 +108,7 @@ TEST_F(ApiExecutorTest, RefusedConnectionReportsThePlatformText)
 // Answers that count as a success: the receiver gets the body, then the caller hears of it.
 TEST_F(ApiExecutorTest, AnswersWithoutAnErrorObjectAreSuccesses)
 {
-    const std::vector<FakeResponse> answers {
+    const std::vector<FakeResponse> answers{
         FakeResponse::Json(R"({"a":1})", 400),
         FakeResponse::Json(R"({"a":1})", 401),
         FakeResponse::Json(R"({"error":{}})"),
@@ -187,9 +190,8 @@ TEST_F(ApiExecutorTest, TransportAndAuthorisationRetriesDrawOnOneBudget)
     });
     Get("initial");
     // The 500 is retried at once; the 401 that answers the retry waits on the tween clock.
-    ASSERT_TRUE(PumpUntil([this] {
-        return RequestsFor("initial") == 2 && platform::tween::TweenManager::Default().ActiveCount() > 0;
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [this] { return RequestsFor("initial") == 2 && platform::tween::TweenManager::Default().ActiveCount() > 0; }));
     EXPECT_THAT(caller->outcomes, IsEmpty());
     app.Advance(ApiExecutor::SECONDS_WAIT_TO_RETRY_UNAUTHORIZED + 0.1);
     ASSERT_TRUE(Heard());
@@ -224,7 +226,7 @@ TEST_F(ApiExecutorTest, WhileTheTutorialIsPendingFailuresReachNobody)
 TEST_F(ApiExecutorTest, OnlyAPendingTutorialFlagHoldsErrorsBack)
 {
     server.Answer("refused", FakeResponse::ApiError(16, "no"));
-    const std::vector<std::pair<std::string, bool>> cases {{"0", true}, {"", true}, {"2", true}, {" 01", false}};
+    const std::vector<std::pair<std::string, bool>> cases{{"0", true}, {"", true}, {"2", true}, {" 01", false}};
     for (const auto& [flag, told] : cases) {
         SCOPED_TRACE("flag '" + flag + "'");
         caller->outcomes.clear();
@@ -289,10 +291,7 @@ protected:
         ASSERT_TRUE(Core::popupManager);
     }
 
-    static void Press(const platform::engine::Ref<platform::gui::Button>& button)
-    {
-        button->onClick.Invoke();
-    }
+    static void Press(const platform::engine::Ref<platform::gui::Button>& button) { button->onClick.Invoke(); }
 };
 
 TEST_F(ApiExecutorPopupTest, AnotherDeviceHidesTheBlockerAndOffersTheTakeOver)
@@ -336,9 +335,8 @@ TEST_F(ApiExecutorPopupTest, OfflineAfterTheTutorialAsksBeforeSendingAndRetrySen
 TEST_F(ApiExecutorPopupTest, ARetryFoundOfflineAsksFirstAndRetrySendsTheRebuiltRequest)
 {
     int sent = 0;
-    server.Answer("initial", [&sent](const RecordedRequest&) {
-        return ++sent == 1 ? FakeResponse::Status(500) : FakeResponse::Json("{}");
-    });
+    server.Answer("initial",
+        [&sent](const RecordedRequest&) { return ++sent == 1 ? FakeResponse::Status(500) : FakeResponse::Json("{}"); });
     Get("initial");
     platform::device::Reachability::SetOverride(false);
     ASSERT_TRUE(PumpUntil([this] { return !Popups().empty(); }));

@@ -28,7 +28,8 @@ protected:
         return server.Requests();
     }
 
-    platform::net::HttpClient client {[](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); }};
+    platform::net::HttpClient client{
+        [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); }};
 };
 
 TEST_F(ApiRequestTest, BuiltUrlsCarryKeyAndDeviceAndNoTrailingSeparator)
@@ -46,8 +47,15 @@ TEST_F(ApiRequestTest, BuiltUrlsCarryKeyAndDeviceAndNoTrailingSeparator)
 // Whatever a value holds, it arrives as that one value and adds no parameter.
 TEST_F(ApiRequestTest, HostileValuesStayInsideTheirParameter)
 {
-    const std::vector<std::string> values {
-        "1&req=set_device", "a=b", "x y#frag", "{1}", "%41", "ü/?", "", "..\\..",
+    const std::vector<std::string> values{
+        "1&req=set_device",
+        "a=b",
+        "x y#frag",
+        "{1}",
+        "%41",
+        "ü/?",
+        "",
+        "..\\..",
     };
     const std::string urlTemplate = ApiConsts::BuildApiUrl(ApiConsts::Path::SRC, "req=search_user&search={0}&page={1}");
     for (const std::string& value : values) {
@@ -91,7 +99,7 @@ TEST_F(ApiRequestTest, RetriedPostsSendTheSameBody)
     const auto all = server.Requests();
     ASSERT_EQ(all.size(), 4u);
     for (std::size_t i = 2; i < 4; ++i) {
-        EXPECT_EQ(all[i].form, (RecordedRequest::Pairs {{"a", "1"}, {"b", "x&y"}}));
+        EXPECT_EQ(all[i].form, (RecordedRequest::Pairs{{"a", "1"}, {"b", "x&y"}}));
     }
 }
 

@@ -40,12 +40,12 @@ protected:
         server.Start();
         const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
         std::filesystem::create_directories(settingsFile.parent_path());
-        std::ofstream(settingsFile) << nlohmann::json {{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}}.dump();
+        std::ofstream(settingsFile) << nlohmann::json{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}}.dump();
         Core::ResetCore();
         Core::configuration->Initialize();
         ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
         ASSERT_TRUE(PumpUntil([this] { return Core::configuration->GetApiHostProd() == server.BaseUrl(); }));
-        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         platform::device::Reachability::SetOverride(true);
         platform::device::LocalClock::SetSource([this] { return localNow; });
         executor = &platform::engine::GameObject::Create("Api")->AddComponent<ApiExecutor>();
@@ -83,7 +83,7 @@ protected:
     platform::engine::Application app;
     testsupport::FakeGameServer server;
     ApiExecutor* executor = nullptr;
-    DateTime localNow {std::chrono::local_days {std::chrono::year {2024} / 1 / 2} + std::chrono::hours {9}};
+    DateTime localNow{std::chrono::local_days{std::chrono::year{2024} / 1 / 2} + std::chrono::hours{9}};
 };
 
 // Records what a caller heard.
@@ -92,7 +92,8 @@ public:
     void OnSuccess() override { outcomes.push_back("success"); }
     void OnError(std::optional<ApiError> error) override
     {
-        outcomes.push_back(error ? "error " + std::to_string(error->ErrorCode) + " " + error->ErrorString : "error none");
+        outcomes.push_back(
+            error ? "error " + std::to_string(error->ErrorCode) + " " + error->ErrorString : "error none");
     }
 
     std::vector<std::string> outcomes;

@@ -18,8 +18,8 @@ namespace {
 
 DateTime At(int year, unsigned month, unsigned day, int hour, int minute, int second, int millisecond = 0)
 {
-    return DateTime {local_days {std::chrono::year {year} / month / day}} + hours {hour} + minutes {minute} + seconds {second}
-        + milliseconds {millisecond};
+    return DateTime{local_days{std::chrono::year{year} / month / day}} + hours{hour} + minutes{minute} + seconds{second}
+    + milliseconds{millisecond};
 }
 
 class InteractorFrameTest : public ApiTestFixture {
@@ -30,7 +30,10 @@ protected:
         Core::events->Subscribe(EventSystems::Callback<&InteractorFrameTest::OnTime>(this));
     }
 
-    void OnTime(const EventSystems::DataReceived::TimeSynchronizationReceived& event) { received.push_back(*event.TimeReceived); }
+    void OnTime(const EventSystems::DataReceived::TimeSynchronizationReceived& event)
+    {
+        received.push_back(*event.TimeReceived);
+    }
 
     template <class R>
     R Parse(IDeserializer<ServerTimeModel>& deserializer, const std::string& json)
@@ -52,16 +55,16 @@ TEST_F(InteractorFrameTest, DatesReadInBothFormsAndNoOther)
         platform::json::ParseStatus status;
         DateTime expected;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"2021-03-04 05:06:07.089", platform::json::ParseStatus::OK, At(2021, 3, 4, 5, 6, 7, 89)},
         {"2021-03-04 05:06:07", platform::json::ParseStatus::OK, At(2021, 3, 4, 5, 6, 7)},
-        {"0000-00-00 00:00:00", platform::json::ParseStatus::OK, DateTime {}},
-        {"2021-03-04T05:06:07", platform::json::ParseStatus::PARSE_ERROR, DateTime {}},
+        {"0000-00-00 00:00:00", platform::json::ParseStatus::OK, DateTime{}},
+        {"2021-03-04T05:06:07", platform::json::ParseStatus::PARSE_ERROR, DateTime{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto result = Parse<IDeserializer<ServerTimeModel>::Result>(
-            deserializer, R"({"client_local_time":")" + c.text + R"(","server_local_time":"2021-01-01 00:00:00","x":1})");
+        const auto result = Parse<IDeserializer<ServerTimeModel>::Result>(deserializer,
+            R"({"client_local_time":")" + c.text + R"(","server_local_time":"2021-01-01 00:00:00","x":1})");
         EXPECT_EQ(result.status, c.status);
         if (result.model) {
             EXPECT_EQ(result.model->SendTime, c.expected);
@@ -128,9 +131,10 @@ TEST_F(InteractorFrameTest, ALateAnswerIsStoredButNotPassedOn)
     testing::internal::CaptureStderr();
     ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }));
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-        ::testing::HasSubstr("[TimeInteractor] API request success, but interactor is not interacting. Ignoring the response."));
+        ::testing::HasSubstr(
+            "[TimeInteractor] API request success, but interactor is not interacting. Ignoring the response."));
     EXPECT_TRUE(caller->outcomes.empty());
-    EXPECT_NE(DateUtils::serverDiff, DateUtils::TimeSpan {0});
+    EXPECT_NE(DateUtils::serverDiff, DateUtils::TimeSpan{0});
 }
 
 TEST_F(InteractorFrameTest, TheLastCallerHearsBothOutcomesAndAWrongDateRaisesNothing)

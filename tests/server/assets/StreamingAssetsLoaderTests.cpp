@@ -75,10 +75,13 @@ TEST_F(StreamingAssetsLoaderTest, EveryAllowedCountryHasAFlagPicture)
 TEST_F(StreamingAssetsLoaderTest, AFlagIsDeliveredAtOnceCallbackFirst)
 {
     std::vector<std::string> seen;
-    loader->LoadSpriteAsynch("ISO Flags", "DE.png", [&](const std::optional<std::string>& sprite) {
-        seen.push_back(sprite.value_or("none") + " with image " + image->sprite);
-    }, image);
-    EXPECT_EQ(seen, std::vector<std::string> {"flag_DE with image previous"});
+    loader->LoadSpriteAsynch(
+        "ISO Flags", "DE.png",
+        [&](const std::optional<std::string>& sprite) {
+            seen.push_back(sprite.value_or("none") + " with image " + image->sprite);
+        },
+        image);
+    EXPECT_EQ(seen, std::vector<std::string>{"flag_DE with image previous"});
     EXPECT_EQ(image->sprite, "flag_DE");
 }
 
@@ -86,7 +89,8 @@ TEST_F(StreamingAssetsLoaderTest, AnUnknownFlagIsOnlyAWarning)
 {
     bool called = false;
     testing::internal::CaptureStderr();
-    loader->LoadSpriteAsynch("ISO Flags", "RE.png", [&](const std::optional<std::string>&) { called = true; }, image);
+    loader->LoadSpriteAsynch(
+        "ISO Flags", "RE.png", [&](const std::optional<std::string>&) { called = true; }, image);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("[Streaming Asset Loader] Could not load ISO flag RE.png"),
         std::string::npos);
     EXPECT_FALSE(called);
@@ -98,8 +102,8 @@ TEST_F(StreamingAssetsLoaderTest, AFailedPictureReadHidesTheImage)
 {
     std::optional<std::optional<std::string>> delivered;
     testing::internal::CaptureStderr();
-    loader->LoadSpriteAsynch("Pictures", "x.png", [&](const std::optional<std::string>& sprite) { delivered = sprite; },
-        image);
+    loader->LoadSpriteAsynch(
+        "Pictures", "x.png", [&](const std::optional<std::string>& sprite) { delivered = sprite; }, image);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("[Streaming Asset Loader] Could not download texture for "),
         std::string::npos);
     ASSERT_TRUE(delivered);
@@ -116,7 +120,7 @@ TEST_F(StreamingAssetsLoaderTest, FilesArriveVerbatimOnTheMainThread)
     loader->LoadJson((folder / "bom.json").string(), [&](const std::string& text) { texts.push_back(text); });
     EXPECT_TRUE(texts.empty());
     RunFrames();
-    EXPECT_EQ(texts, std::vector<std::string> {"{not json"});
+    EXPECT_EQ(texts, std::vector<std::string>{"{not json"});
 }
 
 TEST_F(StreamingAssetsLoaderTest, AnAddressIsReadOverHttpWhateverItAnswers)
@@ -133,7 +137,7 @@ TEST_F(StreamingAssetsLoaderTest, AnAddressIsReadOverHttpWhateverItAnswers)
         app.RunFrame(1.0F / 60.0F);
         std::this_thread::yield();
     }
-    EXPECT_EQ(texts, std::vector<std::string> {"missing"});
+    EXPECT_EQ(texts, std::vector<std::string>{"missing"});
 }
 
 } // namespace

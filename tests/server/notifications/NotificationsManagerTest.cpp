@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        DateUtils::serverDiff = DateUtils::TimeSpan {0};
+        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         platform::device::LocalClock::SetSource([this] { return now; });
         manager = &platform::engine::GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
         app.RunFrame(0.0f);
@@ -49,12 +49,12 @@ protected:
     // Moves the device clock and the frame clock together.
     void Pass(double secondsOfGameTime)
     {
-        now += milliseconds {static_cast<long long>(secondsOfGameTime * 1000)};
+        now += milliseconds{static_cast<long long>(secondsOfGameTime * 1000)};
         app.Advance(secondsOfGameTime);
     }
 
     platform::engine::Application app;
-    DateTime now {local_days {year {2024} / 3 / 1} + hours {10}};
+    DateTime now{local_days{year{2024} / 3 / 1} + hours{10}};
     NotificationsManager* manager = nullptr;
     std::vector<std::string> raised;
 };
@@ -76,11 +76,11 @@ TEST_F(NotificationsManagerTest, ExpiryDecidesWhetherALateMomentIsRaised)
         float expiration;
         bool raisedExpected;
     };
-    const std::vector<Case> cases {
-        {minutes {239} + seconds {59}, 240.0f, true},
-        {minutes {240}, 240.0f, false},
-        {hours {24} * 5, 0.0f, true},
-        {hours {24} - seconds {2}, 1450.0f, true},
+    const std::vector<Case> cases{
+        {minutes{239} + seconds{59}, 240.0f, true},
+        {minutes{240}, 240.0f, false},
+        {hours{24} * 5, 0.0f, true},
+        {hours{24} - seconds{2}, 1450.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.late.count());
@@ -96,9 +96,9 @@ TEST_F(NotificationsManagerTest, ExpiryDecidesWhetherALateMomentIsRaised)
 
 TEST_F(NotificationsManagerTest, ARunningCheckerFindsANewDueMomentWithinHalfASecond)
 {
-    manager->ScheduleEvent<NextMatchTimeArrives>(now + hours {1}, 1450);
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + hours{1}, 1450);
     ASSERT_TRUE(manager->IsChecking());
-    manager->ScheduleEvent<NextDailyPlayerOfferTimeFinished>(now - minutes {10}, 240);
+    manager->ScheduleEvent<NextDailyPlayerOfferTimeFinished>(now - minutes{10}, 240);
     EXPECT_THAT(raised, IsEmpty());
     Pass(0.5);
     EXPECT_THAT(raised, ElementsAre("offer"));
@@ -106,16 +106,16 @@ TEST_F(NotificationsManagerTest, ARunningCheckerFindsANewDueMomentWithinHalfASec
 
 TEST_F(NotificationsManagerTest, UnschedulingRestartsARunningCheckerWithAPassAtOnce)
 {
-    manager->ScheduleEvent<NextMatchTimeArrives>(now + hours {1}, 1450);
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + hours{1}, 1450);
     Pass(0.3);
-    manager->ScheduleEvent<NextDailyPlayerOfferTimeFinished>(now - minutes {10}, 240);
+    manager->ScheduleEvent<NextDailyPlayerOfferTimeFinished>(now - minutes{10}, 240);
     ASSERT_THAT(raised, IsEmpty());
-    manager->UnscheduleEvent(NextScoutingTimeFinished {});
+    manager->UnscheduleEvent(NextScoutingTimeFinished{});
     EXPECT_THAT(raised, ElementsAre("offer"));
     EXPECT_EQ(manager->ScheduledEvents().size(), 1u);
 
     // The 0.5 s rhythm starts anew at the unscheduling: the old pass due at 0.5 s is gone.
-    manager->ScheduleEvent<NextScoutingTimeFinished>(now - minutes {1}, 240);
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now - minutes{1}, 240);
     Pass(0.3);
     EXPECT_THAT(raised, ElementsAre("offer"));
     Pass(0.2);
@@ -124,11 +124,11 @@ TEST_F(NotificationsManagerTest, UnschedulingRestartsARunningCheckerWithAPassAtO
 
 TEST_F(NotificationsManagerTest, OneUnscheduleRemovesOnlyTheEarlierEntry)
 {
-    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {10}, 240);
-    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {20}, 240);
-    manager->UnscheduleEvent(NextScoutingTimeFinished {});
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds{10}, 240);
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds{20}, 240);
+    manager->UnscheduleEvent(NextScoutingTimeFinished{});
     ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
-    EXPECT_EQ(manager->ScheduledEvents()[0].FireAt, now + seconds {20});
+    EXPECT_EQ(manager->ScheduledEvents()[0].FireAt, now + seconds{20});
 
     Pass(15.0);
     EXPECT_THAT(raised, IsEmpty());
@@ -138,8 +138,8 @@ TEST_F(NotificationsManagerTest, OneUnscheduleRemovesOnlyTheEarlierEntry)
 
 TEST_F(NotificationsManagerTest, TwoEntriesOfOneTypeAreRaisedEachAtItsTime)
 {
-    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {1}, 240);
-    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds {3}, 240);
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds{1}, 240);
+    manager->ScheduleEvent<NextScoutingTimeFinished>(now + seconds{3}, 240);
     Pass(2.0);
     EXPECT_THAT(raised, ElementsAre("scouting"));
     Pass(2.0);
@@ -148,16 +148,16 @@ TEST_F(NotificationsManagerTest, TwoEntriesOfOneTypeAreRaisedEachAtItsTime)
 
 TEST_F(NotificationsManagerTest, TheCheckerStopsAfterOneEmptyPassAndStartsAgain)
 {
-    manager->ScheduleEvent<NextMatchTimeArrives>(now + milliseconds {100}, 1450);
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + milliseconds{100}, 1450);
     Pass(0.5);
     EXPECT_THAT(raised, ElementsAre("match"));
     EXPECT_TRUE(manager->IsChecking());
     Pass(0.5);
     EXPECT_FALSE(manager->IsChecking());
 
-    manager->UnscheduleEvent(NextMatchTimeArrives {});
+    manager->UnscheduleEvent(NextMatchTimeArrives{});
     EXPECT_FALSE(manager->IsChecking());
-    manager->ScheduleEvent<NextMatchTimeArrives>(now - seconds {1}, 1450);
+    manager->ScheduleEvent<NextMatchTimeArrives>(now - seconds{1}, 1450);
     EXPECT_THAT(raised, ElementsAre("match", "match"));
 }
 
@@ -168,9 +168,9 @@ TEST_F(NotificationsManagerTest, AMomentScheduledByAHandlerIsExaminedInTheSamePa
         NotificationsManager* manager;
         DateTime due;
         void OnSeason(SeasonStatusChangeTimeArrives) { manager->ScheduleEvent<NextScoutingTimeFinished>(due, 240); }
-    } chain {manager, now - seconds {1}};
+    } chain{manager, now - seconds{1}};
     Core::events->Subscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
-    manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(now - seconds {1}, 240);
+    manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(now - seconds{1}, 240);
     EXPECT_THAT(raised, ElementsAre("scouting"));
     EXPECT_THAT(manager->ScheduledEvents(), IsEmpty());
     Core::events->Unsubscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
@@ -182,10 +182,10 @@ TEST_F(NotificationsManagerTest, CallbacksRunAfterTheirEventAndNameTheirEntry)
         std::vector<std::string>* log;
         void Fired() { log->push_back("callback"); }
         void Other() {}
-    } owner {&raised};
-    manager->ScheduleEvent<NextMatchTimeArrives>(now + seconds {1}, 1450, ScheduledAction::Of<&Owner::Fired>(&owner));
-    manager->UnscheduleEvent(NextMatchTimeArrives {}, ScheduledAction::Of<&Owner::Other>(&owner));
-    manager->UnscheduleEvent(NextMatchTimeArrives {});
+    } owner{&raised};
+    manager->ScheduleEvent<NextMatchTimeArrives>(now + seconds{1}, 1450, ScheduledAction::Of<&Owner::Fired>(&owner));
+    manager->UnscheduleEvent(NextMatchTimeArrives{}, ScheduledAction::Of<&Owner::Other>(&owner));
+    manager->UnscheduleEvent(NextMatchTimeArrives{});
     ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
     Pass(1.5);
     EXPECT_THAT(raised, ElementsAre("match", "callback"));

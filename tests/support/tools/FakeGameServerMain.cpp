@@ -8,38 +8,39 @@
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv) {
-  std::filesystem::path fixtures = testsupport::FakeGameServer::DefaultFixtures();
-  int port = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--fixtures" && i + 1 < argc) {
-      fixtures = argv[++i];
-    } else if (argument == "--port" && i + 1 < argc) {
-      port = std::atoi(argv[++i]);
-    } else {
-      std::cerr << "usage: fake-game-server [--fixtures DIR] [--port N]\n";
-      return 2;
+int main(int argc, char** argv)
+{
+    std::filesystem::path fixtures = testsupport::FakeGameServer::DefaultFixtures();
+    int port = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--fixtures" && i + 1 < argc) {
+            fixtures = argv[++i];
+        } else if (argument == "--port" && i + 1 < argc) {
+            port = std::atoi(argv[++i]);
+        } else {
+            std::cerr << "usage: fake-game-server [--fixtures DIR] [--port N]\n";
+            return 2;
+        }
     }
-  }
 
-  // Block the stop signals before any thread starts so that only sigwait sees them.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // Block the stop signals before any thread starts so that only sigwait sees them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  testsupport::FakeGameServer server(fixtures);
-  try {
-    server.Start(port);
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << "\n";
-    return 1;
-  }
-  std::cout << "Serving " << fixtures.string() << " at " << server.ApiUrl() << std::endl;
-  int received = 0;
-  sigwait(&signals, &received);
-  server.Stop();
-  return 0;
+    testsupport::FakeGameServer server(fixtures);
+    try {
+        server.Start(port);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+    std::cout << "Serving " << fixtures.string() << " at " << server.ApiUrl() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+    return 0;
 }

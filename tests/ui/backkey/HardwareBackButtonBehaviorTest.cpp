@@ -96,10 +96,18 @@ TEST_F(BackKeyStackTest, OperationsFollowTheStackRules)
         testing::internal::CaptureStderr();
         bool result = false;
         switch (c.op) {
-        case Op::TOP: result = BackKey().DismissTopItem(); break;
-        case Op::GIVEN_TOP: result = BackKey().DismissGivenTopItem(Get(c.target)); break;
-        case Op::GIVEN: BackKey().DismissGivenItem(Get(c.target)); break;
-        case Op::ALL: BackKey().DismissAllItems(); break;
+        case Op::TOP:
+            result = BackKey().DismissTopItem();
+            break;
+        case Op::GIVEN_TOP:
+            result = BackKey().DismissGivenTopItem(Get(c.target));
+            break;
+        case Op::GIVEN:
+            BackKey().DismissGivenItem(Get(c.target));
+            break;
+        case Op::ALL:
+            BackKey().DismissAllItems();
+            break;
         }
         const std::string log = testing::internal::GetCapturedStderr();
 

@@ -28,7 +28,10 @@ protected:
         return popup;
     }
 
-    static bool Shown(const Ref<platform::gui::Button>& button) { return button && button->GetGameObject().ActiveInHierarchy(); }
+    static bool Shown(const Ref<platform::gui::Button>& button)
+    {
+        return button && button->GetGameObject().ActiveInHierarchy();
+    }
 
     int accepted = 0;
     int cancelled = 0;
@@ -48,14 +51,18 @@ TEST_F(ConfirmationPopupTest, FormsSetTextsAndButtons)
     };
     const Case cases[] = {
         {"alert", [](ConfirmationPopupController& p) { p.ShowAlert("Hi"); }, "OK", false, "", true},
-        {"accept and cancel with default texts", [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, cancel); },
-            "OK", true, "CANCEL", true},
-        {"full form", [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, "Sell", cancel, "Keep", false); },
+        {"accept and cancel with default texts",
+            [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, cancel); }, "OK", true, "CANCEL",
+            true},
+        {"full form",
+            [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, "Sell", cancel, "Keep", false); },
             "Sell", true, "Keep", false},
         {"cancel action with an empty text hides the button",
-            [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, "Sell", cancel, "", true); }, "Sell", false, "", true},
+            [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, "Sell", cancel, "", true); },
+            "Sell", false, "", true},
         {"cancel text without an action hides the button",
-            [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, "Sell", nullptr, "Keep", true); }, "Sell", false, "", true},
+            [this](ConfirmationPopupController& p) { p.ShowConfirmation("Hi", accept, "Sell", nullptr, "Keep", true); },
+            "Sell", false, "", true},
         {"alert with its own action, not cancelable",
             [this](ConfirmationPopupController& p) { p.ShowAlert("Hi", accept, "Go", false); }, "Go", false, "", false},
     };

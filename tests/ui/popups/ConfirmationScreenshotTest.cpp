@@ -38,12 +38,14 @@ using ConfirmationScreenshotTest = UiFixture;
 
 TEST_F(ConfirmationScreenshotTest, ShowsMessageAndBothButtonsOverTheScreen)
 {
-    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Home", {
-        ui::Panel("Background", ui::Stretch(), SCREEN),
-        ui::Text("Title", ui::TopBand(160, 40), "HOME", 72),
-    })));
+    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Home",
+        {
+            ui::Panel("Background", ui::Stretch(), SCREEN),
+            ui::Text("Title", ui::TopBand(160, 40), "HOME", 72),
+        })));
     auto popup = Popups().InstantiateConfirmationPopup();
-    popup->ShowConfirmation("Do you want to sell this player?", [] {}, "Sell", [] {}, "Keep", true);
+    popup->ShowConfirmation(
+        "Do you want to sell this player?", [] {}, "Sell", [] {}, "Keep", true);
     Advance(1.0);
 
     std::string error;

@@ -2,6 +2,8 @@
 
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/text/LocalizationManager.h"
+#include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/gui/CanvasGroup.h"
@@ -11,10 +13,8 @@
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/toast/ToastController.h"
 #include "ui/popups/PopupTemplates.h"
-#include "core/text/LocalizationManager.h"
-#include "core/text/TextLocalizator.h"
+#include "ui/toast/ToastController.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ protected:
     void Awake() override
     {
         Log::DebugInfo("[Test] controller created");
-        GetComponent<PopupBehaviour>()->OnDismissCallback.AddListener([] { Log::DebugInfo("[Test] own dismiss action"); });
+        GetComponent<PopupBehaviour>()->OnDismissCallback.AddListener(
+            [] { Log::DebugInfo("[Test] own dismiss action"); });
     }
 };
 
@@ -67,13 +68,14 @@ TEST_F(PopupFactoryTest, CreatesTheScreenFirstAndRunsDismissActionsInOrder)
     Advance(0.5);
     const std::string log = testing::internal::GetCapturedStderr();
 
-    const auto at = Positions(log, {
-        "current screen to finished_match (POPUP)",
-        "[Test] controller created",
-        "[Test] own dismiss action",
-        "current screen to home (MAIN_SCREEN)",
-        "[Test] caller's dismiss callback",
-    });
+    const auto at = Positions(log,
+        {
+            "current screen to finished_match (POPUP)",
+            "[Test] controller created",
+            "[Test] own dismiss action",
+            "current screen to home (MAIN_SCREEN)",
+            "[Test] caller's dismiss callback",
+        });
     for (std::size_t i = 0; i < at.size(); ++i) {
         ASSERT_GE(at[i], 0) << "missing step " << i << " in:\n" << log;
         if (i > 0) {
@@ -96,7 +98,7 @@ TEST_F(PopupFactoryTest, InfoPopupShowsItsTypeOrClosesWithoutOne)
         auto missing = Popups().ShowInfoPopup(type);
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_NE(log.find("[Info Popup Controller] Missing configuration type "
-                           + std::string(InfoPopupController::InfoTypeName(type))),
+                      + std::string(InfoPopupController::InfoTypeName(type))),
             std::string::npos);
         EXPECT_TRUE(missing->popupBehaviour->IsDismissing());
     }
@@ -113,7 +115,8 @@ TEST_F(PopupFactoryTest, OpenInfoPopupAndLoadingBlockerFollowTheLanguage)
     Popups().ShowLoadingBlocker("generic_error");
     ASSERT_TRUE(info);
     ASSERT_TRUE(Popups().instantiatedLoadingBlocker);
-    auto blockerLabel = Popups().instantiatedLoadingBlocker->GetGameObject().GetComponentInChildren<platform::gui::Label>(true);
+    auto blockerLabel
+        = Popups().instantiatedLoadingBlocker->GetGameObject().GetComponentInChildren<platform::gui::Label>(true);
     EXPECT_EQ(LabelText(*info->popupTitle), "Cup winners!");
     EXPECT_EQ(blockerLabel->Text(), "There has been an error. Please, try again");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform::tween {
+namespace platform::math {
 
 // Three floats (positions, scales, rotations); tweens interpolate it per component.
 struct Vec3 {
@@ -14,4 +14,4 @@ struct Vec3 {
     friend constexpr bool operator==(Vec3 a, Vec3 b) = default;
 };
 
-}  // namespace platform::tween
+} // namespace platform::math

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace platform::services {
+namespace platform::log {
 
 // The platform's own log: standard error. Callable from any thread.
 class PlatformLog {
@@ -12,4 +12,4 @@ public:
     static void Write(Kind kind, std::string_view message);
 };
 
-} // namespace platform::services
+} // namespace platform::log

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform::tween {
+namespace platform::math {
 
 // Four floats, mostly colours (r, g, b, a as x, y, z, w); tweens interpolate it per component.
 struct Vec4 {
@@ -15,4 +15,4 @@ struct Vec4 {
     friend constexpr bool operator==(Vec4 a, Vec4 b) = default;
 };
 
-}  // namespace platform::tween
+} // namespace platform::math

@@ -1,9 +1,9 @@
-#include "platform/services/PlatformLog.h"
+#include "platform/log/PlatformLog.h"
 
 #include <string>
 #include <unistd.h>
 
-namespace platform::services {
+namespace platform::log {
 
 void PlatformLog::Write(Kind kind, std::string_view message)
 {
@@ -31,4 +31,4 @@ void PlatformLog::Write(Kind kind, std::string_view message)
     }
 }
 
-} // namespace platform::services
+} // namespace platform::log

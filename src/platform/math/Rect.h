@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/Vec2.h"
+#include "platform/math/Vec2.h"
 
-namespace platform::render {
+namespace platform::math {
 
 // Axis-aligned rectangle given by its minimum corner and size.
 struct Rect {
@@ -24,4 +24,4 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-} // namespace platform::render
+} // namespace platform::math

@@ -1,8 +1,8 @@
-#include "platform/render/Rect.h"
+#include "platform/math/Rect.h"
 
 #include <algorithm>
 
-namespace platform::render {
+namespace platform::math {
 
 Rect Rect::Intersect(const Rect& other) const
 {
@@ -13,4 +13,4 @@ Rect Rect::Intersect(const Rect& other) const
     return FromMinMax(lo, hi);
 }
 
-} // namespace platform::render
+} // namespace platform::math
