@@ -1,5 +1,7 @@
 #include "core/events/GenericEventSystem.h"
 
+#include "platform/engine/ThreadCheck.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,11 +11,13 @@ GenericEventSystem::GenericEventSystem() = default;
 
 void GenericEventSystem::Clear()
 {
+    CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Clear");
     events.clear();
 }
 
 void GenericEventSystem::SubscribeWrapper(std::type_index type, std::shared_ptr<ICallbackWrapper> wrapper)
 {
+    CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Subscribe");
     if (events.find(type) == events.end()) {
         AddEntryToDiccionary(type);
     }
@@ -23,6 +27,7 @@ void GenericEventSystem::SubscribeWrapper(std::type_index type, std::shared_ptr<
 
 void GenericEventSystem::UnsubscribeWrapper(std::type_index type, const ICallbackWrapper& wrapper)
 {
+    CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Unsubscribe");
     const auto entry = events.find(type);
     if (entry == events.end()) {
         return;
@@ -37,6 +42,7 @@ void GenericEventSystem::UnsubscribeWrapper(std::type_index type, const ICallbac
 
 void GenericEventSystem::TriggerWrapped(std::type_index type, const void* obj)
 {
+    CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Trigger");
     if (events.find(type) == events.end()) {
         return;
     }

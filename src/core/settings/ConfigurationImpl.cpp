@@ -109,7 +109,7 @@ ConfigurationImpl::ConfigurationImpl() : ConfigurationImpl(platform::services::R
 {}
 
 ConfigurationImpl::ConfigurationImpl(std::shared_ptr<platform::services::RemoteConfigService> service)
-    : service(std::move(service)), configured(std::make_shared<std::atomic<bool>>(false))
+    : service(std::move(service)), alive(std::make_shared<int>(0))
 {}
 
 void ConfigurationImpl::Initialize()
@@ -117,11 +117,13 @@ void ConfigurationImpl::Initialize()
     ConfigureDefaultValues();
     const auto settings = ClientSettings::Load();
     service->SetSource(settings.RemoteConfigSource());
-    auto fetched = configured;
-    auto fetchService = service;
-    service->FetchAsync(FETCH_CACHE_EXPIRATION, [fetched, fetchService](bool) {
-        fetched->store(true);
-        fetchService->ActivateAsync();
+    // Runs on the main thread; a configuration replaced in the meantime is not called.
+    service->FetchAsync(FETCH_CACHE_EXPIRATION, [this, owner = std::weak_ptr<int>(alive)](bool) {
+        if (owner.expired()) {
+            return;
+        }
+        configured = true;
+        service->ActivateAsync();
         if (const auto analytics = Core::analiticsManager) {
             analytics->ConfigureTestDevices();
         }
@@ -144,7 +146,7 @@ void ConfigurationImpl::ConfigureDefaultValues()
 
 bool ConfigurationImpl::IsFetched()
 {
-    return configured->load();
+    return configured;
 }
 
 std::string ConfigurationImpl::GetString(const std::string& key)

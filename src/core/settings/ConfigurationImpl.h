@@ -2,7 +2,6 @@
 
 #include "core/settings/IConfiguration.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -80,6 +79,7 @@ private:
     std::string GetValidationRegex(const std::string& key);
 
     std::shared_ptr<platform::services::RemoteConfigService> service;
-    // Shared with the fetch completion, which may outlive this object on its worker thread.
-    std::shared_ptr<std::atomic<bool>> configured;
+    bool configured = false;
+    // The fetch completion holds it weakly, so a completion that outlives this object is dropped.
+    std::shared_ptr<int> alive;
 };

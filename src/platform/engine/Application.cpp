@@ -8,6 +8,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TaskPool.h"
+#include "platform/engine/ThreadCheck.h"
 
 #include <cassert>
 
@@ -31,6 +32,7 @@ Application::Application(std::unique_ptr<Clock> ownClock)
 {
     assert(current == nullptr && "one Application at a time");
     current = this;
+    ThreadCheck::BindToCurrentThread();
     MainThread::Clear();
     // Tweens belong to one application run: none carries over from an earlier one.
     tween::TweenManager::Default().Reset();

@@ -4,6 +4,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ThreadCheck.h"
 
 #include <algorithm>
 
@@ -16,11 +17,13 @@ GameObject::~GameObject() = default;
 
 Ref<GameObject> GameObject::Create(std::string name)
 {
+    CLUB_ASSERT_MAIN_THREAD("GameObject::Create");
     return Ref<GameObject>(Application::Current().GetSceneManager().ActiveOrDefaultScene().CreateRoot(std::move(name)));
 }
 
 GameObject& GameObject::CreateChild(std::string childName)
 {
+    CLUB_ASSERT_MAIN_THREAD("GameObject::CreateChild");
     auto child = std::unique_ptr<GameObject>(new GameObject(std::move(childName), born));
     child->parent = this;
     children.push_back(std::move(child));
@@ -29,6 +32,7 @@ GameObject& GameObject::CreateChild(std::string childName)
 
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
+    CLUB_ASSERT_MAIN_THREAD("GameObject::AddComponent");
     component->owner = this;
     Component& added = *component;
     components.push_back(std::move(component));

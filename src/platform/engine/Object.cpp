@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ThreadCheck.h"
 
 namespace platform::engine {
 
@@ -19,6 +20,7 @@ Object::~Object()
 
 void Object::Destroy(Object* object)
 {
+    CLUB_ASSERT_MAIN_THREAD("Object::Destroy");
     if (object != nullptr && object->IsAlive()) {
         object->RequestDestroy();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Object.h"
+#include "platform/engine/ThreadCheck.h"
 
 #include <cstddef>
 #include <memory>
@@ -23,7 +24,12 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get())
     {}
 
-    T* Get() const { return life != nullptr && life->alive ? ptr : nullptr; }
+    // Objects live on the main thread: a worker that reads one races with its destruction.
+    T* Get() const
+    {
+        CLUB_ASSERT_MAIN_THREAD("Ref::Get");
+        return life != nullptr && life->alive ? ptr : nullptr;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

@@ -1,5 +1,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/ThreadCheck.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
@@ -40,6 +41,7 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
 {
+    CLUB_ASSERT_MAIN_THREAD("SceneManager::LoadScene");
     if (!IsRegistered(name)) {
         return nullptr;
     }
@@ -58,6 +60,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene)
 {
+    CLUB_ASSERT_MAIN_THREAD("SceneManager::UnloadScene");
     auto operation = std::make_shared<AsyncOperation>();
     operation->kind = AsyncOperation::Kind::UNLOAD;
     operation->sceneName = scene.Name();

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ThreadCheck.h"
 
 namespace platform::engine {
 
@@ -19,6 +20,7 @@ void Template::Build(GameObject& root) const
 
 Ref<GameObject> Instantiate(const Template& tree, GameObject* parent)
 {
+    CLUB_ASSERT_MAIN_THREAD("Instantiate");
     return Application::Current().GetSceneManager().Instantiate(tree, parent);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/ThreadCheck.h"
+
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -16,6 +18,7 @@ public:
 
     std::size_t AddListener(Listener listener)
     {
+        CLUB_ASSERT_MAIN_THREAD("Listeners::AddListener");
         entries.push_back({++lastId, std::move(listener)});
         return lastId;
     }
@@ -28,6 +31,7 @@ public:
 
     void Invoke(Args... args) const
     {
+        CLUB_ASSERT_MAIN_THREAD("Listeners::Invoke");
         std::vector<Entry> snapshot = entries;
         for (const Entry& entry : snapshot) entry.listener(args...);
     }

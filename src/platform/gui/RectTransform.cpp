@@ -1,5 +1,6 @@
 #include "platform/gui/RectTransform.h"
 
+#include "platform/engine/ThreadCheck.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Screen.h"
 
@@ -32,6 +33,7 @@ void RectTransform::Changed()
 
 void RectTransform::SetSpec(const RectSpec& value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetSpec");
     if (value == spec) return;
     spec = value;
     Changed();
@@ -39,52 +41,62 @@ void RectTransform::SetSpec(const RectSpec& value)
 
 void RectTransform::SetAnchorMin(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetAnchorMin");
     spec.anchorMin = value;
     Changed();
 }
 void RectTransform::SetAnchorMax(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetAnchorMax");
     spec.anchorMax = value;
     Changed();
 }
 void RectTransform::SetPivot(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetPivot");
     spec.pivot = value;
     Changed();
 }
 void RectTransform::SetAnchoredPosition(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetAnchoredPosition");
     spec.anchoredPosition = value;
     Changed();
 }
 void RectTransform::SetSizeDelta(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetSizeDelta");
     spec.sizeDelta = value;
     Changed();
 }
 void RectTransform::SetOffsetMin(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetOffsetMin");
     spec.SetOffsetMin(value);
     Changed();
 }
 void RectTransform::SetOffsetMax(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetOffsetMax");
     spec.SetOffsetMax(value);
     Changed();
 }
 void RectTransform::SetLocalScale(math::Vec2 value)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetLocalScale");
     scale = value;
     Changed();
 }
 void RectTransform::SetLocalRotation(float degrees)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetLocalRotation");
     rotation = degrees;
     Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
 {
+    CLUB_ASSERT_MAIN_THREAD("RectTransform::SetSizeWithCurrentAnchors");
     RectTransform* parent = ParentRect();
     float parentSize = parent ? parent->GetRect().Size()[axis] : Screen::Size()[axis];
     spec.sizeDelta[axis] = size - (spec.anchorMax[axis] - spec.anchorMin[axis]) * parentSize;

@@ -1,11 +1,12 @@
 #include "platform/services/RemoteConfigService.h"
 
+#include "platform/engine/Application.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/TaskPool.h"
+#include "platform/engine/ThreadCheck.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
-
-#include <condition_variable>
-#include <deque>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,8 @@
 namespace platform::services {
 
 namespace {
+
+constexpr auto FETCH_TIMEOUT = std::chrono::seconds(30);
 
 std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text)
 {
@@ -40,40 +43,6 @@ std::map<std::string, std::string> ReadMap(const nlohmann::json& root, const cha
     return values;
 }
 
-// One GET on the calling thread: the client's deliveries are run here as they arrive.
-std::optional<std::string> BlockingHttpGet(const std::string& url)
-{
-    std::mutex queueMutex;
-    std::condition_variable queued;
-    std::deque<std::function<void()>> deliveries;
-    std::optional<std::string> body;
-    bool done = false;
-    platform::net::HttpClient client([&](std::function<void()> delivery) {
-        const std::lock_guard lock(queueMutex);
-        deliveries.push_back(std::move(delivery));
-        queued.notify_one();
-    });
-    auto request = platform::net::HttpRequest::Get(url);
-    request.timeout = std::chrono::seconds(30);
-    client.Send(std::move(request), [&](const platform::net::HttpResponse& response) {
-        if (!response.IsTransportError() && !response.IsHttpError()) {
-            body = response.body;
-        }
-        done = true;
-    });
-    while (!done) {
-        std::function<void()> delivery;
-        {
-            std::unique_lock lock(queueMutex);
-            queued.wait(lock, [&] { return !deliveries.empty(); });
-            delivery = std::move(deliveries.front());
-            deliveries.pop_front();
-        }
-        delivery();
-    }
-    return body;
-}
-
 bool IsHttpAddress(const std::string& source)
 {
     return source.starts_with("http://") || source.starts_with("https://");
@@ -83,20 +52,24 @@ bool IsHttpAddress(const std::string& source)
 
 std::shared_ptr<RemoteConfigService> RemoteConfigService::ForDataFolder()
 {
-    static std::mutex instanceMutex;
+    static std::shared_ptr<net::HttpClient> client;
     static std::shared_ptr<RemoteConfigService> instance;
     static std::filesystem::path instanceFolder;
-    const std::lock_guard lock(instanceMutex);
+    CLUB_ASSERT_MAIN_THREAD("RemoteConfigService::ForDataFolder");
     const auto folder = platform::storage::UserDataFolder();
     if (!instance || folder != instanceFolder) {
-        instance = std::make_shared<RemoteConfigService>(folder / "remote_config.json");
+        if (!client) {
+            client = std::make_shared<net::HttpClient>(
+                [](std::function<void()> work) { engine::MainThread::Post(std::move(work)); });
+        }
+        instance = std::make_shared<RemoteConfigService>(folder / "remote_config.json", client);
         instanceFolder = folder;
     }
     return instance;
 }
 
-RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
-    : stateFile(std::move(stateFile)), httpGet(BlockingHttpGet), clock([] { return std::chrono::steady_clock::now(); })
+RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile, std::shared_ptr<net::HttpClient> http)
+    : stateFile(std::move(stateFile)), http(std::move(http)), clock([] { return std::chrono::steady_clock::now(); })
 {
     if (const auto text = platform::storage::ReadWholeFile(this->stateFile)) {
         const auto root = nlohmann::json::parse(*text, nullptr, false);
@@ -107,107 +80,120 @@ RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
 
 RemoteConfigService::~RemoteConfigService()
 {
-    // A completion may hold the last reference, so the service can end on its own fetch thread,
-    // which cannot join itself.
-    if (fetchThread.joinable() && fetchThread.get_id() == std::this_thread::get_id()) {
-        fetchThread.detach();
-        return;
+    if (request.IsValid()) {
+        http->Cancel(request);
     }
-    WaitForIdle();
 }
 
 void RemoteConfigService::SetSource(std::string newSource)
 {
-    const std::lock_guard lock(mutex);
     source = std::move(newSource);
-}
-
-void RemoteConfigService::SetHttpGet(HttpGet get)
-{
-    const std::lock_guard lock(mutex);
-    httpGet = std::move(get);
 }
 
 void RemoteConfigService::SetClock(Clock newClock)
 {
-    const std::lock_guard lock(mutex);
     clock = std::move(newClock);
 }
 
 void RemoteConfigService::SetDefaultsAsync(std::map<std::string, std::string> newDefaults)
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(valuesMutex);
     defaults = std::move(newDefaults);
 }
 
 void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Completion onComplete)
 {
-    const std::lock_guard fetchLock(fetchMutex);
-    if (fetchThread.joinable()) {
-        fetchThread.join();
+    CLUB_ASSERT_MAIN_THREAD("RemoteConfigService::FetchAsync");
+    if (request.IsValid()) {
+        http->Cancel(request);
+        request = {};
     }
-    std::string currentSource;
-    {
-        const std::lock_guard lock(mutex);
-        currentSource = source;
+    const std::uint64_t fetch = ++generation;
+    // The superseded completion is dropped here, after the new one took its place.
+    const Completion superseded = std::exchange(pending, std::move(onComplete));
+
+    if (lastFetch && lastFetchSource == source && clock() - *lastFetch < cacheExpiration) {
+        CompleteLater(fetch, true);
+        return;
     }
-    fetchThread = std::thread(
-        [this, currentSource = std::move(currentSource), cacheExpiration, onComplete = std::move(onComplete)] {
-            RunFetch(currentSource, cacheExpiration, onComplete);
-        });
+    if (source.empty()) {
+        CompleteLater(fetch, false);
+        return;
+    }
+    const std::weak_ptr<int> owner = alive;
+    if (IsHttpAddress(source)) {
+        auto get = net::HttpRequest::Get(source);
+        get.timeout = FETCH_TIMEOUT;
+        // Delivered through the main-thread queue; the callback itself holds the service weakly.
+        request
+            = http->Send(std::move(get), [this, owner, fetch, fetchSource = source](const net::HttpResponse& response) {
+                  if (owner.expired()) {
+                      return;
+                  }
+                  request = {};
+                  const bool ok = !response.IsTransportError() && !response.IsHttpError();
+                  Complete(fetch, fetchSource, ok ? ParseValues(response.body) : std::nullopt);
+              });
+        return;
+    }
+    engine::Application::Current().GetTaskPool().Run(
+        [fetchSource = source]() -> std::optional<Values> {
+            const auto text = platform::storage::ReadWholeFile(fetchSource);
+            return text ? ParseValues(*text) : std::nullopt;
+        },
+        owner,
+        [this, fetch, fetchSource = source](
+            std::optional<Values> values) { Complete(fetch, fetchSource, std::move(values)); });
 }
 
-void RemoteConfigService::RunFetch(
-    std::string fetchSource, std::chrono::seconds cacheExpiration, const Completion& onComplete)
+void RemoteConfigService::CompleteLater(std::uint64_t fetch, bool succeeded)
 {
-    bool succeeded = false;
-    {
-        const std::lock_guard lock(mutex);
-        const auto now = clock();
-        if (lastFetch && lastFetchSource == fetchSource && now - *lastFetch < cacheExpiration) {
-            succeeded = true;
+    engine::MainThread::Post([this, owner = std::weak_ptr<int>(alive), fetch, succeeded] {
+        if (!owner.expired()) {
+            Finish(fetch, succeeded);
         }
-    }
-    if (!succeeded && !fetchSource.empty()) {
-        if (const auto text = ReadSource(fetchSource)) {
-            if (auto values = ParseValues(*text)) {
-                const std::lock_guard lock(mutex);
-                fetched = std::move(*values);
-                lastFetch = clock();
-                lastFetchSource = fetchSource;
-                Save();
-                succeeded = true;
-            }
-        }
-    }
-    if (onComplete) {
-        onComplete(succeeded);
-    }
+    });
 }
 
-std::optional<std::string> RemoteConfigService::ReadSource(const std::string& fetchSource) const
+void RemoteConfigService::Complete(std::uint64_t fetch, const std::string& fetchSource, std::optional<Values> values)
 {
-    if (IsHttpAddress(fetchSource)) {
-        HttpGet get;
+    if (fetch != generation) {
+        return;
+    }
+    if (values) {
         {
-            const std::lock_guard lock(mutex);
-            get = httpGet;
+            const std::lock_guard lock(valuesMutex);
+            fetched = std::move(*values);
         }
-        return get ? get(fetchSource) : std::nullopt;
+        lastFetch = clock();
+        lastFetchSource = fetchSource;
+        Save();
     }
-    return platform::storage::ReadWholeFile(fetchSource);
+    Finish(fetch, values.has_value());
+}
+
+void RemoteConfigService::Finish(std::uint64_t fetch, bool succeeded)
+{
+    if (fetch != generation) {
+        return;
+    }
+    // Taken out first: the completion may hold the last reference to this service.
+    const Completion done = std::exchange(pending, nullptr);
+    if (done) {
+        done(succeeded);
+    }
 }
 
 void RemoteConfigService::ActivateAsync()
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(valuesMutex);
     active = fetched;
     Save();
 }
 
 std::string RemoteConfigService::GetValue(const std::string& key) const
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(valuesMutex);
     if (const auto found = active.find(key); found != active.end()) {
         return found->second;
     }
@@ -215,14 +201,6 @@ std::string RemoteConfigService::GetValue(const std::string& key) const
         return found->second;
     }
     return {};
-}
-
-void RemoteConfigService::WaitForIdle()
-{
-    const std::lock_guard fetchLock(fetchMutex);
-    if (fetchThread.joinable()) {
-        fetchThread.join();
-    }
 }
 
 void RemoteConfigService::Save() const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/net/RequestHandle.h"
+
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,7 +11,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+
+namespace platform::net {
+class HttpClient;
+}
 
 namespace platform::services {
 
@@ -16,54 +22,60 @@ namespace platform::services {
 // value, else its registered default, else the empty text. Fetched and activated values are kept
 // in the data folder, so they survive restarts as a provider's cache would.
 //
-// The source is a JSON file of key values or an http(s) address answering such a file. A fetch
-// runs on the service's own worker thread and completes there.
+// The source is a JSON file of key values or an http(s) address answering such a file. An
+// address is read through the HTTP client the service is given, a file on the application's task
+// pool; either way the fetch completes on the main thread, through the main-thread queue. The
+// service belongs to the main thread.
 class RemoteConfigService {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     using Completion = std::function<void(bool succeeded)>;
-    // Reads an http(s) source (by default through the HTTP client); the empty optional is a
-    // failed transfer. Runs on the fetch thread.
-    using HttpGet = std::function<std::optional<std::string>(const std::string& url)>;
 
-    // The service of the current user data folder; a new folder gets a new service.
+    // The service of the current user data folder; a new folder gets a new service. All of them
+    // share one HTTP client that delivers through the main-thread queue.
     static std::shared_ptr<RemoteConfigService> ForDataFolder();
 
-    explicit RemoteConfigService(std::filesystem::path stateFile);
+    // `http` must deliver its results through the main-thread queue.
+    RemoteConfigService(std::filesystem::path stateFile, std::shared_ptr<net::HttpClient> http);
     ~RemoteConfigService();
     RemoteConfigService(const RemoteConfigService&) = delete;
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 
     void SetSource(std::string source);
-    void SetHttpGet(HttpGet get);
     void SetClock(Clock clock);
 
     void SetDefaultsAsync(std::map<std::string, std::string> defaults);
-    // Values fetched less than cacheExpiration ago from the same source are reused.
+    // Values fetched less than cacheExpiration ago from the same source are reused. The
+    // completion runs on the main thread in a later frame, never during the call. A new fetch
+    // supersedes one still in flight: the earlier completion is dropped without being called.
     void FetchAsync(std::chrono::seconds cacheExpiration, Completion onComplete);
     void ActivateAsync();
     std::string GetValue(const std::string& key) const;
 
-    // Blocks until the fetch in flight, with its completion, has finished.
-    void WaitForIdle();
-
 private:
-    void RunFetch(std::string source, std::chrono::seconds cacheExpiration, const Completion& onComplete);
-    std::optional<std::string> ReadSource(const std::string& source) const;
+    using Values = std::map<std::string, std::string>;
+
+    void CompleteLater(std::uint64_t fetch, bool succeeded);
+    void Complete(std::uint64_t fetch, const std::string& fetchSource, std::optional<Values> values);
+    void Finish(std::uint64_t fetch, bool succeeded);
     void Save() const;
 
     std::filesystem::path stateFile;
-    mutable std::mutex mutex;
+    std::shared_ptr<net::HttpClient> http;
+    // Completions hold it weakly: one that arrives after the service ended finds it expired.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::string source;
-    HttpGet httpGet;
     Clock clock;
-    std::map<std::string, std::string> defaults;
-    std::map<std::string, std::string> fetched;
-    std::map<std::string, std::string> active;
+    mutable std::mutex valuesMutex;
+    Values defaults;
+    Values fetched;
+    Values active;
     std::optional<std::chrono::steady_clock::time_point> lastFetch;
     std::string lastFetchSource;
-    std::mutex fetchMutex;
-    std::thread fetchThread;
+    // The fetch in flight: only a result of this generation completes.
+    std::uint64_t generation = 0;
+    Completion pending;
+    net::RequestHandle request;
 };
 
 } // namespace platform::services

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -313,5 +314,32 @@ TEST(CallbackWrapperTest, ArgumentOfAnotherTypeIsAnInvalidCast)
     EXPECT_FALSE(wrapper.Equals(&otherType));
     EXPECT_FALSE(wrapper.Equals(nullptr));
 }
+
+#if CLUB_THREAD_CHECKS
+
+struct Listener {
+    void OnPing(Ping) {}
+};
+
+TEST(GenericEventSystemDeathTest, TheBusAbortsWhenUsedOffTheMainThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto bus = std::make_shared<GenericEventSystem>();
+    Listener listener;
+    bus->Subscribe(Callback<&Listener::OnPing>(&listener));
+    const struct {
+        const char* operation;
+        std::function<void()> run;
+    } cases[] = {
+        {"GenericEventSystem::Subscribe", [&] { bus->Subscribe(Callback<&Listener::OnPing>(&listener)); }},
+        {"GenericEventSystem::Unsubscribe", [&] { bus->Unsubscribe(Callback<&Listener::OnPing>(&listener)); }},
+        {"GenericEventSystem::Trigger", [&] { bus->Trigger(Ping{1}); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DEATH(std::thread(c.run).join(), std::string(c.operation) + " used off the main thread") << c.operation;
+    }
+}
+
+#endif
 
 } // namespace

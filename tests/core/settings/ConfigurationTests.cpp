@@ -5,13 +5,20 @@
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
 #include "core/text/LocalizationManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/TaskPool.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/text/Regex.h"
 
+#include <condition_variable>
 #include <fstream>
-#include <future>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 using namespace std::chrono_literals;
 using platform::services::RemoteConfigService;
@@ -38,25 +45,45 @@ protected:
         WriteSettings(settings);
     }
 
+    std::shared_ptr<RemoteConfigService> NewService()
+    {
+        return std::make_shared<RemoteConfigService>(
+            DataFolder() / ("state" + std::to_string(++services) + ".json"), http);
+    }
+
     // A configuration over a service of its own, so that each case fetches afresh.
     std::unique_ptr<ConfigurationImpl> FreshConfiguration()
     {
-        auto service
-            = std::make_shared<RemoteConfigService>(DataFolder() / ("state" + std::to_string(++services) + ".json"));
-        auto config = std::make_unique<ConfigurationImpl>(service);
+        auto config = std::make_unique<ConfigurationImpl>(NewService());
         config->Initialize();
-        service->WaitForIdle();
+        EXPECT_TRUE(PumpUntil([&] { return config->IsFetched(); }));
         return config;
     }
-
-    int services = 0;
 
     ConfigurationImpl& InitializedConfiguration()
     {
         Core::configuration->Initialize();
-        RemoteConfigService::ForDataFolder()->WaitForIdle();
+        EXPECT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
         return static_cast<ConfigurationImpl&>(*Core::configuration);
     }
+
+    // Frames of zero length until `done`: file sources are read on the task pool, addresses by
+    // the HTTP client, and both complete at a frame. The wall-clock bound only stops a broken run.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            app.GetTaskPool().WaitIdle();
+            app.RunFrame(0.0f);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+
+    platform::engine::Application app;
+    std::shared_ptr<platform::net::HttpClient> http = std::make_shared<platform::net::HttpClient>(
+        [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); });
+    int services = 0;
 };
 
 TEST_F(ConfigurationTest, WithoutAnyRemoteValueEveryKeyAnswersItsBuiltInDefault)
@@ -83,7 +110,7 @@ TEST_F(ConfigurationTest, WithoutAnyRemoteValueEveryKeyAnswersItsBuiltInDefault)
 
 TEST_F(ConfigurationTest, BeforeInitializeGettersGiveTheirFallbacks)
 {
-    ConfigurationImpl config(std::make_shared<RemoteConfigService>(DataFolder() / "other.json"));
+    ConfigurationImpl config(NewService());
     EXPECT_FALSE(config.ShouldShowTutorial());
     EXPECT_EQ(config.GetApiRetries(), 3);
     EXPECT_EQ(config.GetTutorialRealtimeSecondsPerMatchMinutes(), 0.1F);
@@ -97,22 +124,73 @@ TEST_F(ConfigurationTest, AFailedFetchStillMarksTheConfigurationFetched)
     EXPECT_EQ(config.GetApiRetries(), 3);
 }
 
-// A configuration dropped while its fetch runs leaves the completion as the service's last owner.
-TEST_F(ConfigurationTest, AServiceReleasedByItsOwnFetchCompletionEndsCleanly)
+TEST_F(ConfigurationTest, ASecondInitializeWhileTheFetchHangsReturnsAtOnceAndTheFirstResultIsDropped)
 {
-    std::promise<void> destroyed;
-    std::promise<void> released;
-    std::shared_future<void> releasedFuture = released.get_future().share();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool gaveUp = false;
+    bool answered = false;
+    testsupport::FakeGameServer server;
+    server.Serve("/hang.json", [&](const testsupport::RecordedRequest&) {
+        std::unique_lock lock(mutex);
+        // The bound only keeps a blocked Initialize from hanging the run; passing it is the fault.
+        gaveUp = !changed.wait_for(lock, 10s, [&] { return released; });
+        answered = true;
+        changed.notify_all();
+        return testsupport::FakeResponse::Json(R"({"api_timeout": "12"})");
+    });
+    server.Start();
+    WriteSettings({{"remote_config_source", server.BaseUrl() + "/hang.json"}});
+    Core::configuration->Initialize();
+    ASSERT_TRUE(server.WaitForRequests(1));
+
+    ServeRemoteValues({{"api_timeout", "7"}});
+    Core::configuration->Initialize();
     {
-        std::shared_ptr<RemoteConfigService> service(
-            new RemoteConfigService(DataFolder() / "own.json"), [&destroyed](RemoteConfigService* ended) {
-                delete ended;
-                destroyed.set_value();
-            });
-        service->FetchAsync(10s, [keep = service, releasedFuture](bool) { releasedFuture.wait(); });
+        const std::lock_guard lock(mutex);
+        EXPECT_FALSE(gaveUp) << "Initialize waited for the hanging fetch";
+        released = true;
     }
-    released.set_value();
-    destroyed.get_future().wait();
+    changed.notify_all();
+    EXPECT_FALSE(Core::configuration->IsFetched()) << "completed before a frame ran";
+
+    ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
+    EXPECT_EQ(Core::configuration->GetApiTimeout(), 7);
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, 30s, [&] { return answered; });
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        app.RunFrame(0.0f);
+    }
+    EXPECT_EQ(Core::configuration->GetApiTimeout(), 7);
+}
+
+TEST_F(ConfigurationTest, TheFetchCompletesOnTheMainThreadAtAFrame)
+{
+    ServeRemoteValues({{"api_timeout", "12"}});
+    auto config = std::make_unique<ConfigurationImpl>(NewService());
+    config->Initialize();
+    app.GetTaskPool().WaitIdle();
+    EXPECT_FALSE(config->IsFetched());
+    EXPECT_EQ(config->GetApiTimeout(), 30);
+    app.Advance(1.0 / 60.0);
+    EXPECT_TRUE(config->IsFetched());
+    EXPECT_EQ(config->GetApiTimeout(), 12);
+}
+
+TEST_F(ConfigurationTest, AConfigurationReplacedBeforeItsFetchCompletedIsNotCalled)
+{
+    ServeRemoteValues({{"api_timeout", "12"}});
+    auto service = NewService();
+    auto config = std::make_unique<ConfigurationImpl>(service);
+    config->Initialize();
+    config.reset();
+    app.GetTaskPool().WaitIdle();
+    app.RunFrame(0.0f);
+    // Not activated: the completion that would have activated the values was dropped.
+    EXPECT_EQ(service->GetValue("api_timeout"), "30");
 }
 
 TEST_F(ConfigurationTest, OnlyAnIntegerOneIsTrue)

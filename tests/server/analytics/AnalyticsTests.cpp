@@ -5,14 +5,15 @@
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
 #include "market/economy/EconomyItem.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TaskPool.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/services/CrashReporter.h"
-#include "platform/services/RemoteConfigService.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/analytics/FtueCollection.h"
@@ -164,8 +165,12 @@ void ConfigureTestDevicesWith(const std::filesystem::path& dataFolder, const nlo
     std::ofstream(settings) << nlohmann::json{{"remote_config_source", file.string()}}.dump();
     Core::configuration = std::make_shared<ConfigurationImpl>();
     Core::configuration->Initialize();
-    // The fetch completion runs the test-device check.
-    platform::services::RemoteConfigService::ForDataFolder()->WaitForIdle();
+    // The file is read on the task pool; the fetch completion runs the test-device check at the
+    // next frame's drain.
+    auto& app = platform::engine::Application::Current();
+    app.GetTaskPool().WaitIdle();
+    app.RunFrame(0.0f);
+    ASSERT_TRUE(Core::configuration->IsFetched());
     while (platform::engine::MainThread::Drain() > 0) {}
 }
 
@@ -177,6 +182,8 @@ void WriteAdvertisingId(const std::filesystem::path& dataFolder)
 
 class TestDeviceTest : public AnalyticsTest {
 protected:
+    platform::engine::Application app;
+
     void SetUp() override
     {
         AnalyticsTest::SetUp();
