@@ -14,19 +14,6 @@ namespace platform::services {
 
 namespace {
 
-std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text)
-{
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        return std::nullopt;
-    }
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : root.items()) {
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
-    return values;
-}
-
 std::map<std::string, std::string> ReadMap(const nlohmann::json& root, const char* member)
 {
     std::map<std::string, std::string> values;
@@ -99,10 +86,29 @@ RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
     : stateFile(std::move(stateFile)), httpGet(BlockingHttpGet), clock([] { return std::chrono::steady_clock::now(); })
 {
     if (const auto text = platform::storage::ReadWholeFile(this->stateFile)) {
-        const auto root = nlohmann::json::parse(*text, nullptr, false);
-        fetched = ReadMap(root, "fetched");
-        active = ReadMap(root, "active");
+        auto state = ParseStoredState(*text);
+        fetched = std::move(state.fetched);
+        active = std::move(state.active);
     }
+}
+
+std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseFetchedValues(std::string_view text)
+{
+    const auto root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : root.items()) {
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return values;
+}
+
+RemoteConfigService::StoredState RemoteConfigService::ParseStoredState(std::string_view text)
+{
+    const auto root = nlohmann::json::parse(text, nullptr, false);
+    return {ReadMap(root, "fetched"), ReadMap(root, "active")};
 }
 
 RemoteConfigService::~RemoteConfigService()
@@ -170,7 +176,7 @@ void RemoteConfigService::RunFetch(
     }
     if (!succeeded && !fetchSource.empty()) {
         if (const auto text = ReadSource(fetchSource)) {
-            if (auto values = ParseValues(*text)) {
+            if (auto values = ParseFetchedValues(*text)) {
                 const std::lock_guard lock(mutex);
                 fetched = std::move(*values);
                 lastFetch = clock();

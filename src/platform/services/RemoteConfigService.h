@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace platform::services {
@@ -46,6 +47,15 @@ public:
 
     // Blocks until the fetch in flight, with its completion, has finished.
     void WaitForIdle();
+
+    // A source's answer: one JSON object of values; none when the text is anything else.
+    static std::optional<std::map<std::string, std::string>> ParseFetchedValues(std::string_view text);
+    struct StoredState {
+        std::map<std::string, std::string> fetched;
+        std::map<std::string, std::string> active;
+    };
+    // The state file's text; what cannot be read is left empty.
+    static StoredState ParseStoredState(std::string_view text);
 
 private:
     void RunFetch(std::string source, std::chrono::seconds cacheExpiration, const Completion& onComplete);
