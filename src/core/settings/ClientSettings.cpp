@@ -62,16 +62,25 @@ ClientSettings ClientSettings::Load()
 
 ClientSettings ClientSettings::Read(const std::filesystem::path& path)
 {
-    ClientSettings settings;
     const auto text = platform::storage::ReadWholeFile(path);
     if (!text) {
-        return settings;
+        return {};
     }
-    const auto root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object()) {
+    auto settings = Parse(*text);
+    if (!settings) {
         Log::Warning("[Settings] " + path.string() + " is not a JSON object; running without deployment settings");
-        return settings;
+        return {};
     }
+    return std::move(*settings);
+}
+
+std::optional<ClientSettings> ClientSettings::Parse(std::string_view text)
+{
+    const auto root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        return std::nullopt;
+    }
+    ClientSettings settings;
     for (const auto& [key, value] : root.items()) {
         if (value.is_string()) {
             settings.values[key] = value.get<std::string>();

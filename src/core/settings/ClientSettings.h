@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The deployment settings of this installation: API key, hosts, links and the source of the
 // remote values. Read from one JSON object in the user's configuration folder; a missing file
@@ -13,6 +15,8 @@ public:
     // ~/.config/club-client/settings.json.
     static std::filesystem::path FilePath();
     static ClientSettings Load();
+    // The settings of a file's text; none when it is not one JSON object.
+    static std::optional<ClientSettings> Parse(std::string_view text);
 
     bool Has(const std::string& key) const;
     // The member's text; a number or flag as its JSON text; empty when absent.

@@ -20,7 +20,7 @@ std::string ToLower(std::string_view text)
     return lower;
 }
 
-bool IsBlankText(const std::string& text)
+bool IsBlankText(std::string_view text)
 {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
@@ -38,25 +38,34 @@ std::string LocalizationManager::GetString(std::string_view key, std::string_vie
 
 void LocalizationManager::LoadStrings(const std::string& jsonString)
 {
-    std::unique_ptr<LocalizationPairs> loaded;
-    if (!IsBlankText(jsonString)) {
-        const auto root = nlohmann::json::parse(jsonString, nullptr, false);
-        if (!root.is_object()) {
-            return;
-        }
-        loaded = std::make_unique<LocalizationPairs>();
-        for (const auto& [key, value] : root.items()) {
-            if (!value.is_string()) {
-                return;
-            }
-            loaded->Translations.emplace(key, value.get<std::string>());
-        }
+    auto loaded = ParseStrings(jsonString);
+    if (!loaded) {
+        return;
     }
-    pairs = std::move(loaded);
+    pairs = std::make_unique<LocalizationPairs>(std::move(*loaded));
     Initialized = true;
     if (Core::events) {
         Core::events->Trigger<EventSystems::LanguageUpdated>();
     }
+}
+
+std::optional<LocalizationPairs> LocalizationManager::ParseStrings(std::string_view jsonString)
+{
+    LocalizationPairs loaded;
+    if (IsBlankText(jsonString)) {
+        return loaded;
+    }
+    const auto root = nlohmann::json::parse(jsonString, nullptr, false);
+    if (!root.is_object()) {
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (!value.is_string()) {
+            return std::nullopt;
+        }
+        loaded.Translations.emplace(key, value.get<std::string>());
+    }
+    return loaded;
 }
 
 std::string LocalizationManager::FilterLanguageCodeWithAvailableOnes(std::string_view isoLanguage)

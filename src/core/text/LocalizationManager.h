@@ -3,6 +3,7 @@
 #include "core/text/LocalizationPairs.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     void LoadLocalLanguageFile(std::string_view languageCode);
     // Replaces the whole table with a language file's text and announces the change.
     void LoadStrings(const std::string& jsonString);
+    // The table of a language file's text: a blank text is an empty table; anything but one JSON
+    // object of texts is none.
+    static std::optional<LocalizationPairs> ParseStrings(std::string_view jsonString);
 
     static std::string FilterLanguageCodeWithAvailableOnes(std::string_view isoLanguage);
     std::string GetCurrentAvailableLanguageCode() const;

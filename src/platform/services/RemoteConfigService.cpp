@@ -17,19 +17,6 @@ namespace {
 
 constexpr auto FETCH_TIMEOUT = std::chrono::seconds(30);
 
-std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text)
-{
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        return std::nullopt;
-    }
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : root.items()) {
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
-    return values;
-}
-
 std::map<std::string, std::string> ReadMap(const nlohmann::json& root, const char* member)
 {
     std::map<std::string, std::string> values;
@@ -72,10 +59,29 @@ RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile, std::s
     : stateFile(std::move(stateFile)), http(std::move(http)), clock([] { return std::chrono::steady_clock::now(); })
 {
     if (const auto text = platform::storage::ReadWholeFile(this->stateFile)) {
-        const auto root = nlohmann::json::parse(*text, nullptr, false);
-        fetched = ReadMap(root, "fetched");
-        active = ReadMap(root, "active");
+        auto state = ParseStoredState(*text);
+        fetched = std::move(state.fetched);
+        active = std::move(state.active);
     }
+}
+
+std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseFetchedValues(std::string_view text)
+{
+    const auto root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : root.items()) {
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return values;
+}
+
+RemoteConfigService::StoredState RemoteConfigService::ParseStoredState(std::string_view text)
+{
+    const auto root = nlohmann::json::parse(text, nullptr, false);
+    return {ReadMap(root, "fetched"), ReadMap(root, "active")};
 }
 
 RemoteConfigService::~RemoteConfigService()
@@ -132,14 +138,14 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
                   }
                   request = {};
                   const bool ok = !response.IsTransportError() && !response.IsHttpError();
-                  Complete(fetch, fetchSource, ok ? ParseValues(response.body) : std::nullopt);
+                  Complete(fetch, fetchSource, ok ? ParseFetchedValues(response.body) : std::nullopt);
               });
         return;
     }
     engine::Application::Current().GetTaskPool().Run(
         [fetchSource = source]() -> std::optional<Values> {
             const auto text = platform::storage::ReadWholeFile(fetchSource);
-            return text ? ParseValues(*text) : std::nullopt;
+            return text ? ParseFetchedValues(*text) : std::nullopt;
         },
         owner,
         [this, fetch, fetchSource = source](

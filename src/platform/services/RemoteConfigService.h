@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::net {
 class HttpClient;
@@ -51,6 +52,15 @@ public:
     void FetchAsync(std::chrono::seconds cacheExpiration, Completion onComplete);
     void ActivateAsync();
     std::string GetValue(const std::string& key) const;
+
+    // A source's answer: one JSON object of values; none when the text is anything else.
+    static std::optional<std::map<std::string, std::string>> ParseFetchedValues(std::string_view text);
+    struct StoredState {
+        std::map<std::string, std::string> fetched;
+        std::map<std::string, std::string> active;
+    };
+    // The state file's text; what cannot be read is left empty.
+    static StoredState ParseStoredState(std::string_view text);
 
 private:
     using Values = std::map<std::string, std::string>;

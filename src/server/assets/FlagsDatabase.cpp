@@ -123,14 +123,19 @@ FlagDesign NeutralDesign()
 
 FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
 {
-    nlohmann::json designs
-        = nlohmann::json::parse(platform::storage::ReadWholeFile(designsFile).value_or(""), nullptr, false);
+    return FromDesigns(platform::storage::ReadWholeFile(designsFile).value_or(""), designsFile.string(),
+        platform::render::SpriteRegistry::Shared());
+}
+
+FlagsDatabase FlagsDatabase::FromDesigns(
+    std::string_view designsText, std::string_view source, platform::render::SpriteRegistry& sprites)
+{
+    nlohmann::json designs = nlohmann::json::parse(designsText, nullptr, false);
     if (!designs.is_object()) {
         platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING,
-            "[Streaming Asset Loader] Could not read the flag designs " + designsFile.string());
+            "[Streaming Asset Loader] Could not read the flag designs " + std::string(source));
         designs = nlohmann::json::object();
     }
-    auto& sprites = platform::render::SpriteRegistry::Shared();
     FlagsDatabase database;
     for (const auto& code : GlobalConsts::ALLOWED_COUNTRIES()) {
         const std::string sprite = "flag_" + code;

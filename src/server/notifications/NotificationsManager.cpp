@@ -59,7 +59,8 @@ void NotificationsManager::ScheduleEvent(DateTime time, float expirationMinutes,
         return;
     }
     const DateTime local = Core::dateUtils ? Core::dateUtils->ConvertServerToLocalDateTime(time) : time;
-    Log::DebugInfo("[NotificationsManager] Scheduling event " + TypeName(typeid(*eventToSchedule))
+    const ScheduledEvent& scheduled = *eventToSchedule;
+    Log::DebugInfo("[NotificationsManager] Scheduling event " + TypeName(typeid(scheduled))
         + " at local time: " + platform::json::FormatDateTime(platform::json::DateTime{local.time_since_epoch()}));
     scheduledEvents.push_back({time, std::move(eventToSchedule), std::move(callback), expirationMinutes});
     if (!scheduleChecking) {
@@ -72,7 +73,8 @@ void NotificationsManager::UnscheduleEvent(
 {
     ++checkerRun;
     for (auto it = scheduledEvents.begin(); it != scheduledEvents.end(); ++it) {
-        if (typeid(*it->EventToFire) == typeid(eventScheduled) && it->Callback == callbackScheduled) {
+        const ScheduledEvent& fired = *it->EventToFire;
+        if (typeid(fired) == typeid(eventScheduled) && it->Callback == callbackScheduled) {
             scheduledEvents.erase(it);
             break;
         }
