@@ -2,6 +2,8 @@
 // crest picture, two labels, one of them with markup and an inline sprite, and a button),
 // with the layout pass and text, drawn off-screen by SDL's software renderer (whose cost is
 // nearly all pixel filling) and by the null renderer (the CPU cost of the widget layer alone).
+// Each still frame stands beside the same screen with every other row's anchored position moved
+// by a tween each frame: the goal is that the moving frame costs at most twice the still one.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,10 +13,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "platform/gui/UiPainter.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
 
 namespace {
 
@@ -22,6 +27,7 @@ using namespace platform;
 namespace ui = platform::gui::ui;
 
 constexpr int ROWS = 100;
+constexpr int TWEENED_ROWS = 50;
 
 engine::Node Row(int i)
 {
@@ -39,7 +45,24 @@ engine::Node Row(int i)
         -1, 90);
 }
 
-void BuildScreen()
+// Every other row swings sideways for ever.
+void TweenRows(engine::GameObject& content)
+{
+    for (int i = 0; i < TWEENED_ROWS; ++i) {
+        auto row = content.GetChild(std::size_t(i) * ROWS / TWEENED_ROWS);
+        engine::Ref<gui::RectTransform> rect = row->GetComponent<gui::RectTransform>();
+        tween::TweenManager::Default()
+            .To<math::Vec2>([rect] { return rect ? rect->AnchoredPosition() : math::Vec2{}; },
+                [rect](math::Vec2 at) {
+                    if (rect) rect->SetAnchoredPosition(at);
+                },
+                math::Vec2{120.0f, 0.0f}, 1.0f)
+            ->SetRelative()
+            .SetLoops(-1, tween::LoopType::YOYO);
+    }
+}
+
+engine::Ref<engine::GameObject> BuildScreen()
 {
     engine::Template screen([](engine::GameObject& root) {
         ui::Screen("Screen",
@@ -53,13 +76,15 @@ void BuildScreen()
     auto root = engine::Instantiate(screen);
     auto content = root->Find("List/Viewport/Content");
     for (int i = 0; i < ROWS; ++i) engine::Instantiate(engine::Template(Row(i)), content);
+    return content;
 }
 
 template <typename MakeRenderer>
-void RunFrames(benchmark::State& state, MakeRenderer make)
+void RunFrames(benchmark::State& state, MakeRenderer make, bool tweened = false)
 {
     engine::Application app;
-    BuildScreen();
+    auto content = BuildScreen();
+    if (tweened) TweenRows(*content);
     auto renderer = make();
     app.AddFrameHook(engine::FramePhase::AFTER_LATE_UPDATE, [&](const engine::Time&) {
         gui::UiPainter::Paint(*renderer);
@@ -80,17 +105,33 @@ void BM_Frame500WidgetsOffscreenHalfSize(benchmark::State& state)
     RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(540, 960, nullptr); });
 }
 
+void BM_Frame500WidgetsOffscreenHalfSize50Tweened(benchmark::State& state)
+{
+    RunFrames(
+        state, [] { return render::SdlRenderer::OpenOffscreen(540, 960, nullptr); }, true);
+}
+
+std::unique_ptr<render::NullRenderer> QuietNullRenderer()
+{
+    auto renderer = std::make_unique<render::NullRenderer>(math::Vec2{1080, 1920});
+    renderer->recording = false;
+    return renderer;
+}
+
 void BM_Frame500WidgetsNullRenderer(benchmark::State& state)
 {
-    RunFrames(state, [] {
-        auto renderer = std::make_unique<render::NullRenderer>(math::Vec2{1080, 1920});
-        renderer->recording = false;
-        return renderer;
-    });
+    RunFrames(state, QuietNullRenderer);
+}
+
+void BM_Frame500WidgetsNullRenderer50Tweened(benchmark::State& state)
+{
+    RunFrames(state, QuietNullRenderer, true);
 }
 
 } // namespace
 
 BENCHMARK(BM_Frame500WidgetsOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsOffscreenHalfSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500WidgetsOffscreenHalfSize50Tweened)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsNullRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500WidgetsNullRenderer50Tweened)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "core/locator/Core.h"
 #include "platform/device/AppInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -41,9 +42,7 @@ void BuildRootScreen()
     platform::engine::GameObject::Create("EventSystem")->AddComponent<platform::gui::EventSystem>();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     long frames = -1;
     platform::gui::UiHost::Options options;
@@ -76,4 +75,14 @@ int main(int argc, char** argv)
     running = nullptr;
     if (!options.screenshotPath.empty() && !host->ScreenshotWritten()) return 1;
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The application and its host are gone by now, and every global with them.
+    const int status = Run(argc, argv);
+    Core::Teardown();
+    return status;
 }

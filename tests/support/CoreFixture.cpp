@@ -5,36 +5,13 @@
 #include "platform/storage/FileCredentialStore.h"
 #include "platform/storage/KeyValueStore.h"
 
-#include <cstdlib>
-
-namespace {
-
-std::optional<std::string> ReadEnv(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-}
-
-void RestoreEnv(const char* name, const std::optional<std::string>& value)
-{
-    if (value) {
-        setenv(name, value->c_str(), 1);
-    } else {
-        unsetenv(name);
-    }
-}
-
-} // namespace
-
 void CoreFixture::SetUp()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "club-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root = pattern;
-    savedDataHome = ReadEnv("XDG_DATA_HOME");
-    savedConfigHome = ReadEnv("XDG_CONFIG_HOME");
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    SetEnv("XDG_DATA_HOME", (root / "data").string());
+    SetEnv("XDG_CONFIG_HOME", (root / "config").string());
 
     Core::EnsureStaticInit();
     Core::preferences = OpenPreferences();
@@ -43,11 +20,21 @@ void CoreFixture::SetUp()
 
 void CoreFixture::TearDown()
 {
-    Core::preferences.reset();
+    Core::Teardown();
     std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-    RestoreEnv("XDG_DATA_HOME", savedDataHome);
-    RestoreEnv("XDG_CONFIG_HOME", savedConfigHome);
+    if (!root.empty()) std::filesystem::remove_all(root, ignored);
+    while (!environment.empty()) environment.pop_back();
+}
+
+void CoreFixture::SetEnv(const std::string& name, const std::string& value)
+{
+    for (ScopedEnv& guard : environment) {
+        if (guard.Name() == name) {
+            guard.Set(value);
+            return;
+        }
+    }
+    environment.emplace_back(name, value);
 }
 
 std::filesystem::path CoreFixture::DataFolder() const

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "ScopedEnv.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <list>
 #include <memory>
-#include <optional>
 #include <string>
 
 class Preferences;
 
 // Every test starts from a fresh Core reset and empty data and configuration folders of its own;
-// the sign-in token goes to a private file store, never to the desktop keyring.
+// the sign-in token goes to a private file store, never to the desktop keyring. Whatever the
+// test changed of the globals is undone by Core::Teardown, and of the environment by SetEnv's
+// guards, also when an assertion failed.
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -22,8 +26,11 @@ protected:
 
     std::shared_ptr<Preferences> OpenPreferences() const;
 
+    // Sets the variable until the end of the test.
+    void SetEnv(const std::string& name, const std::string& value);
+
 private:
     std::filesystem::path root;
-    std::optional<std::string> savedDataHome;
-    std::optional<std::string> savedConfigHome;
+    // Restored newest first; one guard a variable, so the value restored is the one found first.
+    std::list<ScopedEnv> environment;
 };

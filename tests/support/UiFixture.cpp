@@ -24,12 +24,6 @@ void UiFixture::SetUp()
     mainScene->AddComponent<PopupManager>();
 }
 
-void UiFixture::TearDown()
-{
-    Core::localizationManager.reset();
-    CoreFixture::TearDown();
-}
-
 void UiFixture::Frame()
 {
     app.RunFrame(1.0f / 60.0f);

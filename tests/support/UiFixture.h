@@ -20,7 +20,6 @@ class PopupManager;
 class UiFixture : public CoreFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     void Frame();
     void Advance(double seconds) { app.Advance(seconds); }

@@ -8,6 +8,10 @@
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
+#include "platform/device/DeviceCulture.h"
+#include "platform/device/LocalClock.h"
+#include "platform/device/Reachability.h"
+#include "platform/render/SpriteRegistry.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/api/DataReceiverPool.h"
@@ -15,8 +19,9 @@
 
 void Core::EnsureStaticInit()
 {
-    static const bool done = (StaticInit(), true);
-    (void)done;
+    if (staticInitDone) return;
+    staticInitDone = true;
+    StaticInit();
 }
 
 void Core::StaticInit()
@@ -38,4 +43,61 @@ void Core::ResetCore()
     dateUtils = std::make_shared<DateUtils>();
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();
+}
+
+void Core::Teardown()
+{
+    // Scene singletons first: their instances are scene objects that may still point at services.
+    SceneSingletonBase::ForgetAll();
+    preferences = {};
+    analiticsManager = {};
+    analyticsScreenViews = {};
+    purchaseManager = {};
+    socialManager = {};
+    facebookManager = {};
+    playersSquadLimitProxy = {};
+    economyBalancePurchaseProxy = {};
+    realtimeDatabase = {};
+    seasonHelper = {};
+    uiAlertStateHelper = {};
+    events = {};
+    configuration = {};
+    localizationManager = {};
+    scheduleTriggerPool = {};
+    dateUtils = {};
+    userManager = {};
+    localNotificationsManager = {};
+    GameData = {};
+    DataReceiverPool = {};
+    DeserializerPool = {};
+    hardwareBackButtonBehavior = {};
+    popupManager = {};
+    apiExecutor = {};
+    contextInfo = {};
+    tutorialManager = {};
+    connectivityManager = {};
+    pagination = {};
+    streamingAssetsLoader = {};
+    playerPlateManager = {};
+    toastController = {};
+    imageInteractor = {};
+    playerServerSynchronization = {};
+    liveMatchManager = {};
+    notifications = {};
+    soundManager = {};
+    videoAdManager = {};
+    assetBundleManager = {};
+    notificationsInboxActionHandler = {};
+    economyParticlesPool = {};
+    platePositioner = {};
+    dragPropagationReference = {};
+    homeNextMatchController = {};
+    nextMatchPreparationUtility = {};
+    cameraManager = {};
+    staticInitDone = false;
+    DateUtils::serverDiff = DateUtils::TimeSpan{0};
+    platform::device::Reachability::SetOverride(std::nullopt);
+    platform::device::LocalClock::SetSource({});
+    platform::device::DeviceCulture::Reset();
+    platform::render::SpriteRegistry::Shared().Clear();
 }

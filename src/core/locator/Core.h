@@ -56,7 +56,8 @@ class LiveMatchManagerNew;
 }
 
 // The service locator: every long-lived service, pool and reachable scene component.
-// Process-wide services come from EnsureStaticInit; ResetCore makes anew those of one start-up.
+// Process-wide services come from EnsureStaticInit; ResetCore makes anew those of one start-up;
+// Teardown empties every one of them (a member added here is emptied there too).
 // Services are owned; scene components are weak references that read empty once destroyed.
 class Core {
 public:
@@ -109,10 +110,17 @@ public:
     static inline std::shared_ptr<NextMatchPreparationUtility> nextMatchPreparationUtility;
     static inline std::shared_ptr<CameraManager> cameraManager;
 
-    // Runs the one-time creation of the process-wide services; later calls do nothing.
+    // Runs the one-time creation of the process-wide services; later calls do nothing until
+    // the next Teardown.
     static void EnsureStaticInit();
     static void ResetCore();
+    // The one end of a run, in main and in every test: empties every service and reference
+    // here, forgets the scene singletons, the server clock offset and the registered pictures,
+    // and drops the device overrides (reachability, clock, culture), so the next start begins
+    // from nothing.
+    static void Teardown();
 
 private:
     static void StaticInit();
+    static inline bool staticInitDone = false;
 };

@@ -17,6 +17,8 @@ protected:
     // Subclasses that override it run this base step first.
     virtual void OnCreated()
     {
+        static const bool resettable = (AddInstanceReset([] { instance = {}; }), true);
+        (void)resettable;
         if (persist) {
             platform::engine::Object::DontDestroyOnLoad(GetGameObject());
             if (instance) {

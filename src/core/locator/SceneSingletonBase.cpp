@@ -21,3 +21,14 @@ void SceneSingletonBase::Ready()
         SubscribeToEvents();
     }
 }
+
+void SceneSingletonBase::ForgetAll()
+{
+    readyInstances.clear();
+    for (auto reset : instanceResets) reset();
+}
+
+void SceneSingletonBase::AddInstanceReset(void (*reset)())
+{
+    instanceResets.push_back(reset);
+}

@@ -57,4 +57,9 @@ void DeviceCulture::SetCurrent(const platform::text::Culture& culture)
     Slot() = culture;
 }
 
+void DeviceCulture::Reset()
+{
+    Slot().reset();
+}
+
 } // namespace platform::device

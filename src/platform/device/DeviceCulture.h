@@ -14,6 +14,8 @@ class DeviceCulture {
 public:
     static const platform::text::Culture& Current();
     static void SetCurrent(const platform::text::Culture& culture);
+    // Back to the device's locale, read again on the next use.
+    static void Reset();
     // "de_DE.UTF-8" is "de-DE"; "C" and "POSIX" name no culture.
     static std::string_view LocaleVariable();
 };

@@ -46,6 +46,8 @@ Application::~Application()
     scenes->UnloadEverything();
     routines->Reap();
     tween::TweenManager::Default().Reset();
+    // Newest first: a later attachment may lean on an earlier one.
+    while (!attachments.empty()) attachments.pop_back();
     current = nullptr;
 }
 

@@ -76,7 +76,30 @@ public:
     Lifecycle& GetLifecycle() { return *lifecycle; }
     RoutineScheduler& GetRoutines() { return *routines; }
 
+    // State a layer above the engine keeps for one run of the application (the UI's canvases and
+    // screen, for one): made on first use, freed once the scenes are unloaded, so every new
+    // application starts without it. T must be default-constructible.
+    template <class T>
+    T& Attached()
+    {
+        for (const Attachment& attachment : attachments) {
+            if (attachment.key == &ATTACHMENT_KEY<T>) return *static_cast<T*>(attachment.value.get());
+        }
+        auto value = std::make_shared<T>();
+        T& made = *value;
+        attachments.push_back(Attachment{&ATTACHMENT_KEY<T>, std::move(value)});
+        return made;
+    }
+
 private:
+    struct Attachment {
+        const void* key;
+        std::shared_ptr<void> value;
+    };
+    // One address per type, the same in every translation unit.
+    template <class T>
+    static inline const char ATTACHMENT_KEY = 0;
+
     struct Hook {
         HookId id;
         FramePhase phase;
@@ -96,6 +119,7 @@ private:
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<TaskPool> tasks;
     std::vector<Hook> hooks;
+    std::vector<Attachment> attachments;
     HookId nextHookId = 1;
     int hookDepth = 0;
     float fixedStep = DEFAULT_FIXED_STEP;

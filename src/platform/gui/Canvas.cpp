@@ -7,20 +7,9 @@
 #include "platform/engine/Camera.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Screen.h"
+#include "platform/gui/UiState.h"
 
 namespace platform::gui {
-
-namespace {
-
-std::vector<Canvas*>& EnabledCanvases()
-{
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
-unsigned long enableCounter = 0;
-
-} // namespace
 
 float Canvas::ScaleFactor() const
 {
@@ -45,7 +34,7 @@ bool Canvas::IsRoot() const
 std::vector<Canvas*> Canvas::DrawOrder()
 {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : EnabledCanvases()) {
+    for (Canvas* canvas : UiState::Current().canvases) {
         if (canvas->IsRoot()) roots.push_back(canvas);
     }
     auto depth
@@ -58,17 +47,29 @@ std::vector<Canvas*> Canvas::DrawOrder()
     return roots;
 }
 
+void Canvas::MarkScaleChanged()
+{
+    appliedScale = ScaleFactor();
+    if (auto rect = GetComponent<RectTransform>()) rect->MarkChanged();
+}
+
+void Canvas::ApplyScaleChange()
+{
+    if (ScaleFactor() != appliedScale) MarkScaleChanged();
+}
+
 void Canvas::OnEnable()
 {
-    enableOrder = ++enableCounter;
-    EnabledCanvases().push_back(this);
-    RectTransform::MarkAllChanged();
+    UiState& ui = UiState::Current();
+    enableOrder = ++ui.canvasEnables;
+    ui.canvases.push_back(this);
+    MarkScaleChanged();
 }
 
 void Canvas::OnDisable()
 {
-    std::erase(EnabledCanvases(), this);
-    RectTransform::MarkAllChanged();
+    std::erase(UiState::Current().canvases, this);
+    MarkScaleChanged();
 }
 
 } // namespace platform::gui

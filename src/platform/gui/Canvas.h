@@ -31,13 +31,19 @@ public:
     // Canvases drawn on their own, first drawn first: those of cameras by camera depth, then
     // the overlays that name no camera; within each, by sort order, then by enable order.
     static std::vector<Canvas*> DrawOrder();
+    // The scale fields are plain members: the layout pass calls this before each frame so a
+    // changed scale reaches the rectangles below.
+    void ApplyScaleChange();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void MarkScaleChanged();
+
     unsigned long enableOrder = 0;
+    float appliedScale = 0.0f;
 };
 
 } // namespace platform::gui

@@ -17,6 +17,7 @@
 #include "platform/gui/InputField.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/UiState.h"
 #include "platform/gui/UiWalker.h"
 
 namespace platform::gui {
@@ -29,11 +30,8 @@ namespace {
 
 std::vector<EventSystem*>& Systems()
 {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return UiState::Current().eventSystems;
 }
-
-bool multiTouch = true;
 
 class RaycastWalker : public UiWalker {
 public:
@@ -149,7 +147,7 @@ Ref<GameObject> EventSystem::Raycast(math::Vec2 screen)
 void EventSystem::PointerDown(int pointerId, math::Vec2 position)
 {
     if (pointers.count(pointerId)) return;
-    if (!multiTouch && !pointers.empty()) return;
+    if (!MultiTouchEnabled() && !pointers.empty()) return;
     PointerEventData& pointer = pointers[pointerId];
     pointer.pointerId = pointerId;
     pointer.position = position;
@@ -220,12 +218,12 @@ void EventSystem::PointerUp(int pointerId, math::Vec2 position)
 
 void EventSystem::SetMultiTouchEnabled(bool enabled)
 {
-    multiTouch = enabled;
+    UiState::Current().multiTouch = enabled;
 }
 
 bool EventSystem::MultiTouchEnabled()
 {
-    return multiTouch;
+    return UiState::Current().multiTouch;
 }
 
 void EventSystem::OnEnable()

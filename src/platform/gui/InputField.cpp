@@ -4,15 +4,10 @@
 #include "platform/gui/Graphic.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ScreenKeyboard.h"
+#include "platform/gui/UiState.h"
 #include "platform/gui/Utf8.h"
 
 namespace platform::gui {
-
-namespace {
-
-engine::Ref<InputField> focused;
-
-} // namespace
 
 void InputField::SetText(const std::string& value)
 {
@@ -40,26 +35,26 @@ void InputField::ShowText()
 
 InputField* InputField::Focused()
 {
-    return focused.Get();
+    return UiState::Current().focusedField.Get();
 }
 
 bool InputField::IsFocused() const
 {
-    return focused.Get() == this;
+    return UiState::Current().focusedField.Get() == this;
 }
 
 void InputField::ActivateInputField()
 {
     if (!IsActiveAndEnabled() || !IsInteractable() || IsFocused()) return;
     if (InputField* other = Focused()) other->DeactivateInputField();
-    focused = engine::Ref<InputField>(this);
+    UiState::Current().focusedField = engine::Ref<InputField>(this);
     ScreenKeyboard::Open(text);
 }
 
 void InputField::DeactivateInputField()
 {
     if (!IsFocused()) return;
-    focused = {};
+    UiState::Current().focusedField = {};
     ScreenKeyboard::Hide();
     onEndEdit.Invoke(text);
 }

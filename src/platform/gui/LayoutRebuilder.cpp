@@ -7,6 +7,7 @@
 #include "platform/gui/LayoutElement.h"
 #include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/UiState.h"
 
 namespace platform::gui {
 
@@ -28,9 +29,9 @@ void Pass(engine::GameObject& object)
 void RunPasses(engine::GameObject& root)
 {
     for (int i = 0; i < MAX_PASSES; ++i) {
-        std::uint64_t before = RectTransform::Generation();
+        const std::uint64_t before = UiState::Current().rectChanges;
         Pass(root);
-        if (RectTransform::Generation() == before) break;
+        if (UiState::Current().rectChanges == before) break;
     }
 }
 
@@ -43,6 +44,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
 
 void LayoutRebuilder::RebuildAll()
 {
+    for (Canvas* canvas : UiState::Current().canvases) canvas->ApplyScaleChange();
     for (Canvas* canvas : Canvas::DrawOrder()) RunPasses(canvas->GetGameObject());
 }
 

@@ -1,8 +1,12 @@
 #include "platform/gui/RectTransform.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ThreadCheck.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Screen.h"
+#include "platform/gui/UiState.h"
+
+#include <vector>
 
 namespace platform::gui {
 
@@ -10,25 +14,23 @@ using math::Rect;
 using math::Vec2;
 using render::Affine;
 
-namespace {
-
-std::uint64_t generation = 1;
-
-} // namespace
-
-void RectTransform::MarkAllChanged()
+void RectTransform::MarkChanged()
 {
-    ++generation;
-}
-
-std::uint64_t RectTransform::Generation()
-{
-    return generation;
-}
-
-void RectTransform::Changed()
-{
-    MarkAllChanged();
+    ++UiState::Current().rectChanges;
+    // Below a rectangle already marked everything is marked, so the walk stops there.
+    std::vector<const RectTransform*> pending{this};
+    while (!pending.empty()) {
+        const RectTransform* rect = pending.back();
+        pending.pop_back();
+        rect->dirty = true;
+        const engine::GameObject& object = rect->GetGameObject();
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            auto child = object.GetChild(i);
+            if (!child) continue;
+            auto childRect = child->GetComponent<RectTransform>();
+            if (childRect && !childRect->dirty) pending.push_back(childRect.Get());
+        }
+    }
 }
 
 void RectTransform::SetSpec(const RectSpec& value)
@@ -36,62 +38,71 @@ void RectTransform::SetSpec(const RectSpec& value)
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetSpec");
     if (value == spec) return;
     spec = value;
-    Changed();
+    MarkChanged();
 }
+
+namespace {
+
+// Sets `field` and reports whether it changed, so unchanged writes (a layout pass settling)
+// invalidate nothing.
+template <typename T>
+bool Assign(T& field, const T& value)
+{
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+} // namespace
 
 void RectTransform::SetAnchorMin(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetAnchorMin");
-    spec.anchorMin = value;
-    Changed();
+    if (Assign(spec.anchorMin, value)) MarkChanged();
 }
 void RectTransform::SetAnchorMax(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetAnchorMax");
-    spec.anchorMax = value;
-    Changed();
+    if (Assign(spec.anchorMax, value)) MarkChanged();
 }
 void RectTransform::SetPivot(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetPivot");
-    spec.pivot = value;
-    Changed();
+    if (Assign(spec.pivot, value)) MarkChanged();
 }
 void RectTransform::SetAnchoredPosition(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetAnchoredPosition");
-    spec.anchoredPosition = value;
-    Changed();
+    if (Assign(spec.anchoredPosition, value)) MarkChanged();
 }
 void RectTransform::SetSizeDelta(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetSizeDelta");
-    spec.sizeDelta = value;
-    Changed();
+    if (Assign(spec.sizeDelta, value)) MarkChanged();
 }
 void RectTransform::SetOffsetMin(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetOffsetMin");
-    spec.SetOffsetMin(value);
-    Changed();
+    RectSpec changed = spec;
+    changed.SetOffsetMin(value);
+    SetSpec(changed);
 }
 void RectTransform::SetOffsetMax(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetOffsetMax");
-    spec.SetOffsetMax(value);
-    Changed();
+    RectSpec changed = spec;
+    changed.SetOffsetMax(value);
+    SetSpec(changed);
 }
 void RectTransform::SetLocalScale(math::Vec2 value)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetLocalScale");
-    scale = value;
-    Changed();
+    if (Assign(scale, value)) MarkChanged();
 }
 void RectTransform::SetLocalRotation(float degrees)
 {
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetLocalRotation");
-    rotation = degrees;
-    Changed();
+    if (Assign(rotation, degrees)) MarkChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
@@ -99,8 +110,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
     CLUB_ASSERT_MAIN_THREAD("RectTransform::SetSizeWithCurrentAnchors");
     RectTransform* parent = ParentRect();
     float parentSize = parent ? parent->GetRect().Size()[axis] : Screen::Size()[axis];
-    spec.sizeDelta[axis] = size - (spec.anchorMax[axis] - spec.anchorMin[axis]) * parentSize;
-    Changed();
+    RectSpec changed = spec;
+    changed.sizeDelta[axis] = size - (spec.anchorMax[axis] - spec.anchorMin[axis]) * parentSize;
+    SetSpec(changed);
 }
 
 RectTransform* RectTransform::ParentRect() const
@@ -111,7 +123,9 @@ RectTransform* RectTransform::ParentRect() const
 
 void RectTransform::Refresh() const
 {
-    if (cachedGeneration == generation) return;
+    const std::uint64_t screenEpoch = UiState::Current().screenEpoch;
+    if (!dirty && cachedScreenEpoch == screenEpoch) return;
+    ++recomputations;
     if (RectTransform* parent = ParentRect()) {
         math::Rect parentRect = parent->GetRect();
         cachedRect = spec.LocalRect(parentRect);
@@ -128,7 +142,8 @@ void RectTransform::Refresh() const
         cachedRect = spec.LocalRect(parentRect);
         cachedWorld = Affine::Trs(spec.PivotIn(parentRect), rotation, scale);
     }
-    cachedGeneration = generation;
+    dirty = false;
+    cachedScreenEpoch = screenEpoch;
 }
 
 math::Rect RectTransform::GetRect() const
@@ -168,15 +183,15 @@ bool RectTransform::ContainsScreenPoint(math::Vec2 screen) const
 
 void RectTransform::OnTransformParentChanged()
 {
-    Changed();
+    MarkChanged();
 }
 void RectTransform::OnEnable()
 {
-    Changed();
+    MarkChanged();
 }
 void RectTransform::OnDisable()
 {
-    Changed();
+    MarkChanged();
 }
 
 } // namespace platform::gui

@@ -56,9 +56,12 @@ public:
 
     RectTransform* ParentRect() const;
 
-    // Any change of any rectangle, the screen or a canvas scale: cached geometry is stale.
-    static void MarkAllChanged();
-    static std::uint64_t Generation();
+    // This rectangle's cached geometry, and that of every rectangle below it, is stale; the
+    // next read recomputes it. Setters call it; so does a canvas whose scale changed.
+    void MarkChanged();
+    // How many times this rectangle's geometry was computed: lets tests see what a change
+    // invalidated.
+    std::uint64_t Recomputations() const { return recomputations; }
 
 protected:
     void OnTransformParentChanged() override;
@@ -66,14 +69,17 @@ protected:
     void OnDisable() override;
 
 private:
-    void Changed();
     void Refresh() const;
 
     RectSpec spec;
     math::Vec2 scale{1.0f, 1.0f};
     float rotation = 0.0f;
 
-    mutable std::uint64_t cachedGeneration = 0;
+    // Clean only while the parent is clean too: marking stops at a rectangle already marked.
+    mutable bool dirty = true;
+    // The screen size the cache was computed for.
+    mutable std::uint64_t cachedScreenEpoch = 0;
+    mutable std::uint64_t recomputations = 0;
     mutable math::Rect cachedRect;
     mutable render::Affine cachedWorld;
 };

@@ -1,39 +1,34 @@
 #include "platform/gui/Screen.h"
 
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiState.h"
 
 namespace platform::gui {
 
-namespace {
-
-math::Vec2 size{1080.0f, 1920.0f};
-math::Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
-bool safeAreaSet = false;
-
-} // namespace
-
 math::Vec2 Screen::Size()
 {
-    return size;
+    return UiState::Current().screenSize;
 }
 
 void Screen::SetSize(math::Vec2 pixels)
 {
-    if (pixels == size) return;
-    size = pixels;
-    if (!safeAreaSet) safeArea = {0.0f, 0.0f, size.x, size.y};
-    RectTransform::MarkAllChanged();
+    UiState& ui = UiState::Current();
+    if (pixels == ui.screenSize) return;
+    ui.screenSize = pixels;
+    if (!ui.safeAreaSet) ui.safeArea = {0.0f, 0.0f, pixels.x, pixels.y};
+    ++ui.screenEpoch;
+    ++ui.rectChanges;
 }
 
 math::Rect Screen::SafeArea()
 {
-    return safeArea;
+    return UiState::Current().safeArea;
 }
 
 void Screen::SetSafeArea(const math::Rect& pixels)
 {
-    safeArea = pixels;
-    safeAreaSet = true;
+    UiState& ui = UiState::Current();
+    ui.safeArea = pixels;
+    ui.safeAreaSet = true;
 }
 
 } // namespace platform::gui

@@ -1,42 +1,38 @@
 #include "platform/gui/ScreenKeyboard.h"
 
+#include "platform/gui/UiState.h"
+
 namespace platform::gui {
-
-namespace {
-
-bool visible = false;
-std::string shownText;
-std::function<void(bool)> backend;
-
-} // namespace
 
 void ScreenKeyboard::Open(const std::string& text)
 {
-    shownText = text;
-    visible = true;
-    if (backend) backend(true);
+    UiState& ui = UiState::Current();
+    ui.keyboardText = text;
+    ui.keyboardVisible = true;
+    if (ui.keyboardBackend) ui.keyboardBackend(true);
 }
 
 void ScreenKeyboard::Hide()
 {
-    if (!visible) return;
-    visible = false;
-    if (backend) backend(false);
+    UiState& ui = UiState::Current();
+    if (!ui.keyboardVisible) return;
+    ui.keyboardVisible = false;
+    if (ui.keyboardBackend) ui.keyboardBackend(false);
 }
 
 bool ScreenKeyboard::IsVisible()
 {
-    return visible;
+    return UiState::Current().keyboardVisible;
 }
 
 const std::string& ScreenKeyboard::Text()
 {
-    return shownText;
+    return UiState::Current().keyboardText;
 }
 
 void ScreenKeyboard::SetBackend(std::function<void(bool visible)> value)
 {
-    backend = std::move(value);
+    UiState::Current().keyboardBackend = std::move(value);
 }
 
 } // namespace platform::gui

@@ -9,6 +9,7 @@
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/ScreenKeyboard.h"
 #include "platform/gui/UiPainter.h"
+#include "platform/gui/UiState.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace platform::gui {
@@ -126,7 +127,7 @@ UiHost::~UiHost()
 {
     state->app->RemoveFrameHook(state->inputHook);
     state->app->RemoveFrameHook(state->drawHook);
-    ScreenKeyboard::SetBackend(nullptr);
+    UiState::Of(*state->app).keyboardBackend = nullptr;
 }
 
 std::unique_ptr<UiHost> UiHost::Open(engine::Application& app, const Options& options, std::string* error)

@@ -34,6 +34,11 @@ SpriteRegistry& SpriteRegistry::Shared()
     return registry;
 }
 
+void SpriteRegistry::Clear()
+{
+    state = std::make_unique<State>();
+}
+
 void SpriteRegistry::Register(std::string name, SpriteDrawer drawer, float aspect)
 {
     state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f};

@@ -30,6 +30,9 @@ public:
     float Aspect(std::string_view name) const;
     void Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint);
 
+    // Forgets every registered picture, the warnings given and the sink, as when new.
+    void Clear();
+
     // Where warnings go; stderr unless set.
     void SetWarningSink(std::function<void(const std::string&)> sink);
 

@@ -319,7 +319,6 @@ TEST_F(ConfigurationTest, TheCustomTextGivesWayToTheTranslation)
     Core::localizationManager = std::make_shared<LocalizationManager>();
     Core::localizationManager->LoadStrings(R"({"maintenance_message": "Wartung"})");
     EXPECT_EQ(InitializedConfiguration().GetMaintenanceMessage(), "Wartung");
-    Core::localizationManager.reset();
 }
 
 TEST_F(ConfigurationTest, ANameValidationPatternThatDoesNotCompileFallsBackToTheBuiltInOne)

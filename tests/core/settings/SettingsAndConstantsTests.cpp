@@ -23,19 +23,16 @@ protected:
 TEST_F(ClientSettingsTest, AMissingOrUnreadableFileMeansNoSettings)
 {
     EXPECT_TRUE(ClientSettings::Load().Values().empty());
-    setenv("CLUB_CLIENT_SETTINGS", Write("broken.json", "[1, 2").c_str(), 1);
+    SetEnv("CLUB_CLIENT_SETTINGS", Write("broken.json", "[1, 2").string());
     EXPECT_TRUE(ClientSettings::Load().Values().empty());
-    unsetenv("CLUB_CLIENT_SETTINGS");
 }
 
 TEST_F(ClientSettingsTest, AnotherFileCanBeNamedAndValuesKeepTheirText)
 {
-    setenv("CLUB_CLIENT_SETTINGS",
+    SetEnv("CLUB_CLIENT_SETTINGS",
         Write("elsewhere.json", R"({"api_key": "0123", "api_retries": 4, "ios_app_url": "https://store.test/app"})")
-            .c_str(),
-        1);
+            .string());
     const auto settings = ClientSettings::Load();
-    unsetenv("CLUB_CLIENT_SETTINGS");
     EXPECT_EQ(settings.ApiKey(), "0123");
     EXPECT_EQ(settings.GetText("api_retries"), "4");
     EXPECT_EQ(settings.RemoteConfigSource(), "");
@@ -44,13 +41,12 @@ TEST_F(ClientSettingsTest, AnotherFileCanBeNamedAndValuesKeepTheirText)
 TEST_F(ClientSettingsTest, AnEditedOrRemovedFileIsReadAgain)
 {
     const auto path = Write("edited.json", R"({"api_key": "first"})");
-    setenv("CLUB_CLIENT_SETTINGS", path.c_str(), 1);
+    SetEnv("CLUB_CLIENT_SETTINGS", path.string());
     EXPECT_EQ(ClientSettings::Load().ApiKey(), "first");
     Write("edited.json", R"({"api_key": "second-and-longer"})");
     EXPECT_EQ(ClientSettings::Load().ApiKey(), "second-and-longer");
     std::filesystem::remove(path);
     EXPECT_EQ(ClientSettings::Load().ApiKey(), "");
-    unsetenv("CLUB_CLIENT_SETTINGS");
 }
 
 TEST_F(ClientSettingsTest, TheStoreLinksAreDeploymentSettings)

@@ -183,11 +183,11 @@ TEST_F(LanguageFileLoadTest, TheLoaderStartsWithEnglishAndTheUsersLanguageReplac
 TEST_F(LanguageFileLoadTest, AFileThatCannotBeReadIsNotDelivered)
 {
     const std::string assets = std::getenv("CLUB_ASSETS_DIR");
-    setenv("CLUB_ASSETS_DIR", (DataFolder() / "no-assets").c_str(), 1);
+    SetEnv("CLUB_ASSETS_DIR", (DataFolder() / "no-assets").string());
     testing::internal::CaptureStderr();
     StartLoader();
     const std::string log = testing::internal::GetCapturedStderr();
-    setenv("CLUB_ASSETS_DIR", assets.c_str(), 1);
+    SetEnv("CLUB_ASSETS_DIR", assets);
     EXPECT_EQ(languageUpdates, 0);
     EXPECT_FALSE(Core::localizationManager->Initialized);
     EXPECT_NE(log.find("Languages/en.json"), std::string::npos);

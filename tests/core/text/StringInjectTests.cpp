@@ -1,3 +1,4 @@
+#include "core/locator/Core.h"
 #include "core/text/MagicVarsHelper.h"
 #include "core/text/StringInjectExtension.h"
 #include "platform/device/DeviceCulture.h"
@@ -10,6 +11,7 @@ namespace {
 class StringInjectTest : public testing::Test {
 protected:
     void SetUp() override { platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Invariant()); }
+    void TearDown() override { Core::Teardown(); }
 };
 
 TEST_F(StringInjectTest, NamedPlaceholdersWithAndWithoutFormat)

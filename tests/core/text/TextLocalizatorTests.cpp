@@ -42,7 +42,6 @@ protected:
             }
         }
         app.RunFrame(1.0F / 60.0F);
-        Core::localizationManager.reset();
         CoreFixture::TearDown();
     }
 

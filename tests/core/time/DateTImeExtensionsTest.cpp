@@ -21,15 +21,6 @@ protected:
         Core::localizationManager = std::make_shared<LocalizationManager>();
         Core::localizationManager->LoadStrings(R"({"day_singular": "{0} day", "days_plural": "{0} days"})");
         platform::device::DeviceCulture::SetCurrent(*platform::text::Culture::Create("en-US"));
-        DateUtils::serverDiff = DateUtils::TimeSpan{0};
-    }
-
-    void TearDown() override
-    {
-        DateUtils::serverDiff = DateUtils::TimeSpan{0};
-        platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Invariant());
-        Core::localizationManager.reset();
-        CoreFixture::TearDown();
     }
 };
 

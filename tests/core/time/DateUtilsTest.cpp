@@ -25,16 +25,8 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         platform::device::LocalClock::SetSource([this] { return localNow; });
         dates = std::make_shared<DateUtils>();
-    }
-
-    void TearDown() override
-    {
-        platform::device::LocalClock::SetSource({});
-        DateUtils::serverDiff = DateUtils::TimeSpan{0};
-        CoreFixture::TearDown();
     }
 
     void Synchronise(DateTime sent, DateTime server, DateTime received)

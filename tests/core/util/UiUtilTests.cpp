@@ -1,3 +1,4 @@
+#include "core/locator/Core.h"
 #include "core/util/ApplicationUtils.h"
 #include "core/util/ColorUtils.h"
 #include "core/util/LayoutRectExtensions.h"
@@ -28,6 +29,7 @@ protected:
             }
         }
         app.RunFrame(1.0F / 60.0F);
+        Core::Teardown();
     }
 
     GameObject& Make(const std::string& name, GameObject* parent = nullptr)

@@ -1,3 +1,4 @@
+#include "core/locator/Core.h"
 #include "market/economy/CurrencyHelper.h"
 #include "platform/device/DeviceCulture.h"
 #include "platform/text/Culture.h"
@@ -6,7 +7,12 @@
 
 namespace {
 
-TEST(CurrencyHelperTest, MillionsAndThousandsTexts)
+class CurrencyHelperTest : public testing::Test {
+protected:
+    void TearDown() override { Core::Teardown(); }
+};
+
+TEST_F(CurrencyHelperTest, MillionsAndThousandsTexts)
 {
     const struct {
         const char* culture;

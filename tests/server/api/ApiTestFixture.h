@@ -45,7 +45,6 @@ protected:
         Core::configuration->Initialize();
         ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
         ASSERT_TRUE(PumpUntil([this] { return Core::configuration->GetApiHostProd() == server.BaseUrl(); }));
-        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         platform::device::Reachability::SetOverride(true);
         platform::device::LocalClock::SetSource([this] { return localNow; });
         executor = &platform::engine::GameObject::Create("Api")->AddComponent<ApiExecutor>();
@@ -54,9 +53,6 @@ protected:
     void TearDown() override
     {
         server.Stop();
-        platform::device::LocalClock::SetSource({});
-        platform::device::Reachability::SetOverride(std::nullopt);
-        Core::dateUtils.reset();
         CoreFixture::TearDown();
     }
 

@@ -26,20 +26,12 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        DateUtils::serverDiff = DateUtils::TimeSpan{0};
         platform::device::LocalClock::SetSource([this] { return now; });
         manager = &platform::engine::GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
         app.RunFrame(0.0f);
         Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnMatch>(this));
         Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnScouting>(this));
         Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnOffer>(this));
-    }
-
-    void TearDown() override
-    {
-        platform::device::LocalClock::SetSource({});
-        Core::dateUtils.reset();
-        CoreFixture::TearDown();
     }
 
     void OnMatch(NextMatchTimeArrives) { raised.push_back("match"); }

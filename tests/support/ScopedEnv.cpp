@@ -1,0 +1,23 @@
+#include "ScopedEnv.h"
+
+#include <cstdlib>
+
+ScopedEnv::ScopedEnv(std::string variable, const std::string& value) : name(std::move(variable))
+{
+    if (const char* found = std::getenv(name.c_str())) saved = found;
+    Set(value);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (saved) {
+        setenv(name.c_str(), saved->c_str(), 1);
+    } else {
+        unsetenv(name.c_str());
+    }
+}
+
+void ScopedEnv::Set(const std::string& value)
+{
+    setenv(name.c_str(), value.c_str(), 1);
+}
