@@ -1,6 +1,7 @@
 #include "core/settings/ClientSettings.h"
 
 #include "core/log/Log.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/storage/ReadWholeFile.h"
 
 #include <cstdint>
@@ -67,12 +68,13 @@ ClientSettings ClientSettings::Read(const std::filesystem::path& path)
     if (!text) {
         return settings;
     }
-    const auto root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object()) {
+    const auto parsed = platform::json::ParseBounded(*text);
+    if (!parsed || !parsed->is_object()) {
         Log::Warning("[Settings] " + path.string() + " is not a JSON object; running without deployment settings");
         return settings;
     }
-    for (const auto& [key, value] : root.items()) {
+    // The parse bounded the depth, so a member's dump is bounded too.
+    for (const auto& [key, value] : parsed->items()) {
         if (value.is_string()) {
             settings.values[key] = value.get<std::string>();
         } else if (!value.is_null()) {

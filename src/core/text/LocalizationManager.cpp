@@ -5,6 +5,7 @@
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "platform/json/BoundedParse.h"
 #include "server/assets/StreamingAssetsLoader.h"
 
 #include <algorithm>
@@ -40,12 +41,12 @@ void LocalizationManager::LoadStrings(const std::string& jsonString)
 {
     std::unique_ptr<LocalizationPairs> loaded;
     if (!IsBlankText(jsonString)) {
-        const auto root = nlohmann::json::parse(jsonString, nullptr, false);
-        if (!root.is_object()) {
+        const auto root = platform::json::ParseBounded(jsonString);
+        if (!root || !root->is_object()) {
             return;
         }
         loaded = std::make_unique<LocalizationPairs>();
-        for (const auto& [key, value] : root.items()) {
+        for (const auto& [key, value] : root->items()) {
             if (!value.is_string()) {
                 return;
             }

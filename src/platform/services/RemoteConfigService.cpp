@@ -1,5 +1,6 @@
 #include "platform/services/RemoteConfigService.h"
 
+#include "platform/json/BoundedParse.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
@@ -16,12 +17,13 @@ namespace {
 
 std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text)
 {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
+    const auto root = platform::json::ParseBounded(text);
+    if (!root || !root->is_object()) {
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
-    for (const auto& [key, value] : root.items()) {
+    // The parse bounded the depth, so a member's dump is bounded too.
+    for (const auto& [key, value] : root->items()) {
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return values;
@@ -55,9 +57,9 @@ std::optional<std::string> BlockingHttpGet(const std::string& url)
     });
     auto request = platform::net::HttpRequest::Get(url);
     request.timeout = std::chrono::seconds(30);
-    client.Send(std::move(request), [&](const platform::net::HttpResponse& response) {
-        if (!response.IsTransportError() && !response.IsHttpError()) {
-            body = response.body;
+    client.Send(std::move(request), [&](const platform::net::HttpClient::Outcome& response) {
+        if (response && !response->IsHttpError()) {
+            body = response->body;
         }
         done = true;
     });
@@ -99,9 +101,11 @@ RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile)
     : stateFile(std::move(stateFile)), httpGet(BlockingHttpGet), clock([] { return std::chrono::steady_clock::now(); })
 {
     if (const auto text = platform::storage::ReadWholeFile(this->stateFile)) {
-        const auto root = nlohmann::json::parse(*text, nullptr, false);
-        fetched = ReadMap(root, "fetched");
-        active = ReadMap(root, "active");
+        const auto root = platform::json::ParseBounded(*text);
+        if (root) {
+            fetched = ReadMap(*root, "fetched");
+            active = ReadMap(*root, "active");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "server/assets/FlagsDatabase.h"
 
 #include "core/settings/GlobalConsts.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
@@ -123,8 +124,8 @@ FlagDesign NeutralDesign()
 
 FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
 {
-    nlohmann::json designs
-        = nlohmann::json::parse(platform::storage::ReadWholeFile(designsFile).value_or(""), nullptr, false);
+    auto parsed = platform::json::ParseBounded(platform::storage::ReadWholeFile(designsFile).value_or(""));
+    nlohmann::json designs = parsed ? std::move(parsed).Value() : nlohmann::json();
     if (!designs.is_object()) {
         platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING,
             "[Streaming Asset Loader] Could not read the flag designs " + designsFile.string());
