@@ -1,6 +1,7 @@
 #include "core/settings/ClientSettings.h"
 
 #include "core/log/Log.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/storage/ReadWholeFile.h"
 
 #include <cstdint>
@@ -76,12 +77,13 @@ ClientSettings ClientSettings::Read(const std::filesystem::path& path)
 
 std::optional<ClientSettings> ClientSettings::Parse(std::string_view text)
 {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
+    const auto root = platform::json::ParseBounded(text);
+    if (!root || !root->is_object()) {
         return std::nullopt;
     }
     ClientSettings settings;
-    for (const auto& [key, value] : root.items()) {
+    // The parse bounded the depth, so a member's dump is bounded too.
+    for (const auto& [key, value] : root->items()) {
         if (value.is_string()) {
             settings.values[key] = value.get<std::string>();
         } else if (!value.is_null()) {

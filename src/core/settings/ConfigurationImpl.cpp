@@ -9,6 +9,7 @@
 #include "core/settings/Preferences.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/device/AppInfo.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/text/Regex.h"
 #include "server/analytics/IAnalyticsManager.h"
@@ -212,7 +213,8 @@ std::chrono::milliseconds ConfigurationImpl::GetSynchTime()
 
 int ConfigurationImpl::GetCurrentBundleVersion()
 {
-    const auto root = nlohmann::json::parse(GetString("current_bundle_version"), nullptr, false);
+    const auto parsed = platform::json::ParseBounded(GetString("current_bundle_version"));
+    const nlohmann::json root = parsed ? *parsed : nlohmann::json();
     if (!root.is_object()) {
         Log::Warning("Could not deserialize 'current_bundle_version': not a JSON object");
         return 1;
@@ -245,7 +247,8 @@ float ConfigurationImpl::GetAuctionBidSoftCoinIncrease()
 std::vector<std::string> ConfigurationImpl::GetAdsTestDeviceIds()
 {
     std::vector<std::string> ids;
-    const auto root = nlohmann::json::parse(GetString("ads_test_device_ids"), nullptr, false);
+    const auto parsed = platform::json::ParseBounded(GetString("ads_test_device_ids"));
+    const nlohmann::json root = parsed ? *parsed : nlohmann::json();
     if (!root.is_array()) {
         Log::Warning("Could not deserialize 'ads_test_device_ids': not a JSON array");
         return ids;

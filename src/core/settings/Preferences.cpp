@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/settings/StoredDateFormat.h"
 #include "platform/device/LocalClock.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/storage/ICredentialStore.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
@@ -191,12 +192,12 @@ void Preferences::SetList(PrefKey key, const std::vector<std::string>& value)
 
 std::vector<std::string> Preferences::GetList(PrefKey key)
 {
-    const nlohmann::json parsed = nlohmann::json::parse(Get(key), nullptr, false);
+    const auto parsed = platform::json::ParseBounded(Get(key));
     std::vector<std::string> list;
-    if (!parsed.is_array()) {
+    if (!parsed || !parsed->is_array()) {
         return list;
     }
-    for (const auto& element : parsed) {
+    for (const auto& element : *parsed) {
         if (!element.is_string()) {
             return {};
         }

@@ -5,6 +5,7 @@
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "platform/json/BoundedParse.h"
 #include "server/assets/StreamingAssetsLoader.h"
 
 #include <algorithm>
@@ -55,11 +56,11 @@ std::optional<LocalizationPairs> LocalizationManager::ParseStrings(std::string_v
     if (IsBlankText(jsonString)) {
         return loaded;
     }
-    const auto root = nlohmann::json::parse(jsonString, nullptr, false);
-    if (!root.is_object()) {
+    const auto root = platform::json::ParseBounded(jsonString);
+    if (!root || !root->is_object()) {
         return std::nullopt;
     }
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root->items()) {
         if (!value.is_string()) {
             return std::nullopt;
         }

@@ -35,6 +35,10 @@ void DateUtils::OnTimeSynchReceived(const EventSystems::DataReceived::TimeSynchr
 
 void DateUtils::ApplyTimeSynch(const ServerTimeModel& model)
 {
+    // A reading without both dates says nothing about the server clock.
+    if (model.SendTime == DateTime{} || model.ServerTime == DateTime{}) {
+        return;
+    }
     const double roundTrip = duration<double, std::milli>(model.RecieveTime - model.SendTime).count();
     const double behind = duration<double, std::milli>(model.RecieveTime - model.ServerTime).count();
     // At receipt the server clock has moved on by half the round trip since it answered, so that

@@ -1,5 +1,7 @@
 #include "platform/json/Mapping.h"
 
+#include "platform/json/BoundedParse.h"
+
 #include <nlohmann/json.hpp>
 
 namespace platform::json::detail {
@@ -15,11 +17,18 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
         warnings.push_back(prefix + "json object is missing");
         return ParseStatus::MAPPING_ERROR;
     }
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = "Text is not JSON.";
+    Result<nlohmann::json> parsed = ParseBounded(text);
+    if (!parsed) {
+        error = parsed.GetError().message + ".";
         return ParseStatus::PARSE_ERROR;
     }
+    return MapRoot(*parsed, label, list, read, warnings, error);
+}
+
+ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error)
+{
+    const std::string prefix = "Error deserializing " + std::string(label) + ": ";
     if (list && !document.is_array()) {
         error = "Text is not a JSON array.";
         return ParseStatus::PARSE_ERROR;

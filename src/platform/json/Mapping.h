@@ -16,6 +16,9 @@ namespace platform::json {
 namespace detail {
 ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
     const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error);
+// The same on a value parsed already (by ParseBounded, or a part of such a value).
+ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error);
 std::string SerializeRoot(const std::function<void(Writer&)>& write);
 } // namespace detail
 
@@ -28,6 +31,20 @@ ParseResult<T> Parse(std::string_view text, std::string_view label, F&& read)
     T model{};
     result.status = detail::ParseRoot(
         text, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error);
+    if (result.status == ParseStatus::OK) {
+        result.model = std::move(model);
+    }
+    return result;
+}
+
+// The same on a value already parsed, such as a member of a bounded parse.
+template <typename T, typename F>
+ParseResult<T> ParseValue(const nlohmann::json& value, std::string_view label, F&& read)
+{
+    ParseResult<T> result;
+    T model{};
+    result.status = detail::MapRoot(
+        value, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error);
     if (result.status == ParseStatus::OK) {
         result.model = std::move(model);
     }

@@ -1,5 +1,7 @@
 #include "platform/json/Reader.h"
 
+#include "platform/json/BoundedParse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -102,12 +104,7 @@ const char* TypeName(const std::string&)
 
 std::string Shown(const json& value)
 {
-    constexpr std::size_t SHOWN_LENGTH = 60;
-    std::string text = value.dump();
-    if (text.size() > SHOWN_LENGTH) {
-        text = text.substr(0, SHOWN_LENGTH) + "...";
-    }
-    return text;
+    return Describe(value);
 }
 
 } // namespace
@@ -205,7 +202,7 @@ FieldState Reader::Get(DateTime& out)
     if (value_->is_null()) {
         return FieldState::NULL_VALUE;
     }
-    const std::string text = value_->is_string() ? value_->get<std::string>() : value_->dump();
+    const std::string text = value_->is_string() ? value_->get<std::string>() : Describe(*value_);
     // The server writes an empty date as zeros.
     if (text.starts_with("0000")) {
         return FieldState::NULL_VALUE;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -94,6 +95,7 @@ private:
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
         HttpResponse response;
+        bool bodyTooLarge = false;
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
         void Release()
@@ -109,8 +111,15 @@ private:
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user)
     {
-        static_cast<Transfer*>(user)->response.body.append(data, size * count);
-        return size * count;
+        auto* transfer = static_cast<Transfer*>(user);
+        const std::size_t bytes = size * count;
+        if (transfer->response.body.size() + bytes > transfer->request.maxBodyBytes) {
+            // Any count other than the one given aborts the transfer.
+            transfer->bodyTooLarge = true;
+            return 0;
+        }
+        transfer->response.body.append(data, bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user)
@@ -177,9 +186,8 @@ private:
             // A line break in a header would let a value inject headers of its own.
             if (HasLineBreak(header.name) || HasLineBreak(header.value) || header.name.find(':') != std::string::npos
                 || header.name.empty()) {
-                transfer->response.error = TransportError::OTHER;
-                transfer->response.errorMessage = "Invalid request header \"" + header.name + "\"";
-                DeliverResult(*transfer);
+                DeliverResult(*transfer,
+                    Error{"Invalid request header \"" + header.name + "\"", static_cast<int>(TransportError::OTHER)});
                 return;
             }
         }
@@ -196,7 +204,12 @@ private:
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.EffectiveTimeout().count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerSecond);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.lowSpeedTime.count()));
+        // A declared length over the limit fails before any of the body arrives.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
         if (request.method == HttpMethod::POST) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -232,36 +245,43 @@ private:
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         active_.erase(found);
 
-        HttpResponse& response = transfer->response;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        // The result code comes first: a status line followed by a dropped body is no answer.
+        std::optional<Error> failure;
         if (result != CURLE_OK) {
             long osError = 0;
             curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
-            if (result == CURLE_OPERATION_TIMEDOUT) {
-                response.error = TransportError::TIMEOUT;
+            TransportError kind = TransportError::OTHER;
+            std::string message = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
+                                                                   : std::string(curl_easy_strerror(result));
+            if (transfer->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                kind = TransportError::BODY_TOO_LARGE;
+                message = "The answer exceeds " + std::to_string(transfer->request.maxBodyBytes) + " bytes";
+            } else if (result == CURLE_OPERATION_TIMEDOUT) {
+                kind = TransportError::TIMEOUT;
             } else if (result == CURLE_COULDNT_CONNECT && osError == ECONNREFUSED) {
-                response.error = TransportError::CONNECTION_REFUSED;
-            } else {
-                response.error = TransportError::OTHER;
+                kind = TransportError::CONNECTION_REFUSED;
             }
-            response.errorMessage = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
-                                                                     : std::string(curl_easy_strerror(result));
+            failure = Error{std::move(message), static_cast<int>(kind)};
+        } else {
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->response.statusCode);
         }
         curl_multi_remove_handle(multi_, easy);
         transfer->Release();
-        DeliverResult(*transfer);
+        DeliverResult(*transfer, std::move(failure));
     }
 
-    void DeliverResult(Transfer& transfer)
+    void DeliverResult(Transfer& transfer, std::optional<Error> failure)
     {
         if (transfer.cancelled->load()) {
             return;
         }
+        Outcome outcome = failure ? Outcome(std::move(*failure)) : Outcome(std::move(transfer.response));
+        transfer.response = {};
         // The delivered function holds nothing of the client, so it may outlive it.
         deliver_([callback = std::move(transfer.callback), cancelled = transfer.cancelled, alive = alive_,
-                     response = std::move(transfer.response)]() {
+                     outcome = std::move(outcome)]() {
             if (alive->load() && !cancelled->load() && callback) {
-                callback(response);
+                callback(outcome);
             }
         });
     }

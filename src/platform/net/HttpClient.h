@@ -3,6 +3,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/net/RequestHandle.h"
+#include "platform/net/TransportError.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,10 @@ namespace platform::net {
 class HttpClient {
 public:
     using Deliver = std::function<void(std::function<void()>)>;
-    using Callback = std::function<void(const HttpResponse&)>;
+    // An HTTP answer of any status, or the transport failure (its code a TransportError) that
+    // stopped the transfer before a complete answer arrived.
+    using Outcome = platform::Result<HttpResponse>;
+    using Callback = std::function<void(const Outcome&)>;
 
     explicit HttpClient(Deliver deliver);
     // Stops the I/O thread and drops every request still open; results already handed to `deliver`

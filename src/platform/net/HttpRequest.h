@@ -4,6 +4,7 @@
 #include "platform/net/HttpMethod.h"
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,23 @@ struct HttpRequest {
     std::string url;
     std::vector<HttpHeader> headers;
     std::string body;
-    // Zero means no time-out.
+    // The whole transfer; zero or less means TIMEOUT_FLOOR, so no request waits for ever.
     std::chrono::milliseconds timeout{0};
+    std::chrono::milliseconds connectTimeout{std::chrono::seconds(10)};
+    // A transfer slower than this many bytes a second for lowSpeedTime is abandoned.
+    long lowSpeedBytesPerSecond = 1;
+    std::chrono::seconds lowSpeedTime{30};
+    // A larger answer fails as BODY_TOO_LARGE without being buffered beyond the limit.
+    std::size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+
+    static constexpr std::chrono::milliseconds TIMEOUT_FLOOR{std::chrono::seconds(30)};
+    static constexpr std::size_t DEFAULT_MAX_BODY_BYTES = std::size_t{16} << 20;
+
+    // The time-out the client applies.
+    std::chrono::milliseconds EffectiveTimeout() const
+    {
+        return timeout > std::chrono::milliseconds::zero() ? timeout : TIMEOUT_FLOOR;
+    }
 
     static HttpRequest Get(std::string url);
     // application/x-www-form-urlencoded; names and values are percent-encoded, in the given order.

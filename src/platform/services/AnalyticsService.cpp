@@ -1,5 +1,6 @@
 #include "platform/services/AnalyticsService.h"
 
+#include "platform/json/BoundedParse.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
 
@@ -24,9 +25,8 @@ std::filesystem::path PropertiesFile()
 
 nlohmann::json ReadProperties()
 {
-    auto properties
-        = nlohmann::json::parse(platform::storage::ReadWholeFile(PropertiesFile()).value_or(""), nullptr, false);
-    return properties.is_object() ? properties : nlohmann::json::object();
+    auto properties = platform::json::ParseBounded(platform::storage::ReadWholeFile(PropertiesFile()).value_or(""));
+    return properties && properties->is_object() ? std::move(properties).Value() : nlohmann::json::object();
 }
 
 std::string Dump(const nlohmann::json& value)

@@ -1,5 +1,6 @@
 #include "platform/services/CrashReporter.h"
 
+#include "platform/json/BoundedParse.h"
 #include "platform/storage/UserDataFolder.h"
 
 #include <fcntl.h>
@@ -41,7 +42,11 @@ std::vector<std::string> ReadRecords(std::string_view kind)
     std::vector<std::string> reports;
     std::ifstream in(ReportsFile());
     for (std::string line; std::getline(in, line);) {
-        const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+        const auto parsed = platform::json::ParseBounded(line);
+        if (!parsed) {
+            continue;
+        }
+        const nlohmann::json& record = *parsed;
         if (record.is_object() && record.value("kind", "") == kind && record.contains("message")
             && record["message"].is_string()) {
             reports.push_back(record["message"].get<std::string>());

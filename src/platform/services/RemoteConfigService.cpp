@@ -4,6 +4,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/engine/ThreadCheck.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
@@ -67,12 +68,13 @@ RemoteConfigService::RemoteConfigService(std::filesystem::path stateFile, std::s
 
 std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseFetchedValues(std::string_view text)
 {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
+    const auto root = platform::json::ParseBounded(text);
+    if (!root || !root->is_object()) {
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
-    for (const auto& [key, value] : root.items()) {
+    // The parse bounded the depth, so a member's dump is bounded too.
+    for (const auto& [key, value] : root->items()) {
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return values;
@@ -80,8 +82,11 @@ std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseFetc
 
 RemoteConfigService::StoredState RemoteConfigService::ParseStoredState(std::string_view text)
 {
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    return {ReadMap(root, "fetched"), ReadMap(root, "active")};
+    const auto root = platform::json::ParseBounded(text);
+    if (!root) {
+        return {};
+    }
+    return {ReadMap(*root, "fetched"), ReadMap(*root, "active")};
 }
 
 RemoteConfigService::~RemoteConfigService()
@@ -131,15 +136,15 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
         auto get = net::HttpRequest::Get(source);
         get.timeout = FETCH_TIMEOUT;
         // Delivered through the main-thread queue; the callback itself holds the service weakly.
-        request
-            = http->Send(std::move(get), [this, owner, fetch, fetchSource = source](const net::HttpResponse& response) {
-                  if (owner.expired()) {
-                      return;
-                  }
-                  request = {};
-                  const bool ok = !response.IsTransportError() && !response.IsHttpError();
-                  Complete(fetch, fetchSource, ok ? ParseFetchedValues(response.body) : std::nullopt);
-              });
+        request = http->Send(
+            std::move(get), [this, owner, fetch, fetchSource = source](const net::HttpClient::Outcome& response) {
+                if (owner.expired()) {
+                    return;
+                }
+                request = {};
+                const bool ok = response && !response->IsHttpError();
+                Complete(fetch, fetchSource, ok ? ParseFetchedValues(response->body) : std::nullopt);
+            });
         return;
     }
     engine::Application::Current().GetTaskPool().Run(

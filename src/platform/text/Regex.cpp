@@ -1,7 +1,11 @@
 #include "platform/text/Regex.h"
 
+#include "platform/log/PlatformLog.h"
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
+
+#include <atomic>
 
 namespace platform::text {
 
@@ -23,6 +27,36 @@ std::string ToUtf8(const icu::UnicodeString& text)
 
 struct Regex::Impl {
     std::unique_ptr<icu::RegexPattern> pattern;
+    std::atomic<bool> timeOutLogged{false};
+
+    std::unique_ptr<icu::RegexMatcher> Matcher(const icu::UnicodeString& input) const
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
+        if (U_FAILURE(status)) {
+            return nullptr;
+        }
+        matcher->setTimeLimit(MATCH_TIME_LIMIT, status);
+        return U_FAILURE(status) ? nullptr : std::move(matcher);
+    }
+
+    // True when the match ran out of time.
+    bool TimedOut(UErrorCode status)
+    {
+        if (status != U_REGEX_TIME_OUT) {
+            return false;
+        }
+        if (!timeOutLogged.exchange(true)) {
+            std::string shown;
+            pattern->pattern().toUTF8String(shown);
+            if (shown.size() > 80) {
+                shown = shown.substr(0, 80) + "...";
+            }
+            log::PlatformLog::Write(log::PlatformLog::Kind::WARNING,
+                "[Regex] The pattern \"" + shown + "\" ran out of time; counting it as no match");
+        }
+        return true;
+    }
 };
 
 Regex::Regex(std::unique_ptr<Impl> impl) : impl(std::move(impl))
@@ -52,8 +86,8 @@ std::vector<Regex::Match> Regex::FindAll(std::string_view text) const
     std::vector<Match> matches;
     const icu::UnicodeString input = FromUtf8(text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(impl->pattern->matcher(input, status));
-    if (U_FAILURE(status)) {
+    std::unique_ptr<icu::RegexMatcher> matcher = impl->Matcher(input);
+    if (!matcher) {
         return matches;
     }
     const int32_t groupCount = matcher->groupCount();
@@ -69,6 +103,9 @@ std::vector<Regex::Match> Regex::FindAll(std::string_view text) const
         }
         matches.push_back(std::move(match));
     }
+    if (impl->TimedOut(status)) {
+        return {};
+    }
     return matches;
 }
 
@@ -76,11 +113,12 @@ std::string Regex::Replace(std::string_view text, std::string_view replacement) 
 {
     const icu::UnicodeString input = FromUtf8(text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(impl->pattern->matcher(input, status));
-    if (U_FAILURE(status)) {
+    std::unique_ptr<icu::RegexMatcher> matcher = impl->Matcher(input);
+    if (!matcher) {
         return std::string(text);
     }
     const icu::UnicodeString result = matcher->replaceAll(FromUtf8(replacement), status);
+    impl->TimedOut(status);
     return U_FAILURE(status) ? std::string(text) : ToUtf8(result);
 }
 

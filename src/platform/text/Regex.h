@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,13 @@ namespace platform::text {
 // character to ".", \p{L} and [a-zñ]. A pattern that does not compile is reported through
 // Compile's result, never thrown, so a caller can fall back to a pattern of its own.
 // ICU takes a brace only as a quantifier: a literal "{" or "}" must be written "\{" "\}".
+// Patterns may come from outside, so every match runs under ICU's time limit: a match that hits it
+// counts as no match, and the first such time is logged as a warning.
 class Regex {
 public:
+    // In ICU's match steps, which are of the order of a millisecond.
+    static constexpr int32_t MATCH_TIME_LIMIT = 200;
+
     struct Match {
         // groups[0] is the whole match; a group that took no part in the match is empty.
         std::vector<std::optional<std::string>> groups;

@@ -15,6 +15,8 @@
 #include "platform/engine/RoutineWait.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TaskPool.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
@@ -168,13 +170,22 @@ Routine ApiExecutor::ExecuteRequestAsync(
     platform::engine::RoutineWait transferDone = platform::engine::WaitUntil([request] { return request->IsDone(); });
     co_await transferDone;
 
+    // A transport failure first: a 400 or 401 whose body never arrived whole is no answer.
     const long status = request->responseCode();
-    const bool answered = status == 400 || status == 401 || !(request->isNetworkError() || request->isHttpError());
-    if (answered) {
-        OnAnswer(request, callback, dataReceiver, tutorialFinished);
-    } else {
+    const bool answered = !request->isNetworkError() && (status == 400 || status == 401 || !request->isHttpError());
+    if (!answered) {
         OnTransportFailure(request, callback, dataReceiver, tutorialFinished);
+        co_return;
     }
+    // The body is read on a worker; a large answer must not hold up a frame. The routine keeps
+    // the slot alive, so a routine that ends with its component drops the result.
+    auto verdict = std::make_shared<std::optional<std::optional<ApiError>>>();
+    Application::Current().GetTaskPool().Run([request] { return GetPossibleApiError(request->Data()); },
+        std::weak_ptr<std::optional<std::optional<ApiError>>>(verdict),
+        [verdict](std::optional<ApiError> error) { *verdict = std::move(error); });
+    platform::engine::RoutineWait bodyRead = platform::engine::WaitUntil([verdict] { return verdict->has_value(); });
+    co_await bodyRead;
+    OnAnswer(request, callback, dataReceiver, tutorialFinished, **verdict);
 }
 
 void ApiExecutor::OnTransportFailure(const std::shared_ptr<RetryableWebRequest>& request, const Callback& callback,
@@ -197,11 +208,10 @@ void ApiExecutor::OnTransportFailure(const std::shared_ptr<RetryableWebRequest>&
 }
 
 void ApiExecutor::OnAnswer(const std::shared_ptr<RetryableWebRequest>& request, const Callback& callback,
-    const Receiver& dataReceiver, bool tutorialFinished)
+    const Receiver& dataReceiver, bool tutorialFinished, const std::optional<ApiError>& error)
 {
-    const std::string body = request->Data();
+    const std::string& body = request->Data();
     Log::DebugInfo("[API] Success. Incoming data: " + body.substr(0, LOGGED_BODY_CHARACTERS));
-    const std::optional<ApiError> error = GetPossibleApiError(body);
     if (!error) {
         if (dataReceiver) {
             dataReceiver->OnDataModelUpdate(request->Id, body);
@@ -243,17 +253,18 @@ std::optional<ApiError> ApiExecutor::GetPossibleApiError(const std::string& data
     if (data.empty()) {
         return std::nullopt;
     }
-    const nlohmann::json root = nlohmann::json::parse(data, nullptr, false);
-    if (!root.is_object()) {
+    const platform::Result<nlohmann::json> parsed = platform::json::ParseBounded(data);
+    if (!parsed || !parsed->is_object()) {
         Log::Warning(std::string("Could not read json: ")
-            + (root.is_discarded() ? "the text is not JSON" : "the answer is JSON but not an object"));
+            + (parsed ? std::string("the answer is JSON but not an object") : parsed.GetError().message));
         return std::nullopt;
     }
+    const nlohmann::json& root = *parsed;
     const auto found = root.find("error");
     if (found == root.end() || !(found->is_object() || found->is_array()) || found->empty()) {
         return std::nullopt;
     }
-    auto mapped = platform::json::Parse<ApiError>(found->dump(), "API Error", &ApiError::Read);
+    auto mapped = platform::json::ParseValue<ApiError>(*found, "API Error", &ApiError::Read);
     if (mapped.model) {
         return mapped.model;
     }

@@ -50,7 +50,7 @@ public:
         bool requiresAuthorization);
     void ExecuteRequest(int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver);
 
-    // The server's "error" object of a body, when it has one with content.
+    // The server's "error" object of a body, when it has one with content. Any thread.
     static std::optional<ApiError> GetPossibleApiError(const std::string& data);
 
     // Takes the account over for this device and runs the start-up again.
@@ -65,7 +65,7 @@ private:
     void OnTransportFailure(const std::shared_ptr<RetryableWebRequest>& request, const Callback& callback,
         const Receiver& dataReceiver, bool tutorialFinished);
     void OnAnswer(const std::shared_ptr<RetryableWebRequest>& request, const Callback& callback,
-        const Receiver& dataReceiver, bool tutorialFinished);
+        const Receiver& dataReceiver, bool tutorialFinished, const std::optional<ApiError>& error);
     void ShowNoConnectivityPopup(
         int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver);
     void ShowAnotherDevicePopup();

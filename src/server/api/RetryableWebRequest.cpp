@@ -18,7 +18,7 @@ constexpr const char* AUTHORIZATION_HEADER = "Authorization-Token";
 } // namespace
 
 struct RetryableWebRequest::Transfer {
-    std::optional<HttpResponse> response;
+    std::optional<platform::net::HttpClient::Outcome> response;
 };
 
 RetryableWebRequest::RetryableWebRequest(std::unique_ptr<HttpRequest> request, bool requiresAuthorization)
@@ -72,7 +72,7 @@ void RetryableWebRequest::SendRequest(platform::net::HttpClient& client)
     }
     transfer = std::make_shared<Transfer>();
     std::weak_ptr<Transfer> target = transfer;
-    client.Send(*request, [target](const HttpResponse& response) {
+    client.Send(*request, [target](const platform::net::HttpClient::Outcome& response) {
         if (auto alive = target.lock()) {
             alive->response = response;
         }
@@ -108,17 +108,20 @@ std::string RetryableWebRequest::url() const
 
 long RetryableWebRequest::responseCode() const
 {
-    return IsDone() ? transfer->response->statusCode : 200;
+    if (!IsDone()) {
+        return 200;
+    }
+    return transfer->response->Ok() ? transfer->response->Value().statusCode : 0;
 }
 
 bool RetryableWebRequest::isNetworkError() const
 {
-    return IsDone() && transfer->response->IsTransportError();
+    return IsDone() && !transfer->response->Ok();
 }
 
 bool RetryableWebRequest::isHttpError() const
 {
-    return IsDone() && transfer->response->IsHttpError();
+    return IsDone() && transfer->response->Ok() && transfer->response->Value().IsHttpError();
 }
 
 std::string RetryableWebRequest::error() const
@@ -126,17 +129,18 @@ std::string RetryableWebRequest::error() const
     if (!IsDone()) {
         return {};
     }
-    const HttpResponse& response = *transfer->response;
-    if (response.IsTransportError()) {
-        return response.errorMessage.empty() ? std::string("Cannot connect to destination host")
-                                             : response.errorMessage;
+    const auto& outcome = *transfer->response;
+    if (!outcome.Ok()) {
+        return outcome.GetError().message.empty() ? std::string("Cannot connect to destination host")
+                                                  : outcome.GetError().message;
     }
-    return response.IsHttpError() ? "HTTP/1.1 " + std::to_string(response.statusCode) : std::string();
+    return outcome->IsHttpError() ? "HTTP/1.1 " + std::to_string(outcome->statusCode) : std::string();
 }
 
-std::string RetryableWebRequest::Data() const
+const std::string& RetryableWebRequest::Data() const
 {
-    return IsDone() ? transfer->response->body : std::string();
+    static const std::string none;
+    return IsDone() && transfer->response->Ok() ? transfer->response->Value().body : none;
 }
 
 bool RetryableWebRequest::MayCarryToken() const

@@ -42,7 +42,8 @@ public:
     bool isNetworkError() const;
     bool isHttpError() const;
     std::string error() const;
-    std::string Data() const;
+    // The body of a complete answer; empty before one, and after a transport failure.
+    const std::string& Data() const;
     // Whether the sign-in token may travel to this address: https, or http to this machine.
     bool MayCarryToken() const;
     // The request as it will go out next (or went out last).

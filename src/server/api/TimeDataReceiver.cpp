@@ -14,7 +14,10 @@ void TimeDataReceiver::OnDataModelUpdate(int requestId, const std::string& data)
     }
     Core::DeserializerPool->ServerTimeDeserializer->Deserialize(
         data, [](IDeserializer<ServerTimeModel>::Result result) {
-            if (result.model && Core::events) {
+            // An answer without both dates (a maintenance notice, zeros) would move the clock by
+            // decades: it is no synchronisation.
+            if (result.model && result.model->SendTime != DateTime{} && result.model->ServerTime != DateTime{}
+                && Core::events) {
                 Core::events->Trigger(EventSystems::DataReceived::TimeSynchronizationReceived{
                     std::make_shared<ServerTimeModel>(*result.model)});
             }

@@ -1,6 +1,7 @@
 #include "server/assets/FlagsDatabase.h"
 
 #include "core/settings/GlobalConsts.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
@@ -130,7 +131,8 @@ FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
 FlagsDatabase FlagsDatabase::FromDesigns(
     std::string_view designsText, std::string_view source, platform::render::SpriteRegistry& sprites)
 {
-    nlohmann::json designs = nlohmann::json::parse(designsText, nullptr, false);
+    auto parsed = platform::json::ParseBounded(designsText);
+    nlohmann::json designs = parsed ? std::move(parsed).Value() : nlohmann::json();
     if (!designs.is_object()) {
         platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING,
             "[Streaming Asset Loader] Could not read the flag designs " + std::string(source));

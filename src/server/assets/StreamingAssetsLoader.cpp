@@ -57,9 +57,15 @@ void StreamingAssetsLoader::LoadJson(const std::string& filePath, JsonCallback o
                 [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); });
         }
         http->Send(platform::net::HttpRequest::Get(filePath),
-            [self, onLoadedCallback = std::move(onLoadedCallback)](const platform::net::HttpResponse& response) {
+            [self, filePath, onLoadedCallback = std::move(onLoadedCallback)](
+                const platform::net::HttpClient::Outcome& response) {
+                if (!response) {
+                    PlatformLog::Write(PlatformLog::Kind::ERROR,
+                        "[Streaming Asset Loader] Could not read " + filePath + ": " + response.GetError().message);
+                    return;
+                }
                 if (self && onLoadedCallback) {
-                    onLoadedCallback(response.body);
+                    onLoadedCallback(response->body);
                 }
             });
         return;

@@ -51,6 +51,15 @@ TEST_F(DateUtilsTest, TheOffsetAllowsForHalfTheRoundTrip)
     EXPECT_EQ(dates->ConvertServerToLocalDateTime(At(2, 14, 0, 2)), localNow);
 }
 
+TEST_F(DateUtilsTest, AReadingWithoutBothDatesKeepsTheOffset)
+{
+    Synchronise(At(2, 12, 0, 0), At(2, 14, 0, 1), At(2, 12, 0, 2));
+    Synchronise(DateTime{}, DateTime{}, At(2, 12, 0, 2));
+    Synchronise(At(2, 12, 0, 0), DateTime{}, At(2, 12, 0, 2));
+    Synchronise(DateTime{}, At(2, 14, 0, 1), At(2, 12, 0, 2));
+    EXPECT_EQ(DateUtils::serverDiff, milliseconds{-7'200'000});
+}
+
 TEST_F(DateUtilsTest, TheOffsetOutlivesAResetAndTheNewObjectHearsTheNewBus)
 {
     Synchronise(At(2, 12, 0, 0), At(2, 14, 0, 1), At(2, 12, 0, 2));

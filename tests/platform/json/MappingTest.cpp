@@ -300,3 +300,33 @@ TEST(MappingTest, WritesWithTheSameKeysAndReadsBack)
 }
 
 } // namespace
+
+namespace {
+
+std::string Nested(std::size_t depth, std::string_view open, std::string_view inner, std::string_view close)
+{
+    std::string text;
+    text.reserve(depth * (open.size() + close.size()) + inner.size());
+    for (std::size_t i = 0; i < depth; ++i) {
+        text += open;
+    }
+    text += inner;
+    for (std::size_t i = 0; i < depth; ++i) {
+        text += close;
+    }
+    return text;
+}
+
+// A worker reading hostile nesting fails the parse instead of running out of stack.
+TEST(MappingTest, DeepNestingFailsTheParse)
+{
+    const std::string deepMember = R"({"id":)" + Nested(100'000, "[", "", "]") + "}";
+    const auto deep = Parse<PlayerModel>(deepMember, "PlayerModel", ReadPlayer);
+    EXPECT_EQ(deep.status, ParseStatus::PARSE_ERROR);
+    EXPECT_LT(deep.error.size(), 200u);
+
+    const auto deepList = ParseList<PlayerModel>(Nested(100'000, "[", "", "]"), "PlayerModel", ReadPlayer);
+    EXPECT_EQ(deepList.status, ParseStatus::PARSE_ERROR);
+}
+
+} // namespace

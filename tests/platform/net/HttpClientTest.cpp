@@ -18,15 +18,22 @@ using platform::net::HttpRequest;
 using platform::net::HttpResponse;
 using platform::net::TransportError;
 using testsupport::FakeResponse;
+using Outcome = HttpClient::Outcome;
 
 class HttpClientTest : public testsupport::FakeGameServerTest {
 protected:
-    HttpResponse SendAndWait(HttpRequest request)
+    Outcome SendAndWait(HttpRequest request)
     {
-        std::optional<HttpResponse> result;
-        client->Send(std::move(request), [&](const HttpResponse& response) { result = response; });
+        std::optional<Outcome> result;
+        client->Send(std::move(request), [&](const Outcome& outcome) { result = outcome; });
         EXPECT_TRUE(queue.PumpUntil([&] { return result.has_value(); }));
-        return result.value_or(HttpResponse{});
+        return result.value_or(Outcome::Fail("no outcome in time"));
+    }
+
+    // The transport failure an outcome reports; NONE for an HTTP answer.
+    static TransportError Failure(const Outcome& outcome)
+    {
+        return outcome ? TransportError::NONE : platform::net::TransportErrorOf(outcome.GetError());
     }
 
     std::string Api(const std::string& query) const { return server.ApiUrl() + "?" + query; }
@@ -37,13 +44,14 @@ protected:
 
 TEST_F(HttpClientTest, GetCarriesHeadersAndReturnsTheFixture)
 {
-    const HttpResponse response = SendAndWait(HttpRequest::Get(Api("key=k1&device_id=d1&req=time_synchronization"))
-                                                  .SetHeader("Authorization-Token", "token-1"));
+    const Outcome outcome = SendAndWait(HttpRequest::Get(Api("key=k1&device_id=d1&req=time_synchronization"))
+                                            .SetHeader("Authorization-Token", "token-1"));
+    ASSERT_TRUE(outcome) << outcome.GetError().message;
+    const HttpResponse& response = *outcome;
 
     std::ifstream file(testsupport::FakeGameServer::DefaultFixtures() / "time_synchronization.json");
     std::ostringstream fixture;
     fixture << file.rdbuf();
-    EXPECT_FALSE(response.IsTransportError());
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_EQ(response.body, fixture.str());
     EXPECT_EQ(response.Header("content-type"), "application/json");
@@ -61,10 +69,11 @@ TEST_F(HttpClientTest, GetCarriesHeadersAndReturnsTheFixture)
 TEST_F(HttpClientTest, FormPostSendsEncodedFieldsInOrder)
 {
     server.Answer("register", FakeResponse::Json("{}"));
-    const HttpResponse response
+    const Outcome response
         = SendAndWait(HttpRequest::PostForm(Api("req=register"), {{"team_name", "a&b=c d"}, {"empty", ""}}));
 
-    EXPECT_EQ(response.statusCode, 200);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->statusCode, 200);
     const auto request = server.Requests().at(0);
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded");
@@ -77,7 +86,7 @@ TEST_F(HttpClientTest, JsonPostSendsTheBodyAsItIs)
 {
     server.Answer("manager_update", FakeResponse::Json("{}"));
     const std::string body = R"({"name":"Ana","tags":["é",1]})";
-    SendAndWait(HttpRequest::PostJson(Api("req=manager_update"), body));
+    EXPECT_TRUE(SendAndWait(HttpRequest::PostJson(Api("req=manager_update"), body)).Ok());
 
     const auto request = server.Requests().at(0);
     EXPECT_EQ(request.method, "POST");
@@ -91,24 +100,23 @@ TEST_F(HttpClientTest, ErrorStatusesComeBackWithTheirBodies)
         SCOPED_TRACE(status);
         const std::string body = R"({"error":{"error_code":)" + std::to_string(status) + "}}";
         server.Answer("team_detail", FakeResponse::Json(body, status));
-        const HttpResponse response = SendAndWait(HttpRequest::Get(Api("req=team_detail")));
-        EXPECT_FALSE(response.IsTransportError());
-        EXPECT_TRUE(response.IsHttpError());
-        EXPECT_EQ(response.statusCode, status);
-        EXPECT_EQ(response.body, body);
+        const Outcome response = SendAndWait(HttpRequest::Get(Api("req=team_detail")));
+        ASSERT_TRUE(response);
+        EXPECT_TRUE(response->IsHttpError());
+        EXPECT_EQ(response->statusCode, status);
+        EXPECT_EQ(response->body, body);
     }
 }
 
 TEST_F(HttpClientTest, ConnectionRefusedIsATransportError)
 {
     // A connection left open by an earlier request must not outlive the refusal.
-    SendAndWait(HttpRequest::Get(Api("req=time_synchronization")));
+    EXPECT_TRUE(SendAndWait(HttpRequest::Get(Api("req=time_synchronization"))).Ok());
     server.RefuseConnections();
 
-    const HttpResponse response = SendAndWait(HttpRequest::Get(Api("req=time_synchronization")));
-    EXPECT_EQ(response.error, TransportError::CONNECTION_REFUSED);
-    EXPECT_FALSE(response.errorMessage.empty());
-    EXPECT_FALSE(response.IsHttpError());
+    const Outcome response = SendAndWait(HttpRequest::Get(Api("req=time_synchronization")));
+    EXPECT_EQ(Failure(response), TransportError::CONNECTION_REFUSED);
+    EXPECT_FALSE(response.GetError().message.empty());
 }
 
 TEST_F(HttpClientTest, StalledAnswerEndsInTimeOut)
@@ -117,22 +125,66 @@ TEST_F(HttpClientTest, StalledAnswerEndsInTimeOut)
     HttpRequest request = HttpRequest::Get(Api("req=initial"));
     request.timeout = std::chrono::milliseconds(200);
 
-    const HttpResponse response = SendAndWait(std::move(request));
-    EXPECT_EQ(response.error, TransportError::TIMEOUT);
-    EXPECT_FALSE(response.errorMessage.empty());
+    const Outcome response = SendAndWait(std::move(request));
+    EXPECT_EQ(Failure(response), TransportError::TIMEOUT);
+    EXPECT_FALSE(response.GetError().message.empty());
 }
 
 TEST_F(HttpClientTest, ConnectionDroppedMidBodyIsATransportError)
 {
     server.Answer("initial", FakeResponse::DroppedMidBody(std::string(4000, 'x')));
-    const HttpResponse response = SendAndWait(HttpRequest::Get(Api("req=initial")));
-    EXPECT_EQ(response.error, TransportError::OTHER);
+    const Outcome response = SendAndWait(HttpRequest::Get(Api("req=initial")));
+    EXPECT_EQ(Failure(response), TransportError::OTHER);
+}
+
+TEST_F(HttpClientTest, AnAnswerOverTheBodyLimitIsATransportError)
+{
+    server.Answer("initial", FakeResponse::Json(std::string(4000, ' ') + "{}"));
+    for (const std::size_t limit : {std::size_t{1000}, std::size_t{4001}, std::size_t{4002}}) {
+        SCOPED_TRACE(limit);
+        HttpRequest request = HttpRequest::Get(Api("req=initial"));
+        request.maxBodyBytes = limit;
+        const Outcome response = SendAndWait(std::move(request));
+        if (limit >= 4002) {
+            ASSERT_TRUE(response) << response.GetError().message;
+            EXPECT_EQ(response->body.size(), 4002u);
+        } else {
+            EXPECT_EQ(Failure(response), TransportError::BODY_TOO_LARGE);
+        }
+    }
+    EXPECT_EQ(HttpRequest{}.maxBodyBytes, std::size_t{16} << 20);
+}
+
+// Zero or less is the floor, so a request made without a time-out cannot wait for ever.
+TEST_F(HttpClientTest, EveryRequestHasATimeOut)
+{
+    using std::chrono::milliseconds;
+    const std::vector<std::pair<milliseconds, milliseconds>> cases{
+        {milliseconds(0), HttpRequest::TIMEOUT_FLOOR},
+        {milliseconds(-1000), HttpRequest::TIMEOUT_FLOOR},
+        {milliseconds(1), milliseconds(1)},
+        {milliseconds(90'000), milliseconds(90'000)},
+    };
+    for (const auto& [set, effective] : cases) {
+        HttpRequest request;
+        request.timeout = set;
+        EXPECT_EQ(request.EffectiveTimeout(), effective) << set.count();
+    }
+    EXPECT_EQ(HttpRequest::TIMEOUT_FLOOR, std::chrono::seconds(30));
+    EXPECT_GT(HttpRequest{}.connectTimeout.count(), 0);
+    EXPECT_GT(HttpRequest{}.lowSpeedBytesPerSecond, 0);
+
+    // A server that never answers, with no time-out set: the low-speed limit ends the wait.
+    server.Answer("initial", FakeResponse::Stall());
+    HttpRequest request = HttpRequest::Get(Api("req=initial"));
+    request.lowSpeedTime = std::chrono::seconds(1);
+    EXPECT_EQ(Failure(SendAndWait(std::move(request))), TransportError::TIMEOUT);
 }
 
 TEST_F(HttpClientTest, SequentialRequestsReuseOneConnection)
 {
-    SendAndWait(HttpRequest::Get(Api("req=time_synchronization")));
-    SendAndWait(HttpRequest::PostJson(Api("req=time_synchronization"), "{}"));
+    EXPECT_TRUE(SendAndWait(HttpRequest::Get(Api("req=time_synchronization"))).Ok());
+    EXPECT_TRUE(SendAndWait(HttpRequest::PostJson(Api("req=time_synchronization"), "{}")).Ok());
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].remotePort, requests[1].remotePort);
@@ -142,9 +194,10 @@ TEST_F(HttpClientTest, BinaryBodiesArriveByteForByte)
 {
     const std::string bytes("\x89PNG\r\n\x1a\n\0\xff\x00\x7f", 12);
     server.Serve("/pictures/crest.png", FakeResponse::Bytes(bytes, "image/png"));
-    const HttpResponse response = SendAndWait(HttpRequest::Get(server.BaseUrl() + "/pictures/crest.png"));
-    ASSERT_EQ(response.BodyBytes().size(), bytes.size());
-    EXPECT_EQ(response.body, bytes);
+    const Outcome response = SendAndWait(HttpRequest::Get(server.BaseUrl() + "/pictures/crest.png"));
+    ASSERT_TRUE(response);
+    ASSERT_EQ(response->BodyBytes().size(), bytes.size());
+    EXPECT_EQ(response->body, bytes);
 }
 
 TEST_F(HttpClientTest, RequestsThatCannotBeSentSafelyFailUnsent)
@@ -161,8 +214,8 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentSafelyFailUnsent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const HttpResponse response = SendAndWait(c.request);
-        EXPECT_EQ(response.error, TransportError::OTHER);
+        const Outcome response = SendAndWait(c.request);
+        EXPECT_EQ(Failure(response), TransportError::OTHER);
     }
     EXPECT_TRUE(server.Requests().empty());
 }
@@ -172,20 +225,20 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack)
     server.Answer("initial", FakeResponse::Stall());
     bool stalledCalled = false;
     const auto inFlight
-        = client->Send(HttpRequest::Get(Api("req=initial")), [&](const HttpResponse&) { stalledCalled = true; });
+        = client->Send(HttpRequest::Get(Api("req=initial")), [&](const Outcome&) { stalledCalled = true; });
     ASSERT_TRUE(server.WaitForRequests(1));
     client->Cancel(inFlight);
 
     // Cancelled after its result was already queued.
     bool queuedCalled = false;
-    const auto queued = client->Send(
-        HttpRequest::Get(Api("req=time_synchronization")), [&](const HttpResponse&) { queuedCalled = true; });
+    const auto queued
+        = client->Send(HttpRequest::Get(Api("req=time_synchronization")), [&](const Outcome&) { queuedCalled = true; });
     ASSERT_TRUE(queue.WaitForTasks(1));
     client->Cancel(queued);
     queue.RunPending();
 
     server.ReleaseStalled();
-    SendAndWait(HttpRequest::Get(Api("req=time_synchronization")));
+    EXPECT_TRUE(SendAndWait(HttpRequest::Get(Api("req=time_synchronization"))).Ok());
     EXPECT_FALSE(stalledCalled);
     EXPECT_FALSE(queuedCalled);
 }
@@ -194,9 +247,9 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsEverythingOpen)
 {
     server.Answer("initial", FakeResponse::Stall());
     int calls = 0;
-    client->Send(HttpRequest::Get(Api("req=time_synchronization")), [&](const HttpResponse&) { ++calls; });
+    client->Send(HttpRequest::Get(Api("req=time_synchronization")), [&](const Outcome&) { ++calls; });
     ASSERT_TRUE(queue.WaitForTasks(1));
-    client->Send(HttpRequest::Get(Api("req=initial")), [&](const HttpResponse&) { ++calls; });
+    client->Send(HttpRequest::Get(Api("req=initial")), [&](const Outcome&) { ++calls; });
     ASSERT_TRUE(server.WaitForRequests(2));
 
     client.reset();
@@ -214,7 +267,7 @@ TEST_F(HttpClientTest, OwnerBoundCallbackRunsOnlyWhileTheOwnerLives)
         auto owner = std::make_shared<Owner>();
         std::weak_ptr<Owner> watch = owner;
         client->Send(HttpRequest::Get(Api("req=time_synchronization")),
-            BindToOwner(watch, [](Owner& self, const HttpResponse&) { ++self.answers; }));
+            BindToOwner(watch, [](Owner& self, const Outcome&) { ++self.answers; }));
         ASSERT_TRUE(queue.WaitForTasks(1));
         if (!ownerKept) {
             owner.reset();

@@ -206,7 +206,7 @@ TEST_F(RemoteConfigServiceTest, ASecondFetchWhileTheFirstHangsReturnsAtOnceAndDr
     server.Serve("/later.json", testsupport::FakeResponse::Json("{}"));
     bool later = false;
     http->Send(platform::net::HttpRequest::Get(server.BaseUrl() + "/later.json"),
-        [&later](const platform::net::HttpResponse&) { later = true; });
+        [&later](const platform::net::HttpClient::Outcome&) { later = true; });
     ASSERT_TRUE(PumpUntil([&] { return later; }));
     EXPECT_FALSE(first.succeeded);
     service->ActivateAsync();

@@ -52,3 +52,27 @@ TEST(Regex, ABadPatternIsReportedNotThrown)
 
 } // namespace
 } // namespace platform::text
+
+namespace {
+
+using platform::text::Regex;
+
+// Catastrophic backtracking ends at the time limit, counts as no match, and warns once.
+TEST(Regex, APatternThatRunsOutOfTimeMatchesNothing)
+{
+    const auto regex = Regex::Compile("(a+)+$");
+    ASSERT_TRUE(regex);
+    const std::string text = std::string(29, 'a') + "!";
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(regex->FindAll(text).empty());
+    EXPECT_EQ(regex->Replace(text, "x"), text);
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string warning = "ran out of time";
+    ASSERT_NE(log.find(warning), std::string::npos) << log;
+    EXPECT_EQ(log.find(warning, log.find(warning) + 1), std::string::npos) << log;
+
+    // The limit leaves ordinary work alone.
+    EXPECT_EQ(regex->FindAll(std::string(29, 'a')).size(), 1u);
+}
+
+} // namespace

@@ -166,7 +166,8 @@ TEST_F(ApiExecutorTest, UnauthorizedRetriesAfterFiveSecondsOnTheTweenClockWithTh
 {
     server.Answer("initial", FakeResponse::ApiError(401, "expired"));
     Get("initial");
-    ASSERT_TRUE(server.WaitForRequests(1));
+    // The clock may only move once the client has handled the 401 and holds the retry.
+    ASSERT_TRUE(PumpUntil([] { return platform::tween::TweenManager::Default().ActiveCount() > 0; }));
     Core::preferences->Set(Preferences::PrefKey::OAUTH_TOKEN, "token-2");
 
     app.Advance(4.9);
@@ -179,6 +180,48 @@ TEST_F(ApiExecutorTest, UnauthorizedRetriesAfterFiveSecondsOnTheTweenClockWithTh
     const auto requests = server.Requests();
     EXPECT_EQ(requests[0].Header("Authorization-Token"), "token-1");
     EXPECT_EQ(requests[1].Header("Authorization-Token"), "token-2");
+}
+
+// A 400 or 401 whose body never arrived whole is a transport failure, retried and never handed on.
+TEST_F(ApiExecutorTest, AnAnswerCutShortIsATransportFailureWhateverItsStatus)
+{
+    executor->maxAllowedRetries = 1;
+    for (const int status : {400, 401, 200}) {
+        SCOPED_TRACE(status);
+        caller->outcomes.clear();
+        FakeResponse dropped = FakeResponse::DroppedMidBody(R"({"error":{"error_code":401}})" + std::string(4000, ' '));
+        dropped.status = status;
+        server.Answer("cut" + std::to_string(status), dropped);
+        Get("cut" + std::to_string(status));
+        ASSERT_TRUE(Heard());
+        EXPECT_EQ(RequestsFor("cut" + std::to_string(status)), 2u);
+        ASSERT_EQ(caller->outcomes.size(), 1u);
+        EXPECT_THAT(caller->outcomes[0], ::testing::StartsWith("error 0 "));
+        EXPECT_THAT(receiver->bodies, IsEmpty());
+    }
+}
+
+// Nesting far past the stack, as a whole body or under "error": read as a body that is not JSON.
+TEST_F(ApiExecutorTest, HostileNestingIsReadWithoutRecursing)
+{
+    const std::size_t deep = 100'000;
+    std::string open;
+    std::string close;
+    for (std::size_t i = 0; i < deep; ++i) {
+        open += R"({"a":)";
+        close += "}";
+    }
+    const std::vector<std::string> bodies{
+        std::string(deep, '[') + std::string(deep, ']'),
+        R"({"error":)" + open + "1" + close + "}",
+    };
+    for (const std::string& body : bodies) {
+        caller->outcomes.clear();
+        server.Answer("deep", FakeResponse::Json(body, 400));
+        Get("deep");
+        ASSERT_TRUE(Heard());
+        EXPECT_THAT(caller->outcomes, ElementsAre("success"));
+    }
 }
 
 TEST_F(ApiExecutorTest, TransportAndAuthorisationRetriesDrawOnOneBudget)

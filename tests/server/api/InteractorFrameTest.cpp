@@ -153,6 +153,34 @@ TEST_F(InteractorFrameTest, TheLastCallerHearsBothOutcomesAndAWrongDateRaisesNot
     EXPECT_TRUE(received.empty());
 }
 
+// Answers without both dates say nothing of the server clock: no event, and the offset stays.
+TEST_F(InteractorFrameTest, ASynchronisationWithoutBothDatesRaisesNothing)
+{
+    const DateUtils::TimeSpan offset = hours{-2};
+    const std::vector<std::string> answers{
+        "{}",
+        R"({"maintenance":1})",
+        R"({"client_local_time":"0000-00-00 00:00:00","server_local_time":"0000-00-00 00:00:00"})",
+        R"({"client_local_time":"2024-01-02 09:05:03","server_local_time":"0000-00-00 00:00:00"})",
+        R"({"server_local_time":"2024-01-02 11:05:04"})",
+    };
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        DateUtils::serverDiff = offset;
+        server.Answer("time_synchronization", FakeResponse::Json(answer));
+        TimeInteractor interactor;
+        auto caller = std::make_shared<RecordingCallback>();
+        interactor.StartInteracting();
+        interactor.FetchServerTime(caller);
+        ASSERT_TRUE(PumpUntil([&] { return !caller->outcomes.empty(); }));
+        // Whatever the deserializer would raise has come back by now.
+        app.GetTaskPool().WaitIdle();
+        PumpUntil([] { return false; }, 20);
+        EXPECT_TRUE(received.empty());
+        EXPECT_EQ(DateUtils::serverDiff, offset);
+    }
+}
+
 TEST_F(InteractorFrameTest, AnInteractorGoneBeforeItsAnswerIsNotCalled)
 {
     auto interactor = std::make_unique<TimeInteractor>();
