@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Bind.h"
+
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -8,15 +10,19 @@
 namespace platform::gui {
 
 // A widget event: listeners run in the order they were added. A listener added or removed
-// while the event runs takes effect from the next run.
+// while the event runs takes effect from the next run. Every listener has an owner and is
+// dropped once that owner is gone, so a widget that outlives whoever listens never calls into it.
 template <typename... Args>
 class Listeners {
 public:
     using Listener = std::function<void(Args...)>;
 
-    std::size_t AddListener(Listener listener)
+    // The id names the listener for RemoveListener.
+    template <typename F>
+    std::size_t AddListener(engine::Owner owner, F listener)
     {
-        entries.push_back({++lastId, std::move(listener)});
+        std::erase_if(entries, [](const Entry& e) { return !e.owner.IsAlive(); });
+        entries.push_back({++lastId, owner, engine::BindToOwner(owner, std::move(listener))});
         return lastId;
     }
     void RemoveListener(std::size_t id)
@@ -35,6 +41,7 @@ public:
 private:
     struct Entry {
         std::size_t id;
+        engine::Owner owner;
         Listener listener;
     };
     std::vector<Entry> entries;

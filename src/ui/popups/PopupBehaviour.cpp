@@ -27,7 +27,7 @@ void PopupBehaviour::Awake()
         canvas->camera = Core::cameraManager->PopupCamera;
     }
     for (auto& button : {backgroundBlurButton, closeButton}) {
-        if (button) button->onClick.AddListener([this] { OnCloseButton(); });
+        if (button) button->onClick.AddListener(this, [this] { OnCloseButton(); });
     }
     SetCancelable(cancelable);
     if (showOnCreated) {
@@ -70,10 +70,11 @@ void PopupBehaviour::Dismiss()
 
 void PopupBehaviour::FinishDismiss()
 {
-    // The object is gone once destroyed; the callbacks must outlive it.
+    // Before the destruction, so that listeners owned by the popup's own components still hear it;
+    // a copy, since a listener may destroy the popup.
     auto callbacks = OnDismissCallback;
-    DestroyAction();
     callbacks.Invoke();
+    DestroyAction();
 }
 
 void PopupBehaviour::DestroyAction()
