@@ -3,6 +3,7 @@
 #include "core/locator/CameraManager.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -62,7 +63,7 @@ void PopupBehaviour::Dismiss()
         backgroundBlurButton->GetGameObject().SetActive(false);
     }
     if (fadeAndScaleAnimation) {
-        fadeAndScaleAnimation->StartHideAnimation([this] { FinishDismiss(); });
+        fadeAndScaleAnimation->StartHideAnimation(platform::engine::BindToOwner(this, [this] { FinishDismiss(); }));
     } else {
         FinishDismiss();
     }
