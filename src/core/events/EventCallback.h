@@ -1,29 +1,29 @@
 #pragma once
 
-#include "platform/engine/Object.h"
+#include "platform/engine/Bind.h"
 
 #include <cstddef>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace EventSystems {
 
 // A handler: one method bound to one target object. Two handlers made separately for the same
 // method and the same target compare equal, so a component can unsubscribe with a new one.
-// A handler whose target is a scene object ends with it: it is never called once the object is
-// destroyed, and it matches no handler of a later object at the same address.
+// A handler whose target is a scene object is bound to it: it is never called once the object is
+// destroyed, and it matches no handler of a later object at the same address. Any other target
+// has no owner and unsubscribes itself before it goes.
 template <class T>
 class EventCallback {
 public:
     using Invoker = void (*)(void* target, const T& obj);
-    using Life = std::shared_ptr<const platform::engine::Object::Life>;
-
-    EventCallback(void* target, Invoker invoker, const void* method, Life life = nullptr)
-        : target(target), invoker(invoker), method(method), life(std::move(life))
+    EventCallback(
+        void* target, Invoker invoker, const void* method, std::optional<platform::engine::Owner> owner = std::nullopt)
+        : target(target), invoker(invoker), method(method), owner(std::move(owner))
     {}
 
-    bool IsAlive() const { return life == nullptr || life->alive; }
+    bool IsAlive() const { return !owner || owner->IsAlive(); }
 
     void operator()(const T& obj) const
     {
@@ -34,7 +34,7 @@ public:
 
     bool operator==(const EventCallback& other) const
     {
-        return target == other.target && method == other.method && life == other.life;
+        return target == other.target && method == other.method && owner == other.owner;
     }
 
     std::size_t Hash() const { return std::hash<const void*>{}(target)*31 + std::hash<const void*>{}(method); }
@@ -43,7 +43,7 @@ private:
     void* target;
     Invoker invoker;
     const void* method;
-    Life life;
+    std::optional<platform::engine::Owner> owner;
 };
 
 namespace detail {
@@ -74,7 +74,7 @@ EventCallback<typename detail::MethodTraits<Method>::EventType> Callback(
     using Traits = detail::MethodTraits<Method>;
     using Event = typename Traits::EventType;
     if constexpr (std::is_base_of_v<platform::engine::Object, typename Traits::TargetType>) {
-        return EventCallback<Event>(target, &Traits::Invoke, &Traits::identity, target->LifeToken());
+        return EventCallback<Event>(target, &Traits::Invoke, &Traits::identity, platform::engine::Owner(target));
     } else {
         return EventCallback<Event>(target, &Traits::Invoke, &Traits::identity);
     }

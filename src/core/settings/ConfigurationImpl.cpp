@@ -9,6 +9,7 @@
 #include "core/settings/Preferences.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/device/AppInfo.h"
+#include "platform/engine/Bind.h"
 #include "platform/json/BoundedParse.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/text/Regex.h"
@@ -119,16 +120,13 @@ void ConfigurationImpl::Initialize()
     const auto settings = ClientSettings::Load();
     service->SetSource(settings.RemoteConfigSource());
     // Runs on the main thread; a configuration replaced in the meantime is not called.
-    service->FetchAsync(FETCH_CACHE_EXPIRATION, [this, owner = std::weak_ptr<int>(alive)](bool) {
-        if (owner.expired()) {
-            return;
-        }
+    service->FetchAsync(FETCH_CACHE_EXPIRATION, platform::engine::BindToOwner(alive, [this](bool) {
         configured = true;
         service->ActivateAsync();
         if (const auto analytics = Core::analiticsManager) {
             analytics->ConfigureTestDevices();
         }
-    });
+    }));
 }
 
 void ConfigurationImpl::ConfigureDefaultValues()

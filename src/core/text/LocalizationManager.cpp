@@ -5,6 +5,7 @@
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "platform/engine/Bind.h"
 #include "platform/json/BoundedParse.h"
 #include "server/assets/StreamingAssetsLoader.h"
 
@@ -110,10 +111,6 @@ void LocalizationManager::LoadLocalLanguageFile(std::string_view languageCode)
         return;
     }
     // A manager replaced in Core meanwhile no longer takes the text.
-    std::weak_ptr<LocalizationManager> self = weak_from_this();
-    loader->LoadJsonAsynch(std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName, [self](const std::string& text) {
-        if (const auto manager = self.lock()) {
-            manager->LoadStrings(text);
-        }
-    });
+    loader->LoadJsonAsynch(std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName,
+        platform::engine::BindToOwner(weak_from_this(), [this](const std::string& text) { LoadStrings(text); }));
 }

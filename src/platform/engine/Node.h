@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,12 +27,12 @@ class Node {
 public:
     explicit Node(std::string name, std::initializer_list<Node> children = {});
 
-    // Adds component T built from `args`; lvalue arguments are held by reference, so they
-    // must outlive the template.
+    // Adds component T built from `args`. The template keeps copies of them, since it is often
+    // built from locals and used later; pass std::ref for an argument that is meant to be shared.
     template <typename T, typename... Args>
     Node& Add(Args&&... args)
     {
-        return Do([stored = std::tuple<Args...>(std::forward<Args>(args)...)](
+        return Do([stored = std::tuple<std::decay_t<Args>...>(std::forward<Args>(args)...)](
                       GameObject& object) { std::apply([&](auto&... a) { object.AddComponent<T>(a...); }, stored); });
     }
 
@@ -40,7 +41,8 @@ public:
         requires std::invocable<Configure&, T&>
     Node& Add(Configure configure, Args&&... args)
     {
-        return Do([configure, stored = std::tuple<Args...>(std::forward<Args>(args)...)](GameObject& object) {
+        return Do([configure = std::move(configure),
+                      stored = std::tuple<std::decay_t<Args>...>(std::forward<Args>(args)...)](GameObject& object) {
             std::apply([&](auto&... a) { configure(object.AddComponent<T>(a...)); }, stored);
         });
     }

@@ -44,17 +44,4 @@ private:
     std::shared_ptr<const Object::Life> life;
 };
 
-// Lets owner-bound callbacks (task pool continuations) accept either kind of weak owner.
-template <typename T>
-bool IsOwnerAlive(const Ref<T>& owner)
-{
-    return static_cast<bool>(owner);
-}
-
-template <typename T>
-bool IsOwnerAlive(const std::weak_ptr<T>& owner)
-{
-    return !owner.expired();
-}
-
 } // namespace platform::engine

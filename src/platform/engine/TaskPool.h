@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/engine/Bind.h"
 #include "platform/engine/MainThread.h"
-#include "platform/engine/Ref.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -16,8 +16,8 @@
 namespace platform::engine {
 
 // Worker threads for slow work that touches no game state. Results come back through the
-// main-thread queue, bound to a weak owner (a Ref or a std::weak_ptr): a continuation whose
-// owner is gone by then is dropped, never called.
+// main-thread queue, bound to their owner: a continuation whose owner is gone by then is
+// dropped, never called.
 class TaskPool {
 public:
     static constexpr std::size_t DEFAULT_THREADS = 4;
@@ -31,25 +31,16 @@ public:
     void Post(std::function<void()> work);
 
     // `work` runs on a worker; `then` runs on the main thread with its result while `owner` lives.
-    template <typename Work, typename Owner, typename Then>
+    template <typename Work, typename Then>
     void Run(Work work, Owner owner, Then then)
     {
         Post([work = std::move(work), owner = std::move(owner), then = std::move(then)]() mutable {
             if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
                 work();
-                MainThread::Post([owner = std::move(owner), then = std::move(then)]() mutable {
-                    if (IsOwnerAlive(owner)) {
-                        then();
-                    }
-                });
+                MainThread::Post(BindToOwner(std::move(owner), std::move(then)));
             } else {
-                auto result = work();
-                MainThread::Post(
-                    [owner = std::move(owner), then = std::move(then), result = std::move(result)]() mutable {
-                        if (IsOwnerAlive(owner)) {
-                            then(std::move(result));
-                        }
-                    });
+                MainThread::Post(BindToOwner(std::move(owner),
+                    [then = std::move(then), result = work()]() mutable { then(std::move(result)); }));
             }
         });
     }

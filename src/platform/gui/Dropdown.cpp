@@ -94,7 +94,7 @@ void Dropdown::Show()
         shieldCanvas.overrideSorting = true;
         shieldCanvas.sortOrder = baseOrder + LIST_SORT_ORDER - 1;
         shield.AddComponent<Image>(std::string(), render::CLEAR);
-        shield.AddComponent<Button>().onClick.AddListener([this] { Hide(); });
+        shield.AddComponent<Button>().onClick.AddListener(this, [this] { Hide(); });
         blocker = engine::Ref<engine::GameObject>(&shield);
     }
 
@@ -113,7 +113,7 @@ void Dropdown::Show()
         }
         if (auto toggle = row->GetComponent<Toggle>()) {
             toggle->SetIsOnWithoutNotify(i == value);
-            toggle->onValueChanged.AddListener([this, i](bool) {
+            toggle->onValueChanged.AddListener(this, [this, i](bool) {
                 Hide();
                 SetValue(i);
             });

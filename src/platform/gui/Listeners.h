@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Bind.h"
 #include "platform/engine/ThreadCheck.h"
 
 #include <cstddef>
@@ -10,16 +11,20 @@
 namespace platform::gui {
 
 // A widget event: listeners run in the order they were added. A listener added or removed
-// while the event runs takes effect from the next run.
+// while the event runs takes effect from the next run. Every listener has an owner and is
+// dropped once that owner is gone, so a widget that outlives whoever listens never calls into it.
 template <typename... Args>
 class Listeners {
 public:
     using Listener = std::function<void(Args...)>;
 
-    std::size_t AddListener(Listener listener)
+    // The id names the listener for RemoveListener.
+    template <typename F>
+    std::size_t AddListener(engine::Owner owner, F listener)
     {
         CLUB_ASSERT_MAIN_THREAD("Listeners::AddListener");
-        entries.push_back({++lastId, std::move(listener)});
+        std::erase_if(entries, [](const Entry& e) { return !e.owner.IsAlive(); });
+        entries.push_back({++lastId, owner, engine::BindToOwner(owner, std::move(listener))});
         return lastId;
     }
     void RemoveListener(std::size_t id)
@@ -39,6 +44,7 @@ public:
 private:
     struct Entry {
         std::size_t id;
+        engine::Owner owner;
         Listener listener;
     };
     std::vector<Entry> entries;

@@ -1,6 +1,7 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/engine/ThreadCheck.h"
@@ -131,20 +132,22 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
         CompleteLater(fetch, false);
         return;
     }
-    const std::weak_ptr<int> owner = alive;
     if (IsHttpAddress(source)) {
         auto get = net::HttpRequest::Get(source);
         get.timeout = FETCH_TIMEOUT;
-        // Delivered through the main-thread queue; the callback itself holds the service weakly.
-        request = http->Send(
-            std::move(get), [this, owner, fetch, fetchSource = source](const net::HttpClient::Outcome& response) {
-                if (owner.expired()) {
+        request = http->Send(std::move(get),
+            engine::BindToOwner(alive, [this, fetch, fetchSource = source](const net::HttpClient::Outcome& response) {
+                request = {};
+                if (!response || response->IsHttpError()) {
+                    Complete(fetch, fetchSource, std::nullopt);
                     return;
                 }
-                request = {};
-                const bool ok = response && !response->IsHttpError();
-                Complete(fetch, fetchSource, ok ? ParseFetchedValues(response->body) : std::nullopt);
-            });
+                // The body is the server's: parsed on a worker, never on the frame.
+                engine::Application::Current().GetTaskPool().Run(
+                    [body = response->body] { return ParseFetchedValues(body); }, alive,
+                    [this, fetch, fetchSource](
+                        std::optional<Values> values) { Complete(fetch, fetchSource, std::move(values)); });
+            }));
         return;
     }
     engine::Application::Current().GetTaskPool().Run(
@@ -152,18 +155,14 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
             const auto text = platform::storage::ReadWholeFile(fetchSource);
             return text ? ParseFetchedValues(*text) : std::nullopt;
         },
-        owner,
+        alive,
         [this, fetch, fetchSource = source](
             std::optional<Values> values) { Complete(fetch, fetchSource, std::move(values)); });
 }
 
 void RemoteConfigService::CompleteLater(std::uint64_t fetch, bool succeeded)
 {
-    engine::MainThread::Post([this, owner = std::weak_ptr<int>(alive), fetch, succeeded] {
-        if (!owner.expired()) {
-            Finish(fetch, succeeded);
-        }
-    });
+    engine::MainThread::Post(engine::BindToOwner(alive, [this, fetch, succeeded] { Finish(fetch, succeeded); }));
 }
 
 void RemoteConfigService::Complete(std::uint64_t fetch, const std::string& fetchSource, std::optional<Values> values)

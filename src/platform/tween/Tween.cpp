@@ -52,16 +52,9 @@ Tween& Tween::SetId(std::string value)
     return *this;
 }
 
-Tween& Tween::SetLink(std::weak_ptr<const void> owner)
+Tween& Tween::SetLink(engine::Owner owner)
 {
-    hasLinkOwner = true;
-    linkOwner = std::move(owner);
-    return *this;
-}
-
-Tween& Tween::SetLink(std::function<bool()> ownerAlive)
-{
-    linkAlive = std::move(ownerAlive);
+    link = std::move(owner);
     return *this;
 }
 
@@ -520,10 +513,7 @@ void Tween::FinishForward()
 
 bool Tween::LinkAlive() const
 {
-    if (hasLinkOwner && linkOwner.expired()) {
-        return false;
-    }
-    return !linkAlive || linkAlive();
+    return !link || link->IsAlive();
 }
 
 void Tween::KillSilently()
@@ -540,7 +530,6 @@ void Tween::Release()
     onComplete = nullptr;
     onRewind = nullptr;
     onKill = nullptr;
-    linkAlive = nullptr;
     ReleaseContent();
 }
 

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Bind.h"
 #include "platform/tween/Ease.h"
 
 namespace platform::tween {
@@ -67,9 +69,8 @@ public:
     Tween& SetIgnoreTimeScale(bool ignoreTimeScale);
     Tween& SetTarget(const void* target);
     Tween& SetId(std::string id);
-    // Binds the tween to its owner's lifetime. Either form may be set; both are checked.
-    Tween& SetLink(std::weak_ptr<const void> owner);
-    Tween& SetLink(std::function<bool()> ownerAlive);
+    // Binds the tween to its owner's lifetime (a scene object, or an object held by a shared_ptr).
+    Tween& SetLink(engine::Owner owner);
 
     // OnStart fires once, when the tween first moves (after its delay).
     Tween& OnStart(Callback callback);
@@ -170,9 +171,7 @@ private:
     Tween* parent = nullptr;
     const void* target = nullptr;
     std::string id;
-    bool hasLinkOwner = false;
-    std::weak_ptr<const void> linkOwner;
-    std::function<bool()> linkAlive;
+    std::optional<engine::Owner> link;
 
     Callback onStart;
     Callback onUpdate;

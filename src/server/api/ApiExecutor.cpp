@@ -10,6 +10,7 @@
 #include "core/util/ApplicationUtils.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineWait.h"
@@ -232,13 +233,11 @@ void ApiExecutor::OnAnswer(const std::shared_ptr<RetryableWebRequest>& request, 
         if (request->RetryAttempt <= maxAllowedRetries) {
             Log::DebugInfo("[API] Request failed due to UNAUTHORIZED: " + request->error() + ". Retrying "
                 + RetryCount(request->RetryAttempt, maxAllowedRetries));
-            platform::tween::TweenManager::Default().DelayedCall(
-                SECONDS_WAIT_TO_RETRY_UNAUTHORIZED, [self = Ref<ApiExecutor>(this), request, callback, dataReceiver] {
-                    if (self) {
-                        request->PrepareForRetry();
-                        self->ExecuteRequest(request->Id, request, callback, dataReceiver);
-                    }
-                });
+            platform::tween::TweenManager::Default().DelayedCall(SECONDS_WAIT_TO_RETRY_UNAUTHORIZED,
+                platform::engine::BindToOwner(this, [this, request, callback, dataReceiver] {
+                    request->PrepareForRetry();
+                    ExecuteRequest(request->Id, request, callback, dataReceiver);
+                }));
             return;
         }
         Log::DebugInfo("[API] Request failed due to UNAUTHORIZED: " + request->error() + ". No more retries.");
@@ -293,14 +292,10 @@ void ApiExecutor::ShowNoConnectivityPopup(
     // In the loading scene the player must be able to retry even while the tutorial is pending;
     // otherwise the request would wait unsent behind a popup that shows nothing.
     popup->showDuringTutorial = true;
-    popup->ShowConfirmation(
-        LocalizedText::Get("connectivity_error_message",
-            "Cannot connect to the server. Please check your connectivity and try again later"),
-        [self = Ref<ApiExecutor>(this), id, request, callback, dataReceiver] {
-            if (self) {
-                self->ExecuteRequest(id, request, callback, dataReceiver);
-            }
-        },
+    popup->ShowConfirmation(LocalizedText::Get("connectivity_error_message",
+                                "Cannot connect to the server. Please check your connectivity and try again later"),
+        platform::engine::BindToOwner(
+            this, [this, id, request, callback, dataReceiver] { ExecuteRequest(id, request, callback, dataReceiver); }),
         LocalizedText::Get("connectivity_error_retry_button", "Retry"), &ApplicationUtils::Minimize,
         LocalizedText::Get("connectivity_error_cancel_button", "Quit"), false);
 }
@@ -315,14 +310,9 @@ void ApiExecutor::ShowAnotherDevicePopup()
     if (!popup) {
         return;
     }
-    popup->ShowConfirmation(
-        LocalizedText::Get("multiple_sessions_confirmation_desc",
-            "You have another sesion opened in another device. Use this device instead?"),
-        [self = Ref<ApiExecutor>(this)] {
-            if (self) {
-                self->CloseOtherSessions();
-            }
-        },
+    popup->ShowConfirmation(LocalizedText::Get("multiple_sessions_confirmation_desc",
+                                "You have another sesion opened in another device. Use this device instead?"),
+        platform::engine::BindToOwner(this, [this] { CloseOtherSessions(); }),
         LocalizedText::Get("confirmation_popup_accept_button", "OK"), &ApplicationUtils::Minimize,
         LocalizedText::Get("confirmation_popup_exit_button", "Exit"), false);
 }

@@ -58,10 +58,8 @@ protected:
     template <class Work, class R>
     void Run(Work work, std::function<void(R)> then)
     {
-        // Deserializers live for the process; the token only satisfies the owner-bound run.
-        static const auto alive = std::make_shared<const bool>(true);
         platform::engine::Application::Current().GetTaskPool().Run(
-            std::move(work), std::weak_ptr<const bool>(alive), [then = std::move(then)](R result) {
+            std::move(work), life, [then = std::move(then)](R result) {
                 if (then) {
                     then(std::move(result));
                 }
@@ -79,4 +77,6 @@ private:
 
     std::string label;
     ReadFunction read;
+    // The owner of the results on their way back: a deserializer gone by then hands none.
+    std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };

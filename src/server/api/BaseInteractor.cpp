@@ -12,7 +12,7 @@ std::string BaseInteractor::GetInteractorLogName() const
 
 CallbackRef<IApiExecutorCallback> BaseInteractor::ExecutorCallback()
 {
-    return CallbackRef<IApiExecutorCallback>(this, std::weak_ptr<const void>(life));
+    return CallbackRef<IApiExecutorCallback>(this, life);
 }
 
 void BaseInteractor::OnSuccess()

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/engine/Bind.h"
 #include "platform/engine/Ref.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
-// A weak handle to whoever waits for an answer: a scene component (through its Ref), an object
-// held by a std::shared_ptr, or a plain object with a life token of its own. It reads empty once
-// that owner is gone, so a late answer never calls into freed memory.
+// Whoever waits for an answer, with its owner: a scene component (through its Ref), an object
+// held by a std::shared_ptr, or a target that names its owner. It reads empty once that owner is
+// gone, so a late answer never calls into freed memory.
 template <class I>
 class CallbackRef {
 public:
@@ -18,22 +19,21 @@ public:
 
     template <class T>
         requires std::is_convertible_v<T*, I*>
-    CallbackRef(platform::engine::Ref<T> target) : resolve([target] { return static_cast<I*>(target.Get()); })
+    CallbackRef(platform::engine::Ref<T> target) : CallbackRef(target.Get(), target)
     {}
 
     template <class T>
         requires std::is_convertible_v<T*, I*>
-    CallbackRef(const std::shared_ptr<T>& target) : CallbackRef(target.get(), std::weak_ptr<const void>(target))
+    CallbackRef(const std::shared_ptr<T>& target) : CallbackRef(target.get(), target)
     {}
 
-    CallbackRef(I* target, std::weak_ptr<const void> life)
-        : resolve([target, life = std::move(life)] { return life.expired() ? nullptr : target; })
-    {}
+    CallbackRef(I* target, platform::engine::Owner owner) : target(target), owner(std::move(owner)) {}
 
-    I* Get() const { return resolve ? resolve() : nullptr; }
+    I* Get() const { return owner.IsAlive() ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     I* operator->() const { return Get(); }
 
 private:
-    std::function<I*()> resolve;
+    I* target = nullptr;
+    platform::engine::Owner owner;
 };

@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
+#include "platform/engine/Bind.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -71,12 +72,11 @@ void RetryableWebRequest::SendRequest(platform::net::HttpClient& client)
         return;
     }
     transfer = std::make_shared<Transfer>();
-    std::weak_ptr<Transfer> target = transfer;
-    client.Send(*request, [target](const platform::net::HttpClient::Outcome& response) {
-        if (auto alive = target.lock()) {
-            alive->response = response;
-        }
-    });
+    client.Send(*request,
+        platform::engine::BindToOwner(
+            transfer, [target = transfer.get()](const platform::net::HttpClient::Outcome& response) {
+                target->response = response;
+            }));
 }
 
 bool RetryableWebRequest::IsDone() const

@@ -3,6 +3,7 @@
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
@@ -50,27 +51,27 @@ void StreamingAssetsLoader::LoadJsonAsynch(
 
 void StreamingAssetsLoader::LoadJson(const std::string& filePath, JsonCallback onLoadedCallback)
 {
-    platform::engine::Ref<StreamingAssetsLoader> self(this);
     if (filePath.find("://") != std::string::npos) {
         if (!http) {
             http = std::make_unique<platform::net::HttpClient>(
                 [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); });
         }
         http->Send(platform::net::HttpRequest::Get(filePath),
-            [self, filePath, onLoadedCallback = std::move(onLoadedCallback)](
-                const platform::net::HttpClient::Outcome& response) {
-                if (!response) {
-                    PlatformLog::Write(PlatformLog::Kind::ERROR,
-                        "[Streaming Asset Loader] Could not read " + filePath + ": " + response.GetError().message);
-                    return;
-                }
-                if (self && onLoadedCallback) {
-                    onLoadedCallback(response->body);
-                }
-            });
+            platform::engine::BindToOwner(this,
+                [filePath, onLoadedCallback = std::move(onLoadedCallback)](
+                    const platform::net::HttpClient::Outcome& response) {
+                    if (!response) {
+                        PlatformLog::Write(PlatformLog::Kind::ERROR,
+                            "[Streaming Asset Loader] Could not read " + filePath + ": " + response.GetError().message);
+                        return;
+                    }
+                    if (onLoadedCallback) {
+                        onLoadedCallback(response->body);
+                    }
+                }));
         return;
     }
-    platform::engine::Application::Current().GetTaskPool().Run([filePath] { return ReadTextFile(filePath); }, self,
+    platform::engine::Application::Current().GetTaskPool().Run([filePath] { return ReadTextFile(filePath); }, this,
         [filePath, onLoadedCallback = std::move(onLoadedCallback)](std::optional<std::string> text) {
             if (!text) {
                 PlatformLog::Write(PlatformLog::Kind::ERROR, "[Streaming Asset Loader] Could not read " + filePath);

@@ -111,18 +111,20 @@ void NotificationsManager::CheckPass()
             ++i;
             continue;
         }
-        const auto lateness = ServerNow() - scheduledEvents[i].FireAt;
-        const float expiration = scheduledEvents[i].ExpirationMinutes;
-        const bool inTime = expiration == 0.0f
-            || std::chrono::duration<double, std::ratio<60>>(lateness).count() < static_cast<double>(expiration);
-        if (inTime) {
-            // Copies: a handler may append to the list and move its elements.
-            const auto event = scheduledEvents[i].EventToFire;
-            const ScheduledAction callback = scheduledEvents[i].Callback;
-            TriggerEvent(*event);
-            callback();
-        }
+        // Out of the list before its handlers run: one that unschedules restarts the checker,
+        // and that pass must not find this moment again.
+        const ScheduledEventModel due = std::move(scheduledEvents[i]);
         scheduledEvents.erase(scheduledEvents.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto lateness = ServerNow() - due.FireAt;
+        const bool inTime = due.ExpirationMinutes == 0.0f
+            || std::chrono::duration<double, std::ratio<60>>(lateness).count()
+                < static_cast<double>(due.ExpirationMinutes);
+        if (inTime) {
+            TriggerEvent(*due.EventToFire);
+            due.Callback();
+            // Handlers may have removed entries before this one: look again from the start.
+            i = 0;
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ui/animation/FadeAndScaleAnimation.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TweenLink.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
@@ -38,7 +37,7 @@ void FadeAndScaleAnimation::SetUp()
     for (auto* sequence : {showSequence.get(), hideSequence.get()}) {
         sequence->SetAutoKill(false);
         sequence->Pause();
-        platform::engine::LinkTween(*sequence, Ref<FadeAndScaleAnimation>(this));
+        sequence->SetLink(this);
     }
     // The two short waits let the popup's first layout settle before it moves.
     showSequence->AppendInterval(SHOW_START).AppendInterval(0.001f);

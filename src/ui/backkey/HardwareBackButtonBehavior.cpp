@@ -5,7 +5,6 @@
 #include "core/text/LocalizedText.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/TweenLink.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
@@ -14,14 +13,13 @@
 #include <algorithm>
 
 using platform::engine::Application;
-using platform::engine::Ref;
 
 HardwareBackButtonBehavior::Entry HardwareBackButtonBehavior::MakeEntry(IDismissable& item)
 {
     Entry entry;
     entry.item = &item;
     if (auto* object = dynamic_cast<platform::engine::Object*>(&item)) {
-        entry.life = object->LifeToken();
+        entry.owner = platform::engine::Owner(object);
     }
     return entry;
 }
@@ -33,7 +31,7 @@ void HardwareBackButtonBehavior::Awake()
     allowExitApplication = false;
     auto guard = platform::tween::TweenManager::Default().DelayedCall(
         ALLOW_EXIT_DELAY_TIME, [this] { allowExitApplication = true; });
-    platform::engine::LinkTween(*guard, Ref<HardwareBackButtonBehavior>(this));
+    guard->SetLink(this);
 }
 
 void HardwareBackButtonBehavior::Update()

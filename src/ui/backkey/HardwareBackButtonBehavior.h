@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/engine/Bind.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 class IDismissable;
@@ -36,9 +36,9 @@ private:
     // has been destroyed, and an empty entry is never dismissed.
     struct Entry {
         IDismissable* item = nullptr;
-        std::shared_ptr<const platform::engine::Object::Life> life;
+        std::optional<platform::engine::Owner> owner;
 
-        bool Present() const { return item != nullptr && (!life || life->alive); }
+        bool Present() const { return item != nullptr && (!owner || owner->IsAlive()); }
     };
 
     static Entry MakeEntry(IDismissable& item);

@@ -7,7 +7,7 @@
 void ButtonRules::Awake()
 {
     if (!button) button = GetComponent<platform::gui::Button>();
-    if (button) button->onClick.AddListener([this] { ShowRules(); });
+    if (button) button->onClick.AddListener(this, [this] { ShowRules(); });
 }
 
 void ButtonRules::ShowRules()

@@ -34,8 +34,7 @@ void ConfirmationPopupController::Awake()
         cancelButtonText = cancelButton->GetGameObject().GetComponentInChildren<Label>(true);
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
     if (popupBehaviour) {
-        // Runs in the frame of the destruction, before the object is freed.
-        popupBehaviour->OnDismissCallback.AddListener([this] { OnDismissAction(); });
+        popupBehaviour->OnDismissCallback.AddListener(this, [this] { OnDismissAction(); });
     }
 }
 
@@ -69,7 +68,7 @@ void ConfirmationPopupController::BindButton(Button& button, Action action)
 {
     // Once the popup is closing, a further click (during the hide animation) runs nothing:
     // every button action runs at most once, and none after a close from the background.
-    button.onClick.AddListener([behaviour = popupBehaviour, action = std::move(action)] {
+    button.onClick.AddListener(this, [behaviour = popupBehaviour, action = std::move(action)] {
         if (!behaviour || behaviour->IsDismissing()) {
             return;
         }

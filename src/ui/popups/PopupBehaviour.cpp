@@ -3,6 +3,7 @@
 #include "core/locator/CameraManager.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -27,7 +28,7 @@ void PopupBehaviour::Awake()
         canvas->camera = Core::cameraManager->PopupCamera;
     }
     for (auto& button : {backgroundBlurButton, closeButton}) {
-        if (button) button->onClick.AddListener([this] { OnCloseButton(); });
+        if (button) button->onClick.AddListener(this, [this] { OnCloseButton(); });
     }
     SetCancelable(cancelable);
     if (showOnCreated) {
@@ -62,7 +63,7 @@ void PopupBehaviour::Dismiss()
         backgroundBlurButton->GetGameObject().SetActive(false);
     }
     if (fadeAndScaleAnimation) {
-        fadeAndScaleAnimation->StartHideAnimation([this] { FinishDismiss(); });
+        fadeAndScaleAnimation->StartHideAnimation(platform::engine::BindToOwner(this, [this] { FinishDismiss(); }));
     } else {
         FinishDismiss();
     }
@@ -70,10 +71,11 @@ void PopupBehaviour::Dismiss()
 
 void PopupBehaviour::FinishDismiss()
 {
-    // The object is gone once destroyed; the callbacks must outlive it.
+    // Before the destruction, so that listeners owned by the popup's own components still hear it;
+    // a copy, since a listener may destroy the popup.
     auto callbacks = OnDismissCallback;
-    DestroyAction();
     callbacks.Invoke();
+    DestroyAction();
 }
 
 void PopupBehaviour::DestroyAction()

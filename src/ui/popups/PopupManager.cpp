@@ -39,7 +39,7 @@ Ref<GameObject> PopupManager::CreatePopup(const Template& popupTemplate, const A
     }
     if (dismissCallback) {
         if (auto behaviour = popup->GetComponent<PopupBehaviour>()) {
-            behaviour->OnDismissCallback.AddListener(std::move(dismissCallback));
+            behaviour->OnDismissCallback.AddListener(this, std::move(dismissCallback));
         }
     }
     return popup;
@@ -48,7 +48,7 @@ Ref<GameObject> PopupManager::CreatePopup(const Template& popupTemplate, const A
 void PopupManager::AddSecondaryScreenViewPopDismissCallback(GameObject& popup)
 {
     if (auto behaviour = popup.GetComponent<PopupBehaviour>()) {
-        behaviour->OnDismissCallback.AddListener([] {
+        behaviour->OnDismissCallback.AddListener(this, [] {
             if (Core::analyticsScreenViews) Core::analyticsScreenViews->PopSecondaryScreen();
         });
     }

@@ -4,7 +4,6 @@
 #include "core/log/Log.h"
 #include "core/text/LocalizedText.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TweenLink.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
@@ -49,7 +48,7 @@ void ToastController::EnsureSequence()
     sequence = tweens.CreateSequence();
     sequence->SetAutoKill(false);
     sequence->Pause();
-    platform::engine::LinkTween(*sequence, Ref<ToastController>(this));
+    sequence->SetLink(this);
     sequence->Append(fadeTo(1.0f)).AppendInterval(autodismissTime).Append(fadeTo(0.0f));
 }
 

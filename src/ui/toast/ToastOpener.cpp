@@ -8,7 +8,7 @@
 void ToastOpener::Awake()
 {
     if (auto button = GetComponent<platform::gui::Button>()) {
-        button->onClick.AddListener([this] { ShowToast(); });
+        button->onClick.AddListener(this, [this] { ShowToast(); });
     }
 }
 

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 using namespace platform::engine;
 using engine_test::Log;
 using engine_test::Recorder;
@@ -36,7 +40,49 @@ private:
     Log& log;
 };
 
+struct RowSettings {
+    std::string title;
+    int count = 0;
+};
+
+// Keeps what it was built from, the way components keep their configuration.
+class Row : public Component {
+public:
+    Row(const std::string& name, const RowSettings& settings) : name(name), settings(settings) {}
+    std::string name;
+    RowSettings settings;
+};
+
+// The arguments are locals, by reference, gone before the template is used.
+Template RowTemplate()
+{
+    std::string name = "a name long enough to live on the heap";
+    RowSettings settings{"a title long enough to live on the heap", 3};
+    return Node("Rows",
+        {
+            Node("Plain").Add<Row>(name, settings),
+            Node("Configured").Add<Row>([](Row& row) { row.settings.count += 1; }, name, settings),
+        });
+}
+
 } // namespace
+
+TEST(Template, NodeArgumentsAreCopiedAndOutliveTheirLocals)
+{
+    Application app;
+    const Template rows = RowTemplate();
+    for (int copy = 0; copy < 2; ++copy) {
+        SCOPED_TRACE(copy);
+        Ref<GameObject> root = Instantiate(rows);
+        for (const auto& [part, count] : {std::pair{"Plain", 3}, std::pair{"Configured", 4}}) {
+            Ref<Row> row = root->Find(part)->GetComponent<Row>();
+            ASSERT_TRUE(row) << part;
+            EXPECT_EQ(row->name, "a name long enough to live on the heap");
+            EXPECT_EQ(row->settings.title, "a title long enough to live on the heap");
+            EXPECT_EQ(row->settings.count, count);
+        }
+    }
+}
 
 TEST(Template, InstantiateWakesTheWholeBuiltTreeAtOnceAndStartsBeforeTheNextUpdate)
 {
@@ -45,10 +91,11 @@ TEST(Template, InstantiateWakesTheWholeBuiltTreeAtOnceAndStartsBeforeTheNextUpda
     GameObject& canvas = *GameObject::Create("Canvas");
     Template panel = Node("Panel",
         {
-            Node("Content", {Node("Title").Add<Recorder>([](Recorder& r) { r.logFrames = false; }, log, "title")}),
-            Node("Hidden").Inactive().Add<Recorder>(log, "hidden"),
+            Node("Content",
+                {Node("Title").Add<Recorder>([](Recorder& r) { r.logFrames = false; }, std::ref(log), "title")}),
+            Node("Hidden").Inactive().Add<Recorder>(std::ref(log), "hidden"),
         })
-                         .Add<PanelController>([](PanelController& c) { c.title = "Squad"; }, log);
+                         .Add<PanelController>([](PanelController& c) { c.title = "Squad"; }, std::ref(log));
 
     Ref<GameObject> instance = Instantiate(panel, canvas);
     log.push_back("returned");
@@ -69,7 +116,7 @@ TEST(Template, SceneBuildersAndNestedTemplatesWakeOnlyAfterTheOuterBuild)
 {
     Log log;
     Application app;
-    Template row = Node("Row").Add<Recorder>([](Recorder& r) { r.logFrames = false; }, log, "row");
+    Template row = Node("Row").Add<Recorder>([](Recorder& r) { r.logFrames = false; }, std::ref(log), "row");
     app.GetSceneManager().RegisterScene("List", [&](Scene& scene) {
         GameObject& list = scene.CreateRoot("List");
         list.AddComponent<Recorder>(log, "list").logFrames = false;

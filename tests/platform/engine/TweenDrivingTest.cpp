@@ -1,7 +1,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TweenLink.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 
@@ -55,7 +54,7 @@ TEST(TweenDriving, LinkedTweenDiesWithItsObjectAndAppEndKillsTheRest)
         bool completed = false;
         auto tween = Move(linked, 1.0f);
         tween->OnComplete([&completed] { completed = true; });
-        LinkTween(*tween, object);
+        tween->SetLink(object);
         Move(loose, 10.0f);
         app.Advance(0.25);
         Object::Destroy(object);

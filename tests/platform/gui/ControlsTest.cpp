@@ -32,9 +32,9 @@ TEST_F(ControlsTest, ButtonRunsListenersInOrderAndReportsItsLook)
     auto button = ui::Part<Button>(*root, "Ok");
     std::vector<std::string> calls;
     std::vector<Selectable::State> looks;
-    button->onClick.AddListener([&] { calls.push_back("close"); });
-    std::size_t second = button->onClick.AddListener([&] { calls.push_back("never"); });
-    button->onClick.AddListener([&] { calls.push_back("act"); });
+    button->onClick.AddListener(button, [&] { calls.push_back("close"); });
+    std::size_t second = button->onClick.AddListener(button, [&] { calls.push_back("never"); });
+    button->onClick.AddListener(button, [&] { calls.push_back("act"); });
     button->onClick.RemoveListener(second);
     button->transition = [&](Selectable&, Selectable::State s) { looks.push_back(s); };
 
@@ -61,7 +61,7 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn)
     a->SetGroup(&group);
     b->SetGroup(&group);
     std::vector<bool> changesOfA;
-    a->onValueChanged.AddListener([&](bool on) { changesOfA.push_back(on); });
+    a->onValueChanged.AddListener(a, [&](bool on) { changesOfA.push_back(on); });
 
     Tap(CenterOf(*root, "A"));
     EXPECT_TRUE(a->IsOn());
@@ -86,7 +86,7 @@ TEST_F(ControlsTest, SliderFollowsThePointerInWholeSteps)
     slider->maxValue = 10;
     slider->wholeNumbers = true;
     std::vector<float> values;
-    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    slider->onValueChanged.AddListener(slider, [&](float v) { values.push_back(v); });
 
     Tap({40 + 330, 120});
     EXPECT_EQ(slider->Value(), 3.0f);
@@ -117,8 +117,8 @@ TEST_F(ControlsTest, InputFieldTypesThroughValidatorsAndKeyboard)
         [](const std::string&, int, char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? c : 0; });
     std::vector<std::string> changes;
     std::vector<std::string> ends;
-    field->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
-    field->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+    field->onValueChanged.AddListener(field, [&](const std::string& t) { changes.push_back(t); });
+    field->onEndEdit.AddListener(field, [&](const std::string& t) { ends.push_back(t); });
 
     // Typing before the field is focused goes nowhere.
     EventSystem::Dispatch({InputEvent::Type::TEXT, 0, {}, "x"});
@@ -151,7 +151,7 @@ TEST_F(ControlsTest, DropdownOpensItsTemplateAndPicks)
     auto dropdown = ui::Part<Dropdown>(*root, "Language");
     dropdown->AddOptions({"English", "Deutsch", "Español"});
     std::vector<int> picked;
-    dropdown->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
+    dropdown->onValueChanged.AddListener(dropdown, [&](int v) { picked.push_back(v); });
     EXPECT_EQ(ui::Part<Label>(*root, "Language/Label")->Text(), "English");
     EXPECT_FALSE(root->Find("Language/Template")->ActiveSelf());
 

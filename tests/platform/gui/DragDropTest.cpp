@@ -95,8 +95,8 @@ TEST_F(DragDropTest, ScrollViewTakesDragsThatStartOnItsButtons)
         });
     auto root = Build(ui::Screen("Canvas", {list}));
     auto scroll = ui::Part<ScrollView>(*root, "List");
-    ui::Part<Button>(*root, "List/Viewport/Content/Row 0")->onClick.AddListener([&] { ++clicks; });
-    scroll->onValueChanged.AddListener([&](math::Vec2 p) { positions.push_back(p); });
+    ui::Part<Button>(*root, "List/Viewport/Content/Row 0")->onClick.AddListener(*root, [&] { ++clicks; });
+    scroll->onValueChanged.AddListener(scroll, [&](math::Vec2 p) { positions.push_back(p); });
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 
     Tap({200, 300});

@@ -21,7 +21,7 @@ protected:
     {
         engine::Node node = ui::ButtonNode(name, rect, "");
         node.Do([this, name](engine::GameObject& object) {
-            object.GetComponent<Button>()->onClick.AddListener([this, name] { clicks.push_back(name); });
+            object.GetComponent<Button>()->onClick.AddListener(object, [this, name] { clicks.push_back(name); });
         });
         return node;
     }

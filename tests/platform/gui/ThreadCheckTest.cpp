@@ -21,12 +21,12 @@ TEST_F(WidgetThreadCheckDeathTest, WidgetMutatorsAbortOffTheMainThread)
     RectTransform* rect = root->GetComponent<RectTransform>().Get();
     ASSERT_NE(rect, nullptr);
     Listeners<int> listeners;
-    listeners.AddListener([](int) {});
+    listeners.AddListener(rect, [](int) {});
     const struct {
         const char* operation;
         std::function<void()> run;
     } cases[] = {
-        {"Listeners::AddListener", [&] { listeners.AddListener([](int) {}); }},
+        {"Listeners::AddListener", [&] { listeners.AddListener(rect, [](int) {}); }},
         {"Listeners::Invoke", [&] { listeners.Invoke(1); }},
         {"RectTransform::SetPivot",
             [rect] {

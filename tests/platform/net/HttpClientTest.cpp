@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
-#include "platform/net/BindToOwner.h"
 
+#include "platform/engine/Bind.h"
 #include "support/DeliveryQueue.h"
 #include "support/FakeGameServerTest.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::net::BindToOwner;
+using platform::engine::BindToOwner;
 using platform::net::HttpClient;
 using platform::net::HttpRequest;
 using platform::net::HttpResponse;
@@ -267,7 +267,7 @@ TEST_F(HttpClientTest, OwnerBoundCallbackRunsOnlyWhileTheOwnerLives)
         auto owner = std::make_shared<Owner>();
         std::weak_ptr<Owner> watch = owner;
         client->Send(HttpRequest::Get(Api("req=time_synchronization")),
-            BindToOwner(watch, [](Owner& self, const Outcome&) { ++self.answers; }));
+            BindToOwner(watch, [self = owner.get()](const Outcome&) { ++self->answers; }));
         ASSERT_TRUE(queue.WaitForTasks(1));
         if (!ownerKept) {
             owner.reset();

@@ -137,30 +137,21 @@ TEST(TweenManagerTest, RestartAndCompleteFromInsideTheirOwnCallbacks)
     EXPECT_FALSE(sequence->IsActive());
 }
 
+// A tween linked to a scene object is covered with the engine (TweenDrivingTest).
 TEST(TweenManagerTest, LinkedTweensDieSilentlyWithTheirOwner)
 {
-    enum class Link { WEAK_POINTER, FUNCTION };
-    for (Link link : {Link::WEAK_POINTER, Link::FUNCTION}) {
-        SCOPED_TRACE(static_cast<int>(link));
-        TweenFixture f;
-        auto owner = std::make_shared<int>(0);
-        bool alive = true;
-        auto tween = f.ValueTo(1.0f, 1.0f);
-        tween->OnUpdate(f.Note("update")).OnComplete(f.Note("complete")).OnKill(f.Note("kill"));
-        if (link == Link::WEAK_POINTER) {
-            tween->SetLink(std::weak_ptr<const void>(owner));
-        } else {
-            tween->SetLink([&alive] { return alive; });
-        }
-        f.Step(0.25f);
-        owner.reset();
-        alive = false;
-        f.Step(0.25f);
-        EXPECT_EQ(f.log, (Log{"update"}));
-        EXPECT_FALSE(tween->IsActive());
-        EXPECT_FLOAT_EQ(f.value, 0.25f);
-        EXPECT_EQ(f.manager.ActiveCount(), 0u);
-    }
+    TweenFixture f;
+    auto owner = std::make_shared<int>(0);
+    auto tween = f.ValueTo(1.0f, 1.0f);
+    tween->OnUpdate(f.Note("update")).OnComplete(f.Note("complete")).OnKill(f.Note("kill"));
+    tween->SetLink(owner);
+    f.Step(0.25f);
+    owner.reset();
+    f.Step(0.25f);
+    EXPECT_EQ(f.log, (Log{"update"}));
+    EXPECT_FALSE(tween->IsActive());
+    EXPECT_FLOAT_EQ(f.value, 0.25f);
+    EXPECT_EQ(f.manager.ActiveCount(), 0u);
 }
 
 TEST(TweenManagerTest, KillByTargetAndId)

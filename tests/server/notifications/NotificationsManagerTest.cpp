@@ -6,12 +6,15 @@
 #include "core/time/DateUtils.h"
 #include "platform/device/LocalClock.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "server/notifications/NotificationsManager.h"
 
 #include <chrono>
 #include <gmock/gmock.h>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono;
@@ -20,6 +23,23 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
+
+using platform::engine::GameObject;
+using platform::engine::Ref;
+
+// What schedules a follow-up action: a scene component, or an object held by a shared_ptr.
+class Trigger : public platform::engine::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Fired() { log->push_back("callback"); }
+    void Other() {}
+};
+
+struct SharedTrigger {
+    std::vector<std::string>* log = nullptr;
+    void Fired() { log->push_back("callback"); }
+    void Other() {}
+};
 
 class NotificationsManagerTest : public CoreFixture {
 protected:
@@ -168,19 +188,77 @@ TEST_F(NotificationsManagerTest, AMomentScheduledByAHandlerIsExaminedInTheSamePa
     Core::events->Unsubscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
 }
 
-TEST_F(NotificationsManagerTest, CallbacksRunAfterTheirEventAndNameTheirEntry)
+// A handler that cancels a pending moment restarts the checker from inside the pass.
+TEST_F(NotificationsManagerTest, AHandlerThatUnschedulesRaisesItsEventOnce)
 {
-    struct Owner {
+    struct Canceller {
+        NotificationsManager* manager;
         std::vector<std::string>* log;
-        void Fired() { log->push_back("callback"); }
-        void Other() {}
-    } owner{&raised};
-    manager->ScheduleEvent<NextMatchTimeArrives>(now + seconds{1}, 1450, ScheduledAction::Of<&Owner::Fired>(&owner));
-    manager->UnscheduleEvent(NextMatchTimeArrives{}, ScheduledAction::Of<&Owner::Other>(&owner));
-    manager->UnscheduleEvent(NextMatchTimeArrives{});
-    ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
-    Pass(1.5);
-    EXPECT_THAT(raised, ElementsAre("match", "callback"));
+        bool cancelOwnType = false;
+        bool cancelled = false;
+        void OnSeason(SeasonStatusChangeTimeArrives)
+        {
+            log->push_back("season");
+            if (std::exchange(cancelled, true)) {
+                return;
+            }
+            if (cancelOwnType) {
+                manager->UnscheduleEvent(SeasonStatusChangeTimeArrives{});
+            } else {
+                manager->UnscheduleEvent(NextScoutingTimeFinished{});
+            }
+        }
+    };
+    for (const bool cancelOwnType : {false, true}) {
+        SCOPED_TRACE(cancelOwnType);
+        Pass(1.0);
+        raised.clear();
+        Canceller canceller{manager, &raised, cancelOwnType};
+        const DateTime start = now;
+        Core::events->Subscribe(EventSystems::Callback<&Canceller::OnSeason>(&canceller));
+        manager->ScheduleEvent<NextScoutingTimeFinished>(start + seconds{5}, 240);
+        manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(start + seconds{10}, 240);
+        manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(start - seconds{1}, 240);
+        Pass(0.5);
+        EXPECT_THAT(raised, ElementsAre("season"));
+        // The moment being raised is no longer pending: the handler cancels another one.
+        ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
+        EXPECT_EQ(manager->ScheduledEvents()[0].FireAt, start + (cancelOwnType ? seconds{5} : seconds{10}));
+        Core::events->Unsubscribe(EventSystems::Callback<&Canceller::OnSeason>(&canceller));
+        manager->UnscheduleEvent(NextScoutingTimeFinished{});
+        manager->UnscheduleEvent(SeasonStatusChangeTimeArrives{});
+    }
+}
+
+TEST_F(NotificationsManagerTest, CallbacksRunAfterTheirEventWhileTheirOwnerLivesAndNameTheirEntry)
+{
+    for (const bool onComponent : {true, false}) {
+        for (const bool ownerKept : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "component " << onComponent << ", kept " << ownerKept);
+            raised.clear();
+            Ref<GameObject> object = GameObject::Create("Trigger");
+            Trigger& component = object->AddComponent<Trigger>();
+            auto shared = std::make_shared<SharedTrigger>();
+            component.log = shared->log = &raised;
+            const ScheduledAction fired = onComponent ? ScheduledAction::Of<&Trigger::Fired>(&component)
+                                                      : ScheduledAction::Of<&SharedTrigger::Fired>(shared);
+            const ScheduledAction other = onComponent ? ScheduledAction::Of<&Trigger::Other>(&component)
+                                                      : ScheduledAction::Of<&SharedTrigger::Other>(shared);
+            manager->ScheduleEvent<NextMatchTimeArrives>(now + seconds{1}, 1450, fired);
+            manager->UnscheduleEvent(NextMatchTimeArrives{}, other);
+            manager->UnscheduleEvent(NextMatchTimeArrives{});
+            ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
+            if (!ownerKept) {
+                GameObject::Destroy(object);
+                shared.reset();
+            }
+            Pass(1.5);
+            const std::vector<std::string> expected
+                = ownerKept ? std::vector<std::string>{"match", "callback"} : std::vector<std::string>{"match"};
+            EXPECT_EQ(raised, expected);
+            GameObject::Destroy(object);
+        }
+    }
 }
 
 } // namespace

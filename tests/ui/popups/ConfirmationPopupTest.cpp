@@ -88,7 +88,7 @@ TEST_F(ConfirmationPopupTest, ButtonClosesThePopupThenRunsItsActionOnce)
 {
     auto popup = Make();
     int dismissals = 0;
-    popup->popupBehaviour->OnDismissCallback.AddListener([&dismissals] { ++dismissals; });
+    popup->popupBehaviour->OnDismissCallback.AddListener(popup, [&dismissals] { ++dismissals; });
     popup->ShowConfirmation("Hi", accept, cancel);
     Frame();
 

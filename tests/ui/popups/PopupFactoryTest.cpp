@@ -32,7 +32,7 @@ protected:
     {
         Log::DebugInfo("[Test] controller created");
         GetComponent<PopupBehaviour>()->OnDismissCallback.AddListener(
-            [] { Log::DebugInfo("[Test] own dismiss action"); });
+            this, [] { Log::DebugInfo("[Test] own dismiss action"); });
     }
 };
 
