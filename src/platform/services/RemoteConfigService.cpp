@@ -3,11 +3,11 @@
 #include "platform/net/HttpClient.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
+#include "platform/storage/WriteFileAtomically.h"
 
 #include <condition_variable>
 #include <deque>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace platform::services {
@@ -195,7 +195,11 @@ std::optional<std::string> RemoteConfigService::ReadSource(const std::string& fe
         }
         return get ? get(fetchSource) : std::nullopt;
     }
-    return platform::storage::ReadWholeFile(fetchSource);
+    auto text = platform::storage::ReadWholeFile(fetchSource);
+    if (!text) {
+        return std::nullopt;
+    }
+    return std::move(text).Value();
 }
 
 void RemoteConfigService::ActivateAsync()
@@ -228,11 +232,9 @@ void RemoteConfigService::WaitForIdle()
 void RemoteConfigService::Save() const
 {
     // A state that cannot be written only costs the cache: the next start fetches again.
-    std::error_code ignored;
-    std::filesystem::create_directories(stateFile.parent_path(), ignored);
     const nlohmann::json root = {{"fetched", fetched}, {"active", active}};
-    std::ofstream out(stateFile, std::ios::binary | std::ios::trunc);
-    out << root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    [[maybe_unused]] const auto written = platform::storage::WriteFileAtomically(
+        stateFile, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 } // namespace platform::services

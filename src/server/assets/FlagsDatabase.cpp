@@ -124,7 +124,7 @@ FlagDesign NeutralDesign()
 FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
 {
     nlohmann::json designs
-        = nlohmann::json::parse(platform::storage::ReadWholeFile(designsFile).value_or(""), nullptr, false);
+        = nlohmann::json::parse(platform::storage::ReadWholeFile(designsFile).ValueOr(""), nullptr, false);
     if (!designs.is_object()) {
         platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING,
             "[Streaming Asset Loader] Could not read the flag designs " + designsFile.string());
