@@ -36,18 +36,21 @@ std::string LocalizationManager::GetString(std::string_view key, std::string_vie
     return found != pairs->Translations.end() ? found->second : std::string(defaultValue);
 }
 
-void LocalizationManager::LoadStrings(const std::string& jsonString)
+void LocalizationManager::LoadStrings(const std::string& jsonString, std::string_view source)
 {
     std::unique_ptr<LocalizationPairs> loaded;
     if (!IsBlankText(jsonString)) {
         const auto root = nlohmann::json::parse(jsonString, nullptr, false);
         if (!root.is_object()) {
+            Log::Warning("[Localization] " + std::string(source) + " is not a JSON object of texts; it is not loaded");
             return;
         }
         loaded = std::make_unique<LocalizationPairs>();
         for (const auto& [key, value] : root.items()) {
             if (!value.is_string()) {
-                return;
+                Log::Warning(
+                    "[Localization] " + std::string(source) + ": the key " + key + " is not a text; it is left out");
+                continue;
             }
             loaded->Translations.emplace(key, value.get<std::string>());
         }
@@ -101,9 +104,11 @@ void LocalizationManager::LoadLocalLanguageFile(std::string_view languageCode)
     }
     // A manager replaced in Core meanwhile no longer takes the text.
     std::weak_ptr<LocalizationManager> self = weak_from_this();
-    loader->LoadJsonAsynch(std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName, [self](const std::string& text) {
-        if (const auto manager = self.lock()) {
-            manager->LoadStrings(text);
-        }
-    });
+    const std::string source = std::string(JSON_LANGUAGES_RELATIVE_PATH) + "/" + fileName;
+    loader->LoadJsonAsynch(
+        std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName, [self, source](const std::string& text) {
+            if (const auto manager = self.lock()) {
+                manager->LoadStrings(text, source);
+            }
+        });
 }
