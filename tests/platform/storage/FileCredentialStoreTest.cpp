@@ -60,6 +60,12 @@ TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
                 return true;
             },
             false},
+        {"file replaced by a FIFO",
+            [](const auto& folder) {
+                std::filesystem::remove(folder / "OAUTH_TOKEN");
+                return ::mkfifo((folder / "OAUTH_TOKEN").c_str(), 0600) == 0;
+            },
+            false},
     };
     for (const auto& tamper : tampers) {
         SCOPED_TRACE(tamper.what);
@@ -76,6 +82,17 @@ TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
         EXPECT_NE(logged.find("refusing"), std::string::npos);
         EXPECT_EQ(logged.find(SECRET), std::string::npos);
     }
+}
+
+TEST_F(FileCredentialStoreTest, ATokenFileAboveItsCapIsNotRead)
+{
+    FileCredentialStore store(Folder());
+    ASSERT_TRUE(store.Write("OAUTH_TOKEN", std::string(64 * 1024, 't')));
+    EXPECT_TRUE(store.Read("OAUTH_TOKEN").Ok());
+    ASSERT_TRUE(store.Write("OAUTH_TOKEN", std::string(64 * 1024 + 1, 't')));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Read("OAUTH_TOKEN").Ok());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
 }
 
 } // namespace
