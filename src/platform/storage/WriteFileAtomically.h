@@ -2,6 +2,7 @@
 
 #include "platform/base/Result.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 #include <sys/types.h>
