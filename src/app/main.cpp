@@ -1,6 +1,7 @@
 #include "core/locator/Core.h"
 #include "platform/device/AppInfo.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CommandLine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RealClock.h"
 #include "platform/engine/Template.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -44,18 +47,17 @@ void BuildRootScreen()
 
 int Run(int argc, char** argv)
 {
-    long frames = -1;
-    platform::gui::UiHost::Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            options.screenshotPath = argv[++i];
-        } else if (arg == "--offscreen") {
-            options.offscreen = true;
-        }
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto commandLine = platform::engine::CommandLine::Parse(arguments);
+    if (!commandLine) {
+        std::fprintf(stderr, "club-client: %s\n%s\n", commandLine.GetError().message.c_str(),
+            std::string(platform::engine::CommandLine::USAGE).c_str());
+        return 2;
     }
+    const long frames = commandLine->frames;
+    platform::gui::UiHost::Options options;
+    options.screenshotPath = commandLine->screenshotPath;
+    options.offscreen = commandLine->offscreen;
     // The screenshot shows the state after the last frame asked for, else the first frame.
     options.screenshotFrame = frames > 0 ? frames : 1;
 
@@ -73,7 +75,9 @@ int Run(int argc, char** argv)
     std::signal(SIGTERM, RequestQuit);
     app.Run(frames, host->FramesPerSecond());
     running = nullptr;
-    if (!options.screenshotPath.empty() && !host->ScreenshotWritten()) return 1;
+    if (!options.screenshotPath.empty() && !host->ScreenshotWritten()) {
+        return 1;
+    }
     return 0;
 }
 

@@ -20,11 +20,12 @@ protected:
         static const bool resettable = (AddInstanceReset([] { instance = {}; }), true);
         (void)resettable;
         if (persist) {
-            platform::engine::Object::DontDestroyOnLoad(GetGameObject());
+            // A duplicate stays in its own scene: marking it would carry that scene's root along.
             if (instance) {
                 platform::engine::Object::Destroy(GetGameObject());
                 return;
             }
+            platform::engine::Object::DontDestroyOnLoad(GetGameObject());
         }
         instance = static_cast<T*>(this);
         OnSingletonReady();

@@ -4,6 +4,7 @@
 #include "platform/json/BoundedParse.h"
 #include "platform/storage/ReadWholeFile.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -12,6 +13,8 @@
 #include <system_error>
 
 namespace {
+
+constexpr std::size_t SETTINGS_CAP = 1024 * 1024;
 
 std::filesystem::path EnvPath(const char* name)
 {
@@ -63,8 +66,12 @@ ClientSettings ClientSettings::Load()
 
 ClientSettings ClientSettings::Read(const std::filesystem::path& path)
 {
-    const auto text = platform::storage::ReadWholeFile(path);
+    const auto text = platform::storage::ReadWholeFile(path, SETTINGS_CAP);
     if (!text) {
+        // A missing file is the normal case without a server; anything else is worth a word.
+        if (text.GetError().code != ENOENT) {
+            Log::Warning("[Settings] " + text.GetError().message + "; running without deployment settings");
+        }
         return {};
     }
     auto settings = Parse(*text);

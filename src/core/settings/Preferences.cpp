@@ -136,17 +136,24 @@ platform::storage::ICredentialStore& Preferences::Credentials()
 
 void Preferences::Set(PrefKey key, std::string_view value)
 {
-    if (key == PrefKey::OAUTH_TOKEN) {
-        Credentials().Write(KeyName(key), value);
-        return;
+    const auto written
+        = key == PrefKey::OAUTH_TOKEN ? Credentials().Write(KeyName(key), value) : store->Set(KeyName(key), value);
+    if (!written) {
+        Log::Warning("[PREFERENCES] The key " + std::string(KeyName(key))
+            + " could not be stored: " + written.GetError().message);
     }
-    store->Set(KeyName(key), value);
 }
 
 std::string Preferences::Get(PrefKey key)
 {
-    const std::optional<std::string> value
-        = key == PrefKey::OAUTH_TOKEN ? Credentials().Read(KeyName(key)) : store->Get(KeyName(key));
+    std::optional<std::string> value;
+    if (key == PrefKey::OAUTH_TOKEN) {
+        if (auto read = Credentials().Read(KeyName(key))) {
+            value = std::move(read).Value();
+        }
+    } else {
+        value = store->Get(KeyName(key));
+    }
     if (!value) {
         Log::DebugInfo("[PREFERENCES] The key " + std::string(KeyName(key))
             + " does not exist in the preferences store, a default value is returned");

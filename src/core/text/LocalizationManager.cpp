@@ -38,9 +38,9 @@ std::string LocalizationManager::GetString(std::string_view key, std::string_vie
     return found != pairs->Translations.end() ? found->second : std::string(defaultValue);
 }
 
-void LocalizationManager::LoadStrings(const std::string& jsonString)
+void LocalizationManager::LoadStrings(const std::string& jsonString, std::string_view source)
 {
-    auto loaded = ParseStrings(jsonString);
+    auto loaded = ParseStrings(jsonString, source);
     if (!loaded) {
         return;
     }
@@ -51,7 +51,7 @@ void LocalizationManager::LoadStrings(const std::string& jsonString)
     }
 }
 
-std::optional<LocalizationPairs> LocalizationManager::ParseStrings(std::string_view jsonString)
+std::optional<LocalizationPairs> LocalizationManager::ParseStrings(std::string_view jsonString, std::string_view source)
 {
     LocalizationPairs loaded;
     if (IsBlankText(jsonString)) {
@@ -59,11 +59,14 @@ std::optional<LocalizationPairs> LocalizationManager::ParseStrings(std::string_v
     }
     const auto root = platform::json::ParseBounded(jsonString);
     if (!root || !root->is_object()) {
+        Log::Warning("[Localization] " + std::string(source) + " is not a JSON object of texts; it is not loaded");
         return std::nullopt;
     }
     for (const auto& [key, value] : root->items()) {
         if (!value.is_string()) {
-            return std::nullopt;
+            Log::Warning(
+                "[Localization] " + std::string(source) + ": the key " + key + " is not a text; it is left out");
+            continue;
         }
         loaded.Translations.emplace(key, value.get<std::string>());
     }
@@ -112,5 +115,7 @@ void LocalizationManager::LoadLocalLanguageFile(std::string_view languageCode)
     }
     // A manager replaced in Core meanwhile no longer takes the text.
     loader->LoadJsonAsynch(std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName,
-        platform::engine::BindToOwner(weak_from_this(), [this](const std::string& text) { LoadStrings(text); }));
+        platform::engine::BindToOwner(weak_from_this(),
+            [this, source = std::string(JSON_LANGUAGES_RELATIVE_PATH) + "/" + fileName](
+                const std::string& text) { LoadStrings(text, source); }));
 }

@@ -20,11 +20,14 @@ public:
     void Initialize();
     void RetrieveLanguageFile(std::string_view languageCode);
     void LoadLocalLanguageFile(std::string_view languageCode);
-    // Replaces the whole table with a language file's text and announces the change.
-    void LoadStrings(const std::string& jsonString);
+    // Replaces the whole table with a language file's text and announces the change. A text that
+    // is not a JSON object changes nothing; keys whose value is not a text are left out. Both are
+    // reported under `source`, the file's name.
+    void LoadStrings(const std::string& jsonString, std::string_view source = "language text");
     // The table of a language file's text: a blank text is an empty table; anything but one JSON
-    // object of texts is none.
-    static std::optional<LocalizationPairs> ParseStrings(std::string_view jsonString);
+    // object is none. Keys whose value is not a text are left out, with a warning naming `source`.
+    static std::optional<LocalizationPairs> ParseStrings(
+        std::string_view jsonString, std::string_view source = "language text");
 
     static std::string FilterLanguageCodeWithAvailableOnes(std::string_view isoLanguage);
     std::string GetCurrentAvailableLanguageCode() const;

@@ -1,15 +1,18 @@
 #include "platform/device/AdvertisingId.h"
 
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
+#include "platform/storage/WriteFileAtomically.h"
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <random>
 
 namespace platform::device {
 
 namespace {
+
+constexpr std::size_t ID_FILE_CAP = 4096;
 
 std::string NewUuid()
 {
@@ -37,18 +40,11 @@ std::string NewUuid()
 void AdvertisingId::Request(const Callback& callback)
 {
     const auto file = platform::storage::UserDataFolder() / "advertising_id";
-    std::string id;
-    {
-        std::ifstream in(file);
-        std::getline(in, id);
-    }
+    std::string id = platform::storage::ReadWholeFile(file, ID_FILE_CAP).ValueOr("");
+    id = id.substr(0, id.find('\n'));
     if (id.empty()) {
         id = NewUuid();
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-        std::ofstream out(file, std::ios::trunc);
-        out << id << '\n';
-        if (!out) {
+        if (const auto written = platform::storage::WriteFileAtomically(file, id + '\n'); !written) {
             callback("", false, "the advertising id could not be kept");
             return;
         }

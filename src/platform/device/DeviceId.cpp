@@ -1,13 +1,16 @@
 #include "platform/device/DeviceId.h"
 
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
+#include "platform/storage/WriteFileAtomically.h"
 
-#include <fstream>
 #include <random>
 
 namespace platform::device {
 
 namespace {
+
+constexpr std::size_t ID_FILE_CAP = 4096;
 
 bool IsHexId(const std::string& text)
 {
@@ -38,14 +41,15 @@ std::string NewId()
 std::string DeviceId::UniqueIdentifier()
 {
     const auto file = platform::storage::UserDataFolder() / "device_id";
-    std::string id;
-    if (std::ifstream in(file); in >> id && IsHexId(id)) {
-        return id;
+    if (auto stored = platform::storage::ReadWholeFile(file, ID_FILE_CAP)) {
+        std::string id = std::move(stored).Value();
+        id.erase(id.find_last_not_of(" \t\r\n") + 1);
+        if (IsHexId(id)) {
+            return id;
+        }
     }
-    id = NewId();
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream(file, std::ios::trunc) << id;
+    std::string id = NewId();
+    [[maybe_unused]] const auto written = platform::storage::WriteFileAtomically(file, id);
     return id;
 }
 

@@ -39,6 +39,7 @@ struct UiHost::State {
     engine::Application::HookId drawHook = 0;
     long frame = 0;
     bool screenshotWritten = false;
+    bool screenshotTried = false;
 
     // Window points to screen pixels from the bottom-left.
     math::Vec2 FromWindow(float x, float y) const
@@ -110,11 +111,15 @@ struct UiHost::State {
     {
         ++frame;
         UiPainter::Paint(*renderer, BACKGROUND);
-        if (!options.screenshotPath.empty() && !screenshotWritten && frame >= options.screenshotFrame) {
-            screenshotWritten = renderer->SaveScreenshot(options.screenshotPath);
-            std::fprintf(stderr,
-                screenshotWritten ? "[UI] Screenshot written to %s\n" : "[UI] Cannot write screenshot %s\n",
-                options.screenshotPath.c_str());
+        if (!options.screenshotPath.empty() && !screenshotTried && frame >= options.screenshotFrame) {
+            screenshotTried = true;
+            const auto saved = renderer->SaveScreenshot(options.screenshotPath);
+            screenshotWritten = saved.Ok();
+            if (saved) {
+                std::fprintf(stderr, "[UI] Screenshot written to %s\n", options.screenshotPath.c_str());
+            } else {
+                std::fprintf(stderr, "[UI] Screenshot not written: %s\n", saved.GetError().message.c_str());
+            }
         }
         renderer->EndFrame();
     }

@@ -1,7 +1,11 @@
 #include "platform/render/Image.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -53,15 +57,47 @@ std::uint8_t* Image::MutableData()
     return pixels.data();
 }
 
-bool Image::SavePng(const std::string& path) const
+platform::Result<> Image::SavePng(const std::string& path) const
 {
-    if (Empty()) return false;
+    if (Empty()) return platform::Result<>::Fail("cannot write " + path + ": the image is empty");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!surface) return platform::Result<>::Fail("cannot write " + path + ": " + SDL_GetError());
+    // Encoded in memory and written here: SDL_image does not report a write that fell short.
+    std::string encoded;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) {
+        SDL_FreeSurface(surface);
+        return platform::Result<>::Fail("cannot write " + path + ": " + SDL_GetError());
+    }
+    sink->hidden.unknown.data1 = &encoded;
+    sink->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(context->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* context) -> int {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    const bool encodedWhole = IMG_SavePNG_RW(surface, sink, 1) == 0;
     SDL_FreeSurface(surface);
-    return ok;
+    if (!encodedWhole) return platform::Result<>::Fail("cannot encode " + path + ": " + IMG_GetError());
+
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return platform::Result<>::Fail("cannot write " + path + ": " + std::strerror(errno), errno);
+    int code = 0;
+    for (std::string_view rest = encoded; !rest.empty() && code == 0;) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            code = written < 0 ? errno : EIO;
+            break;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code != 0) return platform::Result<>::Fail("cannot write " + path + ": " + std::strerror(code), code);
+    return {};
 }
 
 Image Image::LoadPng(const std::string& path)

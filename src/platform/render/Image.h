@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Result.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ public:
     // Changes on every write, unique across images: a drawing cache keys its uploads by it.
     std::uint64_t Revision() const { return revision; }
 
-    bool SavePng(const std::string& path) const;
+    // Fails unless every byte of the file reached the disk.
+    platform::Result<> SavePng(const std::string& path) const;
     static Image LoadPng(const std::string& path);
     // Copies rows of RGBA pixels that may be padded to `pitch` bytes.
     static Image FromRows(const std::uint8_t* rows, int width, int height, int pitch);

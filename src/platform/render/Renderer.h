@@ -36,7 +36,7 @@ public:
 
     void FillQuad(const Quad& quad, Color color) { FillPolygon(quad.corners, color); }
     void FillRect(const math::Rect& pixels, Color color) { FillQuad(Quad::FromRect(pixels), color); }
-    bool SaveScreenshot(const std::string& path) { return Capture().SavePng(path); }
+    platform::Result<> SaveScreenshot(const std::string& path) { return Capture().SavePng(path); }
 };
 
 } // namespace platform::render

@@ -3,14 +3,17 @@
 #include "platform/json/BoundedParse.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
+#include "platform/storage/WriteFileAtomically.h"
 
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace platform::services {
 
 namespace {
+
+// The log stands in for a provider's upload queue; one older generation is kept.
+constexpr std::size_t LOG_CAP = 1024 * 1024;
 
 std::mutex& ServiceMutex()
 {
@@ -25,7 +28,7 @@ std::filesystem::path PropertiesFile()
 
 nlohmann::json ReadProperties()
 {
-    auto properties = platform::json::ParseBounded(platform::storage::ReadWholeFile(PropertiesFile()).value_or(""));
+    auto properties = platform::json::ParseBounded(platform::storage::ReadWholeFile(PropertiesFile()).ValueOr(""));
     return properties && properties->is_object() ? std::move(properties).Value() : nlohmann::json::object();
 }
 
@@ -56,11 +59,8 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
         }
         const std::lock_guard lock(ServiceMutex());
         const nlohmann::json line = {{"event", name}, {"parameters", params}, {"user_properties", ReadProperties()}};
-        const auto file = platform::storage::UserDataFolder() / "analytics.jsonl";
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-        std::ofstream out(file, std::ios::binary | std::ios::app);
-        out << Dump(line) << '\n';
+        [[maybe_unused]] const auto appended = platform::storage::AppendToBoundedLog(
+            platform::storage::UserDataFolder() / "analytics.jsonl", Dump(line) + '\n', LOG_CAP);
     } catch (...) {}
 }
 
@@ -70,11 +70,8 @@ void AnalyticsService::SetUserProperty(std::string_view name, std::string_view v
         const std::lock_guard lock(ServiceMutex());
         auto properties = ReadProperties();
         properties[std::string(name)] = value;
-        const auto file = PropertiesFile();
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << Dump(properties);
+        [[maybe_unused]] const auto written
+            = platform::storage::WriteFileAtomically(PropertiesFile(), Dump(properties));
     } catch (...) {}
 }
 

@@ -3,15 +3,17 @@
 #include "platform/json/BoundedParse.h"
 #include "platform/storage/UserDataFolder.h"
 
-#include <fcntl.h>
-#include <fstream>
+#include "platform/storage/ReadWholeFile.h"
+#include "platform/storage/WriteFileAtomically.h"
+
 #include <nlohmann/json.hpp>
-#include <system_error>
-#include <unistd.h>
+#include <sstream>
 
 namespace platform::services {
 
 namespace {
+
+constexpr std::size_t LOG_CAP = 1024 * 1024;
 
 std::filesystem::path ReportsFile()
 {
@@ -22,25 +24,19 @@ void AppendRecord(std::string_view kind, std::string_view message)
 {
     // A report that cannot be kept is lost without notice: reporting must never fail its caller.
     try {
-        const std::filesystem::path file = ReportsFile();
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
         const nlohmann::json record = {{"kind", kind}, {"message", message}};
         const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            return;
-        }
-        // O_APPEND with a single write keeps concurrent reports whole.
-        [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
-        ::close(fd);
+        [[maybe_unused]] const auto appended = platform::storage::AppendToBoundedLog(ReportsFile(), line, LOG_CAP);
     } catch (...) {}
 }
 
 std::vector<std::string> ReadRecords(std::string_view kind)
 {
     std::vector<std::string> reports;
-    std::ifstream in(ReportsFile());
+    // The older generation first, so that reports keep their order across a rotation.
+    std::string text = platform::storage::ReadWholeFile(ReportsFile().string() + ".1").ValueOr("");
+    text += platform::storage::ReadWholeFile(ReportsFile()).ValueOr("");
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         const auto parsed = platform::json::ParseBounded(line);
         if (!parsed) {

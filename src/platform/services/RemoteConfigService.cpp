@@ -9,8 +9,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
+#include "platform/storage/WriteFileAtomically.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace platform::services {
@@ -216,11 +216,9 @@ std::string RemoteConfigService::GetValue(const std::string& key) const
 void RemoteConfigService::Save() const
 {
     // A state that cannot be written only costs the cache: the next start fetches again.
-    std::error_code ignored;
-    std::filesystem::create_directories(stateFile.parent_path(), ignored);
     const nlohmann::json root = {{"fetched", fetched}, {"active", active}};
-    std::ofstream out(stateFile, std::ios::binary | std::ios::trunc);
-    out << root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    [[maybe_unused]] const auto written = platform::storage::WriteFileAtomically(
+        stateFile, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 } // namespace platform::services

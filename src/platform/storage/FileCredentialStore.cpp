@@ -1,6 +1,8 @@
 #include "platform/storage/FileCredentialStore.h"
 
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ReadWholeFile.h"
+#include "platform/storage/WriteFileAtomically.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,24 +21,18 @@ void Warn(const std::string& what)
     PlatformLog::Write(PlatformLog::Kind::WARNING, "[Credentials] " + what);
 }
 
+// A sign-in token is a few kilobytes at most.
+constexpr std::size_t SECRET_CAP = 64 * 1024;
+
+platform::Error Refuse(const std::string& what, int code)
+{
+    Warn(what);
+    return platform::Error{what, code};
+}
+
 bool IsPrivate(const struct stat& info)
 {
     return info.st_uid == geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 } // namespace
@@ -44,90 +40,70 @@ bool WriteAll(int fd, std::string_view data)
 FileCredentialStore::FileCredentialStore(std::filesystem::path folder) : folder(std::move(folder))
 {}
 
-bool FileCredentialStore::EnsureFolder()
+platform::Result<> FileCredentialStore::EnsureFolder()
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder.parent_path(), ignored);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        Warn("cannot create " + folder.string());
-        return false;
+        return Refuse("cannot create " + folder.string(), errno);
     }
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !IsPrivate(info)) {
-        Warn("refusing " + folder.string() + ": it must be a folder of this user with mode 0700");
-        return false;
+        return Refuse("refusing " + folder.string() + ": it must be a folder of this user with mode 0700", EPERM);
     }
-    return true;
+    return {};
 }
 
-std::optional<std::string> FileCredentialStore::Read(std::string_view name)
+platform::Result<std::optional<std::string>> FileCredentialStore::Read(std::string_view name)
 {
-    if (!EnsureFolder()) {
-        return std::nullopt;
+    if (auto ready = EnsureFolder(); !ready) {
+        return ready.GetError();
     }
     const std::filesystem::path file = folder / std::string(name);
     const std::string refusal = "refusing " + file.string() + ": it must be a file of this user with mode 0600";
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ELOOP) {
-            Warn(refusal);
-        } else if (errno != ENOENT) {
-            Warn("cannot read " + file.string());
+        if (errno == ENOENT) {
+            return std::optional<std::string>();
         }
-        return std::nullopt;
+        return Refuse(errno == ELOOP ? refusal : "cannot read " + file.string(), errno);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !IsPrivate(info)) {
         ::close(fd);
-        Warn(refusal);
-        return std::nullopt;
+        return Refuse(refusal, EPERM);
     }
-    std::string secret;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            ::close(fd);
-            Warn("cannot read " + file.string());
-            return std::nullopt;
-        }
-        if (count == 0) {
-            break;
-        }
-        secret.append(buffer, static_cast<std::size_t>(count));
-    }
+    auto secret = ReadOpenedFile(fd, file, SECRET_CAP);
     ::close(fd);
-    return secret;
+    if (!secret) {
+        return Refuse(secret.GetError().message, secret.GetError().code);
+    }
+    return std::optional<std::string>(std::move(secret).Value());
 }
 
-bool FileCredentialStore::Write(std::string_view name, std::string_view secret)
+platform::Result<> FileCredentialStore::Write(std::string_view name, std::string_view secret)
 {
-    if (!EnsureFolder()) {
-        return false;
+    if (auto ready = EnsureFolder(); !ready) {
+        return ready;
+    }
+    auto written = WriteFileAtomically(folder / std::string(name), secret, 0600);
+    if (!written) {
+        Warn(written.GetError().message);
+    }
+    return written;
+}
+
+platform::Result<> FileCredentialStore::Erase(std::string_view name)
+{
+    if (auto ready = EnsureFolder(); !ready) {
+        return ready;
     }
     const std::filesystem::path file = folder / std::string(name);
-    // Written aside and renamed over, so that a reader never sees half a secret.
-    std::string temporary = (folder / ("." + std::string(name) + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        Warn("cannot write " + file.string());
-        return false;
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        const int code = errno;
+        return platform::Result<>::Fail("cannot erase " + file.string(), code);
     }
-    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, secret) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        Warn("cannot write " + file.string());
-        return false;
-    }
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return {};
 }
 
 } // namespace platform::storage

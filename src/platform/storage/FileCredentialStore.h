@@ -10,11 +10,12 @@ class FileCredentialStore final : public ICredentialStore {
 public:
     explicit FileCredentialStore(std::filesystem::path folder);
 
-    std::optional<std::string> Read(std::string_view name) override;
-    bool Write(std::string_view name, std::string_view secret) override;
+    platform::Result<std::optional<std::string>> Read(std::string_view name) override;
+    platform::Result<> Write(std::string_view name, std::string_view secret) override;
+    platform::Result<> Erase(std::string_view name) override;
 
 private:
-    bool EnsureFolder();
+    platform::Result<> EnsureFolder();
 
     std::filesystem::path folder;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Result.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,11 +15,14 @@ class ICredentialStore {
 public:
     virtual ~ICredentialStore() = default;
 
-    virtual std::optional<std::string> Read(std::string_view name) = 0;
-    // False when the secret was not stored.
-    virtual bool Write(std::string_view name, std::string_view secret) = 0;
+    // Nothing when no secret is stored under `name`; fails when the store could not be asked.
+    virtual platform::Result<std::optional<std::string>> Read(std::string_view name) = 0;
+    virtual platform::Result<> Write(std::string_view name, std::string_view secret) = 0;
+    // Succeeds when nothing is stored under `name` afterwards.
+    virtual platform::Result<> Erase(std::string_view name) = 0;
 
-    // The Secret Service keyring when one answers, else a private file store in the data folder.
+    // The Secret Service keyring when one answers, else a private file store in the data folder;
+    // a secret the file store holds moves into the keyring once one answers.
     static std::unique_ptr<ICredentialStore> OpenDefault(const std::filesystem::path& dataFolder);
 };
 

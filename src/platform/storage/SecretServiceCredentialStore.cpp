@@ -29,7 +29,7 @@ const SecretSchema* Schema()
     return &schema;
 }
 
-void WarnAndFree(const char* what, GError* error)
+platform::Error Failure(const char* what, GError* error)
 {
     std::string message = std::string("[Credentials] ") + what;
     if (error != nullptr) {
@@ -37,6 +37,7 @@ void WarnAndFree(const char* what, GError* error)
         g_error_free(error);
     }
     platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING, message);
+    return platform::Error{message};
 }
 
 } // namespace
@@ -55,24 +56,23 @@ bool SecretServiceCredentialStore::IsAvailable()
     return true;
 }
 
-std::optional<std::string> SecretServiceCredentialStore::Read(std::string_view name)
+platform::Result<std::optional<std::string>> SecretServiceCredentialStore::Read(std::string_view name)
 {
     const std::string key(name);
     GError* error = nullptr;
     gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &error, "name", key.c_str(), nullptr);
     if (error != nullptr) {
-        WarnAndFree("keyring read failed", error);
-        return std::nullopt;
+        return Failure("keyring read failed", error);
     }
     if (secret == nullptr) {
-        return std::nullopt;
+        return std::optional<std::string>();
     }
     std::string value(secret);
     secret_password_free(secret);
-    return value;
+    return std::optional<std::string>(std::move(value));
 }
 
-bool SecretServiceCredentialStore::Write(std::string_view name, std::string_view secret)
+platform::Result<> SecretServiceCredentialStore::Write(std::string_view name, std::string_view secret)
 {
     const std::string key(name);
     const std::string value(secret);
@@ -80,11 +80,21 @@ bool SecretServiceCredentialStore::Write(std::string_view name, std::string_view
     GError* error = nullptr;
     const gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
         value.c_str(), nullptr, &error, "name", key.c_str(), nullptr);
-    if (error != nullptr) {
-        WarnAndFree("keyring write failed", error);
-        return false;
+    if (error != nullptr || stored == FALSE) {
+        return Failure("keyring write failed", error);
     }
-    return stored != FALSE;
+    return {};
+}
+
+platform::Result<> SecretServiceCredentialStore::Erase(std::string_view name)
+{
+    const std::string key(name);
+    GError* error = nullptr;
+    secret_password_clear_sync(Schema(), nullptr, &error, "name", key.c_str(), nullptr);
+    if (error != nullptr) {
+        return Failure("keyring erase failed", error);
+    }
+    return {};
 }
 
 } // namespace platform::storage

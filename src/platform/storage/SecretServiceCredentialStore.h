@@ -10,8 +10,9 @@ public:
     // Whether a Secret Service answers on the session bus.
     static bool IsAvailable();
 
-    std::optional<std::string> Read(std::string_view name) override;
-    bool Write(std::string_view name, std::string_view secret) override;
+    platform::Result<std::optional<std::string>> Read(std::string_view name) override;
+    platform::Result<> Write(std::string_view name, std::string_view secret) override;
+    platform::Result<> Erase(std::string_view name) override;
 };
 
 } // namespace platform::storage

@@ -124,7 +124,7 @@ FlagDesign NeutralDesign()
 
 FlagsDatabase FlagsDatabase::Load(const std::filesystem::path& designsFile)
 {
-    return FromDesigns(platform::storage::ReadWholeFile(designsFile).value_or(""), designsFile.string(),
+    return FromDesigns(platform::storage::ReadWholeFile(designsFile).ValueOr(""), designsFile.string(),
         platform::render::SpriteRegistry::Shared());
 }
 

@@ -22,10 +22,14 @@ namespace {
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
     auto content = platform::storage::ReadWholeFile(path);
-    if (content && content->starts_with("\xEF\xBB\xBF")) {
+    if (!content) {
+        PlatformLog::Write(PlatformLog::Kind::WARNING, "[Streaming Asset Loader] " + content.GetError().message);
+        return std::nullopt;
+    }
+    if (content->starts_with("\xEF\xBB\xBF")) {
         content->erase(0, 3);
     }
-    return content;
+    return std::move(content).Value();
 }
 
 } // namespace

@@ -140,4 +140,16 @@ TEST_F(SceneSingletonTest, NonPersistentIsReplacedByTheLatestCopy)
     EXPECT_EQ(calls, (std::vector<std::string>{"second heard"}));
 }
 
+TEST_F(SceneSingletonTest, ADestroyedDuplicateLeavesItsSceneBehind)
+{
+    RegisterScene("Loading Scene", {"copy"}, true);
+    for (int load = 0; load < 3; ++load) {
+        Load("Loading Scene");
+        app.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(app.GetSceneManager().PersistentScene().GetRootGameObjects().size(), 1U);
+    ASSERT_TRUE(Probe::registered);
+    EXPECT_EQ(Probe::registered->name, "copy");
+}
+
 } // namespace

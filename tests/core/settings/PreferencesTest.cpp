@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
+#include "platform/storage/FileCredentialStore.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <climits>
@@ -265,6 +266,21 @@ TEST_F(PreferencesTest, SignInTokenStaysInTheProtectedStoreAndOutOfTheLog)
         EXPECT_EQ(OpenPreferences()->Get(key), "") << Preferences::KeyName(key);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr().find(TOKEN), std::string::npos);
+}
+
+TEST_F(PreferencesTest, AWriteThatIsNotStoredIsReported)
+{
+    const auto notAFile = DataFolder() / "a folder";
+    std::filesystem::create_directories(notAFile);
+    testing::internal::CaptureStderr();
+    Preferences broken(std::make_unique<platform::storage::KeyValueStore>(notAFile),
+        std::make_unique<platform::storage::FileCredentialStore>(CredentialsFolder()));
+    broken.Set(PrefKey::USER_NAME, "Ana");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("cannot open"), std::string::npos) << logged;
+#if !CLUB_PRODUCTION
+    EXPECT_NE(logged.find("USER_NAME could not be stored"), std::string::npos) << logged;
+#endif
 }
 
 } // namespace

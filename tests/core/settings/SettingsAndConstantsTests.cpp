@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +26,26 @@ TEST_F(ClientSettingsTest, AMissingOrUnreadableFileMeansNoSettings)
     EXPECT_TRUE(ClientSettings::Load().Values().empty());
     SetEnv("CLUB_CLIENT_SETTINGS", Write("broken.json", "[1, 2").string());
     EXPECT_TRUE(ClientSettings::Load().Values().empty());
+}
+
+TEST_F(ClientSettingsTest, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefused)
+{
+    std::filesystem::create_directories(DataFolder());
+    const auto zero = DataFolder() / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto fifo = DataFolder() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = Write("large.json", "{\"api_key\": \"" + std::string(1024 * 1024, 'k') + "\"}");
+    for (const auto& path : {zero, fifo, large, DataFolder()}) {
+        setenv("CLUB_CLIENT_SETTINGS", path.c_str(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ClientSettings::Load().Values().empty()) << path;
+        const std::string logged = testing::internal::GetCapturedStderr();
+#if !CLUB_PRODUCTION
+        EXPECT_NE(logged.find(path.string()), std::string::npos) << logged;
+#endif
+    }
+    unsetenv("CLUB_CLIENT_SETTINGS");
 }
 
 TEST_F(ClientSettingsTest, AnotherFileCanBeNamedAndValuesKeepTheirText)

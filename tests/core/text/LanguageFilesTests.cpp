@@ -10,7 +10,7 @@ namespace {
 
 std::string ReadFile(const std::filesystem::path& path)
 {
-    return platform::storage::ReadWholeFile(path).value_or("");
+    return platform::storage::ReadWholeFile(path).ValueOr("");
 }
 
 std::set<std::string> KeysOf(const std::string& code)

@@ -70,7 +70,7 @@ TEST_F(LocalizationTest, AnEmptyFileLeavesNoTableButCountsAsApplied)
 TEST_F(LocalizationTest, ATextThatIsNotAnObjectOfTextsChangesNothing)
 {
     manager->LoadStrings(R"({"hello": "Hallo"})");
-    for (const char* text : {"[1, 2]", "{\"hello\": 3}", "{\"hello\": \"Hi\"", "not json"}) {
+    for (const char* text : {"[1, 2]", "{\"hello\": \"Hi\"", "not json"}) {
         manager->LoadStrings(text);
         EXPECT_EQ(manager->GetString("hello", "Hello"), "Hallo") << text;
     }
@@ -201,6 +201,61 @@ TEST_F(LanguageFileLoadTest, AFileReadAfterTheLoaderWentAwayIsDropped)
     platform::engine::Object::Destroy(Core::streamingAssetsLoader->GetGameObject());
     RunFrames();
     EXPECT_EQ(languageUpdates, 1);
+}
+
+} // namespace
+
+namespace {
+
+class LanguageFileWarningTest : public LanguageFileLoadTest {
+protected:
+    void SetUp() override
+    {
+        LanguageFileLoadTest::SetUp();
+        const char* assets = std::getenv("CLUB_ASSETS_DIR");
+        savedAssets = assets != nullptr ? assets : "assets";
+        std::filesystem::create_directories(DataFolder() / "assets" / "Languages");
+        setenv("CLUB_ASSETS_DIR", (DataFolder() / "assets").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        setenv("CLUB_ASSETS_DIR", savedAssets.c_str(), 1);
+        LanguageFileLoadTest::TearDown();
+    }
+    void WriteLanguage(const std::string& code, const std::string& text)
+    {
+        std::ofstream(DataFolder() / "assets" / "Languages" / (code + ".json")) << text;
+    }
+
+    std::string savedAssets;
+};
+
+TEST_F(LanguageFileWarningTest, AWrongTypedKeyIsNamedAndTheOtherKeysLoad)
+{
+    WriteLanguage("en", R"({"hello": "Hello", "count": 3, "bye": "Bye"})");
+    testing::internal::CaptureStderr();
+    StartLoader();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Languages/en.json"), std::string::npos) << log;
+    EXPECT_NE(log.find("count"), std::string::npos) << log;
+    EXPECT_EQ(languageUpdates, 1);
+    EXPECT_EQ(Core::localizationManager->GetString("hello", ""), "Hello");
+    EXPECT_EQ(Core::localizationManager->GetString("bye", ""), "Bye");
+    EXPECT_EQ(Core::localizationManager->GetString("count", "none"), "none");
+}
+
+TEST_F(LanguageFileWarningTest, AMalformedFileIsNamedAndKeepsTheCurrentTable)
+{
+    WriteLanguage("en", R"({"hello": "Hello"})");
+    WriteLanguage("de", R"({"hello": "Hallo")");
+    StartLoader();
+    testing::internal::CaptureStderr();
+    Core::localizationManager->RetrieveLanguageFile("de");
+    RunFrames();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Languages/de.json"), std::string::npos) << log;
+    EXPECT_EQ(languageUpdates, 1);
+    EXPECT_EQ(Core::localizationManager->GetString("hello", ""), "Hello");
 }
 
 } // namespace

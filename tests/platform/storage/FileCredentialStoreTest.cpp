@@ -28,11 +28,11 @@ protected:
 TEST_F(FileCredentialStoreTest, SecretIsPrivateAndReplacedWhole)
 {
     FileCredentialStore store(Folder());
-    EXPECT_EQ(store.Read("OAUTH_TOKEN"), std::nullopt);
+    EXPECT_EQ(store.Read("OAUTH_TOKEN").Value(), std::nullopt);
     ASSERT_TRUE(store.Write("OAUTH_TOKEN", "old"));
     ASSERT_TRUE(store.Write("OAUTH_TOKEN", SECRET));
 
-    EXPECT_EQ(FileCredentialStore(Folder()).Read("OAUTH_TOKEN"), SECRET);
+    EXPECT_EQ(FileCredentialStore(Folder()).Read("OAUTH_TOKEN").Value(), SECRET);
     EXPECT_EQ(ModeOf(Folder()), 0700u);
     EXPECT_EQ(ModeOf(Folder() / "OAUTH_TOKEN"), 0600u);
     // Only the renamed file remains: no temporary copy of the secret is left behind.
@@ -60,6 +60,12 @@ TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
                 return true;
             },
             false},
+        {"file replaced by a FIFO",
+            [](const auto& folder) {
+                std::filesystem::remove(folder / "OAUTH_TOKEN");
+                return ::mkfifo((folder / "OAUTH_TOKEN").c_str(), 0600) == 0;
+            },
+            false},
     };
     for (const auto& tamper : tampers) {
         SCOPED_TRACE(tamper.what);
@@ -70,12 +76,23 @@ TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
             continue; // changing an owner needs privileges this run does not have
         }
         testing::internal::CaptureStderr();
-        EXPECT_EQ(store.Read("OAUTH_TOKEN"), std::nullopt);
-        EXPECT_EQ(store.Write("OAUTH_TOKEN", "new"), !tamper.writesRefused);
+        EXPECT_FALSE(store.Read("OAUTH_TOKEN").Ok());
+        EXPECT_EQ(store.Write("OAUTH_TOKEN", "new").Ok(), !tamper.writesRefused);
         const std::string logged = testing::internal::GetCapturedStderr();
         EXPECT_NE(logged.find("refusing"), std::string::npos);
         EXPECT_EQ(logged.find(SECRET), std::string::npos);
     }
+}
+
+TEST_F(FileCredentialStoreTest, ATokenFileAboveItsCapIsNotRead)
+{
+    FileCredentialStore store(Folder());
+    ASSERT_TRUE(store.Write("OAUTH_TOKEN", std::string(64 * 1024, 't')));
+    EXPECT_TRUE(store.Read("OAUTH_TOKEN").Ok());
+    ASSERT_TRUE(store.Write("OAUTH_TOKEN", std::string(64 * 1024 + 1, 't')));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Read("OAUTH_TOKEN").Ok());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
 }
 
 } // namespace
