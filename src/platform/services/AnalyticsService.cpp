@@ -1,5 +1,6 @@
 #include "platform/services/AnalyticsService.h"
 
+#include "platform/log/PlatformLog.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
 
@@ -34,6 +35,13 @@ std::string Dump(const nlohmann::json& value)
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void LogLost(std::string_view what, std::string_view why)
+{
+    std::string message = "[Analytics] Could not write the ";
+    message.append(what).append(": ").append(why);
+    platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::ERROR, message);
+}
+
 } // namespace
 
 void AnalyticsService::LogEvent(std::string_view name, const std::vector<Parameter>& parameters)
@@ -61,7 +69,11 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
         std::filesystem::create_directories(file.parent_path(), ignored);
         std::ofstream out(file, std::ios::binary | std::ios::app);
         out << Dump(line) << '\n';
-    } catch (...) {}
+    } catch (const std::exception& error) {
+        LogLost("event", error.what());
+    } catch (...) {
+        LogLost("event", "unknown exception");
+    }
 }
 
 void AnalyticsService::SetUserProperty(std::string_view name, std::string_view value)
@@ -75,7 +87,11 @@ void AnalyticsService::SetUserProperty(std::string_view name, std::string_view v
         std::filesystem::create_directories(file.parent_path(), ignored);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << Dump(properties);
-    } catch (...) {}
+    } catch (const std::exception& error) {
+        LogLost("user property", error.what());
+    } catch (...) {
+        LogLost("user property", "unknown exception");
+    }
 }
 
 } // namespace platform::services

@@ -1,5 +1,6 @@
 #include "platform/services/CrashReporter.h"
 
+#include "platform/log/PlatformLog.h"
 #include "platform/storage/UserDataFolder.h"
 
 #include <fcntl.h>
@@ -17,9 +18,16 @@ std::filesystem::path ReportsFile()
     return platform::storage::UserDataFolder() / "crash_reports.jsonl";
 }
 
+void LogLost(std::string_view kind, std::string_view why)
+{
+    std::string message = "[Crash Reporter] A ";
+    message.append(kind).append(" report was not kept: ").append(why);
+    platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::ERROR, message);
+}
+
 void AppendRecord(std::string_view kind, std::string_view message)
 {
-    // A report that cannot be kept is lost without notice: reporting must never fail its caller.
+    // Reporting must never fail its caller: a report that cannot be kept goes to the platform log.
     try {
         const std::filesystem::path file = ReportsFile();
         std::error_code ignored;
@@ -33,7 +41,11 @@ void AppendRecord(std::string_view kind, std::string_view message)
         // O_APPEND with a single write keeps concurrent reports whole.
         [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
         ::close(fd);
-    } catch (...) {}
+    } catch (const std::exception& error) {
+        LogLost(kind, error.what());
+    } catch (...) {
+        LogLost(kind, "unknown exception");
+    }
 }
 
 std::vector<std::string> ReadRecords(std::string_view kind)
