@@ -13,3 +13,10 @@ function(club_glob_sources out)
   list(SORT found)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# The standard headers most of our files include, precompiled in the platform, the game and the
+# test support (whose header the test programs reuse).
+set(CLUB_PCH_STD_HEADERS
+  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <filesystem> <functional> <map> <memory>
+  <mutex> <optional> <span> <string> <string_view> <type_traits> <unordered_map> <utility> <variant>
+  <vector>)

@@ -1,5 +1,6 @@
 #include "platform/gui/RectTransform.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Screen.h"
 
