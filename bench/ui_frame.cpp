@@ -71,13 +71,13 @@ void RunFrames(benchmark::State& state, MakeRenderer make)
 
 void BM_Frame500WidgetsOffscreen(benchmark::State& state)
 {
-    RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(1080, 1920, nullptr); });
+    RunFrames(state, [] { return std::move(render::SdlRenderer::OpenOffscreen(1080, 1920).Value()); });
 }
 
 // The client's own off-screen size.
 void BM_Frame500WidgetsOffscreenHalfSize(benchmark::State& state)
 {
-    RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(540, 960, nullptr); });
+    RunFrames(state, [] { return std::move(render::SdlRenderer::OpenOffscreen(540, 960).Value()); });
 }
 
 void BM_Frame500WidgetsNullRenderer(benchmark::State& state)

@@ -15,8 +15,7 @@ function(club_glob_sources out)
 endfunction()
 
 # The standard headers most of our files include, precompiled in the platform, the game and the
-# test support (whose header the test programs reuse).
+# tests. Kept short on purpose: with debug information a header that most files do not need (JSON,
+# <filesystem>) costs more to load in every file than it saves in the few that include it.
 set(CLUB_PCH_STD_HEADERS
-  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <filesystem> <functional> <map> <memory>
-  <mutex> <optional> <span> <string> <string_view> <type_traits> <unordered_map> <utility> <variant>
-  <vector>)
+  <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <utility> <vector>)

@@ -49,11 +49,11 @@ void AdvertisingId::Request(const Callback& callback)
         std::ofstream out(file, std::ios::trunc);
         out << id << '\n';
         if (!out) {
-            callback("", false, "the advertising id could not be kept");
+            callback(Result<Info>::Fail("the advertising id could not be kept in " + file.string()));
             return;
         }
     }
-    callback(id, true, "");
+    callback(Info{id, true});
 }
 
 } // namespace platform::device

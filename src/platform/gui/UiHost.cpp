@@ -129,20 +129,23 @@ UiHost::~UiHost()
     ScreenKeyboard::SetBackend(nullptr);
 }
 
-std::unique_ptr<UiHost> UiHost::Open(engine::Application& app, const Options& options, std::string* error)
+Result<std::unique_ptr<UiHost>> UiHost::Open(engine::Application& app, const Options& options)
 {
     auto state = std::make_unique<State>();
     state->app = &app;
     state->options = options;
-    std::string why;
     if (!options.offscreen && DisplayPresent()) {
-        state->renderer = render::SdlRenderer::OpenWindow(options.title, options.width, options.height, &why);
-        if (!state->renderer) std::fprintf(stderr, "[UI] No window (%s); drawing off-screen\n", why.c_str());
+        auto window = render::SdlRenderer::OpenWindow(options.title, options.width, options.height);
+        if (window) {
+            state->renderer = std::move(*window);
+        } else {
+            std::fprintf(stderr, "[UI] No window (%s); drawing off-screen\n", window.GetError().message.c_str());
+        }
     }
-    if (!state->renderer) state->renderer = render::SdlRenderer::OpenOffscreen(options.width, options.height, &why);
     if (!state->renderer) {
-        if (error) *error = why;
-        return nullptr;
+        auto offscreen = render::SdlRenderer::OpenOffscreen(options.width, options.height);
+        if (!offscreen) return offscreen.GetError();
+        state->renderer = std::move(*offscreen);
     }
     State* raw = state.get();
     if (raw->renderer->HasWindow()) {

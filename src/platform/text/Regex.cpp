@@ -31,16 +31,14 @@ Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 Regex::~Regex() = default;
 
-std::optional<Regex> Regex::Compile(std::string_view pattern, std::string* error)
+Result<Regex> Regex::Compile(std::string_view pattern)
 {
     UParseError parseError{};
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(FromUtf8(pattern), 0, parseError, status));
     if (U_FAILURE(status) || !compiled) {
-        if (error) {
-            *error = std::string(u_errorName(status)) + " at offset " + std::to_string(parseError.offset);
-        }
-        return std::nullopt;
+        return Result<Regex>::Fail(
+            std::string(u_errorName(status)) + " at offset " + std::to_string(parseError.offset), status);
     }
     auto impl = std::make_unique<Impl>();
     impl->pattern = std::move(compiled);

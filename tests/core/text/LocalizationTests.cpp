@@ -150,7 +150,7 @@ protected:
     {
         app.GetSceneManager().RegisterScene("Loading Scene",
             [](platform::engine::Scene& scene) { scene.CreateRoot("Loader").AddComponent<StreamingAssetsLoader>(); });
-        app.GetSceneManager().LoadScene("Loading Scene");
+        EXPECT_TRUE(app.GetSceneManager().LoadScene("Loading Scene"));
         RunFrames();
     }
 

@@ -36,9 +36,9 @@ TEST_F(ScreenshotTest, OffscreenClientFrameHasEachWidgetWhereItBelongs)
     options.height = 960;
     options.screenshotPath = path;
     options.screenshotFrame = 2;
-    std::string error;
-    auto host = UiHost::Open(app, options, &error);
-    ASSERT_TRUE(host) << error;
+    auto opened = UiHost::Open(app, options);
+    ASSERT_TRUE(opened) << opened.GetError().message;
+    const auto host = std::move(*opened);
     EXPECT_FALSE(host->HasWindow());
 
     engine::Node faded = ui::Panel("Faded", ui::At(Alignment::UPPER_RIGHT, 200, 200), RED);
