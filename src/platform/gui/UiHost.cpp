@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -24,8 +25,12 @@ bool DisplayPresent()
 {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return (x11 && *x11) || (wayland && *wayland) || (driver && *driver);
+    // SDL's "offscreen" and "dummy" drivers show nothing; "offscreen" would also load GL through
+    // EGL for its invisible windows. Only a driver of a real display (kmsdrm, say) counts.
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = named ? named : "";
+    const bool displayDriver = !driver.empty() && driver != "offscreen" && driver != "dummy";
+    return (x11 && *x11) || (wayland && *wayland) || displayDriver;
 }
 
 } // namespace
