@@ -96,19 +96,19 @@ void RunFrames(benchmark::State& state, MakeRenderer make, bool tweened = false)
 
 void BM_Frame500WidgetsOffscreen(benchmark::State& state)
 {
-    RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(1080, 1920, nullptr); });
+    RunFrames(state, [] { return std::move(render::SdlRenderer::OpenOffscreen(1080, 1920).Value()); });
 }
 
 // The client's own off-screen size.
 void BM_Frame500WidgetsOffscreenHalfSize(benchmark::State& state)
 {
-    RunFrames(state, [] { return render::SdlRenderer::OpenOffscreen(540, 960, nullptr); });
+    RunFrames(state, [] { return std::move(render::SdlRenderer::OpenOffscreen(540, 960).Value()); });
 }
 
 void BM_Frame500WidgetsOffscreenHalfSize50Tweened(benchmark::State& state)
 {
     RunFrames(
-        state, [] { return render::SdlRenderer::OpenOffscreen(540, 960, nullptr); }, true);
+        state, [] { return std::move(render::SdlRenderer::OpenOffscreen(540, 960).Value()); }, true);
 }
 
 std::unique_ptr<render::NullRenderer> QuietNullRenderer()

@@ -13,3 +13,9 @@ function(club_glob_sources out)
   list(SORT found)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# The standard headers most of our files include, precompiled in the platform, the game and the
+# tests. Kept short on purpose: with debug information a header that most files do not need (JSON,
+# <filesystem>) costs more to load in every file than it saves in the few that include it.
+set(CLUB_PCH_STD_HEADERS
+  <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <utility> <vector>)

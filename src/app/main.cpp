@@ -62,12 +62,12 @@ int Run(int argc, char** argv)
     options.screenshotFrame = frames > 0 ? frames : 1;
 
     platform::engine::Application app(std::make_unique<platform::engine::RealClock>());
-    std::string error;
-    auto host = platform::gui::UiHost::Open(app, options, &error);
-    if (!host) {
-        std::fprintf(stderr, "club-client: cannot draw: %s\n", error.c_str());
+    auto opened = platform::gui::UiHost::Open(app, options);
+    if (!opened) {
+        std::fprintf(stderr, "club-client: cannot draw: %s\n", opened.GetError().message.c_str());
         return 1;
     }
+    const std::unique_ptr<platform::gui::UiHost> host = std::move(*opened);
     BuildRootScreen();
 
     running = &app;

@@ -1,8 +1,11 @@
 #include "core/events/GenericEventSystem.h"
 
+#include "core/log/Log.h"
 #include "platform/engine/ThreadCheck.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace EventSystems {
@@ -77,10 +80,13 @@ void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index object
         }
         // Held here so that a handler that unsubscribes itself does not free its own wrapper.
         const std::shared_ptr<ICallbackWrapper> wrapper = entry->second[i];
+        // A failing handler must not keep the others from hearing the event.
         try {
             wrapper->Invoke(objectType, obj);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("[Events] A handler of ") + objectType.name() + " failed: " + error.what());
         } catch (...) {
-            // A failing handler must not keep the others from hearing the event.
+            Log::Error(std::string("[Events] A handler of ") + objectType.name() + " failed with an unknown exception");
         }
     }
 }

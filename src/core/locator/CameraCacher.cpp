@@ -3,6 +3,7 @@
 #include "core/locator/CameraManager.h"
 #include "core/locator/Core.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 
 void CameraCacher::Awake()
 {

@@ -420,9 +420,9 @@ std::string ConfigurationImpl::GetValidationRegex(const std::string& key)
 {
     // A pattern that does not compile would leave the name inputs accepting nothing.
     std::string pattern = GetString(key);
-    std::string error;
-    if (!platform::text::Regex::Compile(pattern, &error)) {
-        Log::Warning("[Configuration] '" + key + "' does not compile (" + error + "); using the built-in pattern");
+    if (const auto compiled = platform::text::Regex::Compile(pattern); !compiled) {
+        Log::Warning("[Configuration] '" + key + "' does not compile (" + compiled.GetError().message
+            + "); using the built-in pattern");
         return DEFAULT_NAME_VALIDATION_REGEX;
     }
     return pattern;

@@ -64,7 +64,7 @@ std::string LanguageHelper::Get2LetterISOCodeFromSystemLanguage(SystemLanguage l
 
 platform::text::Culture LanguageHelper::GetCultureInfoForLocale(const std::string& locale)
 {
-    const platform::text::Culture english = platform::text::Culture::Create("en").value();
+    const platform::text::Culture english = platform::text::Culture::Create("en").Value();
     if (locale.empty()) {
         return english;
     }

@@ -76,7 +76,7 @@ std::string DateTImeExtensions::ToDisplayableString(
     }
     const auto& culture = platform::device::DeviceCulture::Current();
     std::string text = platform::text::DateTimeFormatter::Format(culture, local, dateFormat)
-                           .value_or(platform::text::DateTimeFormatter::Format(culture, local, "G").value_or(""));
+                           .ValueOr(platform::text::DateTimeFormatter::Format(culture, local, "G").ValueOr(""));
     // Spanish designators come with a plain or a no-break space depending on the culture data.
     for (const char* space : {" ", "\u00A0"}) {
         ReplaceAll(text, std::string("a.") + space + "m.", "AM");

@@ -11,12 +11,12 @@ std::string CurrencyHelper::CurrencyToHumanReadable(float value, bool HideFloati
     std::string text = value < 0 ? "-" : "";
     const float amount = std::fabs(value);
     if (amount >= 1.0F) {
-        text += platform::text::NumberFormatter::Format(culture, amount, HideFloatingPoint ? "F0" : "F2").value_or("");
+        text += platform::text::NumberFormatter::Format(culture, amount, HideFloatingPoint ? "F0" : "F2").ValueOr("");
         return text + " M";
     }
     const float thousands = amount * MILLION_TO_K;
     const bool whole = std::floor(thousands) == thousands;
     text += platform::text::NumberFormatter::Format(culture, thousands, HideFloatingPoint || whole ? "F0" : "F2")
-                .value_or("");
+                .ValueOr("");
     return text + " K";
 }

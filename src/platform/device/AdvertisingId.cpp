@@ -45,11 +45,12 @@ void AdvertisingId::Request(const Callback& callback)
     if (id.empty()) {
         id = NewUuid();
         if (const auto written = platform::storage::WriteFileAtomically(file, id + '\n'); !written) {
-            callback("", false, "the advertising id could not be kept");
+            callback(Result<Info>::Fail(
+                "the advertising id could not be kept in " + file.string() + ": " + written.GetError().message));
             return;
         }
     }
-    callback(id, true, "");
+    callback(Info{id, true});
 }
 
 } // namespace platform::device

@@ -16,10 +16,10 @@ std::optional<platform::text::Culture>& Slot()
     return current;
 }
 
-std::optional<platform::text::Culture> FromLocale(std::string_view locale)
+platform::Result<platform::text::Culture> FromLocale(std::string_view locale)
 {
     if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) {
-        return std::nullopt;
+        return platform::Result<platform::text::Culture>::Fail("the locale names no culture");
     }
     std::string code(locale.substr(0, locale.find_first_of(".@")));
     for (char& c : code) {
@@ -47,7 +47,7 @@ const platform::text::Culture& DeviceCulture::Current()
 {
     auto& current = Slot();
     if (!current) {
-        current = FromLocale(LocaleVariable()).value_or(platform::text::Culture::Invariant());
+        current = FromLocale(LocaleVariable()).ValueOr(platform::text::Culture::Invariant());
     }
     return *current;
 }

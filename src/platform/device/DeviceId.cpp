@@ -42,10 +42,10 @@ std::string DeviceId::UniqueIdentifier()
 {
     const auto file = platform::storage::UserDataFolder() / "device_id";
     if (auto stored = platform::storage::ReadWholeFile(file, ID_FILE_CAP)) {
-        std::string id = std::move(stored).Value();
-        id.erase(id.find_last_not_of(" \t\r\n") + 1);
-        if (IsHexId(id)) {
-            return id;
+        const std::string_view text = *stored;
+        const std::string_view trimmed = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+        if (IsHexId(std::string(trimmed))) {
+            return std::string(trimmed);
         }
     }
     std::string id = NewId();

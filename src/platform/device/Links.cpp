@@ -1,7 +1,5 @@
 #include "platform/device/Links.h"
 
-#include "platform/log/PlatformLog.h"
-
 #include <algorithm>
 #include <spawn.h>
 #include <string>
@@ -27,26 +25,23 @@ bool Links::IsOpenableUrl(std::string_view url)
     return (scheme == "http" || scheme == "https") && rest.starts_with("//") && rest.size() > 2;
 }
 
-bool Links::OpenUrl(std::string_view url)
+Result<> Links::OpenUrl(std::string_view url)
 {
     const std::string address(url);
     if (!IsOpenableUrl(url) || address.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) {
-        platform::log::PlatformLog::Write(
-            platform::log::PlatformLog::Kind::WARNING, "[Links] Not opening an address of another kind: " + address);
-        return false;
+        return Result<>::Fail("[Links] Not opening an address of another kind: " + address);
     }
     // No shell: the address travels as one argument.
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING, "[Links] xdg-open failed");
-        return false;
+    if (const int failure = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); failure != 0) {
+        return Result<>::Fail("[Links] xdg-open cannot be started", failure);
     }
     // xdg-open hands the address over and exits at once; reap it so it leaves no zombie.
     int status = 0;
     waitpid(child, &status, 0);
-    return true;
+    return Result<>::Success();
 }
 
 } // namespace platform::device

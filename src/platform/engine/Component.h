@@ -36,8 +36,9 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    // Defined in GameObject.h; inline, so a file that calls it without that header fails to build.
     template <typename T>
-    Ref<T> GetComponent() const;
+    inline Ref<T> GetComponent() const;
 
 protected:
     Component() = default;
@@ -74,6 +75,3 @@ private:
 };
 
 } // namespace platform::engine
-
-// Component::GetComponent needs the complete GameObject.
-#include "platform/engine/GameObject.h"

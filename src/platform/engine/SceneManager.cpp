@@ -28,15 +28,15 @@ bool SceneManager::IsRegistered(const std::string& name) const
     return builders.contains(name);
 }
 
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
+Result<> SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
 {
     auto operation = LoadSceneAsync(name, mode);
     if (operation == nullptr) {
-        return false;
+        return Result<>::Fail("no scene is registered as '" + name + "'");
     }
     operation->steps = LOAD_STEPS;
     operation->progress = READY_PROGRESS;
-    return true;
+    return Result<>::Success();
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
@@ -69,13 +69,16 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene)
     return operation;
 }
 
-bool SceneManager::SetActiveScene(Scene& scene)
+Result<> SceneManager::SetActiveScene(Scene& scene)
 {
-    if (!scene.IsLoaded() || &scene == persistent.get()) {
-        return false;
+    if (!scene.IsLoaded()) {
+        return Result<>::Fail("the scene '" + scene.Name() + "' is not loaded");
+    }
+    if (&scene == persistent.get()) {
+        return Result<>::Fail("the scene of objects kept across loads cannot be the active one");
     }
     activeScene = &scene;
-    return true;
+    return Result<>::Success();
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const

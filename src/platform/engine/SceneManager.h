@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Result.h"
 #include "platform/engine/LoadSceneMode.h"
 #include "platform/engine/Ref.h"
 
@@ -37,8 +38,8 @@ public:
     void RegisterScene(std::string name, Builder builder);
     bool IsRegistered(const std::string& name) const;
 
-    // Completes at the next frame's scene step. False for an unregistered name.
-    bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::SINGLE);
+    // Completes at the next frame's scene step. Fails for an unregistered name.
+    Result<> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::SINGLE);
     // Null for an unregistered name.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::SINGLE);
     // Null when no scene of that name is loaded.
@@ -46,7 +47,8 @@ public:
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene& scene);
 
     Scene* GetActiveScene() const { return activeScene; }
-    bool SetActiveScene(Scene& scene);
+    // Fails for a scene that is not loaded, and for the scene of objects kept across loads.
+    Result<> SetActiveScene(Scene& scene);
     Scene* GetSceneByName(const std::string& name) const;
     std::size_t SceneCount() const { return scenes.size(); }
     Scene& GetSceneAt(std::size_t index) const { return *scenes[index]; }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/UiState.h"

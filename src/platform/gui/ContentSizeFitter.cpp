@@ -1,5 +1,6 @@
 #include "platform/gui/ContentSizeFitter.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 

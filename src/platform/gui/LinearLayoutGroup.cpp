@@ -1,5 +1,6 @@
 #include "platform/gui/LinearLayoutGroup.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/gui/RectTransform.h"
 
 namespace platform::gui {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -25,8 +26,12 @@ bool DisplayPresent()
 {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return (x11 && *x11) || (wayland && *wayland) || (driver && *driver);
+    // SDL's "offscreen" and "dummy" drivers show nothing; "offscreen" would also load GL through
+    // EGL for its invisible windows. Only a driver of a real display (kmsdrm, say) counts.
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = named ? named : "";
+    const bool displayDriver = !driver.empty() && driver != "offscreen" && driver != "dummy";
+    return (x11 && *x11) || (wayland && *wayland) || displayDriver;
 }
 
 } // namespace
@@ -135,20 +140,23 @@ UiHost::~UiHost()
     UiState::Of(*state->app).keyboardBackend = nullptr;
 }
 
-std::unique_ptr<UiHost> UiHost::Open(engine::Application& app, const Options& options, std::string* error)
+Result<std::unique_ptr<UiHost>> UiHost::Open(engine::Application& app, const Options& options)
 {
     auto state = std::make_unique<State>();
     state->app = &app;
     state->options = options;
-    std::string why;
     if (!options.offscreen && DisplayPresent()) {
-        state->renderer = render::SdlRenderer::OpenWindow(options.title, options.width, options.height, &why);
-        if (!state->renderer) std::fprintf(stderr, "[UI] No window (%s); drawing off-screen\n", why.c_str());
+        auto window = render::SdlRenderer::OpenWindow(options.title, options.width, options.height);
+        if (window) {
+            state->renderer = std::move(*window);
+        } else {
+            std::fprintf(stderr, "[UI] No window (%s); drawing off-screen\n", window.GetError().message.c_str());
+        }
     }
-    if (!state->renderer) state->renderer = render::SdlRenderer::OpenOffscreen(options.width, options.height, &why);
     if (!state->renderer) {
-        if (error) *error = why;
-        return nullptr;
+        auto offscreen = render::SdlRenderer::OpenOffscreen(options.width, options.height);
+        if (!offscreen) return offscreen.GetError();
+        state->renderer = std::move(*offscreen);
     }
     State* raw = state.get();
     if (raw->renderer->HasWindow()) {

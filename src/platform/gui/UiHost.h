@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Result.h"
+
 namespace platform::engine {
 class Application;
 }
@@ -33,8 +35,8 @@ public:
     UiHost(const UiHost&) = delete;
     UiHost& operator=(const UiHost&) = delete;
 
-    // Null with `error` filled when not even the off-screen surface can be made.
-    static std::unique_ptr<UiHost> Open(engine::Application& app, const Options& options, std::string* error);
+    // Fails when not even the off-screen surface can be made.
+    static Result<std::unique_ptr<UiHost>> Open(engine::Application& app, const Options& options);
 
     bool HasWindow() const;
     // The display's rate where known, else 60.

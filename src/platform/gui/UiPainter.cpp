@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/gui/DrawContext.h"
 #include "platform/gui/Graphic.h"
 #include "platform/gui/Label.h"

@@ -102,13 +102,10 @@ SdlRenderer::SdlRenderer(std::unique_ptr<State> s) : state(std::move(s))
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(
-    const std::string& title, int width, int height, std::string* error)
+Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenWindow(const std::string& title, int width, int height)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
+    using Opened = Result<std::unique_ptr<SdlRenderer>>;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Opened::Fail(SDL_GetError());
     auto state = std::make_unique<State>();
     state->window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
@@ -116,23 +113,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(
         state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
         if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!state->renderer) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
+    if (!state->renderer) return Opened::Fail(SDL_GetError());
     SDL_GetRendererOutputSize(state->renderer, &state->width, &state->height);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state)));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::OpenOffscreen(int width, int height, std::string* error)
+Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenOffscreen(int width, int height)
 {
+    // A surface and SDL's software renderer: no window, no video subsystem, no GL driver.
     auto state = std::make_unique<State>();
     state->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (state->surface) state->renderer = SDL_CreateSoftwareRenderer(state->surface);
-    if (!state->renderer) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
+    if (!state->renderer) return Result<std::unique_ptr<SdlRenderer>>::Fail(SDL_GetError());
     state->width = width;
     state->height = height;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state)));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Result.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::render {
@@ -15,9 +16,9 @@ class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
 
-    // Null with `error` filled when SDL cannot give a window (no display, for instance).
-    static std::unique_ptr<SdlRenderer> OpenWindow(const std::string& title, int width, int height, std::string* error);
-    static std::unique_ptr<SdlRenderer> OpenOffscreen(int width, int height, std::string* error);
+    // Fails when SDL cannot give a window (no display, for instance).
+    static Result<std::unique_ptr<SdlRenderer>> OpenWindow(const std::string& title, int width, int height);
+    static Result<std::unique_ptr<SdlRenderer>> OpenOffscreen(int width, int height);
 
     bool HasWindow() const;
     // The display's refresh rate in frames per second, 0 when unknown or off-screen.

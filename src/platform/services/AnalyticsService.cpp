@@ -1,6 +1,7 @@
 #include "platform/services/AnalyticsService.h"
 
 #include "platform/json/BoundedParse.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
 #include "platform/storage/WriteFileAtomically.h"
@@ -37,6 +38,13 @@ std::string Dump(const nlohmann::json& value)
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void LogLost(std::string_view what, std::string_view why)
+{
+    std::string message = "[Analytics] Could not write the ";
+    message.append(what).append(": ").append(why);
+    platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::ERROR, message);
+}
+
 } // namespace
 
 void AnalyticsService::LogEvent(std::string_view name, const std::vector<Parameter>& parameters)
@@ -59,9 +67,16 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
         }
         const std::lock_guard lock(ServiceMutex());
         const nlohmann::json line = {{"event", name}, {"parameters", params}, {"user_properties", ReadProperties()}};
-        [[maybe_unused]] const auto appended = platform::storage::AppendToBoundedLog(
-            platform::storage::UserDataFolder() / "analytics.jsonl", Dump(line) + '\n', LOG_CAP);
-    } catch (...) {}
+        if (const auto appended = platform::storage::AppendToBoundedLog(
+                platform::storage::UserDataFolder() / "analytics.jsonl", Dump(line) + '\n', LOG_CAP);
+            !appended) {
+            LogLost("event", appended.GetError().message);
+        }
+    } catch (const std::exception& error) {
+        LogLost("event", error.what());
+    } catch (...) {
+        LogLost("event", "unknown exception");
+    }
 }
 
 void AnalyticsService::SetUserProperty(std::string_view name, std::string_view value)
@@ -70,9 +85,14 @@ void AnalyticsService::SetUserProperty(std::string_view name, std::string_view v
         const std::lock_guard lock(ServiceMutex());
         auto properties = ReadProperties();
         properties[std::string(name)] = value;
-        [[maybe_unused]] const auto written
-            = platform::storage::WriteFileAtomically(PropertiesFile(), Dump(properties));
-    } catch (...) {}
+        if (const auto written = platform::storage::WriteFileAtomically(PropertiesFile(), Dump(properties)); !written) {
+            LogLost("user property", written.GetError().message);
+        }
+    } catch (const std::exception& error) {
+        LogLost("user property", error.what());
+    } catch (...) {
+        LogLost("user property", "unknown exception");
+    }
 }
 
 } // namespace platform::services

@@ -1,6 +1,7 @@
 #include "platform/services/CrashReporter.h"
 
 #include "platform/json/BoundedParse.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/storage/UserDataFolder.h"
 
 #include "platform/storage/ReadWholeFile.h"
@@ -20,14 +21,27 @@ std::filesystem::path ReportsFile()
     return platform::storage::UserDataFolder() / "crash_reports.jsonl";
 }
 
+void LogLost(std::string_view kind, std::string_view why)
+{
+    std::string message = "[Crash Reporter] A ";
+    message.append(kind).append(" report was not kept: ").append(why);
+    platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::ERROR, message);
+}
+
 void AppendRecord(std::string_view kind, std::string_view message)
 {
-    // A report that cannot be kept is lost without notice: reporting must never fail its caller.
+    // Reporting must never fail its caller: a report that cannot be kept goes to the platform log.
     try {
         const nlohmann::json record = {{"kind", kind}, {"message", message}};
         const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        [[maybe_unused]] const auto appended = platform::storage::AppendToBoundedLog(ReportsFile(), line, LOG_CAP);
-    } catch (...) {}
+        if (const auto appended = platform::storage::AppendToBoundedLog(ReportsFile(), line, LOG_CAP); !appended) {
+            LogLost(kind, appended.GetError().message);
+        }
+    } catch (const std::exception& error) {
+        LogLost(kind, error.what());
+    } catch (...) {
+        LogLost(kind, "unknown exception");
+    }
 }
 
 std::vector<std::string> ReadRecords(std::string_view kind)

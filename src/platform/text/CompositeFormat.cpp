@@ -112,7 +112,7 @@ std::optional<std::string> Apply(const Culture& culture, std::string_view format
         if (*index >= args.size()) {
             return std::nullopt;
         }
-        const std::optional<std::string> text = CompositeFormat::FormatValue(culture, args[*index], spec);
+        const Result<std::string> text = CompositeFormat::FormatValue(culture, args[*index], spec);
         if (!text) {
             return std::nullopt;
         }
@@ -137,11 +137,10 @@ std::string CompositeFormat::Format(const Culture& culture, std::string_view for
     return result ? std::move(*result) : std::string(format);
 }
 
-std::optional<std::string> CompositeFormat::FormatValue(
-    const Culture& culture, const FormatArg& arg, std::string_view spec)
+Result<std::string> CompositeFormat::FormatValue(const Culture& culture, const FormatArg& arg, std::string_view spec)
 {
     return std::visit(
-        [&](const auto& value) -> std::optional<std::string> {
+        [&](const auto& value) -> Result<std::string> {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, std::string>) {
                 return value; // a text has no format of its own

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Result.h"
+
 #include "platform/text/FormatArg.h"
 
 #include <array>
@@ -31,9 +33,9 @@ public:
         return Format(culture, format, std::span<const FormatArg>(list));
     }
 
-    // One value in one format ("F2", "dd/MM/yyyy", "" for the default text); nothing when the
+    // One value in one format ("F2", "dd/MM/yyyy", "" for the default text); fails when the
     // format does not apply to the value.
-    static std::optional<std::string> FormatValue(const Culture& culture, const FormatArg& arg, std::string_view spec);
+    static Result<std::string> FormatValue(const Culture& culture, const FormatArg& arg, std::string_view spec);
 };
 
 } // namespace platform::text

@@ -293,24 +293,28 @@ CultureData MakeInvariant()
 Culture::Culture(std::shared_ptr<const CultureData> data) : data(std::move(data))
 {}
 
-std::optional<Culture> Culture::Create(std::string_view code)
+Result<Culture> Culture::Create(std::string_view code)
 {
     if (code.empty()) {
-        return std::nullopt;
+        return Result<Culture>::Fail("an empty culture code");
     }
+    const std::string shown(code);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale
         = icu::Locale::forLanguageTag(icu::StringPiece(code.data(), static_cast<int32_t>(code.size())), status);
-    if (U_FAILURE(status) || locale.isBogus() || !HasLanguageData(locale.getLanguage())) {
-        return std::nullopt;
+    if (U_FAILURE(status) || locale.isBogus()) {
+        return Result<Culture>::Fail("'" + shown + "' is not a language tag", status);
+    }
+    if (!HasLanguageData(locale.getLanguage())) {
+        return Result<Culture>::Fail("no culture data for '" + shown + "'");
     }
     std::optional<CultureData> data = LoadFromIcu(locale);
     if (!data) {
-        return std::nullopt;
+        return Result<Culture>::Fail("the culture data of '" + shown + "' cannot be read");
     }
     data->name = locale.toLanguageTag<std::string>(status);
     if (U_FAILURE(status)) {
-        return std::nullopt;
+        return Result<Culture>::Fail("'" + shown + "' has no canonical tag", status);
     }
     return Culture(std::make_shared<const CultureData>(std::move(*data)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Result.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +16,8 @@ struct CultureData;
 class Culture {
 public:
     // A BCP 47 code whose language ICU has data for; anything else (empty, malformed,
-    // an unknown language such as "xx") gives nothing, so the caller can pick its fallback.
-    static std::optional<Culture> Create(std::string_view code);
+    // an unknown language such as "xx") fails, so the caller can pick its fallback.
+    static Result<Culture> Create(std::string_view code);
     static const Culture& Invariant();
 
     // The canonical code ("en-US"); empty for the invariant culture.

@@ -253,26 +253,35 @@ std::optional<std::string> StandardPattern(const CultureData& data, char letter)
     }
 }
 
+Result<std::string> Reported(std::optional<std::string> text, std::string_view spec, const char* kind)
+{
+    if (!text) {
+        return Result<std::string>::Fail(
+            "'" + std::string(spec) + "' is not a " + kind + " format this formatter knows");
+    }
+    return std::move(*text);
+}
+
 } // namespace
 
-std::optional<std::string> DateTimeFormatter::Format(const Culture& culture, DateTime value, std::string_view spec)
+Result<std::string> DateTimeFormatter::Format(const Culture& culture, DateTime value, std::string_view spec)
 {
     const CultureData& data = culture.Data();
     const Fields fields = Split(value);
     if (spec.size() <= 1) {
         const std::optional<std::string> pattern = StandardPattern(data, spec.empty() ? 'G' : spec[0]);
         if (!pattern) {
-            return std::nullopt;
+            return Reported(std::nullopt, spec, "date");
         }
-        return FormatCustom(data, fields, *pattern);
+        return Reported(FormatCustom(data, fields, *pattern), spec, "date");
     }
-    return FormatCustom(data, fields, spec);
+    return Reported(FormatCustom(data, fields, spec), spec, "date");
 }
 
-std::optional<std::string> DateTimeFormatter::Format(TimeSpan value, std::string_view spec)
+Result<std::string> DateTimeFormatter::Format(TimeSpan value, std::string_view spec)
 {
     if (!spec.empty() && spec != "c" && spec != "t" && spec != "T") {
-        return std::nullopt;
+        return Reported(std::nullopt, spec, "duration");
     }
     const bool negative = value.count() < 0;
     const unsigned long long total = negative ? 0ULL - static_cast<unsigned long long>(value.count())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Result.h"
+
 #include "platform/text/FormatArg.h"
 
 #include <optional>
@@ -15,12 +17,12 @@ class Culture;
 // Dates: the standard formats d D t T g G M m Y y s (an empty format is G), each from the
 // culture's own patterns, and custom patterns of d M y h H m s f F t with ':' and '/' as the
 // culture's separators, quoted or backslash-escaped literals and '%' for a lone letter.
-// Eras, time zones (g K z) and unknown standard letters give nothing. Durations: only the
+// Eras, time zones (g K z) and unknown standard letters fail. Durations: only the
 // constant form [-][d.]hh:mm:ss[.fffffff] (an empty format, "c", "t" or "T").
 class DateTimeFormatter {
 public:
-    static std::optional<std::string> Format(const Culture& culture, DateTime value, std::string_view spec);
-    static std::optional<std::string> Format(TimeSpan value, std::string_view spec);
+    static Result<std::string> Format(const Culture& culture, DateTime value, std::string_view spec);
+    static Result<std::string> Format(TimeSpan value, std::string_view spec);
 };
 
 } // namespace platform::text

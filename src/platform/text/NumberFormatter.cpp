@@ -444,22 +444,30 @@ std::optional<std::string> FormatFloating(const Culture& culture, Floating value
         culture, DecimalDigits::Exact(static_cast<double>(value)), kind, spec, DecimalDigits::Shortest(value));
 }
 
+Result<std::string> Reported(std::optional<std::string> text, std::string_view spec)
+{
+    if (!text) {
+        return Result<std::string>::Fail("'" + std::string(spec) + "' is not a number format this formatter knows");
+    }
+    return std::move(*text);
+}
+
 } // namespace
 
-std::optional<std::string> NumberFormatter::Format(const Culture& culture, std::int64_t value, std::string_view spec)
+Result<std::string> NumberFormatter::Format(const Culture& culture, std::int64_t value, std::string_view spec)
 {
     const DecimalDigits number = DecimalDigits::FromInteger(value);
-    return FormatDigits(culture, number, Kind::INTEGER, spec, number);
+    return Reported(FormatDigits(culture, number, Kind::INTEGER, spec, number), spec);
 }
 
-std::optional<std::string> NumberFormatter::Format(const Culture& culture, double value, std::string_view spec)
+Result<std::string> NumberFormatter::Format(const Culture& culture, double value, std::string_view spec)
 {
-    return FormatFloating(culture, value, spec, Kind::DOUBLE);
+    return Reported(FormatFloating(culture, value, spec, Kind::DOUBLE), spec);
 }
 
-std::optional<std::string> NumberFormatter::Format(const Culture& culture, float value, std::string_view spec)
+Result<std::string> NumberFormatter::Format(const Culture& culture, float value, std::string_view spec)
 {
-    return FormatFloating(culture, value, spec, Kind::FLOAT);
+    return Reported(FormatFloating(culture, value, spec, Kind::FLOAT), spec);
 }
 
 } // namespace platform::text

@@ -50,10 +50,12 @@ struct Regex::Impl {
             std::string shown;
             pattern->pattern().toUTF8String(shown);
             if (shown.size() > 80) {
-                shown = shown.substr(0, 80) + "...";
+                shown.resize(80);
+                shown.append("...");
             }
-            log::PlatformLog::Write(log::PlatformLog::Kind::WARNING,
-                "[Regex] The pattern \"" + shown + "\" ran out of time; counting it as no match");
+            std::string message = "[Regex] The pattern \"";
+            message.append(shown).append("\" ran out of time; counting it as no match");
+            log::PlatformLog::Write(log::PlatformLog::Kind::WARNING, message);
         }
         return true;
     }
@@ -65,16 +67,14 @@ Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 Regex::~Regex() = default;
 
-std::optional<Regex> Regex::Compile(std::string_view pattern, std::string* error)
+Result<Regex> Regex::Compile(std::string_view pattern)
 {
     UParseError parseError{};
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(FromUtf8(pattern), 0, parseError, status));
     if (U_FAILURE(status) || !compiled) {
-        if (error) {
-            *error = std::string(u_errorName(status)) + " at offset " + std::to_string(parseError.offset);
-        }
-        return std::nullopt;
+        return Result<Regex>::Fail(
+            std::string(u_errorName(status)) + " at offset " + std::to_string(parseError.offset), status);
     }
     auto impl = std::make_unique<Impl>();
     impl->pattern = std::move(compiled);

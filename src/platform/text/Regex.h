@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Result.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,7 +27,7 @@ public:
         std::vector<std::optional<std::string>> groups;
     };
 
-    static std::optional<Regex> Compile(std::string_view pattern, std::string* error = nullptr);
+    static Result<Regex> Compile(std::string_view pattern);
 
     Regex(Regex&&) noexcept;
     Regex& operator=(Regex&&) noexcept;

@@ -171,7 +171,9 @@ void AnalyticsManagerImpl::ConfigureTestDevices()
     // The fetch completes on a worker thread; the configuration and preferences are read on the
     // main thread, where Core's fields are written.
     platform::engine::MainThread::Post([] {
-        platform::device::AdvertisingId::Request([](const std::string& advertisingId, bool, const std::string&) {
+        using platform::device::AdvertisingId;
+        AdvertisingId::Request([](const platform::Result<AdvertisingId::Info>& answer) {
+            const std::string advertisingId = answer ? answer->advertisingId : std::string();
             Log::DebugInfo("[Analytics Manager] Device advertising ID: " + advertisingId);
             const auto configuration = Core::configuration;
             if (advertisingId.empty() || !configuration) {

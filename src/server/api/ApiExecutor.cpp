@@ -276,7 +276,9 @@ std::optional<ApiError> ApiExecutor::GetPossibleApiError(const std::string& data
 void ApiExecutor::CloseOtherSessions()
 {
     ExecuteRequest(0, RetryableWebRequest::Get(CLOSE_SESSIONS_URL, true), {}, {});
-    Application::Current().GetSceneManager().LoadScene(LOADING_SCENE_NAME);
+    if (const auto loaded = Application::Current().GetSceneManager().LoadScene(LOADING_SCENE_NAME); !loaded) {
+        Log::Error("[API] Cannot load the loading scene: " + loaded.GetError().message);
+    }
 }
 
 void ApiExecutor::ShowNoConnectivityPopup(

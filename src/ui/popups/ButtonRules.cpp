@@ -1,6 +1,7 @@
 #include "ui/popups/ButtonRules.h"
 
 #include "core/locator/Core.h"
+#include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "ui/popups/PopupManager.h"
 

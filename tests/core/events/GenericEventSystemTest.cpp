@@ -1,4 +1,6 @@
 #include "core/events/GenericEventSystem.h"
+#include "platform/services/CrashReporter.h"
+#include "support/CoreFixture.h"
 
 #include <deque>
 #include <functional>
@@ -11,8 +13,12 @@
 
 using EventSystems::Callback;
 using EventSystems::GenericEventSystem;
+using platform::services::CrashReporter;
 
 namespace {
+
+// A failing handler is reported to the crash reports of a data folder of the test's own.
+class GenericEventSystemTest : public CoreFixture {};
 
 struct Ping {
     int value;
@@ -270,7 +276,7 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
         {"a:1"}},
 };
 
-TEST(GenericEventSystemTest, DispatchRules)
+TEST_F(GenericEventSystemTest, DispatchRules)
 {
     for (const auto& dispatchCase : DISPATCH_CASES) {
         SCOPED_TRACE(dispatchCase.rule);
@@ -279,11 +285,28 @@ TEST(GenericEventSystemTest, DispatchRules)
         dispatchCase.run(scenario);
         const std::string logged = testing::internal::GetCapturedStderr();
         EXPECT_EQ(scenario.calls, dispatchCase.expected);
-        EXPECT_EQ(logged, "") << "the bus reports nothing, failures included";
+        EXPECT_EQ(logged, "") << "the bus writes nothing to standard error";
     }
 }
 
-TEST(GenericEventSystemTest, HandlerThatReleasesTheBusFinishesItsDispatch)
+TEST_F(GenericEventSystemTest, FailingHandlerIsReportedAsAnError)
+{
+    Scenario scenario;
+    auto& a = scenario.Make("a");
+    auto& b = scenario.Make("b");
+    scenario.bus->Subscribe(Callback<&Recorder::Throwing>(&a));
+    scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+
+    scenario.bus->Trigger(Ping{1});
+
+    EXPECT_EQ(scenario.calls, (std::vector<std::string>{"a:throw", "b:1"}));
+    const auto reports = CrashReporter::PendingReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("[Events]"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("handler failure"), std::string::npos) << reports[0];
+}
+
+TEST_F(GenericEventSystemTest, HandlerThatReleasesTheBusFinishesItsDispatch)
 {
     Scenario scenario;
     auto& a = scenario.Make("a");

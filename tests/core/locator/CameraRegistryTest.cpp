@@ -49,7 +49,7 @@ TEST_F(CameraRegistryTest, CamerasRegisterByRoleAndAgainAfterAReset)
     Core::cameraManager->MoveFieldCameraToSpecialDepth();
     EXPECT_FALSE(Core::cameraManager->FieldCamera) << "no field camera yet, and nothing to move";
 
-    app.GetSceneManager().LoadScene("Main Scene");
+    EXPECT_TRUE(app.GetSceneManager().LoadScene("Main Scene"));
     Frame();
     CameraManager& cameras = *Core::cameraManager;
     EXPECT_EQ(cameras.FieldCamera, fieldCamera);

@@ -49,7 +49,7 @@ TEST_F(CoreInitializatorTest, EveryLoadOfItsSceneStartsFromAFreshCore)
 
     for (int load = 1; load <= 2; ++load) {
         const auto previousBus = Core::events;
-        app.GetSceneManager().LoadScene("Loading Scene");
+        EXPECT_TRUE(app.GetSceneManager().LoadScene("Loading Scene"));
         app.RunFrame(1.0f / 60.0f);
         EXPECT_NE(Core::events, previousBus);
         Core::events->Trigger(EventSystems::LanguageUpdated{});

@@ -46,7 +46,7 @@ TEST_F(CoreTeardownTest, LeavesNothingOfTheRunBehind)
     platform::device::Reachability::SetOverride(false);
     const auto pinned = platform::text::DateTime{std::chrono::hours{24}};
     platform::device::LocalClock::SetSource([pinned] { return pinned; });
-    platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create("de-DE").value());
+    platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create("de-DE").Value());
     platform::render::SpriteRegistry::Shared().Register("flag_probe", [](platform::render::ShapePainter&) {});
     ASSERT_TRUE(Core::preferences && Core::events && Core::analiticsManager && Core::dateUtils);
 

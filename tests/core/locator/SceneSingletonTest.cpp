@@ -65,7 +65,7 @@ protected:
 
     void Load(const std::string& sceneName)
     {
-        app.GetSceneManager().LoadScene(sceneName);
+        EXPECT_TRUE(app.GetSceneManager().LoadScene(sceneName));
         app.RunFrame(1.0f / 60.0f);
     }
 

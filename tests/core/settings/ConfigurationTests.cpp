@@ -1,5 +1,6 @@
 #include "support/CoreFixture.h"
 #include "support/FakeGameServer.h"
+#include "support/LogAssertions.h"
 
 #include "core/locator/Core.h"
 #include "core/settings/ConfigurationImpl.h"
@@ -233,8 +234,8 @@ TEST_F(ConfigurationTest, UnreadableValuesGiveEachGettersOwnFallback)
     EXPECT_EQ(config.GetCurrentBundleVersion(), 1);
     EXPECT_TRUE(config.GetAdsTestDeviceIds().empty());
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Could not deserialize 'current_bundle_version': "), std::string::npos);
-    EXPECT_NE(log.find("Could not deserialize 'ads_test_device_ids': "), std::string::npos);
+    EXPECT_TRUE(LoggedOutsideProduction(log, "Could not deserialize 'current_bundle_version': "));
+    EXPECT_TRUE(LoggedOutsideProduction(log, "Could not deserialize 'ads_test_device_ids': "));
 }
 
 TEST_F(ConfigurationTest, FetchedValuesReplaceTheDefaults)

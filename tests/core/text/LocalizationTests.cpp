@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/LogAssertions.h"
 
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -136,9 +137,8 @@ TEST(LanguageHelperTest, ALocaleThatNamesNoCultureGivesEnglish)
 {
     testing::internal::CaptureStderr();
     EXPECT_EQ(LanguageHelper::GetCultureInfoForLocale("xx-nope").Name(), "en");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                  "[LanguageHelper] Could not create CultureInfo for xx-nope. Returning 'en'\n"),
-        std::string::npos);
+    EXPECT_TRUE(LoggedOutsideProduction(testing::internal::GetCapturedStderr(),
+        "[LanguageHelper] Could not create CultureInfo for xx-nope. Returning 'en'\n"));
     EXPECT_EQ(LanguageHelper::GetCultureInfoForLocale("").Name(), "en");
     EXPECT_EQ(LanguageHelper::GetCultureInfoForLocale("de-DE").Name(), "de-DE");
 }
@@ -150,7 +150,7 @@ protected:
     {
         app.GetSceneManager().RegisterScene("Loading Scene",
             [](platform::engine::Scene& scene) { scene.CreateRoot("Loader").AddComponent<StreamingAssetsLoader>(); });
-        app.GetSceneManager().LoadScene("Loading Scene");
+        EXPECT_TRUE(app.GetSceneManager().LoadScene("Loading Scene"));
         RunFrames();
     }
 

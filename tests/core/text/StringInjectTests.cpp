@@ -51,7 +51,7 @@ TEST_F(StringInjectTest, AKeyThatIsNoPatternLeavesTheTextAlone)
 
 TEST_F(StringInjectTest, ValuesAreFormattedInTheCurrentCulture)
 {
-    platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create("de-DE").value());
+    platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create("de-DE").Value());
     EXPECT_EQ(
         StringInjectExtension::Inject("{ratio:F2}", StringInjectExtension::InjectionTable{{"ratio", 0.5}}), "0,50");
 }

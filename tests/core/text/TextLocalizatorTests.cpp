@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create("en-US").value());
+        platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create("en-US").Value());
         Core::localizationManager = std::make_shared<LocalizationManager>();
     }
 

@@ -35,7 +35,7 @@ TEST_F(CurrencyHelperTest, MillionsAndThousandsTexts)
         {"de-DE", 0.0625F, false, "62,50 K"},
     };
     for (const auto& c : cases) {
-        platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create(c.culture).value());
+        platform::device::DeviceCulture::SetCurrent(platform::text::Culture::Create(c.culture).Value());
         EXPECT_EQ(CurrencyHelper::CurrencyToHumanReadable(c.value, c.hide), c.expected)
             << c.culture << " " << c.value << " " << c.hide;
     }

@@ -22,9 +22,9 @@ TEST(LinksTest, OnlyWebAndMailAddressesAreOpened)
     for (const auto& [url, openable] : cases) {
         EXPECT_EQ(platform::device::Links::IsOpenableUrl(url), openable) << url;
     }
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(platform::device::Links::OpenUrl("file:///etc/passwd"));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("[Links]"), std::string::npos);
+    const auto refused = platform::device::Links::OpenUrl("file:///etc/passwd");
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.GetError().message.find("file:///etc/passwd"), std::string::npos) << refused.GetError().message;
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(SceneManagerTest, HeldLoadsWaitBelowReadyAndActivateTogetherInOrder)
             swapped = true;
             submenus->OnCompleted([&] {
                 log.push_back("completed Submenus Scene");
-                scenes.SetActiveScene(*scenes.GetSceneByName("Main Scene"));
+                EXPECT_TRUE(scenes.SetActiveScene(*scenes.GetSceneByName("Main Scene")));
             });
             main->OnCompleted([&] { log.push_back("completed Main Scene"); });
             main->SetAllowSceneActivation(true);
@@ -124,7 +124,7 @@ TEST_F(SceneManagerTest, SingleLoadKeepsOnlyObjectsMarkedToSurvive)
     Ref<GameObject> keeperRef(keeper);
     log.clear();
 
-    scenes.LoadScene("Main Scene");
+    ASSERT_TRUE(scenes.LoadScene("Main Scene"));
     Frame();
     EXPECT_FALSE(doomed);
     EXPECT_TRUE(keeperRef);
@@ -138,7 +138,7 @@ TEST_F(SceneManagerTest, SingleLoadKeepsOnlyObjectsMarkedToSurvive)
 
 TEST_F(SceneManagerTest, UnloadDestroysTheSceneAndMovesTheActiveScene)
 {
-    scenes.LoadScene("Loading Scene");
+    ASSERT_TRUE(scenes.LoadScene("Loading Scene"));
     scenes.LoadSceneAsync("Main Scene", LoadSceneMode::ADDITIVE);
     for (int i = 0; i < SceneManager::LOAD_STEPS; ++i) {
         Frame();
@@ -158,7 +158,9 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneAndMovesTheActiveScene)
 
 TEST_F(SceneManagerTest, UnknownScenesAreRefused)
 {
-    EXPECT_FALSE(scenes.LoadScene("Nowhere"));
+    const auto unknown = scenes.LoadScene("Nowhere");
+    ASSERT_FALSE(unknown);
+    EXPECT_NE(unknown.GetError().message.find("'Nowhere'"), std::string::npos) << unknown.GetError().message;
     EXPECT_EQ(scenes.LoadSceneAsync("Nowhere"), nullptr);
 }
 
@@ -187,7 +189,7 @@ TEST_F(SceneManagerTest, SiblingRootsThatPersistWhileWakingAllWake)
         scene.CreateRoot("Second").AddComponent<KeepSelf>(log);
         scene.CreateRoot("Third").AddComponent<KeepSelf>(log);
     });
-    scenes.LoadScene("Singletons", LoadSceneMode::SINGLE);
+    ASSERT_TRUE(scenes.LoadScene("Singletons", LoadSceneMode::SINGLE));
     Frame();
     EXPECT_THAT(log, ::testing::IsSupersetOf({"First.Awake", "Second.Awake", "Third.Awake"}));
 }

@@ -123,7 +123,7 @@ TEST(Template, SceneBuildersAndNestedTemplatesWakeOnlyAfterTheOuterBuild)
         Instantiate(row, list);
         log.push_back("built");
     });
-    app.GetSceneManager().LoadScene("List");
+    EXPECT_TRUE(app.GetSceneManager().LoadScene("List"));
     app.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(
         log, (Log{"built", "list.Awake", "list.OnEnable", "row.Awake", "row.OnEnable", "list.Start", "row.Start"}));
@@ -134,7 +134,7 @@ TEST(Template, InstantiateWithoutParentMakesARootOfTheActiveScene)
     Log log;
     Application app;
     app.GetSceneManager().RegisterScene("Main", [](Scene&) {});
-    app.GetSceneManager().LoadScene("Main");
+    EXPECT_TRUE(app.GetSceneManager().LoadScene("Main"));
     app.RunFrame(1.0f / 60.0f);
     Ref<GameObject> popup = Instantiate(Template([](GameObject& root) { root.SetName("Popup"); }));
     EXPECT_EQ(popup->GetScene()->Name(), "Main");

@@ -56,7 +56,7 @@ TEST(ThreadCheckDeathTest, EngineOperationsAbortOffTheMainThread)
         {"GameObject::CreateChild", [raw] { raw->CreateChild("Child"); }},
         {"GameObject::AddComponent", [raw] { raw->AddComponent<Probe>(); }},
         {"Object::Destroy", [raw] { Object::Destroy(raw); }},
-        {"SceneManager::LoadScene", [&] { app.GetSceneManager().LoadScene("Other"); }},
+        {"SceneManager::LoadScene", [&] { (void)app.GetSceneManager().LoadScene("Other"); }},
         {"Instantiate", [] { Instantiate(Template(Node("Tree"))); }},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,10 @@
 #include "GuiFixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
@@ -21,9 +24,55 @@ constexpr Color GREEN = Color::Rgb(0x00FF00);
 
 class ScreenshotTest : public GuiFixture {};
 
+// Sets or clears one environment variable for the scope, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name)
+    {
+        if (const char* old = std::getenv(name)) saved = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv()
+    {
+        if (saved) {
+            setenv(name, saved->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
 bool Near(Color a, Color b, int slack = 3)
 {
     return std::abs(a.r - b.r) <= slack && std::abs(a.g - b.g) <= slack && std::abs(a.b - b.b) <= slack;
+}
+
+// SDL's "offscreen" driver makes its windows through EGL, which loads the GL driver; without a
+// display the host draws into a plain surface instead, whatever video driver is named.
+TEST_F(ScreenshotTest, AVideoDriverWithoutADisplayGivesNoWindow)
+{
+    const ScopedEnv noX11("DISPLAY", nullptr);
+    const ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        const ScopedEnv videoDriver("SDL_VIDEODRIVER", driver);
+        UiHost::Options options;
+        options.width = 64;
+        options.height = 64;
+        auto opened = UiHost::Open(app, options);
+        ASSERT_TRUE(opened) << opened.GetError().message;
+        EXPECT_FALSE((*opened)->HasWindow());
+    }
 }
 
 TEST_F(ScreenshotTest, OffscreenClientFrameHasEachWidgetWhereItBelongs)
@@ -36,9 +85,9 @@ TEST_F(ScreenshotTest, OffscreenClientFrameHasEachWidgetWhereItBelongs)
     options.height = 960;
     options.screenshotPath = path;
     options.screenshotFrame = 2;
-    std::string error;
-    auto host = UiHost::Open(app, options, &error);
-    ASSERT_TRUE(host) << error;
+    auto opened = UiHost::Open(app, options);
+    ASSERT_TRUE(opened) << opened.GetError().message;
+    const auto host = std::move(*opened);
     EXPECT_FALSE(host->HasWindow());
 
     engine::Node faded = ui::Panel("Faded", ui::At(Alignment::UPPER_RIGHT, 200, 200), RED);

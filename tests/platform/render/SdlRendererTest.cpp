@@ -14,10 +14,9 @@ constexpr Color GREY{40, 40, 40, 255};
 
 std::unique_ptr<SdlRenderer> Offscreen(int w, int h)
 {
-    std::string error;
-    auto renderer = SdlRenderer::OpenOffscreen(w, h, &error);
-    EXPECT_TRUE(renderer) << error;
-    return renderer;
+    auto renderer = SdlRenderer::OpenOffscreen(w, h);
+    EXPECT_TRUE(renderer) << renderer.GetError().message;
+    return renderer ? std::move(*renderer) : nullptr;
 }
 
 TEST(SdlRendererTest, OffscreenFrameHoldsShapesAtTheirPixels)

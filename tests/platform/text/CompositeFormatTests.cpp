@@ -50,7 +50,7 @@ TEST(CompositeFormat, FillsItemsWithTheirFormats)
 
 TEST(CompositeFormat, ItemsFollowTheCulture)
 {
-    const Culture german = Culture::Create("de-DE").value();
+    const Culture german = Culture::Create("de-DE").Value();
     Check(german,
         {
             {"{0:F2} M", {1.5}, "1,50 M"},

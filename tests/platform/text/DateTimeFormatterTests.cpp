@@ -12,7 +12,7 @@ using namespace std::chrono;
 
 Culture Make(const char* code)
 {
-    return code[0] ? Culture::Create(code).value() : Culture::Invariant();
+    return code[0] ? Culture::Create(code).Value() : Culture::Invariant();
 }
 
 // Wednesday 5 June 2024, 14:07:09.045.
@@ -73,7 +73,8 @@ TEST(DateTimeFormatter, CustomAndStandardPatterns)
         {"", "ffffffff", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DateTimeFormatter::Format(Make(c.culture), c.value, c.spec), c.expected)
+        const auto actual = DateTimeFormatter::Format(Make(c.culture), c.value, c.spec);
+        EXPECT_EQ(actual ? std::optional(actual.Value()) : std::nullopt, c.expected)
             << "culture '" << c.culture << "' spec '" << c.spec << "'";
     }
 }
@@ -87,9 +88,11 @@ TEST(DateTimeFormatter, DurationsInTheConstantForm)
         {-90s, "-00:01:30"},
     };
     for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(DateTimeFormatter::Format(value, "c"), expected);
+        EXPECT_EQ(DateTimeFormatter::Format(value, "c").ValueOr("(failed)"), expected);
     }
-    EXPECT_EQ(DateTimeFormatter::Format(1s, "hh\\:mm"), std::nullopt);
+    const auto custom = DateTimeFormatter::Format(1s, "hh\\:mm");
+    ASSERT_FALSE(custom.Ok());
+    EXPECT_NE(custom.GetError().message.find("'hh\\:mm'"), std::string::npos) << custom.GetError().message;
 }
 
 } // namespace

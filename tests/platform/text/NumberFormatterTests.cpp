@@ -12,7 +12,7 @@ namespace {
 
 Culture Make(const char* code)
 {
-    return code[0] ? Culture::Create(code).value() : Culture::Invariant();
+    return code[0] ? Culture::Create(code).Value() : Culture::Invariant();
 }
 
 struct Case {
@@ -28,8 +28,8 @@ void Check(const std::vector<Case>& cases)
         const Culture culture = Make(c.culture);
         const auto actual
             = std::visit([&](auto value) { return NumberFormatter::Format(culture, value, c.spec); }, c.value);
-        EXPECT_EQ(actual, c.expected) << "culture '" << c.culture << "' spec '" << c.spec << "' value index "
-                                      << c.value.index();
+        EXPECT_EQ(actual ? std::optional(actual.Value()) : std::nullopt, c.expected)
+            << "culture '" << c.culture << "' spec '" << c.spec << "' value index " << c.value.index();
     }
 }
 

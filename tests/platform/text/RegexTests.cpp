@@ -10,7 +10,7 @@ using Groups = std::vector<std::optional<std::string>>;
 std::vector<Groups> FindAll(const char* pattern, const char* text)
 {
     std::vector<Groups> found;
-    for (const Regex::Match& match : Regex::Compile(pattern).value().FindAll(text)) {
+    for (const Regex::Match& match : Regex::Compile(pattern).Value().FindAll(text)) {
         found.push_back(match.groups);
     }
     return found;
@@ -34,7 +34,7 @@ TEST(Regex, FindAllReportsGroupsThatTookNoPart)
 
 TEST(Regex, ReplaceUsesGroupReferences)
 {
-    const Regex swap = Regex::Compile("(\\p{L})(\\d)").value();
+    const Regex swap = Regex::Compile("(\\p{L})(\\d)").Value();
     EXPECT_EQ(swap.Replace("\u00F11\u00DC2", "$2$1"), "1\u00F12\u00DC");
     EXPECT_EQ(swap.Replace("\u00F11", "\\$"), "$");
     EXPECT_EQ(swap.Replace("\u00F11", "$5"), "\u00F11");
@@ -42,12 +42,12 @@ TEST(Regex, ReplaceUsesGroupReferences)
 
 TEST(Regex, ABadPatternIsReportedNotThrown)
 {
-    std::string error;
-    EXPECT_FALSE(Regex::Compile("{(a", &error).has_value());
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(Regex::Compile("[\\p{Nope}]").has_value());
+    const auto bad = Regex::Compile("{(a");
+    EXPECT_FALSE(bad.Ok());
+    EXPECT_NE(bad.GetError().message.find(" at offset "), std::string::npos) << bad.GetError().message;
+    EXPECT_FALSE(Regex::Compile("[\\p{Nope}]").Ok());
     // Braces that other engines take as literals must be escaped here.
-    EXPECT_FALSE(Regex::Compile("{(count)(?:}|(?::(.[^}]*)}))").has_value());
+    EXPECT_FALSE(Regex::Compile("{(count)(?:}|(?::(.[^}]*)}))").Ok());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
@@ -68,10 +69,9 @@ TEST_F(AnalyticsTest, TutorialStepsAreSentOnceAndInRisingOrder)
     EXPECT_EQ(
         events[1]["parameters"].back(), (nlohmann::json{{"name", "step_number"}, {"type", "long"}, {"value", 2}}));
     EXPECT_EQ(Core::preferences->GetInt(PrefKey::CURRENT_FTUE_STEP), 2);
-    EXPECT_NE(
-        log.find("[Analytics Manager] Previously tracked FTUE step SPLASH is tracked again. Current FTUE step is 2. "
-                 "Aborting FTUE step traking..."),
-        std::string::npos);
+    EXPECT_TRUE(LoggedOutsideProduction(log,
+        "[Analytics Manager] Previously tracked FTUE step SPLASH is tracked again. Current FTUE step is 2. "
+        "Aborting FTUE step traking..."));
 }
 
 TEST_F(AnalyticsTest, ASkippedTutorialStepIsSentAndReported)
@@ -264,10 +264,14 @@ TEST(AnalyticsScreenViewsTest, ClosingScreensNamesTheOneBelow)
     views.PopSecondaryScreen();
     views.PopSecondaryScreen();
     views.PopSecondaryScreen();
+#if CLUB_PRODUCTION
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+#else
     const std::string prefix = "[Analytics Screen Views] AVOIDED Setting current screen to ";
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
         prefix + "home (MAIN_SCREEN)\n" + prefix + "stadium (SUB_MENU)\n" + prefix + "team_detail (POPUP)\n" + prefix
             + "stadium (SUB_MENU)\n" + prefix + "home (MAIN_SCREEN)\n");
+#endif
 }
 
 } // namespace

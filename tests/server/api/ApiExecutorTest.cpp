@@ -1,4 +1,5 @@
 #include "ApiTestFixture.h"
+#include "support/LogAssertions.h"
 
 #include "core/settings/Preferences.h"
 #include "platform/engine/Scene.h"
@@ -79,10 +80,11 @@ TEST_F(ApiExecutorTest, TransportFailuresShareOneBudgetAndEndInOneError)
     EXPECT_THAT(caller->outcomes, ElementsAre("error 0 HTTP/1.1 500"));
     EXPECT_THAT(receiver->bodies, IsEmpty());
     for (const char* count : {"Retrying (1/3)", "Retrying (2/3)", "Retrying (3/3)", "No more retries."}) {
-        EXPECT_THAT(log, HasSubstr(count));
+        EXPECT_TRUE(LoggedOutsideProduction(log, count));
     }
     EXPECT_THAT(log, ::testing::Not(HasSubstr(API_KEY)));
-    EXPECT_THAT(log, HasSubstr("[API] Executing request:" + server.ApiUrl() + "?key=&device_id=test&req=initial"));
+    EXPECT_TRUE(LoggedOutsideProduction(
+        log, "[API] Executing request:" + server.ApiUrl() + "?key=&device_id=test&req=initial"));
 }
 
 TEST_F(ApiExecutorTest, WithoutRetriesAFailingRequestIsSentOnce)
@@ -136,7 +138,7 @@ TEST_F(ApiExecutorTest, ANonObjectBodyWarnsAndSucceeds)
     testing::internal::CaptureStderr();
     Get("list");
     ASSERT_TRUE(Heard());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not read json: "));
+    EXPECT_TRUE(LoggedOutsideProduction(testing::internal::GetCapturedStderr(), "Could not read json: "));
     EXPECT_THAT(caller->outcomes, ElementsAre("success"));
 }
 

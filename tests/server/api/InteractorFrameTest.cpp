@@ -1,4 +1,5 @@
 #include "ApiTestFixture.h"
+#include "support/LogAssertions.h"
 
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -78,8 +79,8 @@ TEST_F(InteractorFrameTest, AnEmptyTextWarnsAndYieldsNoModel)
     ServerTimeDeserializer deserializer;
     testing::internal::CaptureStderr();
     const auto result = Parse<IDeserializer<ServerTimeModel>::Result>(deserializer, "");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-        ::testing::HasSubstr("Error deserializing ServerTimeModel: json object is missing"));
+    EXPECT_TRUE(LoggedOutsideProduction(
+        testing::internal::GetCapturedStderr(), "Error deserializing ServerTimeModel: json object is missing"));
     EXPECT_FALSE(result.model);
 }
 
@@ -130,9 +131,8 @@ TEST_F(InteractorFrameTest, ALateAnswerIsStoredButNotPassedOn)
     interactor.StopInteracting();
     testing::internal::CaptureStderr();
     ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-        ::testing::HasSubstr(
-            "[TimeInteractor] API request success, but interactor is not interacting. Ignoring the response."));
+    EXPECT_TRUE(LoggedOutsideProduction(testing::internal::GetCapturedStderr(),
+        "[TimeInteractor] API request success, but interactor is not interacting. Ignoring the response."));
     EXPECT_TRUE(caller->outcomes.empty());
     EXPECT_NE(DateUtils::serverDiff, DateUtils::TimeSpan{0});
 }

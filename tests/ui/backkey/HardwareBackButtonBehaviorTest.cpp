@@ -1,3 +1,4 @@
+#include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
 #include "platform/engine/GameObject.h"
@@ -115,7 +116,7 @@ TEST_F(BackKeyStackTest, OperationsFollowTheStackRules)
         EXPECT_EQ(dismissed, c.dismissed);
         EXPECT_EQ(StackText(), c.after);
         if (*c.logged != '\0') {
-            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+            EXPECT_TRUE(LoggedOutsideProduction(log, c.logged));
         }
     }
 }

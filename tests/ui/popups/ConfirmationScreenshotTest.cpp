@@ -48,9 +48,9 @@ TEST_F(ConfirmationScreenshotTest, ShowsMessageAndBothButtonsOverTheScreen)
         "Do you want to sell this player?", [] {}, "Sell", [] {}, "Keep", true);
     Advance(1.0);
 
-    std::string error;
-    auto renderer = platform::render::SdlRenderer::OpenOffscreen(540, 960, &error);
-    ASSERT_TRUE(renderer) << error;
+    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
+    ASSERT_TRUE(opened) << opened.GetError().message;
+    const auto renderer = std::move(*opened);
     platform::gui::UiPainter::Paint(*renderer);
     Image shot = renderer->Capture();
     renderer->EndFrame();

@@ -1,3 +1,4 @@
+#include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
@@ -77,10 +78,15 @@ TEST_F(PopupFactoryTest, CreatesTheScreenFirstAndRunsDismissActionsInOrder)
             "[Test] caller's dismiss callback",
         });
     for (std::size_t i = 0; i < at.size(); ++i) {
+#if CLUB_PRODUCTION
+        // The steps are debug lines, which production silences.
+        EXPECT_EQ(at[i], -1) << "step " << i << " logged in:\n" << log;
+#else
         ASSERT_GE(at[i], 0) << "missing step " << i << " in:\n" << log;
         if (i > 0) {
             EXPECT_LT(at[i - 1], at[i]) << "step " << i << " out of order in:\n" << log;
         }
+#endif
     }
     EXPECT_FALSE(popup) << "destroyed before its callbacks ran";
 }
@@ -97,9 +103,9 @@ TEST_F(PopupFactoryTest, InfoPopupShowsItsTypeOrClosesWithoutOne)
         testing::internal::CaptureStderr();
         auto missing = Popups().ShowInfoPopup(type);
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("[Info Popup Controller] Missing configuration type "
-                      + std::string(InfoPopupController::InfoTypeName(type))),
-            std::string::npos);
+        EXPECT_TRUE(LoggedOutsideProduction(log,
+            "[Info Popup Controller] Missing configuration type "
+                + std::string(InfoPopupController::InfoTypeName(type))));
         EXPECT_TRUE(missing->popupBehaviour->IsDismissing());
     }
     Advance(1.0);
@@ -166,7 +172,7 @@ TEST_F(ToastTest, EmptyTextShowsNothing)
     const std::string log = testing::internal::GetCapturedStderr();
     Advance(1.0);
     EXPECT_EQ(Alpha(), 0.0f);
-    EXPECT_NE(log.find("Toast not showing b/c string is null or empty"), std::string::npos);
+    EXPECT_TRUE(LoggedOutsideProduction(log, "Toast not showing b/c string is null or empty"));
 
     LoadEnglish();
     Core::toastController->ShowGenericErrorToast();
