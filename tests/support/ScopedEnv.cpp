@@ -8,6 +8,12 @@ ScopedEnv::ScopedEnv(std::string variable, const std::string& value) : name(std:
     Set(value);
 }
 
+ScopedEnv::ScopedEnv(std::string variable, std::nullptr_t) : name(std::move(variable))
+{
+    if (const char* found = std::getenv(name.c_str())) saved = found;
+    unsetenv(name.c_str());
+}
+
 ScopedEnv::~ScopedEnv()
 {
     if (saved) {

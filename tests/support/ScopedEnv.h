@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,8 @@
 class ScopedEnv {
 public:
     ScopedEnv(std::string name, const std::string& value);
+    // Clears the variable while it lives.
+    ScopedEnv(std::string name, std::nullptr_t);
     ~ScopedEnv();
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;

@@ -39,7 +39,6 @@ public:
         curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
         curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         multi_ = curl_multi_init();
-        thread_ = std::thread([this] { Run(); });
     }
 
     ~Impl()
@@ -50,7 +49,9 @@ public:
             stopping_ = true;
         }
         curl_multi_wakeup(multi_);
-        thread_.join();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
         for (auto& [id, transfer] : active_) {
             curl_multi_remove_handle(multi_, transfer->easy);
             transfer->Release();
@@ -72,6 +73,11 @@ public:
             transfer->id = ++lastId_;
             handle = RequestHandle(transfer->id, transfer->cancelled);
             incoming_.push_back(std::move(transfer));
+        }
+        // Started by the first request, not by the client: a process that sends nothing (a tool,
+        // a test that forks) has no I/O thread.
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { Run(); });
         }
         curl_multi_wakeup(multi_);
         return handle;

@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/ProcessThreads.h"
 
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
@@ -31,6 +32,9 @@ TEST_F(PreferencesKillTest, WritesCommittedBeforeAKillAreWholeAfterIt)
     Core::preferences.reset();
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
+    if (testsupport::ThreadsOfThisProcess() != 1) {
+        GTEST_SKIP() << "a fork needs a process of one thread: run this test alone, as ctest does";
+    }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -37,7 +37,7 @@ TEST_F(ClientSettingsTest, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefused)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto large = Write("large.json", "{\"api_key\": \"" + std::string(1024 * 1024, 'k') + "\"}");
     for (const auto& path : {zero, fifo, large, DataFolder()}) {
-        setenv("CLUB_CLIENT_SETTINGS", path.c_str(), 1);
+        SetEnv("CLUB_CLIENT_SETTINGS", path.string());
         testing::internal::CaptureStderr();
         EXPECT_TRUE(ClientSettings::Load().Values().empty()) << path;
         const std::string logged = testing::internal::GetCapturedStderr();
@@ -45,7 +45,6 @@ TEST_F(ClientSettingsTest, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefused)
         EXPECT_NE(logged.find(path.string()), std::string::npos) << logged;
 #endif
     }
-    unsetenv("CLUB_CLIENT_SETTINGS");
 }
 
 TEST_F(ClientSettingsTest, AnotherFileCanBeNamedAndValuesKeepTheirText)

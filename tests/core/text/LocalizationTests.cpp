@@ -212,22 +212,13 @@ protected:
     void SetUp() override
     {
         LanguageFileLoadTest::SetUp();
-        const char* assets = std::getenv("CLUB_ASSETS_DIR");
-        savedAssets = assets != nullptr ? assets : "assets";
         std::filesystem::create_directories(DataFolder() / "assets" / "Languages");
-        setenv("CLUB_ASSETS_DIR", (DataFolder() / "assets").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        setenv("CLUB_ASSETS_DIR", savedAssets.c_str(), 1);
-        LanguageFileLoadTest::TearDown();
+        SetEnv("CLUB_ASSETS_DIR", (DataFolder() / "assets").string());
     }
     void WriteLanguage(const std::string& code, const std::string& text)
     {
         std::ofstream(DataFolder() / "assets" / "Languages" / (code + ".json")) << text;
     }
-
-    std::string savedAssets;
 };
 
 TEST_F(LanguageFileWarningTest, AWrongTypedKeyIsNamedAndTheOtherKeysLoad)
@@ -236,8 +227,7 @@ TEST_F(LanguageFileWarningTest, AWrongTypedKeyIsNamedAndTheOtherKeysLoad)
     testing::internal::CaptureStderr();
     StartLoader();
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Languages/en.json"), std::string::npos) << log;
-    EXPECT_NE(log.find("count"), std::string::npos) << log;
+    EXPECT_TRUE(LoggedOutsideProduction(log, "Languages/en.json: the key count is not a text"));
     EXPECT_EQ(languageUpdates, 1);
     EXPECT_EQ(Core::localizationManager->GetString("hello", ""), "Hello");
     EXPECT_EQ(Core::localizationManager->GetString("bye", ""), "Bye");
@@ -253,7 +243,7 @@ TEST_F(LanguageFileWarningTest, AMalformedFileIsNamedAndKeepsTheCurrentTable)
     Core::localizationManager->RetrieveLanguageFile("de");
     RunFrames();
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Languages/de.json"), std::string::npos) << log;
+    EXPECT_TRUE(LoggedOutsideProduction(log, "Languages/de.json is not a JSON object"));
     EXPECT_EQ(languageUpdates, 1);
     EXPECT_EQ(Core::localizationManager->GetString("hello", ""), "Hello");
 }

@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "support/ScopedEnv.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,34 +24,6 @@ constexpr Color RED = Color::Rgb(0xFF0000);
 constexpr Color GREEN = Color::Rgb(0x00FF00);
 
 class ScreenshotTest : public GuiFixture {};
-
-// Sets or clears one environment variable for the scope, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name)) saved = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv()
-    {
-        if (saved) {
-            setenv(name, saved->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
 
 bool Near(Color a, Color b, int slack = 3)
 {

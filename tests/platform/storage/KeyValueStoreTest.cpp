@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/ProcessThreads.h"
 
 #include "platform/storage/KeyValueStore.h"
 
@@ -72,6 +73,9 @@ TEST_F(KeyValueStoreTest, TwoProcessesSettingUpAFreshFileBothOpen)
         int go[2];
         ASSERT_EQ(::pipe(go), 0);
         pid_t children[2];
+        if (testsupport::ThreadsOfThisProcess() != 1) {
+            GTEST_SKIP() << "a fork needs a process of one thread: run this test alone, as ctest does";
+        }
         for (int c = 0; c < 2; ++c) {
             children[c] = ::fork();
             ASSERT_GE(children[c], 0);
@@ -149,6 +153,9 @@ TEST_F(KeyValueStoreTest, AReadOnlyFolderStillReadsAndReportsWrites)
     {
         KeyValueStore store(file);
         ASSERT_TRUE(store.Set("USER_NAME", "Ana"));
+    }
+    if (testsupport::ThreadsOfThisProcess() != 1) {
+        GTEST_SKIP() << "a fork needs a process of one thread: run this test alone, as ctest does";
     }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
