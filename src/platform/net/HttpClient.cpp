@@ -32,18 +32,14 @@ bool HasLineBreak(const std::string& text)
 
 class HttpClient::Impl {
 public:
-    explicit Impl(Deliver deliver) : deliver_(std::move(deliver))
-    {
-        InitCurlOnce();
-        share_ = curl_share_init();
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        multi_ = curl_multi_init();
-    }
+    explicit Impl(Deliver deliver) : deliver_(std::move(deliver)) {}
 
     ~Impl()
     {
         alive_->store(false);
+        if (multi_ == nullptr) {
+            return;
+        }
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -74,9 +70,14 @@ public:
             handle = RequestHandle(transfer->id, transfer->cancelled);
             incoming_.push_back(std::move(transfer));
         }
-        // Started by the first request, not by the client: a process that sends nothing (a tool,
-        // a test that forks) has no I/O thread.
-        if (!thread_.joinable()) {
+        // Set up by the first request, not by the client: a process that sends nothing (the
+        // title screen, a tool, a test that forks) loads no TLS library and has no I/O thread.
+        if (multi_ == nullptr) {
+            InitCurlOnce();
+            share_ = curl_share_init();
+            curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+            curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+            multi_ = curl_multi_init();
             thread_ = std::thread([this] { Run(); });
         }
         curl_multi_wakeup(multi_);
@@ -85,6 +86,9 @@ public:
 
     void Cancel(std::uint64_t id)
     {
+        if (multi_ == nullptr) {
+            return;
+        }
         {
             std::lock_guard lock(mutex_);
             cancels_.push_back(id);
