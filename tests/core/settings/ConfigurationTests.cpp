@@ -1,5 +1,6 @@
 #include "support/CoreFixture.h"
 #include "support/FakeGameServer.h"
+#include "support/FramePump.h"
 #include "support/LogAssertions.h"
 
 #include "core/locator/Core.h"
@@ -68,18 +69,7 @@ protected:
         return static_cast<ConfigurationImpl&>(*Core::configuration);
     }
 
-    // Frames of zero length until `done`: file sources are read on the task pool, addresses by
-    // the HTTP client, and both complete at a frame. The wall-clock bound only stops a broken run.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            app.GetTaskPool().WaitIdle();
-            app.RunFrame(0.0f);
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return testsupport::PumpFramesUntil(app, done); }
 
     platform::engine::Application app;
     std::shared_ptr<platform::net::HttpClient> http = std::make_shared<platform::net::HttpClient>(

@@ -1,4 +1,5 @@
 #include "support/FakeGameServer.h"
+#include "support/FramePump.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
@@ -114,16 +115,7 @@ protected:
         app.Advance(1.0 / 60.0);
     }
 
-    // Frames of zero length until `done`; the wall-clock bound only stops a broken run.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            app.RunFrame(0.0f);
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return testsupport::PumpFramesUntil(app, done); }
 
     platform::engine::Application app;
     std::shared_ptr<platform::net::HttpClient> http = std::make_shared<platform::net::HttpClient>(

@@ -15,6 +15,7 @@
 #include "server/api/IInteractorCallback.h"
 #include "support/CoreFixture.h"
 #include "support/FakeGameServer.h"
+#include "support/FramePump.h"
 
 #include <chrono>
 #include <filesystem>
@@ -56,19 +57,9 @@ protected:
         CoreFixture::TearDown();
     }
 
-    // Frames of zero length: the game clocks stand still while the transfer completes. The bound
-    // is generous wall-clock time, so a loaded machine or a sanitizer build only runs slower.
     bool PumpUntil(const std::function<bool()>& done, int frames = std::numeric_limits<int>::max())
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (int i = 0; i < frames && std::chrono::steady_clock::now() < deadline; ++i) {
-            if (done()) {
-                return true;
-            }
-            app.RunFrame(0.0f);
-            std::this_thread::yield();
-        }
-        return done();
+        return testsupport::PumpFramesUntil(app, done, frames);
     }
 
     std::string Url(const std::string& parameters) const

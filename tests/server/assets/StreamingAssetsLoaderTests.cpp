@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/FramePump.h"
 
 #include "core/locator/Core.h"
 #include "core/settings/GlobalConsts.h"
@@ -132,11 +133,7 @@ TEST_F(StreamingAssetsLoaderTest, AnAddressIsReadOverHttpWhateverItAnswers)
     loader->LoadJson(server.BaseUrl() + "/Languages/en.json", [&](const std::string& text) { texts.push_back(text); });
     // The answer comes back through the main-thread queue once the transfer thread has it.
     ASSERT_TRUE(server.WaitForRequests(1));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (texts.empty() && std::chrono::steady_clock::now() < deadline) {
-        app.RunFrame(1.0F / 60.0F);
-        std::this_thread::yield();
-    }
+    testsupport::PumpFramesUntil(app, [&] { return !texts.empty(); });
     EXPECT_EQ(texts, std::vector<std::string>{"missing"});
 }
 

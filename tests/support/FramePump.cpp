@@ -1,0 +1,23 @@
+#include "FramePump.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/TaskPool.h"
+
+#include <thread>
+
+namespace testsupport {
+
+bool PumpFramesUntil(
+    platform::engine::Application& app, const std::function<bool()>& done, int frames, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (int i = 0; i < frames && std::chrono::steady_clock::now() < deadline; ++i) {
+        if (done()) return true;
+        app.GetTaskPool().WaitIdle();
+        app.RunFrame(0.0f);
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+} // namespace testsupport

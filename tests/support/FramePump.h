@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <limits>
+
+namespace platform::engine {
+class Application;
+}
+
+namespace testsupport {
+
+// Runs frames of zero length until `done`, letting worker tasks finish before each one, so that
+// results of the task pool and of the transfer thread arrive while the game clocks stand still.
+// The wall-clock bound only stops a broken run: a loaded machine or a sanitizer build runs slower.
+bool PumpFramesUntil(platform::engine::Application& app, const std::function<bool()>& done,
+    int frames = std::numeric_limits<int>::max(), std::chrono::milliseconds bound = std::chrono::seconds(30));
+
+} // namespace testsupport
