@@ -7,10 +7,22 @@
 #include "server/api/IDeserializer.h"
 
 #include <algorithm>
+#include <functional>
+#include <gmock/gmock.h>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// One row of a record's fixture table: the text, the one warning it gives (none when empty) and,
+// when a model is expected, what to check of it.
+template <class T>
+struct RecordCase {
+    const char* name;
+    std::string text;
+    std::string warning;
+    std::function<void(const T&)> check;
+};
 
 // Runs deserializers the way the client does (worker, then the main-thread queue) and waits for
 // the result without a clock: the pool is drained, then the queue.
@@ -34,6 +46,31 @@ protected:
         Settle();
         EXPECT_TRUE(out.has_value());
         return out ? std::move(*out) : typename IDeserializer<T>::ListResult{};
+    }
+
+    template <class T>
+    void ExpectCases(IDeserializer<T>& deserializer, const std::vector<RecordCase<T>>& cases)
+    {
+        for (const RecordCase<T>& c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto result = Read(deserializer, c.text);
+            if (c.check) {
+                EXPECT_TRUE(result.model);
+                if (result.model) {
+                    c.check(*result.model);
+                }
+            } else {
+                EXPECT_FALSE(result.model);
+            }
+            if (c.warning.empty()) {
+                EXPECT_THAT(result.warnings, testing::IsEmpty());
+            } else {
+                EXPECT_EQ(result.warnings.size(), 1u) << testing::PrintToString(result.warnings);
+                if (!result.warnings.empty()) {
+                    EXPECT_THAT(result.warnings[0], testing::StartsWith(c.warning));
+                }
+            }
+        }
     }
 
     void Settle()

@@ -23,14 +23,7 @@ protected:
 
 TEST_F(PlayerModelTest, FixturesReadToAModelOrToOneWarning)
 {
-    struct Case {
-        const char* name;
-        std::string text;
-        // Empty: a model and no warning.
-        std::string warning;
-        std::function<void(const PlayerModel&)> check;
-    };
-    const std::vector<Case> cases{
+    ExpectCases<PlayerModel>(deserializer, {
         {"full answer", Fixture("player.json"), "",
             [](const PlayerModel& p) {
                 EXPECT_EQ(p.Id, "p1");
@@ -81,23 +74,7 @@ TEST_F(PlayerModelTest, FixturesReadToAModelOrToOneWarning)
         {"badly formed", R"({"id":"p1","positions":[)", "Error deserializing PlayerModel: ", nullptr},
         {"not an object", "[1,2]", "Error deserializing PlayerModel: ", nullptr},
         {"a bare null", "null", "Error deserializing PlayerModel: json object is missing", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto result = Read(deserializer, c.text);
-        if (c.check) {
-            ASSERT_TRUE(result.model);
-            c.check(*result.model);
-        } else {
-            EXPECT_FALSE(result.model);
-        }
-        if (c.warning.empty()) {
-            EXPECT_THAT(result.warnings, testing::IsEmpty());
-        } else {
-            ASSERT_EQ(result.warnings.size(), 1u) << testing::PrintToString(result.warnings);
-            EXPECT_THAT(result.warnings[0], testing::StartsWith(c.warning));
-        }
-    }
+    });
 }
 
 TEST_F(PlayerModelTest, WrittenPlayerReadsBackTheSame)

@@ -40,13 +40,7 @@ protected:
 
 TEST_F(TeamModelTest, FixturesReadToAClubOrToOneWarning)
 {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::string warning;
-        std::function<void(const TeamModel&)> check;
-    };
-    const std::vector<Case> cases{
+    ExpectCases<TeamModel>(deserializer, {
         {"full answer", Fixture("team.json"), "",
             [](const TeamModel& t) {
                 EXPECT_EQ(t.Id, "t1");
@@ -99,23 +93,7 @@ TEST_F(TeamModelTest, FixturesReadToAClubOrToOneWarning)
         {"bad date", With("team.json", "create_date", R"("01/07/2019")"), "Error deserializing team: ", nullptr},
         {"empty text", "", "Error deserializing team: json object is missing", nullptr},
         {"badly formed", R"({"id":"t1","players":[{"id":)", "Error deserializing team: ", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto result = Read(deserializer, c.text);
-        if (c.check) {
-            ASSERT_TRUE(result.model);
-            c.check(*result.model);
-        } else {
-            EXPECT_FALSE(result.model);
-        }
-        if (c.warning.empty()) {
-            EXPECT_THAT(result.warnings, testing::IsEmpty());
-        } else {
-            ASSERT_EQ(result.warnings.size(), 1u) << testing::PrintToString(result.warnings);
-            EXPECT_THAT(result.warnings[0], testing::StartsWith(c.warning));
-        }
-    }
+    });
 }
 
 TEST_F(TeamModelTest, CountryCodeBecomesGbWhenEnglishEmptyOrUnknown)
