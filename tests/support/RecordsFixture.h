@@ -92,7 +92,8 @@ protected:
 
     static bool AnyStartsWith(const std::vector<std::string>& lines, std::string_view prefix)
     {
-        return std::any_of(lines.begin(), lines.end(), [prefix](const std::string& l) { return l.starts_with(prefix); });
+        return std::any_of(
+            lines.begin(), lines.end(), [prefix](const std::string& l) { return l.starts_with(prefix); });
     }
 
     platform::engine::Application app;

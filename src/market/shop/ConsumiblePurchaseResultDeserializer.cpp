@@ -1,6 +1,7 @@
 #include "market/shop/ConsumiblePurchaseResultDeserializer.h"
 
-ConsumiblePurchaseResultDeserializer::ConsumiblePurchaseResultDeserializer() : BaseDeserializer("ConsumiblePurchaseResultModel", &ConsumiblePurchaseResultModel::Read)
+ConsumiblePurchaseResultDeserializer::ConsumiblePurchaseResultDeserializer()
+    : BaseDeserializer("ConsumiblePurchaseResultModel", &ConsumiblePurchaseResultModel::Read)
 {}
 
 void ConsumiblePurchaseResultDeserializer::DeserializeList(std::string, std::function<void(ListResult)> then)

@@ -17,7 +17,8 @@ void PlayerDeserializer::DeserializeList(std::string dataJsonArray, std::functio
             ListResult result;
             if (json.empty()) {
                 result.status = platform::json::ParseStatus::MAPPING_ERROR;
-                result.warnings.push_back(std::string("Error deserializing ") + LIST_LABEL + ": array is null or empty");
+                result.warnings.push_back(
+                    std::string("Error deserializing ") + LIST_LABEL + ": array is null or empty");
                 return result;
             }
             result = platform::json::ParseList<PlayerModel>(json, "player", read);

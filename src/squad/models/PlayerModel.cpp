@@ -25,9 +25,8 @@ using Position = PlayerModel::PlayerPosition;
 
 void ReadPositions(Reader& in, std::string_view key, std::vector<Position>& member)
 {
-    in.ReadList(key, member, [](Reader& element, Position& item) {
-        element.Get(item, PlayerModel::PlayerPositionNames());
-    });
+    in.ReadList(
+        key, member, [](Reader& element, Position& item) { element.Get(item, PlayerModel::PlayerPositionNames()); });
 }
 
 void WritePositions(Writer& out, std::string_view key, const std::vector<Position>& member)
@@ -245,7 +244,8 @@ void PlayerModel::CopyFromPlayerModel(const PlayerModel& other)
     PlayerStats stats = playerStats;
     std::string jersey = std::move(jerseyPatternId);
     std::string crest = std::move(crestPatternId);
-    const CustomizationColor colors[] = {jerseyPrimaryColor, jerseySecondaryColor, crestPrimaryColor, crestSecondaryColor};
+    const CustomizationColor colors[]
+        = {jerseyPrimaryColor, jerseySecondaryColor, crestPrimaryColor, crestSecondaryColor};
 
     *this = other;
 

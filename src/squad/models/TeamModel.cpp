@@ -11,7 +11,6 @@
 #include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -29,8 +28,8 @@ namespace {
 int SaturatingAdd(int balance, int amount)
 {
     const std::int64_t sum = std::int64_t{balance} + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Cut toward zero; NaN is nothing and a float beyond the integer range stays at its end.
@@ -159,8 +158,8 @@ void TeamModel::AddEconomy(EconomyItem item, float amount)
 
 std::string TeamModel::GetDisplayableStadiumName() const
 {
-    const bool blank = std::all_of(
-        StadiumName.begin(), StadiumName.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    const bool blank
+        = std::all_of(StadiumName.begin(), StadiumName.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     return blank ? Name + " Arena" : StadiumName;
 }
 
@@ -229,7 +228,8 @@ void TeamModel::Read(Reader& in, TeamModel& model)
 
 void TeamModel::Write(Writer& out, const TeamModel& model)
 {
-    const auto text = [&out](std::string_view key, const std::string& value) { out.Write(key, std::string_view(value)); };
+    const auto text
+        = [&out](std::string_view key, const std::string& value) { out.Write(key, std::string_view(value)); };
     const auto number = [&out](std::string_view key, auto value) { out.Write(key, static_cast<int>(value)); };
     if (model.Manager) {
         out.WriteObject("manager", *model.Manager, &ManagerModel::Write);

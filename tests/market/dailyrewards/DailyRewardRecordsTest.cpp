@@ -25,8 +25,10 @@ TEST_F(DailyRewardRecordsTest, OneDayFixtures)
                     EXPECT_EQ(m.RandomReward, EconomyItem::CONSUMIBLE_CONDITION);
                     EXPECT_FALSE(m.Claimed);
                 }},
-            {"missing claimed", Edit(day, "claimed", ""), "", [](const DailyRewardModel& m) { EXPECT_FALSE(m.Claimed); }},
-            {"unknown kind", Edit(day, "reward_random", R"("GEMS")"), "Error deserializing DailyRewardModel: ", nullptr},
+            {"missing claimed", Edit(day, "claimed", ""), "",
+                [](const DailyRewardModel& m) { EXPECT_FALSE(m.Claimed); }},
+            {"unknown kind", Edit(day, "reward_random", R"("GEMS")"),
+                "Error deserializing DailyRewardModel: ", nullptr},
             {"wrong type", Edit(day, "claimed", "1"), "Error deserializing DailyRewardModel: ", nullptr},
             {"empty text", "", "Error deserializing DailyRewardModel: json object is missing", nullptr},
             {"badly formed", R"({"claim_date":)", "Error deserializing DailyRewardModel: ", nullptr},

@@ -43,8 +43,8 @@ TEST_F(OfferRecordsTest, PromisesFixturesMarkEveryPlayerAsAPromise)
                     ASSERT_EQ(m.Players->size(), 1u);
                     EXPECT_EQ((*m.Players)[0]->Id, "b");
                 }},
-            {"missing players", With("promises_offer.json", "players", ""), "Error deserializing PromisesOfferModel: ",
-                nullptr},
+            {"missing players", With("promises_offer.json", "players", ""),
+                "Error deserializing PromisesOfferModel: ", nullptr},
             {"wrong type", With("promises_offer.json", "players", R"({"id":"a"})"),
                 "Error deserializing PromisesOfferModel: ", nullptr},
             {"bad date", With("promises_offer.json", "next_players_at_date", R"("soon")"),

@@ -99,8 +99,8 @@ TEST_F(ShopRecordsTest, PurchaseResultAndSpecialOfferFixtures)
                 [](const SpecialOfferModel& m) { EXPECT_EQ(m.InjuryConsumibleOffer, 0); }},
             {"empty title", With("special_offer.json", "title", R"("")"), "",
                 [](const SpecialOfferModel& m) { EXPECT_EQ(m.Title, ""); }},
-            {"wrong type", With("special_offer.json", "hard_coin_offer", "2.5"), "Error deserializing SpecialOfferModel: ",
-                nullptr},
+            {"wrong type", With("special_offer.json", "hard_coin_offer", "2.5"),
+                "Error deserializing SpecialOfferModel: ", nullptr},
             {"empty text", "", "Error deserializing SpecialOfferModel: json object is missing", nullptr},
             {"badly formed", "{", "Error deserializing SpecialOfferModel: ", nullptr},
         });

@@ -1,8 +1,8 @@
+#include "squad/models/PlayerModel.h"
 #include "club/training/TrainedPlayerModel.h"
 #include "core/settings/GlobalConsts.h"
 #include "platform/json/Mapping.h"
 #include "squad/models/PlayerDeserializer.h"
-#include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
 
@@ -23,58 +23,61 @@ protected:
 
 TEST_F(PlayerModelTest, FixturesReadToAModelOrToOneWarning)
 {
-    ExpectCases<PlayerModel>(deserializer, {
-        {"full answer", Fixture("player.json"), "",
-            [](const PlayerModel& p) {
-                EXPECT_EQ(p.Id, "p1");
-                EXPECT_EQ(p.Uid, "u-100");
-                EXPECT_EQ(p.Name, "Varkon, Teodor");
-                EXPECT_EQ(p.Country, "ES");
-                EXPECT_THAT(p.Positions, ElementsAre(Position::DMC, Position::MC));
-                EXPECT_THAT(p.HighAlertPositions, ElementsAre(Position::GK, Position::ST));
-                EXPECT_EQ(p.CurrentPositionInField, Position::DMC);
-                EXPECT_EQ(p.FieldCoordinate, (FieldCoordinate{0.25F, 0.5F}));
-                EXPECT_EQ(p.OrderOutOfField, 3);
-                EXPECT_EQ(p.FreeKickShooter, 1);
-                EXPECT_FLOAT_EQ(p.SoftCoinPrice, 2.25F);
-                EXPECT_EQ(p.HardCoinPrice, 40);
-                EXPECT_EQ(p.Shooting, 50);
-                EXPECT_EQ(p.Strength, 66);
-                EXPECT_EQ(p.DominantFoot, PlayerModel::Foot::Left);
-                EXPECT_TRUE(p.OneYellowCardAwayToBeBanned);
-                EXPECT_EQ(p.playerStats.Corners, 7);
-                EXPECT_FLOAT_EQ(p.playerStats.Km, 211.5F);
-                EXPECT_EQ(p.jerseyPrimaryColor, CustomizationColor::DARK_BLUE);
-                EXPECT_EQ(p.crestSecondaryColor, CustomizationColor::BLACK);
-                EXPECT_EQ(p.ServerOrigin, PlayerModel::Origin::CURRENT_CLUB);
-                ASSERT_TRUE(p.SimplifiedTeam);
-                EXPECT_EQ(p.SimplifiedTeam->Name, "Porthaven Rovers");
-                EXPECT_EQ(p.SimplifiedTeam->LocalJerseyPrimaryColor, CustomizationColor::RED);
-            }},
-        {"missing order", With("player.json", "order_out_of_field", ""), "",
-            [](const PlayerModel& p) {
-                EXPECT_EQ(p.OrderOutOfField, GlobalConsts::INVALID_PLAYER_ORDER_OUT_OF_FIELD);
-            }},
-        {"null order", With("player.json", "order_out_of_field", "null"), "",
-            [](const PlayerModel& p) { EXPECT_EQ(p.OrderOutOfField, -10); }},
-        {"missing short club", With("player.json", "simplified_team", ""), "",
-            [](const PlayerModel& p) { EXPECT_FALSE(p.SimplifiedTeam); }},
-        {"bad position dropped alone", With("player.json", "positions", R"(["DMC","LIBERO",7])"),
-            "Error deserializing PlayerModel: ",
-            [](const PlayerModel& p) { EXPECT_THAT(p.Positions, ElementsAre(Position::DMC, Position::MC)); }},
-        {"empty text in a member", With("player.json", "name", R"("")"), "",
-            [](const PlayerModel& p) { EXPECT_EQ(p.Name, ""); }},
-        {"wrong type", With("player.json", "quality", R"("high")"), "Error deserializing PlayerModel: ", nullptr},
-        {"object where a list belongs", With("player.json", "positions", "{}"), "Error deserializing PlayerModel: ",
-            nullptr},
-        {"unknown foot", With("player.json", "foot", R"("Sideways")"), "Error deserializing PlayerModel: ", nullptr},
-        {"unknown colour in the short club", With("player.json", "simplified_team", R"({"crest_primary_color":"MAUVE"})"),
-            "Error deserializing PlayerModel: ", nullptr},
-        {"empty text", "", "Error deserializing PlayerModel: json object is missing", nullptr},
-        {"badly formed", R"({"id":"p1","positions":[)", "Error deserializing PlayerModel: ", nullptr},
-        {"not an object", "[1,2]", "Error deserializing PlayerModel: ", nullptr},
-        {"a bare null", "null", "Error deserializing PlayerModel: json object is missing", nullptr},
-    });
+    ExpectCases<PlayerModel>(deserializer,
+        {
+            {"full answer", Fixture("player.json"), "",
+                [](const PlayerModel& p) {
+                    EXPECT_EQ(p.Id, "p1");
+                    EXPECT_EQ(p.Uid, "u-100");
+                    EXPECT_EQ(p.Name, "Varkon, Teodor");
+                    EXPECT_EQ(p.Country, "ES");
+                    EXPECT_THAT(p.Positions, ElementsAre(Position::DMC, Position::MC));
+                    EXPECT_THAT(p.HighAlertPositions, ElementsAre(Position::GK, Position::ST));
+                    EXPECT_EQ(p.CurrentPositionInField, Position::DMC);
+                    EXPECT_EQ(p.FieldCoordinate, (FieldCoordinate{0.25F, 0.5F}));
+                    EXPECT_EQ(p.OrderOutOfField, 3);
+                    EXPECT_EQ(p.FreeKickShooter, 1);
+                    EXPECT_FLOAT_EQ(p.SoftCoinPrice, 2.25F);
+                    EXPECT_EQ(p.HardCoinPrice, 40);
+                    EXPECT_EQ(p.Shooting, 50);
+                    EXPECT_EQ(p.Strength, 66);
+                    EXPECT_EQ(p.DominantFoot, PlayerModel::Foot::Left);
+                    EXPECT_TRUE(p.OneYellowCardAwayToBeBanned);
+                    EXPECT_EQ(p.playerStats.Corners, 7);
+                    EXPECT_FLOAT_EQ(p.playerStats.Km, 211.5F);
+                    EXPECT_EQ(p.jerseyPrimaryColor, CustomizationColor::DARK_BLUE);
+                    EXPECT_EQ(p.crestSecondaryColor, CustomizationColor::BLACK);
+                    EXPECT_EQ(p.ServerOrigin, PlayerModel::Origin::CURRENT_CLUB);
+                    ASSERT_TRUE(p.SimplifiedTeam);
+                    EXPECT_EQ(p.SimplifiedTeam->Name, "Porthaven Rovers");
+                    EXPECT_EQ(p.SimplifiedTeam->LocalJerseyPrimaryColor, CustomizationColor::RED);
+                }},
+            {"missing order", With("player.json", "order_out_of_field", ""), "",
+                [](const PlayerModel& p) {
+                    EXPECT_EQ(p.OrderOutOfField, GlobalConsts::INVALID_PLAYER_ORDER_OUT_OF_FIELD);
+                }},
+            {"null order", With("player.json", "order_out_of_field", "null"), "",
+                [](const PlayerModel& p) { EXPECT_EQ(p.OrderOutOfField, -10); }},
+            {"missing short club", With("player.json", "simplified_team", ""), "",
+                [](const PlayerModel& p) { EXPECT_FALSE(p.SimplifiedTeam); }},
+            {"bad position dropped alone", With("player.json", "positions", R"(["DMC","LIBERO",7])"),
+                "Error deserializing PlayerModel: ",
+                [](const PlayerModel& p) { EXPECT_THAT(p.Positions, ElementsAre(Position::DMC, Position::MC)); }},
+            {"empty text in a member", With("player.json", "name", R"("")"), "",
+                [](const PlayerModel& p) { EXPECT_EQ(p.Name, ""); }},
+            {"wrong type", With("player.json", "quality", R"("high")"), "Error deserializing PlayerModel: ", nullptr},
+            {"object where a list belongs", With("player.json", "positions", "{}"),
+                "Error deserializing PlayerModel: ", nullptr},
+            {"unknown foot", With("player.json", "foot", R"("Sideways")"),
+                "Error deserializing PlayerModel: ", nullptr},
+            {"unknown colour in the short club",
+                With("player.json", "simplified_team", R"({"crest_primary_color":"MAUVE"})"),
+                "Error deserializing PlayerModel: ", nullptr},
+            {"empty text", "", "Error deserializing PlayerModel: json object is missing", nullptr},
+            {"badly formed", R"({"id":"p1","positions":[)", "Error deserializing PlayerModel: ", nullptr},
+            {"not an object", "[1,2]", "Error deserializing PlayerModel: ", nullptr},
+            {"a bare null", "null", "Error deserializing PlayerModel: json object is missing", nullptr},
+        });
 }
 
 TEST_F(PlayerModelTest, WrittenPlayerReadsBackTheSame)
@@ -232,7 +235,8 @@ TEST_F(PlayerModelTest, ComparersSortByStandingAndPrice)
     }
     const auto order = [&players](int (*comparer)(const PlayerModel&, const PlayerModel&), auto key) {
         auto sorted = players;
-        std::sort(sorted.begin(), sorted.end(), [comparer](const auto& x, const auto& y) { return comparer(x, y) < 0; });
+        std::sort(
+            sorted.begin(), sorted.end(), [comparer](const auto& x, const auto& y) { return comparer(x, y) < 0; });
         std::vector<float> keys;
         for (const auto& p : sorted) keys.push_back(static_cast<float>(key(p)));
         return keys;

@@ -1,3 +1,4 @@
+#include "squad/models/TeamModel.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -8,7 +9,6 @@
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamDeserializer.h"
 #include "squad/models/TeamInMatchModel.h"
-#include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
 
 #include <gmock/gmock.h>
@@ -40,60 +40,61 @@ protected:
 
 TEST_F(TeamModelTest, FixturesReadToAClubOrToOneWarning)
 {
-    ExpectCases<TeamModel>(deserializer, {
-        {"full answer", Fixture("team.json"), "",
-            [](const TeamModel& t) {
-                EXPECT_EQ(t.Id, "t1");
-                EXPECT_EQ(t.CountryCode, "GB");
-                ASSERT_TRUE(t.Manager);
-                EXPECT_EQ(t.Manager->HardCoinBalance, 120);
-                EXPECT_EQ(t.Manager->Username, "Edda Quillon");
-                ASSERT_TRUE(t.CreationDate);
-                EXPECT_EQ(platform::json::FormatDateTime(*t.CreationDate), "2019-07-01 10:00:00.000");
-                ASSERT_EQ(t.Players.size(), 2u);
-                EXPECT_EQ(t.Players[0]->OrderOutOfField, -10);
-                EXPECT_EQ(t.Players[1]->OrderOutOfField, 0);
-                EXPECT_EQ(t.Players[1]->CurrentPositionInField, PlayerModel::PlayerPosition::BENCH);
-                using R = TeamModel::LastMatchesResult;
-                EXPECT_THAT(t.LastMatches, ElementsAre(R::Win, R::Draw, R::Lose, R::None));
-                ASSERT_EQ(t.SquadFormation.size(), 2u);
-                EXPECT_FLOAT_EQ(t.SquadFormation[1].y, 0.3F);
-                EXPECT_FLOAT_EQ(t.SoftCoinsBalance, 12.5F);
-                EXPECT_EQ(t.MoralConsumibleBalance, 3);
-                EXPECT_EQ(t.Intensity, TeamModel::TacticalIntensity::Normal);
-                EXPECT_EQ(t.PlayOffsideTrap, TeamModel::TacticalPlayOffsideTrap::Yes);
-                ASSERT_TRUE(t.SeasonStats);
-                EXPECT_EQ(t.SeasonStats->BiggestWin, "5-0");
-                ASSERT_TRUE(t.AllTimeStats);
-                EXPECT_EQ(t.AllTimeStats->LeagueCupPosition, "Semi-final");
-                EXPECT_EQ(t.LocalJerseyPrimaryColor, CustomizationColor::SKY_BLUE);
-                EXPECT_EQ(t.AwayJerseySecondaryColor, CustomizationColor::GREY);
-                EXPECT_EQ(t.GetDisplayableStadiumName(), "Harrowgate Athletic Arena");
-            }},
-        {"missing optional keys", Edit(With("team.json", "season_stats", ""), "manager", ""), "",
-            [](const TeamModel& t) {
-                EXPECT_FALSE(t.SeasonStats);
-                EXPECT_FALSE(t.Manager);
-            }},
-        {"bad player dropped alone",
-            With("team.json", "players", R"([{"id":"b"},{"id":"a","foot":"Sideways"},{"id":"c"}])"),
-            "Error deserializing team: ",
-            [](const TeamModel& t) {
-                ASSERT_EQ(t.Players.size(), 2u);
-                EXPECT_EQ(t.Players[0]->Id, "b");
-                EXPECT_EQ(t.Players[1]->Id, "c");
-            }},
-        {"empty stadium name", With("team.json", "stadium_name", R"("")"), "",
-            [](const TeamModel& t) { EXPECT_EQ(t.GetDisplayableStadiumName(), "Harrowgate Athletic Arena"); }},
-        {"wrong type", With("team.json", "level", R"("four")"), "Error deserializing team: ", nullptr},
-        {"object where a list belongs", With("team.json", "players", "{}"), "Error deserializing team: ", nullptr},
-        {"tactic by name", With("team.json", "tactica_style", R"("Mixed")"), "Error deserializing team: ", nullptr},
-        {"unknown colour", With("team.json", "crest_primary_color", R"("MAUVE")"), "Error deserializing team: ",
-            nullptr},
-        {"bad date", With("team.json", "create_date", R"("01/07/2019")"), "Error deserializing team: ", nullptr},
-        {"empty text", "", "Error deserializing team: json object is missing", nullptr},
-        {"badly formed", R"({"id":"t1","players":[{"id":)", "Error deserializing team: ", nullptr},
-    });
+    ExpectCases<TeamModel>(deserializer,
+        {
+            {"full answer", Fixture("team.json"), "",
+                [](const TeamModel& t) {
+                    EXPECT_EQ(t.Id, "t1");
+                    EXPECT_EQ(t.CountryCode, "GB");
+                    ASSERT_TRUE(t.Manager);
+                    EXPECT_EQ(t.Manager->HardCoinBalance, 120);
+                    EXPECT_EQ(t.Manager->Username, "Edda Quillon");
+                    ASSERT_TRUE(t.CreationDate);
+                    EXPECT_EQ(platform::json::FormatDateTime(*t.CreationDate), "2019-07-01 10:00:00.000");
+                    ASSERT_EQ(t.Players.size(), 2u);
+                    EXPECT_EQ(t.Players[0]->OrderOutOfField, -10);
+                    EXPECT_EQ(t.Players[1]->OrderOutOfField, 0);
+                    EXPECT_EQ(t.Players[1]->CurrentPositionInField, PlayerModel::PlayerPosition::BENCH);
+                    using R = TeamModel::LastMatchesResult;
+                    EXPECT_THAT(t.LastMatches, ElementsAre(R::Win, R::Draw, R::Lose, R::None));
+                    ASSERT_EQ(t.SquadFormation.size(), 2u);
+                    EXPECT_FLOAT_EQ(t.SquadFormation[1].y, 0.3F);
+                    EXPECT_FLOAT_EQ(t.SoftCoinsBalance, 12.5F);
+                    EXPECT_EQ(t.MoralConsumibleBalance, 3);
+                    EXPECT_EQ(t.Intensity, TeamModel::TacticalIntensity::Normal);
+                    EXPECT_EQ(t.PlayOffsideTrap, TeamModel::TacticalPlayOffsideTrap::Yes);
+                    ASSERT_TRUE(t.SeasonStats);
+                    EXPECT_EQ(t.SeasonStats->BiggestWin, "5-0");
+                    ASSERT_TRUE(t.AllTimeStats);
+                    EXPECT_EQ(t.AllTimeStats->LeagueCupPosition, "Semi-final");
+                    EXPECT_EQ(t.LocalJerseyPrimaryColor, CustomizationColor::SKY_BLUE);
+                    EXPECT_EQ(t.AwayJerseySecondaryColor, CustomizationColor::GREY);
+                    EXPECT_EQ(t.GetDisplayableStadiumName(), "Harrowgate Athletic Arena");
+                }},
+            {"missing optional keys", Edit(With("team.json", "season_stats", ""), "manager", ""), "",
+                [](const TeamModel& t) {
+                    EXPECT_FALSE(t.SeasonStats);
+                    EXPECT_FALSE(t.Manager);
+                }},
+            {"bad player dropped alone",
+                With("team.json", "players", R"([{"id":"b"},{"id":"a","foot":"Sideways"},{"id":"c"}])"),
+                "Error deserializing team: ",
+                [](const TeamModel& t) {
+                    ASSERT_EQ(t.Players.size(), 2u);
+                    EXPECT_EQ(t.Players[0]->Id, "b");
+                    EXPECT_EQ(t.Players[1]->Id, "c");
+                }},
+            {"empty stadium name", With("team.json", "stadium_name", R"("")"), "",
+                [](const TeamModel& t) { EXPECT_EQ(t.GetDisplayableStadiumName(), "Harrowgate Athletic Arena"); }},
+            {"wrong type", With("team.json", "level", R"("four")"), "Error deserializing team: ", nullptr},
+            {"object where a list belongs", With("team.json", "players", "{}"), "Error deserializing team: ", nullptr},
+            {"tactic by name", With("team.json", "tactica_style", R"("Mixed")"), "Error deserializing team: ", nullptr},
+            {"unknown colour", With("team.json", "crest_primary_color", R"("MAUVE")"),
+                "Error deserializing team: ", nullptr},
+            {"bad date", With("team.json", "create_date", R"("01/07/2019")"), "Error deserializing team: ", nullptr},
+            {"empty text", "", "Error deserializing team: json object is missing", nullptr},
+            {"badly formed", R"({"id":"t1","players":[{"id":)", "Error deserializing team: ", nullptr},
+        });
 }
 
 TEST_F(TeamModelTest, CountryCodeBecomesGbWhenEnglishEmptyOrUnknown)
@@ -124,7 +125,8 @@ TEST_F(TeamModelTest, CountryCodeBecomesGbWhenEnglishEmptyOrUnknown)
 TEST_F(TeamModelTest, ClubListDropsABadClubAloneAndKeepsCountryCodes)
 {
     const std::string list = "[" + With("team.json", "iso_country", R"("es")") + ","
-        + With("team.json", "local_jersey_primary_color", R"("MAUVE")") + "," + With("team.json", "id", R"("t3")") + "]";
+        + With("team.json", "local_jersey_primary_color", R"("MAUVE")") + "," + With("team.json", "id", R"("t3")")
+        + "]";
     const auto read = ReadList(deserializer, list);
     ASSERT_TRUE(read.model);
     ASSERT_EQ(read.model->size(), 2u);
@@ -242,7 +244,8 @@ TEST_F(TeamModelTest, WrittenClubReadsBackTheSame)
     side.Info = first.model->Players.empty() ? nullptr : std::make_shared<TeamModel>(*first.model);
     side.Score = 2;
     const std::string sideText = platform::json::Serialize(side, &TeamInMatchModel::Write);
-    const auto sideBack = platform::json::Parse<TeamInMatchModel>(sideText, "TeamInMatchModel", &TeamInMatchModel::Read);
+    const auto sideBack
+        = platform::json::Parse<TeamInMatchModel>(sideText, "TeamInMatchModel", &TeamInMatchModel::Read);
     ASSERT_TRUE(sideBack.model);
     ASSERT_TRUE(sideBack.model->Info);
     EXPECT_EQ(sideBack.model->Info->Name, "Harrowgate Athletic");
