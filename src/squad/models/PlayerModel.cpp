@@ -121,6 +121,9 @@ struct ReadIo {
     void Positions(std::string_view key, std::vector<Position>& member) { ReadPositions(in, key, member); }
     void Object(std::string_view key, std::shared_ptr<TeamModel>& member)
     {
+        if (!in.Has(key)) {
+            return;
+        }
         std::shared_ptr<TeamModel> team = std::make_shared<TeamModel>();
         if (in.ReadObject(key, *team, &TeamModel::Read) == FieldState::READ) {
             member = std::move(team);

@@ -67,6 +67,9 @@ void ReadNumber(Reader& in, std::string_view key, E& member)
 
 void ReadManager(Reader& in, std::shared_ptr<ManagerModel>& member)
 {
+    if (!in.Has("manager")) {
+        return;
+    }
     auto manager = std::make_shared<ManagerModel>();
     if (in.ReadObject("manager", *manager, &ManagerModel::Read) == FieldState::READ) {
         member = std::move(manager);
