@@ -155,7 +155,10 @@ struct WriteIo {
     template <class E>
     void operator()(std::string_view key, E member, const EnumNames<E>& names, EnumForm form = EnumForm::NAME)
     {
-        out.Write(key, member, names, form);
+        // A value with no member (a fresh record's foot) is absent, and left out.
+        if (names.Name(member)) {
+            out.Write(key, member, names, form);
+        }
     }
     void Positions(std::string_view key, const std::vector<Position>& member) { WritePositions(out, key, member); }
     void Object(std::string_view key, const std::shared_ptr<TeamModel>& member)

@@ -96,6 +96,8 @@ TEST_F(PlayerModelTest, WrittenPlayerReadsBackTheSame)
     EXPECT_THAT(fresh, testing::HasSubstr(R"("stats":{)"));
     EXPECT_THAT(fresh, testing::HasSubstr(R"("field_coordinate":{)"));
     EXPECT_THAT(fresh, testing::Not(testing::HasSubstr("simplified_team")));
+    EXPECT_THAT(fresh, testing::Not(testing::HasSubstr("foot")));
+    EXPECT_TRUE(Read(deserializer, fresh).model);
 }
 
 TEST_F(PlayerModelTest, SquadListDropsABadPlayerAloneAndEmptyFormsYieldNoList)
