@@ -1,5 +1,10 @@
 #pragma once
 
+namespace platform::json {
+template <typename E>
+class EnumNames;
+}
+
 // The five currencies of the club's economy.
 enum class EconomyItem : int {
     HARD_COIN = 0,
@@ -8,3 +13,6 @@ enum class EconomyItem : int {
     CONSUMIBLE_MORALE = 3,
     CONSUMIBLE_CONDITION = 4,
 };
+
+// Read from JSON by number or by member name.
+const platform::json::EnumNames<EconomyItem>& EconomyItemNames();

@@ -225,14 +225,22 @@ FieldState Reader::ReadEnum(std::string_view key, std::span<const EnumEntry> ent
     if (state != FieldState::READ) {
         return state;
     }
+    return Child(*value, key).GetEnum(entries, number);
+}
+
+FieldState Reader::GetEnum(std::span<const EnumEntry> entries, long long& number)
+{
+    if (value_->is_null()) {
+        return FieldState::NULL_VALUE;
+    }
     for (const EnumEntry& entry : entries) {
-        if ((value->is_string() && value->get_ref<const std::string&>() == entry.name)
-            || (value->is_number_integer() && value->get<long long>() == entry.number)) {
+        if ((value_->is_string() && value_->get_ref<const std::string&>() == entry.name)
+            || (value_->is_number_integer() && value_->get<long long>() == entry.number)) {
             number = entry.number;
             return FieldState::READ;
         }
     }
-    Child(*value, key).Fail("Error converting value " + Shown(*value) + " to an enum member.");
+    Fail("Error converting value " + Shown(*value_) + " to an enum member.");
     return FieldState::INVALID;
 }
 

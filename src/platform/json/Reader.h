@@ -146,6 +146,18 @@ public:
     FieldState Get(std::string& out);
     FieldState Get(DateTime& out);
 
+    // By name, or by the number of a listed member.
+    template <typename E>
+    FieldState Get(E& out, const EnumNames<E>& names)
+    {
+        long long number = 0;
+        const FieldState state = GetEnum(names.Entries(), number);
+        if (state == FieldState::READ) {
+            out = static_cast<E>(number);
+        }
+        return state;
+    }
+
     // The reader's own value as a list; false when it is not a JSON array.
     template <typename T, typename F>
     bool GetList(std::vector<T>& out, F&& read)
@@ -187,6 +199,7 @@ private:
 
     FieldState Find(std::string_view key, const nlohmann::json*& found);
     FieldState ReadEnum(std::string_view key, std::span<const EnumEntry> entries, long long& number);
+    FieldState GetEnum(std::span<const EnumEntry> entries, long long& number);
     Reader Child(const nlohmann::json& value, std::string_view key) const;
     Reader Element(std::size_t index, std::string& failure) const;
     bool ExpectObject();

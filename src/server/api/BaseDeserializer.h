@@ -6,12 +6,15 @@
 #include "platform/json/Mapping.h"
 #include "server/api/IDeserializer.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
 
 // The shared run of a deserializer: parse on a worker with the model's read function, log the
-// warnings there, and hand the result back through the main-thread queue.
+// warnings there, and hand the result back through the main-thread queue. Nothing a text holds
+// escapes as an exception: text that is not JSON, and anything thrown while reading, end as a
+// warning "Error deserializing <label>: ..." and no model.
 template <class T>
 class BaseDeserializer : public IDeserializer<T> {
 public:
@@ -22,9 +25,9 @@ public:
     void Deserialize(std::string json, std::function<void(Result)> then) override
     {
         Run(
+            label,
             [this, json = std::move(json)] {
                 Result result = platform::json::Parse<T>(json, label, read);
-                LogWarnings(result);
                 if (result.model) {
                     Complete(*result.model);
                 }
@@ -36,12 +39,12 @@ public:
     void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override
     {
         Run(
+            listLabel,
             [this, json = std::move(dataJsonArray)] {
-                ListResult result = platform::json::ParseList<T>(json, label, read);
-                LogWarnings(result);
+                ListResult result = platform::json::ParseList<T>(json, listLabel, read);
                 if (result.model) {
                     for (T& item : *result.model) {
-                        Complete(item);
+                        CompleteElement(item);
                     }
                 }
                 return result;
@@ -50,32 +53,81 @@ public:
     }
 
 protected:
-    BaseDeserializer(std::string label, ReadFunction read) : label(std::move(label)), read(read) {}
+    // `listLabel` names the model in the warnings of a list, when they differ from one model's.
+    BaseDeserializer(std::string label, ReadFunction read, std::string listLabel = {})
+        : label(std::move(label)), listLabel(listLabel.empty() ? this->label : std::move(listLabel)), read(read)
+    {}
 
     // Values the client adds to a model it has read; runs on the worker.
     virtual void Complete(T&) {}
+    // The same for each element of a list.
+    virtual void CompleteElement(T& item) { Complete(item); }
 
+    // `work` runs on a worker and returns a ParseResult; see the class comment for what becomes
+    // of a failure under `warningLabel`.
     template <class Work, class R>
-    void Run(Work work, std::function<void(R)> then)
+    void Run(std::string warningLabel, Work work, std::function<void(R)> then)
     {
         platform::engine::Application::Current().GetTaskPool().Run(
-            std::move(work), life, [then = std::move(then)](R result) {
+            [warningLabel = std::move(warningLabel), work = std::move(work)]() mutable {
+                R result = Guarded<R>(warningLabel, work);
+                for (const auto& warning : result.warnings) {
+                    Log::Warning(warning);
+                }
+                return result;
+            },
+            life,
+            [then = std::move(then)](R result) {
                 if (then) {
                     then(std::move(result));
                 }
             });
     }
 
-private:
-    template <class R>
-    static void LogWarnings(const R& result)
+    // For the models that never come as a list.
+    void RefuseList(std::function<void(ListResult)> then)
     {
-        for (const auto& warning : result.warnings) {
-            Log::Warning(warning);
+        platform::engine::Application::Current().GetTaskPool().Run(
+            [label = label] {
+                ListResult refused;
+                refused.status = platform::json::ParseStatus::PARSE_ERROR;
+                refused.error = "DeserializeList is not implemented for " + label;
+                return refused;
+            },
+            life,
+            [then = std::move(then)](ListResult result) {
+                if (then) {
+                    then(std::move(result));
+                }
+            });
+    }
+
+    const std::string& Label() const { return label; }
+    ReadFunction Read() const { return read; }
+
+private:
+    template <class R, class Work>
+    static R Guarded(const std::string& warningLabel, Work& work)
+    {
+        R result;
+        try {
+            result = work();
+        } catch (const std::exception& e) {
+            result = R{};
+            result.error = e.what();
+        } catch (...) {
+            result = R{};
+            result.error = "unknown exception";
         }
+        if (result.status == platform::json::ParseStatus::PARSE_ERROR) {
+            result.model.reset();
+            result.warnings.push_back("Error deserializing " + warningLabel + ": " + result.error);
+        }
+        return result;
     }
 
     std::string label;
+    std::string listLabel;
     ReadFunction read;
     // The owner of the results on their way back: a deserializer gone by then hands none.
     std::shared_ptr<const bool> life = std::make_shared<const bool>(true);

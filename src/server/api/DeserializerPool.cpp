@@ -1,6 +1,23 @@
 #include "server/api/DeserializerPool.h"
 
+#include "market/dailyrewards/DailyRewardDeserializer.h"
+#include "market/offers/PromisesDeserializer.h"
+#include "market/offers/SpecialPlayerOfferDeserializer.h"
+#include "market/shop/ConsumiblePurchaseResultDeserializer.h"
+#include "market/shop/ShopDeserializer.h"
+#include "market/shop/SpecialOfferDeserializer.h"
 #include "server/api/ServerTimeDeserializer.h"
+#include "squad/models/PlayerDeserializer.h"
+#include "squad/models/TeamDeserializer.h"
 
-DeserializerPool::DeserializerPool() : ServerTimeDeserializer(std::make_shared<::ServerTimeDeserializer>())
+DeserializerPool::DeserializerPool()
+    : ServerTimeDeserializer(std::make_shared<::ServerTimeDeserializer>()),
+      PlayerDeserializer(std::make_shared<::PlayerDeserializer>()),
+      TeamDeserializer(std::make_shared<::TeamDeserializer>()),
+      PromisesDeserializer(std::make_shared<::PromisesDeserializer>()),
+      SpecialPlayerOfferDeserializer(std::make_shared<::SpecialPlayerOfferDeserializer>()),
+      ShopDeserializer(std::make_shared<::ShopDeserializer>()),
+      SpecialOfferDeserializer(std::make_shared<::SpecialOfferDeserializer>()),
+      ConsumiblePurchaseResultDeserializer(std::make_shared<::ConsumiblePurchaseResultDeserializer>()),
+      DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>())
 {}

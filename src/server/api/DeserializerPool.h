@@ -5,6 +5,14 @@
 template <class T>
 class IDeserializer;
 class ServerTimeModel;
+class PlayerModel;
+class TeamModel;
+class PromisesOfferModel;
+class SpecialPlayerOfferModel;
+class ShopModel;
+class SpecialOfferModel;
+class ConsumiblePurchaseResultModel;
+class DailyRewardModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -12,4 +20,12 @@ public:
     DeserializerPool();
 
     std::shared_ptr<IDeserializer<ServerTimeModel>> ServerTimeDeserializer;
+    std::shared_ptr<IDeserializer<PlayerModel>> PlayerDeserializer;
+    std::shared_ptr<IDeserializer<TeamModel>> TeamDeserializer;
+    std::shared_ptr<IDeserializer<PromisesOfferModel>> PromisesDeserializer;
+    std::shared_ptr<IDeserializer<SpecialPlayerOfferModel>> SpecialPlayerOfferDeserializer;
+    std::shared_ptr<IDeserializer<ShopModel>> ShopDeserializer;
+    std::shared_ptr<IDeserializer<SpecialOfferModel>> SpecialOfferDeserializer;
+    std::shared_ptr<IDeserializer<ConsumiblePurchaseResultModel>> ConsumiblePurchaseResultDeserializer;
+    std::shared_ptr<IDeserializer<DailyRewardModel>> DailyRewardDeserializer;
 };

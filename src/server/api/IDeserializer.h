@@ -7,7 +7,8 @@
 #include <vector>
 
 // Turns JSON text into models on a worker; the continuation runs on the main thread. A result
-// without a model has been warned about already, except a PARSE_ERROR, which stays silent.
+// without a model has been warned about already ("Error deserializing ..."), text that is not
+// JSON included; a list the model never comes as is refused with PARSE_ERROR.
 template <class T>
 class IDeserializer {
 public:

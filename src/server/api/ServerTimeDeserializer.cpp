@@ -7,14 +7,7 @@ ServerTimeDeserializer::ServerTimeDeserializer() : BaseDeserializer("ServerTimeM
 
 void ServerTimeDeserializer::DeserializeList(std::string, std::function<void(ListResult)> then)
 {
-    Run(
-        [] {
-            ListResult refused;
-            refused.status = platform::json::ParseStatus::PARSE_ERROR;
-            refused.error = "DeserializeList is not implemented for ServerTimeModel";
-            return refused;
-        },
-        std::move(then));
+    RefuseList(std::move(then));
 }
 
 void ServerTimeDeserializer::Complete(ServerTimeModel& model)

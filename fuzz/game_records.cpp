@@ -1,0 +1,120 @@
+// The readers of the game records over any bytes, through their deserializers as the client runs
+// them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
+// from 'a'; the rest is the text. What is read is written back where the record has a writer.
+#include "market/dailyrewards/DailyRewardDeserializer.h"
+#include "market/offers/PromisesDeserializer.h"
+#include "market/offers/SpecialPlayerOfferDeserializer.h"
+#include "market/shop/ConsumiblePurchaseResultDeserializer.h"
+#include "market/shop/ShopDeserializer.h"
+#include "market/shop/SpecialOfferDeserializer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/MainThread.h"
+#include "platform/engine/TaskPool.h"
+#include "platform/json/Mapping.h"
+#include "squad/models/PlayerDeserializer.h"
+#include "squad/models/TeamDeserializer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+using platform::engine::Application;
+using platform::engine::MainThread;
+
+namespace {
+
+constexpr unsigned READERS = 12;
+
+struct Readers {
+    PlayerDeserializer player;
+    TeamDeserializer team;
+    PromisesDeserializer promises;
+    SpecialPlayerOfferDeserializer specialPlayerOffer;
+    ShopDeserializer shop;
+    SpecialOfferDeserializer specialOffer;
+    ConsumiblePurchaseResultDeserializer purchaseResult;
+    DailyRewardDeserializer dailyReward;
+};
+
+template <class T>
+void One(IDeserializer<T>& reader, std::string text, bool& delivered, void (*write)(platform::json::Writer&, const T&))
+{
+    reader.Deserialize(std::move(text), [&delivered, write](typename IDeserializer<T>::Result result) {
+        delivered = true;
+        if (write && result.model) {
+            (void)platform::json::Serialize(*result.model, write);
+        }
+    });
+}
+
+template <class T>
+void List(IDeserializer<T>& reader, std::string text, bool& delivered, void (*write)(platform::json::Writer&, const T&))
+{
+    reader.DeserializeList(std::move(text), [&delivered, write](typename IDeserializer<T>::ListResult result) {
+        delivered = true;
+        if (write && result.model) {
+            (void)platform::json::SerializeList(*result.model, write);
+        }
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // One application and one set of readers for the whole run, as in the client.
+    static Application application;
+    static Readers readers;
+    if (size == 0) {
+        return 0;
+    }
+    const unsigned pick = static_cast<unsigned char>(data[0] - 'a') % READERS;
+    std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    bool delivered = false;
+    switch (pick) {
+    case 0:
+        One<PlayerModel>(readers.player, std::move(text), delivered, &PlayerModel::Write);
+        break;
+    case 1:
+        List<PlayerModel>(readers.player, std::move(text), delivered, &PlayerModel::Write);
+        break;
+    case 2:
+        One<TeamModel>(readers.team, std::move(text), delivered, &TeamModel::Write);
+        break;
+    case 3:
+        List<TeamModel>(readers.team, std::move(text), delivered, &TeamModel::Write);
+        break;
+    case 4:
+        One<PromisesOfferModel>(readers.promises, std::move(text), delivered, nullptr);
+        break;
+    case 5:
+        One<SpecialPlayerOfferModel>(readers.specialPlayerOffer, std::move(text), delivered, nullptr);
+        break;
+    case 6:
+        One<ShopModel>(readers.shop, std::move(text), delivered, nullptr);
+        break;
+    case 7:
+        One<SpecialOfferModel>(readers.specialOffer, std::move(text), delivered, nullptr);
+        break;
+    case 8:
+        One<ConsumiblePurchaseResultModel>(readers.purchaseResult, std::move(text), delivered, nullptr);
+        break;
+    case 9:
+        One<DailyRewardModel>(readers.dailyReward, std::move(text), delivered, nullptr);
+        break;
+    case 10:
+        List<DailyRewardModel>(readers.dailyReward, std::move(text), delivered, nullptr);
+        break;
+    default:
+        // A list the model never comes as is refused, and still answered.
+        List<ShopModel>(readers.shop, std::move(text), delivered, nullptr);
+        break;
+    }
+    application.GetTaskPool().WaitIdle();
+    MainThread::Drain();
+    if (!delivered) {
+        __builtin_trap();
+    }
+    return 0;
+}

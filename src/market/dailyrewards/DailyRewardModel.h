@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/time/DateTime.h"
+#include "market/economy/EconomyItem.h"
+
+namespace platform::json {
+class Reader;
+}
+
+// One day of the week of daily rewards: a known and a random reward.
+class DailyRewardModel {
+public:
+    DateTime RewardDay{};
+    EconomyItem KnownReward{};
+    float KnownRewardAmmount = 0;
+    EconomyItem RandomReward{};
+    float RandomRewardAmmount = 0;
+    bool Claimed = false;
+
+    static void Read(platform::json::Reader& in, DailyRewardModel& model);
+};

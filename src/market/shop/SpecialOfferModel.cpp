@@ -1,0 +1,35 @@
+#include "market/shop/SpecialOfferModel.h"
+
+#include "core/locator/Core.h"
+#include "core/log/Log.h"
+#include "platform/json/Reader.h"
+#include "server/gamedata/GameData.h"
+#include "squad/models/TeamModel.h"
+
+void SpecialOfferModel::ApplyRewards() const
+{
+    if (!Core::GameData || !Core::GameData->Team) {
+        Log::Warning("[SpecialOfferModel] There is no club to give the rewards to.");
+        return;
+    }
+    TeamModel& team = *Core::GameData->Team;
+    // The whole amounts go straight to their balances: through a float they would lose digits.
+    team.AddHardCoin(HardCoinOffer);
+    team.AddCash(SoftCoinOffer);
+    team.AddInjuryBalance(InjuryConsumibleOffer);
+    team.AddConditionBalance(ConditionConsumibleOffer);
+    team.AddMoraleBalance(MoraleConsumibleOffer);
+}
+
+void SpecialOfferModel::Read(platform::json::Reader& in, SpecialOfferModel& model)
+{
+    in.Read("offer_background_image_url", model.BackgroundImageUrl);
+    in.Read("title", model.Title);
+    in.Read("description", model.Description);
+    in.Read("google_play_sku", model.GooglePlaySku);
+    in.Read("hard_coin_offer", model.HardCoinOffer);
+    in.Read("soft_coin_offer", model.SoftCoinOffer);
+    in.Read("injury_consumible_offer", model.InjuryConsumibleOffer);
+    in.Read("condition_consumible_offer", model.ConditionConsumibleOffer);
+    in.Read("morale_consumible_offer", model.MoraleConsumibleOffer);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+class ManagerModel;
+class TeamModel;
+
+// The one in-memory store of the downloaded game state. It holds so far what the club's balance
+// operations reach; the rest of the store comes with the initial download.
+class GameData {
+public:
+    std::shared_ptr<ManagerModel> Manager;
+    std::shared_ptr<TeamModel> Team;
+};
