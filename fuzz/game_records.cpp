@@ -1,6 +1,9 @@
 // The readers of the game records over any bytes, through their deserializers as the client runs
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
+#include "club/secondcoach/SecondCoachDeserializer.h"
+#include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
+#include "club/secondcoach/SecondCoachesOfferDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -23,7 +26,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 12;
+constexpr unsigned READERS = 15;
 
 struct Readers {
     PlayerDeserializer player;
@@ -34,6 +37,10 @@ struct Readers {
     SpecialOfferDeserializer specialOffer;
     ConsumiblePurchaseResultDeserializer purchaseResult;
     DailyRewardDeserializer dailyReward;
+    // Club records.
+    SecondCoachDeserializer secondCoach;
+    SecondCoachesOfferDeserializer secondCoachesOffer;
+    SecondCoachPurchaseResultDeserializer secondCoachPurchaseResult;
 };
 
 template <class T>
@@ -106,9 +113,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 10:
         List<DailyRewardModel>(readers.dailyReward, std::move(text), delivered, nullptr);
         break;
-    default:
+    case 11:
         // A list the model never comes as is refused, and still answered.
         List<ShopModel>(readers.shop, std::move(text), delivered, nullptr);
+        break;
+    // Club records.
+    case 12:
+        One<SecondCoachModel>(readers.secondCoach, std::move(text), delivered, nullptr);
+        break;
+    case 13:
+        One<SecondCoachesOfferModel>(readers.secondCoachesOffer, std::move(text), delivered, nullptr);
+        break;
+    default:
+        One<SecondCoachPurchaseResultModel>(readers.secondCoachPurchaseResult, std::move(text), delivered, nullptr);
         break;
     }
     application.GetTaskPool().WaitIdle();

@@ -1,5 +1,8 @@
 #include "server/api/DeserializerPool.h"
 
+#include "club/secondcoach/SecondCoachDeserializer.h"
+#include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
+#include "club/secondcoach/SecondCoachesOfferDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -19,5 +22,8 @@ DeserializerPool::DeserializerPool()
       ShopDeserializer(std::make_shared<::ShopDeserializer>()),
       SpecialOfferDeserializer(std::make_shared<::SpecialOfferDeserializer>()),
       ConsumiblePurchaseResultDeserializer(std::make_shared<::ConsumiblePurchaseResultDeserializer>()),
-      DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>())
+      DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>()),
+      SecondCoachDeserializer(std::make_shared<::SecondCoachDeserializer>()),
+      SecondCoachesOfferDeserializer(std::make_shared<::SecondCoachesOfferDeserializer>()),
+      SecondCoachPurchaseResultDeserializer(std::make_shared<::SecondCoachPurchaseResultDeserializer>())
 {}

@@ -13,6 +13,9 @@ class ShopModel;
 class SpecialOfferModel;
 class ConsumiblePurchaseResultModel;
 class DailyRewardModel;
+class SecondCoachModel;
+class SecondCoachesOfferModel;
+class SecondCoachPurchaseResultModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -28,4 +31,7 @@ public:
     std::shared_ptr<IDeserializer<SpecialOfferModel>> SpecialOfferDeserializer;
     std::shared_ptr<IDeserializer<ConsumiblePurchaseResultModel>> ConsumiblePurchaseResultDeserializer;
     std::shared_ptr<IDeserializer<DailyRewardModel>> DailyRewardDeserializer;
+    std::shared_ptr<IDeserializer<SecondCoachModel>> SecondCoachDeserializer;
+    std::shared_ptr<IDeserializer<SecondCoachesOfferModel>> SecondCoachesOfferDeserializer;
+    std::shared_ptr<IDeserializer<SecondCoachPurchaseResultModel>> SecondCoachPurchaseResultDeserializer;
 };
