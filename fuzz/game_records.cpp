@@ -4,6 +4,8 @@
 #include "club/secondcoach/SecondCoachDeserializer.h"
 #include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
 #include "club/secondcoach/SecondCoachesOfferDeserializer.h"
+#include "club/stadium/StadiumDeserializer.h"
+#include "club/stadium/StadiumUpdateResultDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -26,7 +28,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 15;
+constexpr unsigned READERS = 17;
 
 struct Readers {
     PlayerDeserializer player;
@@ -41,6 +43,8 @@ struct Readers {
     SecondCoachDeserializer secondCoach;
     SecondCoachesOfferDeserializer secondCoachesOffer;
     SecondCoachPurchaseResultDeserializer secondCoachPurchaseResult;
+    StadiumDeserializer stadium;
+    StadiumUpdateResultDeserializer stadiumUpdateResult;
 };
 
 template <class T>
@@ -124,8 +128,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 13:
         One<SecondCoachesOfferModel>(readers.secondCoachesOffer, std::move(text), delivered, nullptr);
         break;
-    default:
+    case 14:
         One<SecondCoachPurchaseResultModel>(readers.secondCoachPurchaseResult, std::move(text), delivered, nullptr);
+        break;
+    case 15:
+        One<StadiumModel>(readers.stadium, std::move(text), delivered, nullptr);
+        break;
+    default:
+        One<StadiumUpdateResultModel>(readers.stadiumUpdateResult, std::move(text), delivered, nullptr);
         break;
     }
     application.GetTaskPool().WaitIdle();

@@ -3,6 +3,8 @@
 #include "club/secondcoach/SecondCoachDeserializer.h"
 #include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
 #include "club/secondcoach/SecondCoachesOfferDeserializer.h"
+#include "club/stadium/StadiumDeserializer.h"
+#include "club/stadium/StadiumUpdateResultDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -25,5 +27,7 @@ DeserializerPool::DeserializerPool()
       DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>()),
       SecondCoachDeserializer(std::make_shared<::SecondCoachDeserializer>()),
       SecondCoachesOfferDeserializer(std::make_shared<::SecondCoachesOfferDeserializer>()),
-      SecondCoachPurchaseResultDeserializer(std::make_shared<::SecondCoachPurchaseResultDeserializer>())
+      SecondCoachPurchaseResultDeserializer(std::make_shared<::SecondCoachPurchaseResultDeserializer>()),
+      StadiumDeserializer(std::make_shared<::StadiumDeserializer>()),
+      StadiumUpdateResultDeserializer(std::make_shared<::StadiumUpdateResultDeserializer>())
 {}

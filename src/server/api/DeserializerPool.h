@@ -16,6 +16,8 @@ class DailyRewardModel;
 class SecondCoachModel;
 class SecondCoachesOfferModel;
 class SecondCoachPurchaseResultModel;
+class StadiumModel;
+class StadiumUpdateResultModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -34,4 +36,6 @@ public:
     std::shared_ptr<IDeserializer<SecondCoachModel>> SecondCoachDeserializer;
     std::shared_ptr<IDeserializer<SecondCoachesOfferModel>> SecondCoachesOfferDeserializer;
     std::shared_ptr<IDeserializer<SecondCoachPurchaseResultModel>> SecondCoachPurchaseResultDeserializer;
+    std::shared_ptr<IDeserializer<StadiumModel>> StadiumDeserializer;
+    std::shared_ptr<IDeserializer<StadiumUpdateResultModel>> StadiumUpdateResultDeserializer;
 };
