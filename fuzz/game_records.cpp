@@ -4,6 +4,7 @@
 #include "club/secondcoach/SecondCoachDeserializer.h"
 #include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
 #include "club/secondcoach/SecondCoachesOfferDeserializer.h"
+#include "club/sponsors/SponsorDeserializer.h"
 #include "club/stadium/StadiumDeserializer.h"
 #include "club/stadium/StadiumUpdateResultDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
@@ -28,7 +29,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 17;
+constexpr unsigned READERS = 19;
 
 struct Readers {
     PlayerDeserializer player;
@@ -45,6 +46,7 @@ struct Readers {
     SecondCoachPurchaseResultDeserializer secondCoachPurchaseResult;
     StadiumDeserializer stadium;
     StadiumUpdateResultDeserializer stadiumUpdateResult;
+    SponsorDeserializer sponsor;
 };
 
 template <class T>
@@ -134,8 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 15:
         One<StadiumModel>(readers.stadium, std::move(text), delivered, nullptr);
         break;
-    default:
+    case 16:
         One<StadiumUpdateResultModel>(readers.stadiumUpdateResult, std::move(text), delivered, nullptr);
+        break;
+    case 17:
+        One<SponsorModel>(readers.sponsor, std::move(text), delivered, nullptr);
+        break;
+    default:
+        List<SponsorModel>(readers.sponsor, std::move(text), delivered, nullptr);
         break;
     }
     application.GetTaskPool().WaitIdle();

@@ -3,6 +3,7 @@
 #include "club/secondcoach/SecondCoachDeserializer.h"
 #include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
 #include "club/secondcoach/SecondCoachesOfferDeserializer.h"
+#include "club/sponsors/SponsorDeserializer.h"
 #include "club/stadium/StadiumDeserializer.h"
 #include "club/stadium/StadiumUpdateResultDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
@@ -29,5 +30,6 @@ DeserializerPool::DeserializerPool()
       SecondCoachesOfferDeserializer(std::make_shared<::SecondCoachesOfferDeserializer>()),
       SecondCoachPurchaseResultDeserializer(std::make_shared<::SecondCoachPurchaseResultDeserializer>()),
       StadiumDeserializer(std::make_shared<::StadiumDeserializer>()),
-      StadiumUpdateResultDeserializer(std::make_shared<::StadiumUpdateResultDeserializer>())
+      StadiumUpdateResultDeserializer(std::make_shared<::StadiumUpdateResultDeserializer>()),
+      SponsorDeserializer(std::make_shared<::SponsorDeserializer>())
 {}

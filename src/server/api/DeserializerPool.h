@@ -18,6 +18,7 @@ class SecondCoachesOfferModel;
 class SecondCoachPurchaseResultModel;
 class StadiumModel;
 class StadiumUpdateResultModel;
+class SponsorModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -38,4 +39,5 @@ public:
     std::shared_ptr<IDeserializer<SecondCoachPurchaseResultModel>> SecondCoachPurchaseResultDeserializer;
     std::shared_ptr<IDeserializer<StadiumModel>> StadiumDeserializer;
     std::shared_ptr<IDeserializer<StadiumUpdateResultModel>> StadiumUpdateResultDeserializer;
+    std::shared_ptr<IDeserializer<SponsorModel>> SponsorDeserializer;
 };
