@@ -1,6 +1,9 @@
 // The readers of the game records over any bytes, through their deserializers as the client runs
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
+#include "club/recovery/PlayerBoostLineupResultDeserializer.h"
+#include "club/recovery/PlayerRecoveryDeserializer.h"
+#include "club/recovery/PlayerRecoveryResultDeserializer.h"
 #include "club/secondcoach/SecondCoachDeserializer.h"
 #include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
 #include "club/secondcoach/SecondCoachesOfferDeserializer.h"
@@ -29,7 +32,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 19;
+constexpr unsigned READERS = 22;
 
 struct Readers {
     PlayerDeserializer player;
@@ -47,6 +50,9 @@ struct Readers {
     StadiumDeserializer stadium;
     StadiumUpdateResultDeserializer stadiumUpdateResult;
     SponsorDeserializer sponsor;
+    PlayerRecoveryDeserializer playerRecovery;
+    PlayerRecoveryResultDeserializer playerRecoveryResult;
+    PlayerBoostLineupResultDeserializer playerBoostLineupResult;
 };
 
 template <class T>
@@ -142,8 +148,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 17:
         One<SponsorModel>(readers.sponsor, std::move(text), delivered, nullptr);
         break;
-    default:
+    case 18:
         List<SponsorModel>(readers.sponsor, std::move(text), delivered, nullptr);
+        break;
+    case 19:
+        One<PlayerRecoveryModel>(readers.playerRecovery, std::move(text), delivered, nullptr);
+        break;
+    case 20:
+        One<PlayerRecoveryResultModel>(readers.playerRecoveryResult, std::move(text), delivered, nullptr);
+        break;
+    default:
+        One<PlayerBoostLineupResultModel>(readers.playerBoostLineupResult, std::move(text), delivered, nullptr);
         break;
     }
     application.GetTaskPool().WaitIdle();

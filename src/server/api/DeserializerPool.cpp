@@ -1,5 +1,8 @@
 #include "server/api/DeserializerPool.h"
 
+#include "club/recovery/PlayerBoostLineupResultDeserializer.h"
+#include "club/recovery/PlayerRecoveryDeserializer.h"
+#include "club/recovery/PlayerRecoveryResultDeserializer.h"
 #include "club/secondcoach/SecondCoachDeserializer.h"
 #include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
 #include "club/secondcoach/SecondCoachesOfferDeserializer.h"
@@ -31,5 +34,8 @@ DeserializerPool::DeserializerPool()
       SecondCoachPurchaseResultDeserializer(std::make_shared<::SecondCoachPurchaseResultDeserializer>()),
       StadiumDeserializer(std::make_shared<::StadiumDeserializer>()),
       StadiumUpdateResultDeserializer(std::make_shared<::StadiumUpdateResultDeserializer>()),
-      SponsorDeserializer(std::make_shared<::SponsorDeserializer>())
+      SponsorDeserializer(std::make_shared<::SponsorDeserializer>()),
+      PlayerRecoveryDeserializer(std::make_shared<::PlayerRecoveryDeserializer>()),
+      PlayerRecoveryResultDeserializer(std::make_shared<::PlayerRecoveryResultDeserializer>()),
+      PlayerBoostLineupResultDeserializer(std::make_shared<::PlayerBoostLineupResultDeserializer>())
 {}

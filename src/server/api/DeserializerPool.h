@@ -19,6 +19,9 @@ class SecondCoachPurchaseResultModel;
 class StadiumModel;
 class StadiumUpdateResultModel;
 class SponsorModel;
+class PlayerRecoveryModel;
+class PlayerRecoveryResultModel;
+class PlayerBoostLineupResultModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -40,4 +43,7 @@ public:
     std::shared_ptr<IDeserializer<StadiumModel>> StadiumDeserializer;
     std::shared_ptr<IDeserializer<StadiumUpdateResultModel>> StadiumUpdateResultDeserializer;
     std::shared_ptr<IDeserializer<SponsorModel>> SponsorDeserializer;
+    std::shared_ptr<IDeserializer<PlayerRecoveryModel>> PlayerRecoveryDeserializer;
+    std::shared_ptr<IDeserializer<PlayerRecoveryResultModel>> PlayerRecoveryResultDeserializer;
+    std::shared_ptr<IDeserializer<PlayerBoostLineupResultModel>> PlayerBoostLineupResultDeserializer;
 };
