@@ -1,6 +1,7 @@
 // The readers of the game records over any bytes, through their deserializers as the client runs
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
+#include "club/customization/ClubImageCustomizationDeserializer.h"
 #include "club/recovery/PlayerBoostLineupResultDeserializer.h"
 #include "club/recovery/PlayerRecoveryDeserializer.h"
 #include "club/recovery/PlayerRecoveryResultDeserializer.h"
@@ -32,7 +33,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 22;
+constexpr unsigned READERS = 25;
 
 struct Readers {
     PlayerDeserializer player;
@@ -53,6 +54,7 @@ struct Readers {
     PlayerRecoveryDeserializer playerRecovery;
     PlayerRecoveryResultDeserializer playerRecoveryResult;
     PlayerBoostLineupResultDeserializer playerBoostLineupResult;
+    ClubImageCustomizationDeserializer clubImageCustomization;
 };
 
 template <class T>
@@ -157,8 +159,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 20:
         One<PlayerRecoveryResultModel>(readers.playerRecoveryResult, std::move(text), delivered, nullptr);
         break;
-    default:
+    case 21:
         One<PlayerBoostLineupResultModel>(readers.playerBoostLineupResult, std::move(text), delivered, nullptr);
+        break;
+    case 22:
+        One<ClubImageCustomizationModel>(readers.clubImageCustomization, std::move(text), delivered, nullptr);
+        break;
+    case 23:
+        List<ClubImageCustomizationModel>(readers.clubImageCustomization, std::move(text), delivered, nullptr);
+        break;
+    default:
+        readers.clubImageCustomization.DeserializeJerseyCustomizationPurchaseResultModel(
+            std::move(text), [&delivered](ClubImageCustomizationDeserializer::PurchaseResult) { delivered = true; });
         break;
     }
     application.GetTaskPool().WaitIdle();

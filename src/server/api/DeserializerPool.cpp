@@ -1,5 +1,6 @@
 #include "server/api/DeserializerPool.h"
 
+#include "club/customization/ClubImageCustomizationDeserializer.h"
 #include "club/recovery/PlayerBoostLineupResultDeserializer.h"
 #include "club/recovery/PlayerRecoveryDeserializer.h"
 #include "club/recovery/PlayerRecoveryResultDeserializer.h"
@@ -37,5 +38,6 @@ DeserializerPool::DeserializerPool()
       SponsorDeserializer(std::make_shared<::SponsorDeserializer>()),
       PlayerRecoveryDeserializer(std::make_shared<::PlayerRecoveryDeserializer>()),
       PlayerRecoveryResultDeserializer(std::make_shared<::PlayerRecoveryResultDeserializer>()),
-      PlayerBoostLineupResultDeserializer(std::make_shared<::PlayerBoostLineupResultDeserializer>())
+      PlayerBoostLineupResultDeserializer(std::make_shared<::PlayerBoostLineupResultDeserializer>()),
+      ClubImageCustomizationDeserializer(std::make_shared<::ClubImageCustomizationDeserializer>())
 {}

@@ -22,6 +22,7 @@ class SponsorModel;
 class PlayerRecoveryModel;
 class PlayerRecoveryResultModel;
 class PlayerBoostLineupResultModel;
+class ClubImageCustomizationDeserializer;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -46,4 +47,6 @@ public:
     std::shared_ptr<IDeserializer<PlayerRecoveryModel>> PlayerRecoveryDeserializer;
     std::shared_ptr<IDeserializer<PlayerRecoveryResultModel>> PlayerRecoveryResultDeserializer;
     std::shared_ptr<IDeserializer<PlayerBoostLineupResultModel>> PlayerBoostLineupResultDeserializer;
+    // Held as itself: it also reads the answer of a save or buy.
+    std::shared_ptr<::ClubImageCustomizationDeserializer> ClubImageCustomizationDeserializer;
 };
