@@ -1,6 +1,16 @@
 // The readers of the game records over any bytes, through their deserializers as the client runs
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
+#include "club/customization/ClubImageCustomizationDeserializer.h"
+#include "club/recovery/PlayerBoostLineupResultDeserializer.h"
+#include "club/recovery/PlayerRecoveryDeserializer.h"
+#include "club/recovery/PlayerRecoveryResultDeserializer.h"
+#include "club/secondcoach/SecondCoachDeserializer.h"
+#include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
+#include "club/secondcoach/SecondCoachesOfferDeserializer.h"
+#include "club/sponsors/SponsorDeserializer.h"
+#include "club/stadium/StadiumDeserializer.h"
+#include "club/stadium/StadiumUpdateResultDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -23,7 +33,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 12;
+constexpr unsigned READERS = 25;
 
 struct Readers {
     PlayerDeserializer player;
@@ -34,6 +44,17 @@ struct Readers {
     SpecialOfferDeserializer specialOffer;
     ConsumiblePurchaseResultDeserializer purchaseResult;
     DailyRewardDeserializer dailyReward;
+    // Club records.
+    SecondCoachDeserializer secondCoach;
+    SecondCoachesOfferDeserializer secondCoachesOffer;
+    SecondCoachPurchaseResultDeserializer secondCoachPurchaseResult;
+    StadiumDeserializer stadium;
+    StadiumUpdateResultDeserializer stadiumUpdateResult;
+    SponsorDeserializer sponsor;
+    PlayerRecoveryDeserializer playerRecovery;
+    PlayerRecoveryResultDeserializer playerRecoveryResult;
+    PlayerBoostLineupResultDeserializer playerBoostLineupResult;
+    ClubImageCustomizationDeserializer clubImageCustomization;
 };
 
 template <class T>
@@ -106,9 +127,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 10:
         List<DailyRewardModel>(readers.dailyReward, std::move(text), delivered, nullptr);
         break;
-    default:
+    case 11:
         // A list the model never comes as is refused, and still answered.
         List<ShopModel>(readers.shop, std::move(text), delivered, nullptr);
+        break;
+    // Club records.
+    case 12:
+        One<SecondCoachModel>(readers.secondCoach, std::move(text), delivered, nullptr);
+        break;
+    case 13:
+        One<SecondCoachesOfferModel>(readers.secondCoachesOffer, std::move(text), delivered, nullptr);
+        break;
+    case 14:
+        One<SecondCoachPurchaseResultModel>(readers.secondCoachPurchaseResult, std::move(text), delivered, nullptr);
+        break;
+    case 15:
+        One<StadiumModel>(readers.stadium, std::move(text), delivered, nullptr);
+        break;
+    case 16:
+        One<StadiumUpdateResultModel>(readers.stadiumUpdateResult, std::move(text), delivered, nullptr);
+        break;
+    case 17:
+        One<SponsorModel>(readers.sponsor, std::move(text), delivered, nullptr);
+        break;
+    case 18:
+        List<SponsorModel>(readers.sponsor, std::move(text), delivered, nullptr);
+        break;
+    case 19:
+        One<PlayerRecoveryModel>(readers.playerRecovery, std::move(text), delivered, nullptr);
+        break;
+    case 20:
+        One<PlayerRecoveryResultModel>(readers.playerRecoveryResult, std::move(text), delivered, nullptr);
+        break;
+    case 21:
+        One<PlayerBoostLineupResultModel>(readers.playerBoostLineupResult, std::move(text), delivered, nullptr);
+        break;
+    case 22:
+        One<ClubImageCustomizationModel>(readers.clubImageCustomization, std::move(text), delivered, nullptr);
+        break;
+    case 23:
+        List<ClubImageCustomizationModel>(readers.clubImageCustomization, std::move(text), delivered, nullptr);
+        break;
+    default:
+        readers.clubImageCustomization.DeserializeJerseyCustomizationPurchaseResultModel(
+            std::move(text), [&delivered](ClubImageCustomizationDeserializer::PurchaseResult) { delivered = true; });
         break;
     }
     application.GetTaskPool().WaitIdle();

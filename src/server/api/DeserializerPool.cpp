@@ -1,5 +1,15 @@
 #include "server/api/DeserializerPool.h"
 
+#include "club/customization/ClubImageCustomizationDeserializer.h"
+#include "club/recovery/PlayerBoostLineupResultDeserializer.h"
+#include "club/recovery/PlayerRecoveryDeserializer.h"
+#include "club/recovery/PlayerRecoveryResultDeserializer.h"
+#include "club/secondcoach/SecondCoachDeserializer.h"
+#include "club/secondcoach/SecondCoachPurchaseResultDeserializer.h"
+#include "club/secondcoach/SecondCoachesOfferDeserializer.h"
+#include "club/sponsors/SponsorDeserializer.h"
+#include "club/stadium/StadiumDeserializer.h"
+#include "club/stadium/StadiumUpdateResultDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -19,5 +29,15 @@ DeserializerPool::DeserializerPool()
       ShopDeserializer(std::make_shared<::ShopDeserializer>()),
       SpecialOfferDeserializer(std::make_shared<::SpecialOfferDeserializer>()),
       ConsumiblePurchaseResultDeserializer(std::make_shared<::ConsumiblePurchaseResultDeserializer>()),
-      DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>())
+      DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>()),
+      SecondCoachDeserializer(std::make_shared<::SecondCoachDeserializer>()),
+      SecondCoachesOfferDeserializer(std::make_shared<::SecondCoachesOfferDeserializer>()),
+      SecondCoachPurchaseResultDeserializer(std::make_shared<::SecondCoachPurchaseResultDeserializer>()),
+      StadiumDeserializer(std::make_shared<::StadiumDeserializer>()),
+      StadiumUpdateResultDeserializer(std::make_shared<::StadiumUpdateResultDeserializer>()),
+      SponsorDeserializer(std::make_shared<::SponsorDeserializer>()),
+      PlayerRecoveryDeserializer(std::make_shared<::PlayerRecoveryDeserializer>()),
+      PlayerRecoveryResultDeserializer(std::make_shared<::PlayerRecoveryResultDeserializer>()),
+      PlayerBoostLineupResultDeserializer(std::make_shared<::PlayerBoostLineupResultDeserializer>()),
+      ClubImageCustomizationDeserializer(std::make_shared<::ClubImageCustomizationDeserializer>())
 {}

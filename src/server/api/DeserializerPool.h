@@ -13,6 +13,16 @@ class ShopModel;
 class SpecialOfferModel;
 class ConsumiblePurchaseResultModel;
 class DailyRewardModel;
+class SecondCoachModel;
+class SecondCoachesOfferModel;
+class SecondCoachPurchaseResultModel;
+class StadiumModel;
+class StadiumUpdateResultModel;
+class SponsorModel;
+class PlayerRecoveryModel;
+class PlayerRecoveryResultModel;
+class PlayerBoostLineupResultModel;
+class ClubImageCustomizationDeserializer;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -28,4 +38,15 @@ public:
     std::shared_ptr<IDeserializer<SpecialOfferModel>> SpecialOfferDeserializer;
     std::shared_ptr<IDeserializer<ConsumiblePurchaseResultModel>> ConsumiblePurchaseResultDeserializer;
     std::shared_ptr<IDeserializer<DailyRewardModel>> DailyRewardDeserializer;
+    std::shared_ptr<IDeserializer<SecondCoachModel>> SecondCoachDeserializer;
+    std::shared_ptr<IDeserializer<SecondCoachesOfferModel>> SecondCoachesOfferDeserializer;
+    std::shared_ptr<IDeserializer<SecondCoachPurchaseResultModel>> SecondCoachPurchaseResultDeserializer;
+    std::shared_ptr<IDeserializer<StadiumModel>> StadiumDeserializer;
+    std::shared_ptr<IDeserializer<StadiumUpdateResultModel>> StadiumUpdateResultDeserializer;
+    std::shared_ptr<IDeserializer<SponsorModel>> SponsorDeserializer;
+    std::shared_ptr<IDeserializer<PlayerRecoveryModel>> PlayerRecoveryDeserializer;
+    std::shared_ptr<IDeserializer<PlayerRecoveryResultModel>> PlayerRecoveryResultDeserializer;
+    std::shared_ptr<IDeserializer<PlayerBoostLineupResultModel>> PlayerBoostLineupResultDeserializer;
+    // Held as itself: it also reads the answer of a save or buy.
+    std::shared_ptr<::ClubImageCustomizationDeserializer> ClubImageCustomizationDeserializer;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 class ManagerModel;
+class StadiumModel;
 class TeamModel;
 
 // The one in-memory store of the downloaded game state. It holds so far what the club's balance
@@ -11,4 +12,5 @@ class GameData {
 public:
     std::shared_ptr<ManagerModel> Manager;
     std::shared_ptr<TeamModel> Team;
+    std::shared_ptr<StadiumModel> Stadium;
 };

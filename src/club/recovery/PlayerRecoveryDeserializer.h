@@ -1,0 +1,11 @@
+#pragma once
+
+#include "club/recovery/PlayerRecoveryModel.h"
+#include "server/api/BaseDeserializer.h"
+
+class PlayerRecoveryDeserializer : public BaseDeserializer<PlayerRecoveryModel> {
+public:
+    PlayerRecoveryDeserializer();
+
+    void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace platform::json {
+class Reader;
+}
+
+// The club's second coach, or one coach of an offer. The training cards it brings are not held
+// yet: their record comes with the training work.
+class SecondCoachModel {
+public:
+    int Id = 0;
+    std::string Name;
+    int Age = 0;
+    std::string Country;
+    std::string Style;
+    int RemainingContract = 0;
+    int Level = 0;
+    // Since level 1, not within the level.
+    int ExperiencePoints = 0;
+    std::string PictureURL;
+    float SignPrice = 0;
+
+    static void Read(platform::json::Reader& in, SecondCoachModel& model);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "club/stadium/StadiumModel.h"
+#include "server/api/BaseDeserializer.h"
+
+class StadiumDeserializer : public BaseDeserializer<StadiumModel> {
+public:
+    StadiumDeserializer();
+
+    void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override;
+};
