@@ -1,6 +1,9 @@
 // The readers of the game records over any bytes, through their deserializers as the client runs
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
+#include "competitions/competitions/LeagueDeserializer.h"
+#include "competitions/matches/MatchDeserializer.h"
+#include "competitions/season/SeasonStatusDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -23,7 +26,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 12;
+constexpr unsigned READERS = 16;
 
 struct Readers {
     PlayerDeserializer player;
@@ -34,6 +37,10 @@ struct Readers {
     SpecialOfferDeserializer specialOffer;
     ConsumiblePurchaseResultDeserializer purchaseResult;
     DailyRewardDeserializer dailyReward;
+    // Season, competitions and matches.
+    SeasonStatusDeserializer seasonStatus;
+    MatchDeserializer match;
+    LeagueDeserializer league;
 };
 
 template <class T>
@@ -105,6 +112,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 10:
         List<DailyRewardModel>(readers.dailyReward, std::move(text), delivered, nullptr);
+        break;
+    // Season, competitions and matches.
+    case 12:
+        One<SeasonStatusModel>(readers.seasonStatus, std::move(text), delivered, nullptr);
+        break;
+    case 13:
+        One<MatchModel>(readers.match, std::move(text), delivered, &MatchModel::Write);
+        break;
+    case 14:
+        List<MatchModel>(readers.match, std::move(text), delivered, &MatchModel::Write);
+        break;
+    case 15:
+        One<CompetitionModel>(readers.league, std::move(text), delivered, nullptr);
         break;
     default:
         // A list the model never comes as is refused, and still answered.

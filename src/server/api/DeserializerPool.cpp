@@ -1,5 +1,8 @@
 #include "server/api/DeserializerPool.h"
 
+#include "competitions/competitions/LeagueDeserializer.h"
+#include "competitions/matches/MatchDeserializer.h"
+#include "competitions/season/SeasonStatusDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -19,5 +22,8 @@ DeserializerPool::DeserializerPool()
       ShopDeserializer(std::make_shared<::ShopDeserializer>()),
       SpecialOfferDeserializer(std::make_shared<::SpecialOfferDeserializer>()),
       ConsumiblePurchaseResultDeserializer(std::make_shared<::ConsumiblePurchaseResultDeserializer>()),
-      DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>())
+      DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>()),
+      SeasonStatusDeserializer(std::make_shared<::SeasonStatusDeserializer>()),
+      LeagueDeserializer(std::make_shared<::LeagueDeserializer>()),
+      MatchDeserializer(std::make_shared<::MatchDeserializer>())
 {}

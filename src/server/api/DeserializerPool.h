@@ -13,6 +13,9 @@ class ShopModel;
 class SpecialOfferModel;
 class ConsumiblePurchaseResultModel;
 class DailyRewardModel;
+class SeasonStatusModel;
+class CompetitionModel;
+class MatchModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -28,4 +31,7 @@ public:
     std::shared_ptr<IDeserializer<SpecialOfferModel>> SpecialOfferDeserializer;
     std::shared_ptr<IDeserializer<ConsumiblePurchaseResultModel>> ConsumiblePurchaseResultDeserializer;
     std::shared_ptr<IDeserializer<DailyRewardModel>> DailyRewardDeserializer;
+    std::shared_ptr<IDeserializer<SeasonStatusModel>> SeasonStatusDeserializer;
+    std::shared_ptr<IDeserializer<CompetitionModel>> LeagueDeserializer;
+    std::shared_ptr<IDeserializer<MatchModel>> MatchDeserializer;
 };

@@ -1,0 +1,4 @@
+#include "competitions/matches/MatchDeserializer.h"
+
+MatchDeserializer::MatchDeserializer() : BaseDeserializer("MatchModel", &MatchModel::Read)
+{}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "competitions/matches/MatchModel.h"
+#include "server/api/BaseDeserializer.h"
+
+class MatchDeserializer : public BaseDeserializer<MatchModel> {
+public:
+    MatchDeserializer();
+};
