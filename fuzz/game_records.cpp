@@ -2,6 +2,8 @@
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
 #include "competitions/competitions/LeagueDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
 #include "competitions/matches/MatchDeserializer.h"
 #include "competitions/season/SeasonStatusDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
@@ -26,7 +28,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 16;
+constexpr unsigned READERS = 20;
 
 struct Readers {
     PlayerDeserializer player;
@@ -41,6 +43,8 @@ struct Readers {
     SeasonStatusDeserializer seasonStatus;
     MatchDeserializer match;
     LeagueDeserializer league;
+    FriendlyTourDeserializer friendlyTour;
+    FriendlyTourRewardClaimDeserializer tourClaim;
 };
 
 template <class T>
@@ -125,6 +129,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 15:
         One<CompetitionModel>(readers.league, std::move(text), delivered, nullptr);
+        break;
+    case 16:
+        One<FriendlyTourModel>(readers.friendlyTour, std::move(text), delivered, nullptr);
+        break;
+    case 17:
+        List<FriendlyTourModel>(readers.friendlyTour, std::move(text), delivered, nullptr);
+        break;
+    case 18:
+        One<FriendlyTourClaimResponseModel>(readers.tourClaim, std::move(text), delivered, nullptr);
+        break;
+    case 19:
+        List<FriendlyTourClaimResponseModel>(readers.tourClaim, std::move(text), delivered, nullptr);
         break;
     default:
         // A list the model never comes as is refused, and still answered.

@@ -1,6 +1,8 @@
 #include "server/api/DeserializerPool.h"
 
 #include "competitions/competitions/LeagueDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
 #include "competitions/matches/MatchDeserializer.h"
 #include "competitions/season/SeasonStatusDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
@@ -25,5 +27,7 @@ DeserializerPool::DeserializerPool()
       DailyRewardDeserializer(std::make_shared<::DailyRewardDeserializer>()),
       SeasonStatusDeserializer(std::make_shared<::SeasonStatusDeserializer>()),
       LeagueDeserializer(std::make_shared<::LeagueDeserializer>()),
-      MatchDeserializer(std::make_shared<::MatchDeserializer>())
+      MatchDeserializer(std::make_shared<::MatchDeserializer>()),
+      FriendlyTourDeserializer(std::make_shared<::FriendlyTourDeserializer>()),
+      FriendlyTourRewardClaimDeserializer(std::make_shared<::FriendlyTourRewardClaimDeserializer>())
 {}

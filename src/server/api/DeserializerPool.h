@@ -16,6 +16,8 @@ class DailyRewardModel;
 class SeasonStatusModel;
 class CompetitionModel;
 class MatchModel;
+class FriendlyTourModel;
+class FriendlyTourClaimResponseModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -34,4 +36,6 @@ public:
     std::shared_ptr<IDeserializer<SeasonStatusModel>> SeasonStatusDeserializer;
     std::shared_ptr<IDeserializer<CompetitionModel>> LeagueDeserializer;
     std::shared_ptr<IDeserializer<MatchModel>> MatchDeserializer;
+    std::shared_ptr<IDeserializer<FriendlyTourModel>> FriendlyTourDeserializer;
+    std::shared_ptr<IDeserializer<FriendlyTourClaimResponseModel>> FriendlyTourRewardClaimDeserializer;
 };
