@@ -6,6 +6,10 @@
 #include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
 #include "competitions/matches/MatchDeserializer.h"
 #include "competitions/season/SeasonStatusDeserializer.h"
+#include "livematch/records/LiveMatchSocketErrorDeserializer.h"
+#include "livematch/records/LiveMatchSocketFinishedDeserializer.h"
+#include "livematch/records/LiveMatchSocketSynchDeserializer.h"
+#include "livematch/records/LiveMatchStateDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -28,7 +32,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 20;
+constexpr unsigned READERS = 24;
 
 struct Readers {
     PlayerDeserializer player;
@@ -45,6 +49,10 @@ struct Readers {
     LeagueDeserializer league;
     FriendlyTourDeserializer friendlyTour;
     FriendlyTourRewardClaimDeserializer tourClaim;
+    LiveMatchSocketSynchDeserializer liveSynch;
+    LiveMatchSocketErrorDeserializer liveError;
+    LiveMatchSocketFinishedDeserializer liveFinished;
+    LiveMatchStateDeserializer liveState;
 };
 
 template <class T>
@@ -141,6 +149,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 19:
         List<FriendlyTourClaimResponseModel>(readers.tourClaim, std::move(text), delivered, nullptr);
+        break;
+    case 20:
+        One<LiveMatchSocketSynchModel>(readers.liveSynch, std::move(text), delivered, nullptr);
+        break;
+    case 21:
+        One<LiveMatchSocketErrorModel>(readers.liveError, std::move(text), delivered, nullptr);
+        break;
+    case 22:
+        One<LiveMatchSocketFinishedModel>(readers.liveFinished, std::move(text), delivered, nullptr);
+        break;
+    case 23:
+        One<LiveMatchStateModel>(readers.liveState, std::move(text), delivered, nullptr);
         break;
     default:
         // A list the model never comes as is refused, and still answered.

@@ -5,6 +5,10 @@
 #include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
 #include "competitions/matches/MatchDeserializer.h"
 #include "competitions/season/SeasonStatusDeserializer.h"
+#include "livematch/records/LiveMatchSocketErrorDeserializer.h"
+#include "livematch/records/LiveMatchSocketFinishedDeserializer.h"
+#include "livematch/records/LiveMatchSocketSynchDeserializer.h"
+#include "livematch/records/LiveMatchStateDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -29,5 +33,9 @@ DeserializerPool::DeserializerPool()
       LeagueDeserializer(std::make_shared<::LeagueDeserializer>()),
       MatchDeserializer(std::make_shared<::MatchDeserializer>()),
       FriendlyTourDeserializer(std::make_shared<::FriendlyTourDeserializer>()),
-      FriendlyTourRewardClaimDeserializer(std::make_shared<::FriendlyTourRewardClaimDeserializer>())
+      FriendlyTourRewardClaimDeserializer(std::make_shared<::FriendlyTourRewardClaimDeserializer>()),
+      LiveMatchSocketSynchDeserializer(std::make_shared<::LiveMatchSocketSynchDeserializer>()),
+      LiveMatchSocketErrorDeserializer(std::make_shared<::LiveMatchSocketErrorDeserializer>()),
+      LiveMatchSocketFinishedDeserializer(std::make_shared<::LiveMatchSocketFinishedDeserializer>()),
+      LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>())
 {}

@@ -18,6 +18,10 @@ class CompetitionModel;
 class MatchModel;
 class FriendlyTourModel;
 class FriendlyTourClaimResponseModel;
+class LiveMatchSocketSynchModel;
+class LiveMatchSocketErrorModel;
+class LiveMatchSocketFinishedModel;
+class LiveMatchStateModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -38,4 +42,8 @@ public:
     std::shared_ptr<IDeserializer<MatchModel>> MatchDeserializer;
     std::shared_ptr<IDeserializer<FriendlyTourModel>> FriendlyTourDeserializer;
     std::shared_ptr<IDeserializer<FriendlyTourClaimResponseModel>> FriendlyTourRewardClaimDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchSocketSynchModel>> LiveMatchSocketSynchDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchSocketErrorModel>> LiveMatchSocketErrorDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchSocketFinishedModel>> LiveMatchSocketFinishedDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchStateModel>> LiveMatchStateDeserializer;
 };
