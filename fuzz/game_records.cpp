@@ -133,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         One<MatchModel>(readers.match, std::move(text), delivered, &MatchModel::Write);
         break;
     case 14:
-        List<MatchModel>(readers.match, std::move(text), delivered, &MatchModel::Write);
+        // A match inside a club record, with the club's calendar and last match.
+        One<TeamModel>(readers.team, std::move(text), delivered, &TeamModel::Write);
         break;
     case 15:
         One<CompetitionModel>(readers.league, std::move(text), delivered, nullptr);

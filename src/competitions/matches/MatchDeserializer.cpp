@@ -2,3 +2,8 @@
 
 MatchDeserializer::MatchDeserializer() : BaseDeserializer("MatchModel", &MatchModel::Read)
 {}
+
+void MatchDeserializer::DeserializeList(std::string, std::function<void(ListResult)> then)
+{
+    RefuseList(std::move(then));
+}

@@ -6,4 +6,6 @@
 class MatchDeserializer : public BaseDeserializer<MatchModel> {
 public:
     MatchDeserializer();
+
+    void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override;
 };

@@ -5,6 +5,7 @@
 
 void MatchPlayerRatingModel::Read(platform::json::Reader& in, MatchPlayerRatingModel& model)
 {
+    in.Read("Best", model.Best);
     in.Read("position", model.CurrentPositionInField, PlayerModel::PlayerPositionNames());
     in.Read("name", model.Name);
     in.Read("score", model.Score);

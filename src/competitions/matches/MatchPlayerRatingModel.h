@@ -7,7 +7,7 @@
 // One player's mark in a match.
 class MatchPlayerRatingModel {
 public:
-    // Set by the ratings table, never read.
+    // Set by the ratings table; the server does not send it.
     bool Best = false;
     PlayerModel::PlayerPosition CurrentPositionInField{};
     std::string Name;

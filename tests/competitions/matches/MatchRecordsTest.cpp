@@ -84,6 +84,9 @@ TEST_F(MatchRecordsTest, FixturesReadToAMatchOrToOneWarning)
             {"empty text", "", "Error deserializing MatchModel: json object is missing", nullptr},
             {"badly formed", R"({"id":"m","team1":{)", "Error deserializing MatchModel: ", nullptr},
         });
+    const auto list = ReadList(deserializer, "[" + Fixture("match.json") + "]");
+    EXPECT_FALSE(list.model);
+    EXPECT_EQ(list.status, platform::json::ParseStatus::PARSE_ERROR);
 }
 
 TEST_F(MatchRecordsTest, AMatchWrittenReadsBackTheSame)
