@@ -11,6 +11,15 @@
 #include "club/sponsors/SponsorDeserializer.h"
 #include "club/stadium/StadiumDeserializer.h"
 #include "club/stadium/StadiumUpdateResultDeserializer.h"
+#include "competitions/competitions/LeagueDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
+#include "competitions/matches/MatchDeserializer.h"
+#include "competitions/season/SeasonStatusDeserializer.h"
+#include "livematch/records/LiveMatchSocketErrorDeserializer.h"
+#include "livematch/records/LiveMatchSocketFinishedDeserializer.h"
+#include "livematch/records/LiveMatchSocketSynchDeserializer.h"
+#include "livematch/records/LiveMatchStateDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -33,7 +42,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 25;
+constexpr unsigned READERS = 37;
 
 struct Readers {
     PlayerDeserializer player;
@@ -55,6 +64,16 @@ struct Readers {
     PlayerRecoveryResultDeserializer playerRecoveryResult;
     PlayerBoostLineupResultDeserializer playerBoostLineupResult;
     ClubImageCustomizationDeserializer clubImageCustomization;
+    // Season, competitions and matches.
+    SeasonStatusDeserializer seasonStatus;
+    MatchDeserializer match;
+    LeagueDeserializer league;
+    FriendlyTourDeserializer friendlyTour;
+    FriendlyTourRewardClaimDeserializer tourClaim;
+    LiveMatchSocketSynchDeserializer liveSynch;
+    LiveMatchSocketErrorDeserializer liveError;
+    LiveMatchSocketFinishedDeserializer liveFinished;
+    LiveMatchStateDeserializer liveState;
 };
 
 template <class T>
@@ -168,6 +187,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 23:
         List<ClubImageCustomizationModel>(readers.clubImageCustomization, std::move(text), delivered, nullptr);
         break;
+    // Season, competitions and matches.
+    case 24:
+        One<SeasonStatusModel>(readers.seasonStatus, std::move(text), delivered, nullptr);
+        break;
+    case 25:
+        One<MatchModel>(readers.match, std::move(text), delivered, &MatchModel::Write);
+        break;
+    case 26:
+        // A match inside a club record, with the club's calendar and last match.
+        One<TeamModel>(readers.team, std::move(text), delivered, &TeamModel::Write);
+        break;
+    case 27:
+        One<CompetitionModel>(readers.league, std::move(text), delivered, nullptr);
+        break;
+    case 28:
+        One<FriendlyTourModel>(readers.friendlyTour, std::move(text), delivered, nullptr);
+        break;
+    case 29:
+        List<FriendlyTourModel>(readers.friendlyTour, std::move(text), delivered, nullptr);
+        break;
+    case 30:
+        One<FriendlyTourClaimResponseModel>(readers.tourClaim, std::move(text), delivered, nullptr);
+        break;
+    case 31:
+        List<FriendlyTourClaimResponseModel>(readers.tourClaim, std::move(text), delivered, nullptr);
+        break;
+    case 32:
+        One<LiveMatchSocketSynchModel>(readers.liveSynch, std::move(text), delivered, nullptr);
+        break;
+    case 33:
+        One<LiveMatchSocketErrorModel>(readers.liveError, std::move(text), delivered, nullptr);
+        break;
+    case 34:
+        One<LiveMatchSocketFinishedModel>(readers.liveFinished, std::move(text), delivered, nullptr);
+        break;
+    case 35:
+        One<LiveMatchStateModel>(readers.liveState, std::move(text), delivered, nullptr);
+        break;
+    // What a save or buy of club pictures answers.
     default:
         readers.clubImageCustomization.DeserializeJerseyCustomizationPurchaseResultModel(
             std::move(text), [&delivered](ClubImageCustomizationDeserializer::PurchaseResult) { delivered = true; });

@@ -10,6 +10,15 @@
 #include "club/sponsors/SponsorDeserializer.h"
 #include "club/stadium/StadiumDeserializer.h"
 #include "club/stadium/StadiumUpdateResultDeserializer.h"
+#include "competitions/competitions/LeagueDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourDeserializer.h"
+#include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
+#include "competitions/matches/MatchDeserializer.h"
+#include "competitions/season/SeasonStatusDeserializer.h"
+#include "livematch/records/LiveMatchSocketErrorDeserializer.h"
+#include "livematch/records/LiveMatchSocketFinishedDeserializer.h"
+#include "livematch/records/LiveMatchSocketSynchDeserializer.h"
+#include "livematch/records/LiveMatchStateDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -39,5 +48,14 @@ DeserializerPool::DeserializerPool()
       PlayerRecoveryDeserializer(std::make_shared<::PlayerRecoveryDeserializer>()),
       PlayerRecoveryResultDeserializer(std::make_shared<::PlayerRecoveryResultDeserializer>()),
       PlayerBoostLineupResultDeserializer(std::make_shared<::PlayerBoostLineupResultDeserializer>()),
-      ClubImageCustomizationDeserializer(std::make_shared<::ClubImageCustomizationDeserializer>())
+      ClubImageCustomizationDeserializer(std::make_shared<::ClubImageCustomizationDeserializer>()),
+      SeasonStatusDeserializer(std::make_shared<::SeasonStatusDeserializer>()),
+      LeagueDeserializer(std::make_shared<::LeagueDeserializer>()),
+      MatchDeserializer(std::make_shared<::MatchDeserializer>()),
+      FriendlyTourDeserializer(std::make_shared<::FriendlyTourDeserializer>()),
+      FriendlyTourRewardClaimDeserializer(std::make_shared<::FriendlyTourRewardClaimDeserializer>()),
+      LiveMatchSocketSynchDeserializer(std::make_shared<::LiveMatchSocketSynchDeserializer>()),
+      LiveMatchSocketErrorDeserializer(std::make_shared<::LiveMatchSocketErrorDeserializer>()),
+      LiveMatchSocketFinishedDeserializer(std::make_shared<::LiveMatchSocketFinishedDeserializer>()),
+      LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>())
 {}

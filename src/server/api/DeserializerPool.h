@@ -23,6 +23,15 @@ class PlayerRecoveryModel;
 class PlayerRecoveryResultModel;
 class PlayerBoostLineupResultModel;
 class ClubImageCustomizationDeserializer;
+class SeasonStatusModel;
+class CompetitionModel;
+class MatchModel;
+class FriendlyTourModel;
+class FriendlyTourClaimResponseModel;
+class LiveMatchSocketSynchModel;
+class LiveMatchSocketErrorModel;
+class LiveMatchSocketFinishedModel;
+class LiveMatchStateModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -49,4 +58,13 @@ public:
     std::shared_ptr<IDeserializer<PlayerBoostLineupResultModel>> PlayerBoostLineupResultDeserializer;
     // Held as itself: it also reads the answer of a save or buy.
     std::shared_ptr<::ClubImageCustomizationDeserializer> ClubImageCustomizationDeserializer;
+    std::shared_ptr<IDeserializer<SeasonStatusModel>> SeasonStatusDeserializer;
+    std::shared_ptr<IDeserializer<CompetitionModel>> LeagueDeserializer;
+    std::shared_ptr<IDeserializer<MatchModel>> MatchDeserializer;
+    std::shared_ptr<IDeserializer<FriendlyTourModel>> FriendlyTourDeserializer;
+    std::shared_ptr<IDeserializer<FriendlyTourClaimResponseModel>> FriendlyTourRewardClaimDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchSocketSynchModel>> LiveMatchSocketSynchDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchSocketErrorModel>> LiveMatchSocketErrorDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchSocketFinishedModel>> LiveMatchSocketFinishedDeserializer;
+    std::shared_ptr<IDeserializer<LiveMatchStateModel>> LiveMatchStateDeserializer;
 };

@@ -12,6 +12,12 @@ void TeamInMatchModel::Read(platform::json::Reader& in, TeamInMatchModel& model)
     }
     in.Read("score", model.Score);
     in.Read("penalties", model.Penalties);
+    in.ReadObject("named_stats", model.TeamNamedStats, &MatchStats::Read);
+    std::vector<MatchPlayerRatingModel> ratings;
+    if (in.ReadList("player_ratings", ratings, &MatchPlayerRatingModel::Read) == platform::json::FieldState::READ) {
+        model.PlayerRatings = std::move(ratings);
+    }
+    in.ReadObject("incomes", model.Incomes, &MatchIncomes::Read);
 }
 
 void TeamInMatchModel::Write(platform::json::Writer& out, const TeamInMatchModel& model)
@@ -21,4 +27,9 @@ void TeamInMatchModel::Write(platform::json::Writer& out, const TeamInMatchModel
     }
     out.Write("score", model.Score);
     out.Write("penalties", model.Penalties);
+    out.WriteObject("named_stats", model.TeamNamedStats, &MatchStats::Write);
+    if (model.PlayerRatings) {
+        out.WriteList("player_ratings", *model.PlayerRatings, &MatchPlayerRatingModel::Write);
+    }
+    out.WriteObject("incomes", model.Incomes, &MatchIncomes::Write);
 }

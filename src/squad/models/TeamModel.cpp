@@ -1,5 +1,7 @@
 #include "squad/models/TeamModel.h"
 
+#include "competitions/calendar/CalendarModel.h"
+#include "competitions/matches/MatchModel.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -166,6 +168,18 @@ std::string TeamModel::GetDisplayableStadiumName() const
     return blank ? Name + " Arena" : StadiumName;
 }
 
+CalendarModel& TeamModel::Calendar()
+{
+    if (!calendar) {
+        calendar = std::make_shared<CalendarModel>(CalendarMatches);
+    }
+    // A calendar that started its own list (a first match inserted) hands it to the record.
+    if (!CalendarMatches) {
+        CalendarMatches = calendar->Matches;
+    }
+    return *calendar;
+}
+
 std::string TeamModel::ToString() const
 {
     const std::string since = CreationDate ? platform::json::FormatDateTime(*CreationDate) : "";
@@ -194,8 +208,17 @@ void TeamModel::Read(Reader& in, TeamModel& model)
     in.Read("aggregate_defense", model.AggregateDefense);
     in.Read("aggregate_midfield", model.AggregateMidfield);
     in.Read("aggregate_attack", model.AggregateAttack);
+    auto lastMatch = std::make_shared<MatchModel>();
+    if (in.ReadObject("last_match", *lastMatch, &MatchModel::Read) == platform::json::FieldState::READ) {
+        model.LastMatch = std::move(lastMatch);
+    }
     in.ReadList("last_matches", model.LastMatches,
         [](Reader& element, LastMatchesResult& item) { element.Get(item, LastMatchesResultNames()); });
+    auto matches = std::make_shared<std::vector<std::shared_ptr<MatchModel>>>();
+    if (in.ReadList("calendar", *matches, &MatchModel::ReadShared) == platform::json::FieldState::READ) {
+        model.CalendarMatches = std::move(matches);
+        model.calendar.reset();
+    }
     in.ReadList("squad_formation", model.SquadFormation, &FieldCoordinate::Read);
     in.Read("position", model.Position);
     in.Read("position_previous_round", model.PreviousPosition);
@@ -251,8 +274,14 @@ void TeamModel::Write(Writer& out, const TeamModel& model)
     out.Write("aggregate_defense", model.AggregateDefense);
     out.Write("aggregate_midfield", model.AggregateMidfield);
     out.Write("aggregate_attack", model.AggregateAttack);
+    if (model.LastMatch) {
+        out.WriteObject("last_match", *model.LastMatch, &MatchModel::Write);
+    }
     out.WriteList("last_matches", model.LastMatches,
         [](Writer& element, const LastMatchesResult& item) { element.Set(static_cast<int>(item)); });
+    if (model.CalendarMatches) {
+        out.WriteList("calendar", *model.CalendarMatches, &MatchModel::WriteShared);
+    }
     out.WriteList("squad_formation", model.SquadFormation, &FieldCoordinate::Write);
     out.Write("position", model.Position);
     out.Write("position_previous_round", model.PreviousPosition);

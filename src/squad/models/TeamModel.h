@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+class CalendarModel;
 class ManagerModel;
+class MatchModel;
 class PlayerModel;
 enum class EconomyItem : int;
 
@@ -50,7 +52,10 @@ public:
     float AggregateDefense = 0;
     float AggregateMidfield = 0;
     float AggregateAttack = 0;
+    std::shared_ptr<MatchModel> LastMatch;
     std::vector<LastMatchesResult> LastMatches;
+    // The match list ("calendar"); absent when the record had none. Calendar() works on this list.
+    std::shared_ptr<std::vector<std::shared_ptr<MatchModel>>> CalendarMatches;
     std::vector<FieldCoordinate> SquadFormation;
     int Position = 0;
     int PreviousPosition = 0;
@@ -83,6 +88,9 @@ public:
     CustomizationColor AwayJerseyPrimaryColor{};
     CustomizationColor AwayJerseySecondaryColor{};
 
+    // Made on first use from CalendarMatches and kept.
+    CalendarModel& Calendar();
+
     // The hard coins of GameData's manager, whatever club this is; 0 without one.
     int HardCoinBalance() const;
 
@@ -106,4 +114,7 @@ public:
     static void Write(platform::json::Writer& out, const TeamModel& model);
 
     static const platform::json::EnumNames<LastMatchesResult>& LastMatchesResultNames();
+
+private:
+    std::shared_ptr<CalendarModel> calendar;
 };

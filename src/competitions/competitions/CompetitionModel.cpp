@@ -1,0 +1,44 @@
+#include "competitions/competitions/CompetitionModel.h"
+
+#include "competitions/matches/MatchModel.h"
+#include "platform/json/EnumNames.h"
+#include "platform/json/Reader.h"
+#include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
+
+namespace {
+
+void ReadTeam(platform::json::Reader& in, std::shared_ptr<TeamModel>& team)
+{
+    team = std::make_shared<TeamModel>();
+    TeamModel::Read(in, *team);
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<MatchModel>> CompetitionModel::GetMatchesForRound(int roundNumber) const
+{
+    std::vector<std::shared_ptr<MatchModel>> round;
+    for (const auto& match : Calendar) {
+        if (match && match->CompetitionRound == roundNumber) {
+            round.push_back(match->Id.empty() ? nullptr : match);
+        }
+    }
+    return round;
+}
+
+void CompetitionModel::Read(platform::json::Reader& in, CompetitionModel& model)
+{
+    in.Read("id", model.Id);
+    in.Read("competition_type_id", model.Type, CompetitionTypeNames());
+    in.Read("name", model.Name);
+    in.Read("description", model.Description);
+    in.ReadList("calendar", model.Calendar, &MatchModel::ReadShared);
+    in.ReadList("standings", model.Standings, &ReadTeam);
+    in.ReadList("best_scorers", model.BestScorers, &PlayerModel::ReadShared);
+    in.ReadList("best_assistants", model.BestAssistants, &PlayerModel::ReadShared);
+    in.ReadList("best_goalkeepers", model.BestGoalkeepers, &PlayerModel::ReadShared);
+    in.ReadList("best_rated_players", model.BestRatedPlayers, &PlayerModel::ReadShared);
+    in.Read("status", model.enabledStatus);
+    in.ReadObject("season", model.Season, &SeasonModel::Read);
+}

@@ -1,0 +1,4 @@
+#include "competitions/friendlytours/FriendlyTourDeserializer.h"
+
+FriendlyTourDeserializer::FriendlyTourDeserializer() : BaseDeserializer("FriendlyTourModel", &FriendlyTourModel::Read)
+{}

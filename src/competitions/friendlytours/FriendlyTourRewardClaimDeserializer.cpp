@@ -1,0 +1,5 @@
+#include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
+
+FriendlyTourRewardClaimDeserializer::FriendlyTourRewardClaimDeserializer()
+    : BaseDeserializer("FriendlyTourReward", &FriendlyTourClaimResponseModel::Read, "FriendlyTourRewards")
+{}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "competitions/friendlytours/FriendlyTourClaimResponseModel.h"
+#include "server/api/BaseDeserializer.h"
+
+class FriendlyTourRewardClaimDeserializer : public BaseDeserializer<FriendlyTourClaimResponseModel> {
+public:
+    FriendlyTourRewardClaimDeserializer();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "competitions/season/SeasonStatusModel.h"
+#include "server/api/BaseDeserializer.h"
+
+class SeasonStatusDeserializer : public BaseDeserializer<SeasonStatusModel> {
+public:
+    SeasonStatusDeserializer();
+
+    void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override;
+};
