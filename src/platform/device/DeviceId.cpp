@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t ID_FILE_CAP = 4096;
 
-bool IsHexId(const std::string& text)
+bool IsHexId(std::string_view text)
 {
     if (text.size() != 32) {
         return false;
@@ -44,7 +44,7 @@ std::string DeviceId::UniqueIdentifier()
     if (auto stored = platform::storage::ReadWholeFile(file, ID_FILE_CAP)) {
         const std::string_view text = *stored;
         const std::string_view trimmed = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
-        if (IsHexId(std::string(trimmed))) {
+        if (IsHexId(trimmed)) {
             return std::string(trimmed);
         }
     }

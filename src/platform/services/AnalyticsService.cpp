@@ -27,10 +27,30 @@ std::filesystem::path PropertiesFile()
     return platform::storage::UserDataFolder() / "analytics_user_properties.json";
 }
 
-nlohmann::json ReadProperties()
+// The properties of the data folder in use, read from disk once rather than for every event; this
+// service is their only writer. Held under ServiceMutex.
+struct Properties {
+    std::filesystem::path file;
+    nlohmann::json values;
+};
+
+Properties& CachedProperties()
 {
-    auto properties = platform::json::ParseBounded(platform::storage::ReadWholeFile(PropertiesFile()).ValueOr(""));
-    return properties && properties->is_object() ? std::move(properties).Value() : nlohmann::json::object();
+    static Properties cached;
+    return cached;
+}
+
+// The cache follows the data folder, which can change between runs of the same process (tests).
+nlohmann::json& ReadProperties()
+{
+    Properties& cached = CachedProperties();
+    const std::filesystem::path file = PropertiesFile();
+    if (cached.file != file) {
+        auto parsed = platform::json::ParseBounded(platform::storage::ReadWholeFile(file).ValueOr(""));
+        cached.values = parsed && parsed->is_object() ? std::move(parsed).Value() : nlohmann::json::object();
+        cached.file = file;
+    }
+    return cached.values;
 }
 
 std::string Dump(const nlohmann::json& value)
@@ -83,7 +103,7 @@ void AnalyticsService::SetUserProperty(std::string_view name, std::string_view v
 {
     try {
         const std::lock_guard lock(ServiceMutex());
-        auto properties = ReadProperties();
+        nlohmann::json& properties = ReadProperties();
         properties[std::string(name)] = value;
         if (const auto written = platform::storage::WriteFileAtomically(PropertiesFile(), Dump(properties)); !written) {
             LogLost("user property", written.GetError().message);

@@ -123,7 +123,6 @@ void KeyValueStore::Close()
     upsertStatement = nullptr;
     sqlite3_close(db);
     db = nullptr;
-    readOnly = false;
 }
 
 int KeyValueStore::TryOpen(const std::filesystem::path& file, bool openReadOnly)
@@ -157,9 +156,6 @@ int KeyValueStore::TryOpen(const std::filesystem::path& file, bool openReadOnly)
             "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
             "excluded.value",
             -1, &upsertStatement, nullptr);
-    }
-    if (code == SQLITE_OK) {
-        readOnly = openReadOnly;
     }
     return code;
 }
@@ -216,11 +212,6 @@ platform::Result<> KeyValueStore::Open(const std::filesystem::path& file)
 bool KeyValueStore::IsOpen() const
 {
     return db != nullptr;
-}
-
-bool KeyValueStore::IsReadOnly() const
-{
-    return readOnly;
 }
 
 std::optional<std::string> KeyValueStore::Get(std::string_view key)

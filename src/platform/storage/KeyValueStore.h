@@ -28,7 +28,6 @@ public:
     platform::Result<> Open(const std::filesystem::path& file);
 
     bool IsOpen() const;
-    bool IsReadOnly() const;
     std::optional<std::string> Get(std::string_view key);
     // Fails when the write was not committed.
     platform::Result<> Set(std::string_view key, std::string_view value);
@@ -40,7 +39,6 @@ private:
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;
-    bool readOnly = false;
 };
 
 } // namespace platform::storage
