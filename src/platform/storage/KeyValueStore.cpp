@@ -18,7 +18,11 @@ using platform::log::PlatformLog;
 
 // Another process setting up or writing the same file holds its lock briefly; this bounds the wait.
 constexpr int BUSY_TIMEOUT_MS = 2000;
+// Set-up runs once, before the first frame, and may meet another client's set-up several times.
 constexpr int BUSY_ATTEMPTS = 10;
+// A write runs on the frame: after the busy handler's wait it is tried once more, for the lock
+// waits that bypass the handler, so a write never holds the frame for more than a few seconds.
+constexpr int WRITE_ATTEMPTS = 2;
 
 void Warn(std::string_view what)
 {
@@ -242,7 +246,7 @@ platform::Result<> KeyValueStore::Set(std::string_view key, std::string_view val
         return platform::Result<>::Fail("the store is open for reading only", SQLITE_READONLY);
     }
     int code = SQLITE_OK;
-    for (int attempt = 0; attempt < BUSY_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < WRITE_ATTEMPTS; ++attempt) {
         StatementReset reset{upsertStatement};
         sqlite3_bind_text(upsertStatement, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(upsertStatement, 2, TextOf(value), static_cast<int>(value.size()), SQLITE_TRANSIENT);
