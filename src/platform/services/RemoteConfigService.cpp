@@ -7,6 +7,7 @@
 #include "platform/engine/ThreadCheck.h"
 #include "platform/json/BoundedParse.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SharedHttpClient.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
 #include "platform/storage/WriteFileAtomically.h"
@@ -41,17 +42,12 @@ bool IsHttpAddress(const std::string& source)
 
 std::shared_ptr<RemoteConfigService> RemoteConfigService::ForDataFolder()
 {
-    static std::shared_ptr<net::HttpClient> client;
     static std::shared_ptr<RemoteConfigService> instance;
     static std::filesystem::path instanceFolder;
     CLUB_ASSERT_MAIN_THREAD("RemoteConfigService::ForDataFolder");
     const auto folder = platform::storage::UserDataFolder();
     if (!instance || folder != instanceFolder) {
-        if (!client) {
-            client = std::make_shared<net::HttpClient>(
-                [](std::function<void()> work) { engine::MainThread::Post(std::move(work)); });
-        }
-        instance = std::make_shared<RemoteConfigService>(folder / "remote_config.json", client);
+        instance = std::make_shared<RemoteConfigService>(folder / "remote_config.json", net::SharedHttpClient());
         instanceFolder = folder;
     }
     return instance;

@@ -11,7 +11,6 @@
 #include "platform/device/Reachability.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Bind.h"
-#include "platform/engine/MainThread.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineWait.h"
 #include "platform/engine/Scene.h"
@@ -20,6 +19,7 @@
 #include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SharedHttpClient.h"
 #include "platform/net/Url.h"
 #include "platform/tween/TweenManager.h"
 #include "server/api/ApiConsts.h"
@@ -84,9 +84,7 @@ std::string RetryCount(int attempt, int allowed)
 
 } // namespace
 
-ApiExecutor::ApiExecutor()
-    : client(std::make_unique<platform::net::HttpClient>(
-        [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); }))
+ApiExecutor::ApiExecutor() : client(platform::net::SharedHttpClient())
 {
     // A request sent right before a scene load (the device take-over) must still go out.
     persist = true;

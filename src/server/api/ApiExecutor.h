@@ -70,5 +70,5 @@ private:
         int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver);
     void ShowAnotherDevicePopup();
 
-    std::unique_ptr<platform::net::HttpClient> client;
+    std::shared_ptr<platform::net::HttpClient> client;
 };

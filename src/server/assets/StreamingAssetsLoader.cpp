@@ -5,11 +5,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Image.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SharedHttpClient.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
 #include "platform/storage/ReadWholeFile.h"
 
@@ -57,8 +57,7 @@ void StreamingAssetsLoader::LoadJson(const std::string& filePath, JsonCallback o
 {
     if (filePath.find("://") != std::string::npos) {
         if (!http) {
-            http = std::make_unique<platform::net::HttpClient>(
-                [](std::function<void()> work) { platform::engine::MainThread::Post(std::move(work)); });
+            http = platform::net::SharedHttpClient();
         }
         http->Send(platform::net::HttpRequest::Get(filePath),
             platform::engine::BindToOwner(this,

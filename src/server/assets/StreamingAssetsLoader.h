@@ -43,5 +43,5 @@ protected:
     void OnSingletonReady() override;
 
 private:
-    std::unique_ptr<platform::net::HttpClient> http;
+    std::shared_ptr<platform::net::HttpClient> http;
 };
