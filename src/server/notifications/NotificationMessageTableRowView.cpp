@@ -45,15 +45,20 @@ Operation OperationOf(Action action)
 
 void NotificationMessageTableRowView::Awake()
 {
+    FindParts();
+    if (buttonComponent) {
+        buttonComponent->onClick.AddListener(this, [this] { OnMessageActionClick(); });
+    }
+}
+
+void NotificationMessageTableRowView::FindParts()
+{
     auto& self = GetGameObject();
     if (!notificationTitle) notificationTitle = Part<Label>(self, "Title");
     if (!notificationMessage) notificationMessage = Part<Label>(self, "Message");
     if (!notificationIcon) notificationIcon = Part<Image>(self, "Icon");
     if (!readBackgroundImage) readBackgroundImage = Part<Image>(self, "UnreadBackground");
-    buttonComponent = GetComponent<Button>();
-    if (buttonComponent) {
-        buttonComponent->onClick.AddListener(this, [this] { OnMessageActionClick(); });
-    }
+    if (!buttonComponent) buttonComponent = GetComponent<Button>();
 }
 
 void NotificationMessageTableRowView::UpdateUI(int)
@@ -62,6 +67,8 @@ void NotificationMessageTableRowView::UpdateUI(int)
     if (!row || !row->NotificationMessage) {
         return;
     }
+    // A row drawn while its list is hidden comes before this view's Awake.
+    FindParts();
     notificationModel = row->NotificationMessage;
     const NotificationMessageModel& message = *notificationModel;
 

@@ -38,4 +38,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void FindParts();
 };

@@ -38,8 +38,8 @@ void NotificationsInboxPopupController::Start()
         }
     }
     if (!rows.empty() && notificationsTableView) {
-        notificationsTableView->GenerateContent(std::move(rows));
         notificationsTableView->GetGameObject().SetActive(true);
+        notificationsTableView->GenerateContent(std::move(rows));
         if (noMessagesObject) noMessagesObject->SetActive(false);
     }
     if (popupBehaviour) {
