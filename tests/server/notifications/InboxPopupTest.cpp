@@ -220,6 +220,7 @@ TEST_F(InboxPopupTest, ClosingWithNothingUnreadChangesNoListAndStillReports)
 
 TEST_F(InboxPopupTest, AuctionWinAddsALocalUnreadMessageInFront)
 {
+    LoadEnglish();
     auto& inbox = Inbox({Make("u1", Action::NONE, false)}, {});
     inbox.AppendLocalInboxNotification(Action::GOTO_AUCTIONS);
 
@@ -230,6 +231,8 @@ TEST_F(InboxPopupTest, AuctionWinAddsALocalUnreadMessageInFront)
     EXPECT_FALSE(local.Read);
     EXPECT_EQ(local.Date, NOW) << "the device's local time";
     EXPECT_EQ(local.ActionLabel, "");
+    EXPECT_EQ(local.MessageTitle, "Auction won!");
+    EXPECT_EQ(local.MessageContent, "The player you bid for is joining your club.");
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], inbox.UnreadNotifications[0]);
 
@@ -259,6 +262,12 @@ TEST_F(InboxPopupTest, ARowViewDrawnAgainTakesTheNewMessagesAction)
     EXPECT_FALSE(view->notificationIcon->GetGameObject().ActiveSelf());
     view->OnMessageActionClick();
     EXPECT_EQ(Core::pagination->CurrentPage(), -1) << "the auction's action is gone";
+
+    // With no handler in the scene a message leads nowhere, so it is not offered as a tap.
+    Core::notificationsInboxActionHandler = {};
+    view->SetData(std::make_shared<NotificationMessageTableRowData>(Make("b", Action::GOTO_BUILDING, false)), 0);
+    EXPECT_FALSE(view->notificationAction);
+    EXPECT_FALSE(view->buttonComponent->Interactable());
 }
 
 TEST_F(InboxPopupTest, TappingAFormationMessageClosesThePopupAndShowsTheLineUp)
