@@ -83,12 +83,6 @@ protected:
         Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnSubMenu>(this));
     }
 
-    void TearDown() override
-    {
-        platform::device::LocalClock::SetSource(nullptr);
-        UiFixture::TearDown();
-    }
-
     TabManager& Tabs(const std::string& name, int count)
     {
         auto object = GameObject::Create(name);
