@@ -30,6 +30,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/json/Mapping.h"
+#include "server/notifications/NotificationsInboxDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
 
@@ -42,7 +43,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 37;
+constexpr unsigned READERS = 39;
 
 struct Readers {
     PlayerDeserializer player;
@@ -74,6 +75,8 @@ struct Readers {
     LiveMatchSocketErrorDeserializer liveError;
     LiveMatchSocketFinishedDeserializer liveFinished;
     LiveMatchStateDeserializer liveState;
+    // The inbox.
+    NotificationsInboxDeserializer inbox;
 };
 
 template <class T>
@@ -224,6 +227,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 35:
         One<LiveMatchStateModel>(readers.liveState, std::move(text), delivered, nullptr);
+        break;
+    case 37:
+        One<InboxNotificationsModel>(readers.inbox, std::move(text), delivered, nullptr);
+        break;
+    case 38:
+        List<InboxNotificationsModel>(readers.inbox, std::move(text), delivered, nullptr);
         break;
     // What a save or buy of club pictures answers.
     default:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class InboxNotificationsModel;
 class ManagerModel;
 class StadiumModel;
 class TeamModel;
@@ -13,4 +14,6 @@ public:
     std::shared_ptr<ManagerModel> Manager;
     std::shared_ptr<TeamModel> Team;
     std::shared_ptr<StadiumModel> Stadium;
+    // Absent until a download brings one.
+    std::shared_ptr<InboxNotificationsModel> InboxNotifications;
 };

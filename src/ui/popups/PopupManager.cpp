@@ -3,6 +3,7 @@
 #include "core/locator/Core.h"
 #include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
+#include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -16,7 +17,8 @@ PopupManager::PopupManager()
     : confirmationPopupTemplate(PopupTemplates::ConfirmationPopup()),
       loadingBlockerTemplate(PopupTemplates::LoadingBlocker()),
       infoPopupTemplate(PopupTemplates::InfoPopup()),
-      rulesPopupTemplate(PopupTemplates::RulesPopup())
+      rulesPopupTemplate(PopupTemplates::RulesPopup()),
+      notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup())
 {}
 
 void PopupManager::Awake()
@@ -114,4 +116,11 @@ void PopupManager::ShowRulesPopup(RulesPopupController::RuleType ruleType)
     if (auto controller = popup ? popup->GetComponent<RulesPopupController>() : Ref<RulesPopupController>()) {
         controller->ShowRules(ruleType);
     }
+}
+
+void PopupManager::ShowNotificationsInboxPopup()
+{
+    const AnalyticsScreenViews::ScreenView* screen
+        = Core::analyticsScreenViews ? &Core::analyticsScreenViews->NotificationsInboxPopup : nullptr;
+    CreatePopup(notificationsInboxPopupTemplate, screen);
 }

@@ -26,6 +26,7 @@ public:
     platform::engine::Template loadingBlockerTemplate;
     platform::engine::Template infoPopupTemplate;
     platform::engine::Template rulesPopupTemplate;
+    platform::engine::Template notificationsInboxPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -42,6 +43,7 @@ public:
     platform::engine::Ref<ConfirmationPopupController> InstantiateConfirmationPopup();
     platform::engine::Ref<InfoPopupController> ShowInfoPopup(InfoPopupController::InfoType type);
     void ShowRulesPopup(RulesPopupController::RuleType ruleType);
+    void ShowNotificationsInboxPopup();
 
 protected:
     void Awake() override;
