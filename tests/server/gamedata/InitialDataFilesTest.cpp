@@ -14,6 +14,7 @@
 #include "market/offers/SpecialPlayerOfferModel.h"
 #include "market/shop/ShopModel.h"
 #include "market/shop/SpecialOfferModel.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/json/DateTime.h"
 #include "platform/json/Mapping.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
@@ -185,7 +186,10 @@ TEST_F(InitialDataFilesTest, BothAnswersHoldEveryKeyWithItsKindOfValue)
     const std::set<std::string> tutorialNulls{"second_coach", "special_offer", "special_player_offer"};
     for (const AnswerFile& file : AnswerFiles()) {
         SCOPED_TRACE(file.name);
-        const auto answer = nlohmann::json::parse(ReadText(file.path), nullptr, false);
+        // Within the bounds the download parses its answer with.
+        const auto parsed = platform::json::ParseBounded(ReadText(file.path));
+        ASSERT_TRUE(parsed) << parsed.GetError().message;
+        const nlohmann::json& answer = *parsed;
         ASSERT_TRUE(answer.is_object());
         EXPECT_EQ(answer.size(), AnswerKeys().size());
         for (const auto& [key, kind] : AnswerKeys()) {
