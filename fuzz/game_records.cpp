@@ -30,6 +30,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/json/Mapping.h"
+#include "server/manager/ManagerDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
 
@@ -42,7 +43,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 37;
+constexpr unsigned READERS = 39;
 
 struct Readers {
     PlayerDeserializer player;
@@ -74,6 +75,8 @@ struct Readers {
     LiveMatchSocketErrorDeserializer liveError;
     LiveMatchSocketFinishedDeserializer liveFinished;
     LiveMatchStateDeserializer liveState;
+    // The manager account.
+    ManagerDeserializer manager;
 };
 
 template <class T>
@@ -224,6 +227,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 35:
         One<LiveMatchStateModel>(readers.liveState, std::move(text), delivered, nullptr);
+        break;
+    // The manager account.
+    case 37:
+        One<ManagerModel>(readers.manager, std::move(text), delivered, &ManagerModel::Write);
+        break;
+    case 38:
+        List<ManagerModel>(readers.manager, std::move(text), delivered, nullptr);
         break;
     // What a save or buy of club pictures answers.
     default:

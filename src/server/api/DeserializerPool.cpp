@@ -26,6 +26,7 @@
 #include "market/shop/ShopDeserializer.h"
 #include "market/shop/SpecialOfferDeserializer.h"
 #include "server/api/ServerTimeDeserializer.h"
+#include "server/manager/ManagerDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
 
@@ -57,5 +58,6 @@ DeserializerPool::DeserializerPool()
       LiveMatchSocketSynchDeserializer(std::make_shared<::LiveMatchSocketSynchDeserializer>()),
       LiveMatchSocketErrorDeserializer(std::make_shared<::LiveMatchSocketErrorDeserializer>()),
       LiveMatchSocketFinishedDeserializer(std::make_shared<::LiveMatchSocketFinishedDeserializer>()),
-      LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>())
+      LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>()),
+      ManagerDeserializer(std::make_shared<::ManagerDeserializer>())
 {}
