@@ -41,14 +41,19 @@ protected:
         return Core::preferences->Get(Preferences::PrefKey::FIREBASE_DEVICE_REGISTRATION_TOKEN);
     }
 
-    // Every request the client had started by now has reached the server once a check sent
-    // after them has its answer.
-    std::vector<RecordedRequest> ProfileUpdates()
+    // The profile updates the server saw, once `expected` of them have arrived and a request sent
+    // after them has its answer, so one more would have shown too.
+    std::vector<RecordedRequest> ProfileUpdates(std::size_t expected)
     {
-        PumpUntil([] { return false; }, 10);
+        EXPECT_TRUE(PumpUntil([this, expected] { return Updates().size() >= expected; }));
         auto marker = std::make_shared<RecordingCallback>();
         executor->DoGet(99, Url("req=marker"), marker, nullptr, false);
         EXPECT_TRUE(PumpUntil([&marker] { return !marker->outcomes.empty(); }));
+        return Updates();
+    }
+
+    std::vector<RecordedRequest> Updates() const
+    {
         std::vector<RecordedRequest> updates;
         for (const RecordedRequest& request : server.Requests()) {
             if (request.Param("req") == "manager_update") {
@@ -68,11 +73,11 @@ TEST_F(PushMessagingTest, OneNewTokenSendsOneProfileUpdateAfterTwoInitialDownloa
     notifications->InitializeFirebaseMessaging();
     platform::engine::MainThread::Drain();
     EXPECT_EQ(StoredToken(), service->CurrentToken()) << "the current token is announced at registration";
-    EXPECT_TRUE(ProfileUpdates().empty()) << "no manager known yet";
+    EXPECT_TRUE(ProfileUpdates(0).empty()) << "no manager known yet";
 
     KnowTheManager();
     ASSERT_TRUE(service->RotateToken());
-    const auto updates = ProfileUpdates();
+    const auto updates = ProfileUpdates(1);
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates[0].method, "POST");
     EXPECT_EQ(updates[0].body, R"({"locale":"es","device_registration_token":")" + service->CurrentToken() + R"("})");
@@ -86,7 +91,7 @@ TEST_F(PushMessagingTest, EachInitialDownloadAsksForPermissionAndTheTokenStaysOu
     testing::internal::CaptureStderr();
     notifications->InitializeFirebaseMessaging();
     notifications->InitializeFirebaseMessaging();
-    const auto updates = ProfileUpdates();
+    const auto updates = ProfileUpdates(1);
     const std::string log = testing::internal::GetCapturedStderr();
 
     ASSERT_EQ(updates.size(), 1u);
@@ -110,7 +115,7 @@ TEST_F(PushMessagingTest, AnEmptyTokenOrOneBeforeTheManagerSendsNothing)
     Core::preferences->Set(Preferences::PrefKey::FIREBASE_DEVICE_REGISTRATION_TOKEN, "earlier-token");
     notifications->OnTokenReceived("");
     EXPECT_EQ(StoredToken(), "earlier-token");
-    EXPECT_TRUE(ProfileUpdates().empty());
+    EXPECT_TRUE(ProfileUpdates(0).empty());
 }
 
 TEST_F(PushMessagingTest, AMessageIsOnlyLogged)
@@ -121,7 +126,7 @@ TEST_F(PushMessagingTest, AMessageIsOnlyLogged)
     const std::string tokenBefore = StoredToken();
     testing::internal::CaptureStderr();
     service->DeliverMessage({"club-server", "m-1", "Kick-off", "Your match starts", {{"match", "42"}}});
-    const auto updates = ProfileUpdates();
+    const auto updates = ProfileUpdates(0);
     const std::string log = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(LoggedOutsideProduction(log,
@@ -145,12 +150,12 @@ TEST_F(PushMessagingTest, DestroyingTheComponentStopsListening)
 
     notifications->InitializeFirebaseMessaging();
     EXPECT_TRUE(notifications->IsFirebaseListening());
-    EXPECT_EQ(ProfileUpdates().size(), 1u);
+    EXPECT_EQ(ProfileUpdates(1).size(), 1u);
     platform::engine::Object::Destroy(&notifications->GetGameObject());
     app.RunFrame(0.0f);
     const std::string tokenBefore = StoredToken();
     ASSERT_TRUE(service->RotateToken());
-    EXPECT_EQ(ProfileUpdates().size(), 1u);
+    EXPECT_EQ(ProfileUpdates(1).size(), 1u);
     EXPECT_EQ(StoredToken(), tokenBefore);
 }
 
