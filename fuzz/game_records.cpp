@@ -30,6 +30,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/json/Mapping.h"
+#include "server/manager/ManagerDeserializer.h"
 #include "server/notifications/NotificationsInboxDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
@@ -43,7 +44,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 39;
+constexpr unsigned READERS = 41;
 
 struct Readers {
     PlayerDeserializer player;
@@ -77,6 +78,8 @@ struct Readers {
     LiveMatchStateDeserializer liveState;
     // The inbox.
     NotificationsInboxDeserializer inbox;
+    // The manager account.
+    ManagerDeserializer manager;
 };
 
 template <class T>
@@ -233,6 +236,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 38:
         List<InboxNotificationsModel>(readers.inbox, std::move(text), delivered, nullptr);
+        break;
+    // The manager account.
+    case 39:
+        One<ManagerModel>(readers.manager, std::move(text), delivered, &ManagerModel::Write);
+        break;
+    case 40:
+        List<ManagerModel>(readers.manager, std::move(text), delivered, nullptr);
         break;
     // What a save or buy of club pictures answers.
     default:

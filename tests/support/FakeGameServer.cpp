@@ -67,6 +67,7 @@ RecordedRequest Record(const httplib::Request& request)
     RecordedRequest recorded;
     recorded.method = request.method;
     recorded.path = request.path;
+    recorded.target = request.target;
     const auto query = request.target.find('?');
     if (query != std::string::npos) {
         recorded.query = RecordedRequest::ParseUrlEncoded(request.target.substr(query + 1));

@@ -15,6 +15,8 @@ struct RecordedRequest {
 
     std::string method;
     std::string path;
+    // Path and query exactly as sent, before decoding.
+    std::string target;
     Pairs query;
     // cpp-httplib drops headers whose value is empty, so those never show here.
     Pairs headers;

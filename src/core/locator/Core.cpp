@@ -11,6 +11,7 @@
 #include "platform/device/DeviceCulture.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Reachability.h"
+#include "platform/device/TimeZoneName.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
@@ -100,4 +101,5 @@ void Core::Teardown()
     platform::device::LocalClock::SetSource({});
     platform::device::DeviceCulture::Reset();
     platform::render::SpriteRegistry::Shared().Clear();
+    platform::device::TimeZoneName::SetOverride(std::nullopt);
 }

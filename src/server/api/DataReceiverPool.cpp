@@ -1,6 +1,9 @@
 #include "server/api/DataReceiverPool.h"
 
 #include "server/api/TimeDataReceiver.h"
+#include "server/manager/ManagerDataReceiver.h"
 
-DataReceiverPool::DataReceiverPool() : TimeDataReceiver(std::make_shared<::TimeDataReceiver>())
+DataReceiverPool::DataReceiverPool()
+    : TimeDataReceiver(std::make_shared<::TimeDataReceiver>()),
+      ManagerDataReceiver(std::make_shared<::ManagerDataReceiver>())
 {}

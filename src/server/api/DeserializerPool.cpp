@@ -26,6 +26,7 @@
 #include "market/shop/ShopDeserializer.h"
 #include "market/shop/SpecialOfferDeserializer.h"
 #include "server/api/ServerTimeDeserializer.h"
+#include "server/manager/ManagerDeserializer.h"
 #include "server/notifications/NotificationsInboxDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
@@ -59,5 +60,6 @@ DeserializerPool::DeserializerPool()
       LiveMatchSocketErrorDeserializer(std::make_shared<::LiveMatchSocketErrorDeserializer>()),
       LiveMatchSocketFinishedDeserializer(std::make_shared<::LiveMatchSocketFinishedDeserializer>()),
       LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>()),
-      NotificationsInboxDeserializer(std::make_shared<::NotificationsInboxDeserializer>())
+      NotificationsInboxDeserializer(std::make_shared<::NotificationsInboxDeserializer>()),
+      ManagerDeserializer(std::make_shared<::ManagerDeserializer>())
 {}

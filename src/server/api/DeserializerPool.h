@@ -33,6 +33,7 @@ class LiveMatchSocketErrorModel;
 class LiveMatchSocketFinishedModel;
 class LiveMatchStateModel;
 class InboxNotificationsModel;
+class ManagerModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -69,4 +70,5 @@ public:
     std::shared_ptr<IDeserializer<LiveMatchSocketFinishedModel>> LiveMatchSocketFinishedDeserializer;
     std::shared_ptr<IDeserializer<LiveMatchStateModel>> LiveMatchStateDeserializer;
     std::shared_ptr<IDeserializer<InboxNotificationsModel>> NotificationsInboxDeserializer;
+    std::shared_ptr<IDeserializer<ManagerModel>> ManagerDeserializer;
 };

@@ -4,11 +4,15 @@
 #include "core/events/ScheduledEvents.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
 #include "platform/device/LocalClock.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineWait.h"
 #include "platform/json/DateTime.h"
+#include "server/gamedata/GameData.h"
+#include "server/manager/ManagerInteractor.h"
+#include "server/manager/ManagerModel.h"
 
 #include <chrono>
 #include <cxxabi.h>
@@ -41,6 +45,9 @@ bool TriggerFirstMatch(const ScheduledEvent& event)
 }
 
 } // namespace
+
+NotificationsManager::NotificationsManager() = default;
+NotificationsManager::~NotificationsManager() = default;
 
 void NotificationsManager::OnSingletonReady()
 {
@@ -136,4 +143,69 @@ void NotificationsManager::TriggerEvent(const ScheduledEvent& eventToFire)
     TriggerFirstMatch<NextPromisesTimeFinished, StadiumBuildingFinished, NextAuctionTimeFinished,
         NextScoutingTimeFinished, NextMatchTimeArrives, LiveMatchTimeExpired, SeasonStatusChangeTimeArrives,
         DailyPlayerOfferExpired, NextDailyPlayerOfferTimeFinished>(eventToFire);
+}
+
+void NotificationsManager::OnDestroy()
+{
+    RemoveFirebaseEvents();
+}
+
+void NotificationsManager::InitializeFirebaseMessaging()
+{
+    if (!managerInteractor) {
+        managerInteractor = std::make_unique<ManagerInteractor>();
+    }
+    managerInteractor->StartInteracting();
+    if (!pushService) {
+        pushService = platform::services::PushMessagingService::ForDataFolder();
+    }
+    pushService->RequestPermissionAsync(platform::engine::BindToOwner(
+        this, [](bool) { Log::DebugInfo("[Notifications Manager] Permission granted"); }));
+    // Every initial download comes here; a second pair of handlers would send every new token
+    // twice.
+    if (firebaseListening) {
+        return;
+    }
+    firebaseListening = true;
+    tokenHandler
+        = pushService->AddTokenReceivedHandler(this, [this](const std::string& token) { OnTokenReceived(token); });
+    messageHandler = pushService->AddMessageReceivedHandler(
+        this, [this](const platform::services::PushMessagingService::Message& message) { OnMessageReceived(message); });
+}
+
+void NotificationsManager::OnTokenReceived(const std::string& token)
+{
+    if (token.empty()) {
+        return;
+    }
+    // The token is a credential of this device: its value stays out of the log.
+    Log::DebugInfo("[Notifications Manager] Storing the new device registration token");
+    if (Core::preferences) {
+        Core::preferences->Set(Preferences::PrefKey::FIREBASE_DEVICE_REGISTRATION_TOKEN, token);
+    }
+    if (Core::GameData && Core::GameData->Manager && managerInteractor) {
+        managerInteractor->UpdateManager(*Core::GameData->Manager);
+    }
+}
+
+void NotificationsManager::OnMessageReceived(const platform::services::PushMessagingService::Message& message)
+{
+    Log::DebugInfo("[Notifications Manager] Push notification received: " + message.ToString());
+}
+
+void NotificationsManager::RemoveFirebaseEvents()
+{
+    if (!firebaseListening) {
+        return;
+    }
+    if (managerInteractor) {
+        managerInteractor->StopInteracting();
+    }
+    if (pushService) {
+        pushService->RemoveMessageReceivedHandler(messageHandler);
+        pushService->RemoveTokenReceivedHandler(tokenHandler);
+    }
+    messageHandler = 0;
+    tokenHandler = 0;
+    firebaseListening = false;
 }

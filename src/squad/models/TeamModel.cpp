@@ -9,8 +9,8 @@
 #include "market/economy/EconomyItem.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
-#include "server/accounts/ManagerModel.h"
 #include "server/gamedata/GameData.h"
+#include "server/manager/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 
 #include <algorithm>

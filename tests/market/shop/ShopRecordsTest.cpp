@@ -6,8 +6,8 @@
 #include "market/shop/ShopDeserializer.h"
 #include "market/shop/SpecialOfferDeserializer.h"
 #include "platform/json/Mapping.h"
-#include "server/accounts/ManagerModel.h"
 #include "server/gamedata/GameData.h"
+#include "server/manager/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
 

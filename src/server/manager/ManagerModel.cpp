@@ -1,4 +1,4 @@
-#include "server/accounts/ManagerModel.h"
+#include "server/manager/ManagerModel.h"
 
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/api/BaseDeserializer.h"
+#include "server/manager/ManagerModel.h"
+
+class ManagerDeserializer : public BaseDeserializer<ManagerModel> {
+public:
+    ManagerDeserializer();
+
+    // A manager never comes as a list.
+    void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override;
+};
