@@ -19,6 +19,7 @@
 #include "livematch/records/LiveMatchSocketFinishedDeserializer.h"
 #include "livematch/records/LiveMatchSocketSynchDeserializer.h"
 #include "livematch/records/LiveMatchStateDeserializer.h"
+#include "market/auctions/AuctionRoomDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -57,5 +58,6 @@ DeserializerPool::DeserializerPool()
       LiveMatchSocketSynchDeserializer(std::make_shared<::LiveMatchSocketSynchDeserializer>()),
       LiveMatchSocketErrorDeserializer(std::make_shared<::LiveMatchSocketErrorDeserializer>()),
       LiveMatchSocketFinishedDeserializer(std::make_shared<::LiveMatchSocketFinishedDeserializer>()),
-      LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>())
+      LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>()),
+      AuctionRoomDeserializer(std::make_shared<::AuctionRoomDeserializer>())
 {}

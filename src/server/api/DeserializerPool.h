@@ -32,6 +32,7 @@ class LiveMatchSocketSynchModel;
 class LiveMatchSocketErrorModel;
 class LiveMatchSocketFinishedModel;
 class LiveMatchStateModel;
+class AuctionRoomModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -67,4 +68,5 @@ public:
     std::shared_ptr<IDeserializer<LiveMatchSocketErrorModel>> LiveMatchSocketErrorDeserializer;
     std::shared_ptr<IDeserializer<LiveMatchSocketFinishedModel>> LiveMatchSocketFinishedDeserializer;
     std::shared_ptr<IDeserializer<LiveMatchStateModel>> LiveMatchStateDeserializer;
+    std::shared_ptr<IDeserializer<AuctionRoomModel>> AuctionRoomDeserializer;
 };
