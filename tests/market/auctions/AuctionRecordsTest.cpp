@@ -1,0 +1,202 @@
+#include "core/locator/Core.h"
+#include "market/auctions/AuctionBidModel.h"
+#include "market/auctions/AuctionRoomDeserializer.h"
+#include "market/auctions/AuctionRoomModel.h"
+#include "market/auctions/SinglePlayerAuctionModel.h"
+#include "platform/device/LocalClock.h"
+#include "platform/json/DateTime.h"
+#include "server/gamedata/GameData.h"
+#include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
+#include "support/RecordsFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using State = SinglePlayerAuctionModel::State;
+using platform::json::ParseStatus;
+using std::chrono::hours;
+
+const DateTime NOW = DateTime{std::chrono::local_days{std::chrono::year{2026} / 3 / 14}} + hours{12};
+
+std::shared_ptr<AuctionBidModel> Bid(const std::string& team, int hard, float soft)
+{
+    auto bid = std::make_shared<AuctionBidModel>();
+    bid->TeamId = team;
+    bid->HardCoins = hard;
+    bid->SoftCoins = soft;
+    return bid;
+}
+
+class AuctionRecordsTest : public RecordsFixture {
+protected:
+    void SetUp() override
+    {
+        RecordsFixture::SetUp();
+        platform::device::LocalClock::SetSource([] { return NOW; });
+        Core::GameData->Team = std::make_shared<TeamModel>();
+        Core::GameData->Team->Id = "mine";
+    }
+
+    static std::shared_ptr<SinglePlayerAuctionModel> Auction(float price)
+    {
+        auto auction = std::make_shared<SinglePlayerAuctionModel>();
+        auction->Player = std::make_shared<PlayerModel>();
+        auction->Player->Id = "p1";
+        auction->Player->SoftCoinPrice = price;
+        return auction;
+    }
+};
+
+TEST_F(AuctionRecordsTest, RoomFixturesMarkEveryPlayerAsAnAuctionPlayer)
+{
+    AuctionRoomDeserializer deserializer;
+    ExpectCases<AuctionRoomModel>(deserializer,
+        {
+            {"full answer", Fixture("auction_room.json"), "",
+                [](const AuctionRoomModel& m) {
+                    EXPECT_EQ(m.RoomId, "room-8");
+                    EXPECT_EQ(platform::json::FormatDateTime(m.EndDate), "2026-03-14 20:00:00.000");
+                    ASSERT_EQ(m.Auctions.size(), 2u);
+                    const auto& first = *m.Auctions[0];
+                    EXPECT_EQ(first.IdBid, "bid-1");
+                    ASSERT_TRUE(first.EndDate);
+                    EXPECT_EQ(platform::json::FormatDateTime(*first.EndDate), "2026-03-14 19:30:00.000");
+                    EXPECT_EQ(first.AuctionState, State::LIVE);
+                    EXPECT_FLOAT_EQ(first.GetPlayerBaseSoftCoin(), 1.5f);
+                    EXPECT_FALSE(m.Auctions[1]->EndDate);
+                    EXPECT_EQ(m.Auctions[1]->AuctionState, State::WAITING);
+                    for (const auto& a : m.Auctions) {
+                        EXPECT_EQ(a->Player->ServerOrigin, PlayerModel::Origin::AUCTIONS);
+                        EXPECT_TRUE(a->IsAuctionBidsListEmpty());
+                    }
+                }},
+            {"empty room", With("auction_room.json", "auctions", "[]"), "",
+                [](const AuctionRoomModel& m) { EXPECT_TRUE(m.Auctions.empty()); }},
+            {"auction that does not fit is left out alone",
+                With("auction_room.json", "auctions",
+                    R"([{"id_bid":"x","player":7},{"id_bid":"y","player":{"id":"p"}}])"),
+                "Error deserializing AuctionRoomModel: ",
+                [](const AuctionRoomModel& m) {
+                    ASSERT_EQ(m.Auctions.size(), 1u);
+                    EXPECT_EQ(m.Auctions[0]->IdBid, "y");
+                }},
+            {"wrong type", With("auction_room.json", "id_room", "[]"),
+                "Error deserializing AuctionRoomModel: ", nullptr},
+            {"bad date", With("auction_room.json", "end_date", R"("tonight")"),
+                "Error deserializing AuctionRoomModel: ", nullptr},
+            {"empty text", "", "Error deserializing AuctionRoomModel: json object is missing", nullptr},
+        });
+
+    // Mapping failures answer "no room"; the rest fail the parse, so the receiver keeps its room.
+    const struct {
+        const char* name;
+        std::string text;
+        ParseStatus status;
+    } failures[] = {
+        {"wrong type", With("auction_room.json", "id_room", "[]"), ParseStatus::MAPPING_ERROR},
+        {"empty text", "", ParseStatus::MAPPING_ERROR},
+        {"no auction list", With("auction_room.json", "auctions", ""), ParseStatus::PARSE_ERROR},
+        {"null auction list", With("auction_room.json", "auctions", "null"), ParseStatus::PARSE_ERROR},
+        {"auction without player", With("auction_room.json", "auctions", R"([{"id_bid":"x"}])"),
+            ParseStatus::PARSE_ERROR},
+        {"not JSON", R"({"auctions":[)", ParseStatus::PARSE_ERROR},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        const auto result = Read(deserializer, f.text);
+        EXPECT_FALSE(result.model);
+        EXPECT_EQ(result.status, f.status);
+    }
+    const auto list = ReadList(deserializer, "[" + Fixture("auction_room.json") + "]");
+    EXPECT_FALSE(list.model);
+    EXPECT_EQ(list.status, ParseStatus::PARSE_ERROR);
+}
+
+TEST_F(AuctionRecordsTest, NextBidAddsTheIncreasesToTheHighestBid)
+{
+    const auto fresh = Auction(2.0f);
+    EXPECT_EQ(fresh->GetNextBidHardCoin(), 1);
+    EXPECT_FLOAT_EQ(fresh->GetNextBidSoftCoinToBeDisplayed(), 2.01f);
+    EXPECT_FLOAT_EQ(fresh->GetNextIncrementalBidSoftCoin(), 0.01f);
+    EXPECT_EQ(fresh->GetCurrentWinningBidHardCoin(), 0);
+
+    const auto bidOn = Auction(2.0f);
+    bidOn->AddTutorialFakeBid(Bid("other", 5, 0.03f));
+    EXPECT_EQ(bidOn->GetNextBidHardCoin(), 6);
+    EXPECT_FLOAT_EQ(bidOn->GetNextBidSoftCoinToBeDisplayed(), 2.04f);
+    EXPECT_FLOAT_EQ(bidOn->GetNextIncrementalBidSoftCoin(), 0.04f);
+    EXPECT_TRUE(bidOn->IsTeamWiningTheAuction("other"));
+    EXPECT_FALSE(bidOn->IsTeamWiningTheAuction("mine"));
+}
+
+TEST_F(AuctionRecordsTest, BidsRankByHardCoinsAloneAndTheLocalBidStandsInForTheUser)
+{
+    EXPECT_EQ(AuctionBidModel::BidComparerHigherOfferFirst(*Bid("a", 5, 0), *Bid("b", 4, 9)), -1);
+    EXPECT_EQ(AuctionBidModel::BidComparerHigherOfferFirst(*Bid("a", 4, 9), *Bid("b", 5, 0)), 1);
+    EXPECT_EQ(AuctionBidModel::BidComparerHigherOfferFirst(*Bid("a", 5, 1), *Bid("b", 5, 0)), 1);
+    EXPECT_EQ(AuctionBidModel::BidComparerLowerOfferFirst(*Bid("a", 4, 9), *Bid("b", 5, 0)), -1);
+    EXPECT_EQ(AuctionBidModel::BidComparerLowerOfferFirst(*Bid("a", 5, 0), *Bid("b", 5, 0)), 1);
+
+    const auto auction = Auction(1.0f);
+    auction->AddTutorialFakeBid(Bid("rival", 3, 0));
+    auction->AddTutorialFakeBid(Bid("rival", 2, 0.5f)); // lower: kept out
+    auction->AddTutorialFakeBid(Bid("mine", 1, 0));
+    auction->AddTutorialFakeBid(Bid("third", 2, 0.9f));
+    const auto local = Bid("mine", 4, 0.2f);
+    auction->AddUserLocalBid(local);
+
+    const auto sorted = auction->GetAuctionBidsSorted();
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0]->TeamId, "mine");
+    EXPECT_EQ(sorted[0]->HardCoins, 4);
+    EXPECT_NE(sorted[0], local) << "the list holds a copy of the local bid";
+    EXPECT_EQ(sorted[1]->TeamId, "rival");
+    EXPECT_EQ(sorted[1]->HardCoins, 3);
+    EXPECT_EQ(sorted[2]->TeamId, "third");
+    EXPECT_EQ(auction->GetAuctionBidForCurrentUserTeam(), local);
+    EXPECT_TRUE(auction->IsCurrentUserOnThisAuction());
+    EXPECT_FALSE(Auction(1.0f)->IsCurrentUserOnThisAuction());
+}
+
+TEST_F(AuctionRecordsTest, BidEqualityCountsClubAndCoinsOnly)
+{
+    auto bid = Bid("a", 5, 0.25f);
+    bid->Username = "Ann";
+    auto clone = bid->Clone();
+    EXPECT_NE(clone, bid);
+    EXPECT_EQ(clone->Username, "Ann");
+    clone->UserPicture = "https://pictures.example.invalid/a.png";
+    EXPECT_TRUE(bid->Equals(clone.get()));
+    EXPECT_FALSE(bid->Equals(Bid("a", 5, 0.5f).get()));
+    EXPECT_FALSE(bid->Equals(Bid("b", 5, 0.25f).get()));
+    EXPECT_FALSE(bid->Equals(nullptr));
+}
+
+TEST_F(AuctionRecordsTest, FinishedOnlyOnceTheEndDateHasPassed)
+{
+    const struct {
+        const char* name;
+        std::optional<DateTime> end;
+        bool finished;
+    } cases[] = {
+        {"no end date", std::nullopt, false},
+        {"one millisecond ago", NOW - std::chrono::milliseconds{1}, true},
+        {"right now", NOW, false},
+        {"in an hour", NOW + hours{1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto auction = Auction(1.0f);
+        auction->EndDate = c.end;
+        EXPECT_EQ(auction->IsFinished(), c.finished);
+        if (c.end) {
+            AuctionRoomModel room;
+            room.EndDate = *c.end;
+            EXPECT_EQ(room.IsFinished(), c.finished);
+        }
+    }
+}
+
+} // namespace
