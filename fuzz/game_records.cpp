@@ -32,6 +32,8 @@
 #include "platform/json/Mapping.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
+// Auctions.
+#include "market/auctions/AuctionRoomDeserializer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +44,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 37;
+constexpr unsigned READERS = 38;
 
 struct Readers {
     PlayerDeserializer player;
@@ -74,6 +76,8 @@ struct Readers {
     LiveMatchSocketErrorDeserializer liveError;
     LiveMatchSocketFinishedDeserializer liveFinished;
     LiveMatchStateDeserializer liveState;
+    // Auctions.
+    AuctionRoomDeserializer auctionRoom;
 };
 
 template <class T>
@@ -229,6 +233,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default:
         readers.clubImageCustomization.DeserializeJerseyCustomizationPurchaseResultModel(
             std::move(text), [&delivered](ClubImageCustomizationDeserializer::PurchaseResult) { delivered = true; });
+        break;
+    // Auctions.
+    case 37:
+        One<AuctionRoomModel>(readers.auctionRoom, std::move(text), delivered, nullptr);
         break;
     }
     application.GetTaskPool().WaitIdle();
