@@ -1,14 +1,31 @@
 #include "market/auctions/SinglePlayerAuctionModel.h"
 
+#include "core/events/IGenericEventSystem.h"
+#include "core/events/MarketEvents.h"
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
 #include "core/time/DateUtils.h"
 #include "market/auctions/AuctionBidModel.h"
+#include "market/auctions/AuctionRoomModel.h"
 #include "market/auctions/SinglePlayerAuctionBidList.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/Reader.h"
+#include "server/analytics/IAnalyticsManager.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
+
+namespace {
+
+template <class Event>
+void Raise(Event event)
+{
+    if (Core::events) {
+        Core::events->Trigger(std::move(event));
+    }
+}
+
+} // namespace
 
 SinglePlayerAuctionModel::SinglePlayerAuctionModel()
     : singlePlayerAuctionBidList(std::make_shared<SinglePlayerAuctionBidList>())
@@ -90,6 +107,61 @@ void SinglePlayerAuctionModel::AddUserLocalBid(const BidRef& bid)
 void SinglePlayerAuctionModel::AddTutorialFakeBid(const BidRef& bid)
 {
     singlePlayerAuctionBidList->AddTutorialFakeBid(bid);
+}
+
+void SinglePlayerAuctionModel::UpdateState()
+{
+    if (!IsFinished()) {
+        AuctionState = State::LIVE;
+        return;
+    }
+    const BidRef highest = singlePlayerAuctionBidList->GetHighestAuctionBidModel();
+    if (highest && Core::GameData && Core::GameData->Team && highest->TeamId == Core::GameData->Team->Id) {
+        AuctionState = State::WON;
+        if (Core::analiticsManager) {
+            Core::analiticsManager->TrackPlayerPurchase(AnalyticsConstants::Market::AUCTION);
+        }
+    } else {
+        AuctionState = State::LOST;
+    }
+}
+
+void SinglePlayerAuctionModel::OnBidUpdated(const BidRef& updatedBid)
+{
+    UpdateState();
+    UpdateFocusedAuctionsIfNecessary();
+    Raise(EventSystems::SingleAuctionPlayer::AuctionPlayerBidUpdated{Player ? Player->Id : "", updatedBid});
+}
+
+void SinglePlayerAuctionModel::OnCurrentUserAcceptedBidLowerThanLocalBid()
+{
+    UpdateState();
+    UpdateFocusedAuctionsIfNecessary();
+    Raise(EventSystems::SingleAuctionPlayer::CurrentUserLastBidNotAccepted{Player ? Player->Id : ""});
+}
+
+void SinglePlayerAuctionModel::ForceRefreshBiddersList()
+{
+    UpdateState();
+    // The store may hold the last reference to this auction.
+    const std::shared_ptr<SinglePlayerAuctionModel> self = weak_from_this().lock();
+    const auto& store = Core::GameData;
+    if (Player && store && store->CurrentFocusedAuctions && store->CurrentFocusedAuctions->erase(Player->Id) > 0
+        && store->CurrentAuctionRoom && self) {
+        store->CurrentAuctionRoom->Auctions.push_back(self);
+    }
+    Raise(EventSystems::SingleAuctionPlayer::AuctionPlayerUpdated{self});
+    Raise(EventSystems::SingleAuctionPlayer::RefreshAuctionRoomList{});
+}
+
+void SinglePlayerAuctionModel::UpdateFocusedAuctionsIfNecessary()
+{
+    const auto& store = Core::GameData;
+    const bool focused
+        = Player && store && store->CurrentFocusedAuctions && store->CurrentFocusedAuctions->contains(Player->Id);
+    if (!focused) {
+        ForceRefreshBiddersList();
+    }
 }
 
 void SinglePlayerAuctionModel::Read(platform::json::Reader& in, SinglePlayerAuctionModel& model)

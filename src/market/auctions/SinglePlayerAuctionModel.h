@@ -20,7 +20,7 @@ class EnumNames;
 
 // One live auction of one player, in the room's list or in GameData's focused auctions. The
 // highest bid is the bid list's: the first accepted bid, else the user's local bid.
-class SinglePlayerAuctionModel {
+class SinglePlayerAuctionModel : public std::enable_shared_from_this<SinglePlayerAuctionModel> {
 public:
     using BidRef = std::shared_ptr<AuctionBidModel>;
 
@@ -59,11 +59,23 @@ public:
     void AddUserLocalBid(const BidRef& bid);
     void AddTutorialFakeBid(const BidRef& bid);
 
+    // LIVE before the end; after it WON when the user's club holds the highest bid (reported to
+    // analytics at every such evaluation), else LOST.
+    void UpdateState();
+
+    // What the bid list tells its auction. An auction the user has left the focused auctions
+    // for goes back to the end of the room.
+    void OnBidUpdated(const BidRef& updatedBid);
+    void OnCurrentUserAcceptedBidLowerThanLocalBid();
+    void ForceRefreshBiddersList();
+
     static void Read(platform::json::Reader& in, SinglePlayerAuctionModel& model);
     static void ReadShared(platform::json::Reader& in, std::shared_ptr<SinglePlayerAuctionModel>& model);
     static const platform::json::EnumNames<State>& StateNames();
 
 private:
+    void UpdateFocusedAuctionsIfNecessary();
+
     // Never absent.
     std::shared_ptr<SinglePlayerAuctionBidList> singlePlayerAuctionBidList;
 };

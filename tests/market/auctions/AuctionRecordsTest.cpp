@@ -1,3 +1,5 @@
+#include "core/events/IGenericEventSystem.h"
+#include "core/events/MarketEvents.h"
 #include "core/locator/Core.h"
 #include "market/auctions/AuctionBidModel.h"
 #include "market/auctions/AuctionRoomDeserializer.h"
@@ -10,6 +12,7 @@
 #include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace {
@@ -197,6 +200,110 @@ TEST_F(AuctionRecordsTest, FinishedOnlyOnceTheEndDateHasPassed)
             EXPECT_EQ(room.IsFinished(), c.finished);
         }
     }
+}
+
+class AuctionStateTest : public AuctionRecordsTest {
+public:
+    void OnUpdated(const EventSystems::SingleAuctionPlayer::AuctionPlayerUpdated& e)
+    {
+        seen.push_back(std::string("updated ") + (e.SinglePlayerAuction ? e.SinglePlayerAuction->IdBid : "none"));
+    }
+    void OnBid(const EventSystems::SingleAuctionPlayer::AuctionPlayerBidUpdated& e)
+    {
+        seen.push_back("bid " + e.PlayerId + " " + std::to_string(e.UpdatedBid->HardCoins));
+    }
+    void OnNotAccepted(const EventSystems::SingleAuctionPlayer::CurrentUserLastBidNotAccepted& e)
+    {
+        seen.push_back("not accepted " + e.PlayerId);
+    }
+    void OnRefresh(const EventSystems::SingleAuctionPlayer::RefreshAuctionRoomList&) { seen.push_back("refresh"); }
+
+protected:
+    void SetUp() override
+    {
+        AuctionRecordsTest::SetUp();
+        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnUpdated>(this));
+        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnBid>(this));
+        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnNotAccepted>(this));
+        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnRefresh>(this));
+    }
+
+    int PlayerPurchasesReported() const
+    {
+        int count = 0;
+        std::ifstream in(DataFolder() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            count += line.find(R"("get_player")") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::vector<std::string> seen;
+};
+
+TEST_F(AuctionStateTest, TheEndDecidesWonOrLostByTheHighestBidEveryTime)
+{
+    const struct {
+        const char* name;
+        std::optional<DateTime> end;
+        std::vector<std::shared_ptr<AuctionBidModel>> accepted;
+        std::shared_ptr<AuctionBidModel> local;
+        State expected;
+    } cases[] = {
+        {"no end date", std::nullopt, {Bid("mine", 3, 0)}, nullptr, State::LIVE},
+        {"running", NOW + hours{1}, {Bid("mine", 3, 0)}, nullptr, State::LIVE},
+        {"over, user leads", NOW - hours{1}, {Bid("rival", 2, 0), Bid("mine", 3, 0)}, nullptr, State::WON},
+        {"over, only the local bid", NOW - hours{1}, {}, Bid("mine", 1, 0), State::WON},
+        {"over, rival leads", NOW - hours{1}, {Bid("rival", 4, 0), Bid("mine", 3, 0)}, nullptr, State::LOST},
+        {"over, no bids", NOW - hours{1}, {}, nullptr, State::LOST},
+    };
+    int won = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto auction = Auction(1.0f);
+        auction->AuctionState = State::WAITING;
+        auction->EndDate = c.end;
+        for (const auto& bid : c.accepted) auction->AddTutorialFakeBid(bid);
+        if (c.local) auction->AddUserLocalBid(c.local);
+        auction->UpdateState();
+        EXPECT_EQ(auction->AuctionState, c.expected);
+        won += c.expected == State::WON ? 1 : 0;
+    }
+    EXPECT_EQ(PlayerPurchasesReported(), won);
+
+    const auto over = Auction(1.0f);
+    over->EndDate = NOW - hours{1};
+    over->AddTutorialFakeBid(Bid("mine", 2, 0));
+    over->UpdateState();
+    over->UpdateState();
+    EXPECT_EQ(PlayerPurchasesReported(), won + 2) << "each evaluation that finds the user leading reports";
+}
+
+TEST_F(AuctionStateTest, LeavingTheFocusedAuctionsPutsTheAuctionBackAtTheEndOfTheRoom)
+{
+    auto& store = *Core::GameData;
+    store.CurrentAuctionRoom = std::make_shared<AuctionRoomModel>();
+    store.CurrentAuctionRoom->Auctions.push_back(Auction(1.0f));
+    store.CurrentAuctionRoom->Auctions[0]->Player->Id = "other";
+    const auto auction = Auction(1.0f);
+    auction->IdBid = "bid-1";
+    store.CurrentFocusedAuctions->emplace("p1", auction);
+
+    auction->OnBidUpdated(Bid("rival", 4, 0));
+    EXPECT_THAT(seen, testing::ElementsAre("bid p1 4")) << "a focused auction stays focused";
+
+    seen.clear();
+    auction->ForceRefreshBiddersList();
+    EXPECT_THAT(seen, testing::ElementsAre("updated bid-1", "refresh"));
+    EXPECT_TRUE(store.CurrentFocusedAuctions->empty());
+    ASSERT_EQ(store.CurrentAuctionRoom->Auctions.size(), 2u);
+    EXPECT_EQ(store.CurrentAuctionRoom->Auctions[1], auction);
+
+    // No longer focused: every notice refreshes the room list, and the auction is not added again.
+    seen.clear();
+    auction->OnCurrentUserAcceptedBidLowerThanLocalBid();
+    EXPECT_THAT(seen, testing::ElementsAre("updated bid-1", "refresh", "not accepted p1"));
+    EXPECT_EQ(store.CurrentAuctionRoom->Auctions.size(), 2u);
 }
 
 } // namespace
