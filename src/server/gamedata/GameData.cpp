@@ -11,6 +11,7 @@
 #include "market/auctions/AuctionRoomModel.h"
 #include "market/auctions/SinglePlayerAuctionModel.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/ThreadCheck.h"
 #include "server/accounts/FollowingUsers.h"
 #include "squad/models/TeamModel.h"
 
@@ -30,6 +31,7 @@ PlayerRef FirstPlayer(const std::vector<PlayerRef>& squad, Pred pred)
 std::shared_ptr<ClubImageCustomizationModel> PatternOrFirst(
     const GameData::ListRef<ClubImageCustomizationModel>& patterns, const std::string& id)
 {
+    CLUB_ASSERT_MAIN_THREAD("GameData");
     if (!patterns || patterns->empty()) {
         return nullptr;
     }
@@ -58,6 +60,7 @@ GameData::GameData()
 
 const std::vector<PlayerRef>& GameData::Squad() const
 {
+    CLUB_ASSERT_MAIN_THREAD("GameData");
     static const std::vector<PlayerRef> none;
     return Team ? Team->Players : none;
 }
@@ -161,6 +164,7 @@ bool GameData::TeamHasPlayersUnavailableForNextMatchInField() const
 
 CompromisedEconomyModel GameData::GetCompromisedEconomyInCurrentPlayerAuctions() const
 {
+    CLUB_ASSERT_MAIN_THREAD("GameData::GetCompromisedEconomyInCurrentPlayerAuctions");
     CompromisedEconomyModel compromised;
     if (!CurrentFocusedAuctions) {
         return compromised;
@@ -192,6 +196,7 @@ std::shared_ptr<AuctionBidModel> GameData::GetCurrentUserBidForAuction(const Auc
 
 GameData::AuctionRef GameData::GetCurrentAuctionForPlayer(const std::string& playerId) const
 {
+    CLUB_ASSERT_MAIN_THREAD("GameData::GetCurrentAuctionForPlayer");
     if (CurrentFocusedAuctions) {
         const auto it = CurrentFocusedAuctions->find(playerId);
         if (it != CurrentFocusedAuctions->end()) {
@@ -211,6 +216,7 @@ GameData::AuctionRef GameData::GetCurrentAuctionForPlayer(const std::string& pla
 
 void GameData::UpdateCurrentFocusedAuctionForPlayer(const AuctionRef& updatedAuction)
 {
+    CLUB_ASSERT_MAIN_THREAD("GameData::UpdateCurrentFocusedAuctionForPlayer");
     if (!updatedAuction || !updatedAuction->Player || !CurrentFocusedAuctions) {
         return;
     }
