@@ -33,6 +33,7 @@
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
 // Auctions.
+#include "market/auctions/AuctionBidModel.h"
 #include "market/auctions/AuctionRoomDeserializer.h"
 
 #include <cstddef>
@@ -44,7 +45,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 38;
+constexpr unsigned READERS = 39;
 
 struct Readers {
     PlayerDeserializer player;
@@ -237,6 +238,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Auctions.
     case 37:
         One<AuctionRoomModel>(readers.auctionRoom, std::move(text), delivered, nullptr);
+        break;
+    case 38:
+        // One bid as the realtime database holds it; read where it arrives, without a worker.
+        (void)platform::json::Parse<AuctionBidModel>(text, "AuctionBidModel", &AuctionBidModel::Read);
+        delivered = true;
         break;
     }
     application.GetTaskPool().WaitIdle();

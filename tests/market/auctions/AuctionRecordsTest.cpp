@@ -7,6 +7,7 @@
 #include "market/auctions/SinglePlayerAuctionModel.h"
 #include "platform/device/LocalClock.h"
 #include "platform/json/DateTime.h"
+#include "platform/json/Mapping.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
@@ -161,6 +162,25 @@ TEST_F(AuctionRecordsTest, BidsRankByHardCoinsAloneAndTheLocalBidStandsInForTheU
     EXPECT_EQ(auction->GetAuctionBidForCurrentUserTeam(), local);
     EXPECT_TRUE(auction->IsCurrentUserOnThisAuction());
     EXPECT_FALSE(Auction(1.0f)->IsCurrentUserOnThisAuction());
+}
+
+TEST_F(AuctionRecordsTest, BidsReadTheirDeclaredKeys)
+{
+    const auto read = [](const std::string& text) {
+        return platform::json::Parse<AuctionBidModel>(text, "AuctionBidModel", &AuctionBidModel::Read);
+    };
+    const auto bid = read(R"({"team_id":"t9","user_id":"us9","user_picture":"","user_name":"Ann","hard_coins":12,)"
+                          R"("soft_coins":0.35,"BaseSoftCoinsForPlayer":2.5})");
+    ASSERT_TRUE(bid.model);
+    EXPECT_EQ(bid.model->TeamId, "t9");
+    EXPECT_EQ(bid.model->UserId, "us9");
+    EXPECT_EQ(bid.model->UserPicture, "");
+    EXPECT_EQ(bid.model->Username, "Ann");
+    EXPECT_EQ(bid.model->HardCoins, 12);
+    EXPECT_FLOAT_EQ(bid.model->SoftCoins, 0.35f);
+    EXPECT_FLOAT_EQ(bid.model->BaseSoftCoinsForPlayer, 2.5f);
+    EXPECT_EQ(read(R"({"team_id":"t9","hard_coins":"many"})").status, ParseStatus::MAPPING_ERROR);
+    EXPECT_EQ(read(R"({"team_id":"t9","hard_coins":3000000000})").status, ParseStatus::MAPPING_ERROR);
 }
 
 TEST_F(AuctionRecordsTest, BidEqualityCountsClubAndCoinsOnly)
