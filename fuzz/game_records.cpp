@@ -34,6 +34,9 @@
 #include "server/notifications/NotificationsInboxDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
+// Auctions.
+#include "market/auctions/AuctionBidModel.h"
+#include "market/auctions/AuctionRoomDeserializer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +47,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 41;
+constexpr unsigned READERS = 43;
 
 struct Readers {
     PlayerDeserializer player;
@@ -80,6 +83,8 @@ struct Readers {
     NotificationsInboxDeserializer inbox;
     // The manager account.
     ManagerDeserializer manager;
+    // Auctions.
+    AuctionRoomDeserializer auctionRoom;
 };
 
 template <class T>
@@ -248,6 +253,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default:
         readers.clubImageCustomization.DeserializeJerseyCustomizationPurchaseResultModel(
             std::move(text), [&delivered](ClubImageCustomizationDeserializer::PurchaseResult) { delivered = true; });
+        break;
+    // Auctions.
+    case 41:
+        One<AuctionRoomModel>(readers.auctionRoom, std::move(text), delivered, nullptr);
+        break;
+    case 42:
+        // One bid as the realtime database holds it; read where it arrives, without a worker.
+        (void)platform::json::Parse<AuctionBidModel>(text, "AuctionBidModel", &AuctionBidModel::Read);
+        delivered = true;
         break;
     }
     application.GetTaskPool().WaitIdle();

@@ -17,6 +17,7 @@
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/api/DataReceiverPool.h"
 #include "server/api/DeserializerPool.h"
+#include "server/gamedata/GameData.h"
 
 void Core::EnsureStaticInit()
 {
@@ -40,6 +41,7 @@ void Core::ResetCore()
     Log::ConfigureLogStackTrace();
     events = std::make_shared<EventSystems::GenericEventSystem>();
     configuration = std::make_shared<ConfigurationImpl>();
+    GameData = std::make_shared<::GameData>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
     dateUtils = std::make_shared<DateUtils>();
     cameraManager = std::make_shared<CameraManager>();

@@ -19,6 +19,7 @@
 #include "livematch/records/LiveMatchSocketFinishedDeserializer.h"
 #include "livematch/records/LiveMatchSocketSynchDeserializer.h"
 #include "livematch/records/LiveMatchStateDeserializer.h"
+#include "market/auctions/AuctionRoomDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
@@ -61,5 +62,6 @@ DeserializerPool::DeserializerPool()
       LiveMatchSocketFinishedDeserializer(std::make_shared<::LiveMatchSocketFinishedDeserializer>()),
       LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>()),
       NotificationsInboxDeserializer(std::make_shared<::NotificationsInboxDeserializer>()),
-      ManagerDeserializer(std::make_shared<::ManagerDeserializer>())
+      ManagerDeserializer(std::make_shared<::ManagerDeserializer>()),
+      AuctionRoomDeserializer(std::make_shared<::AuctionRoomDeserializer>())
 {}

@@ -34,6 +34,7 @@ class LiveMatchSocketFinishedModel;
 class LiveMatchStateModel;
 class InboxNotificationsModel;
 class ManagerModel;
+class AuctionRoomModel;
 
 // One deserializer per model type, made once for the process.
 class DeserializerPool {
@@ -71,4 +72,5 @@ public:
     std::shared_ptr<IDeserializer<LiveMatchStateModel>> LiveMatchStateDeserializer;
     std::shared_ptr<IDeserializer<InboxNotificationsModel>> NotificationsInboxDeserializer;
     std::shared_ptr<IDeserializer<ManagerModel>> ManagerDeserializer;
+    std::shared_ptr<IDeserializer<AuctionRoomModel>> AuctionRoomDeserializer;
 };

@@ -1,0 +1,194 @@
+#include "market/auctions/SinglePlayerAuctionModel.h"
+
+#include "core/events/IGenericEventSystem.h"
+#include "core/events/MarketEvents.h"
+#include "core/locator/Core.h"
+#include "core/settings/IConfiguration.h"
+#include "core/time/DateUtils.h"
+#include "market/auctions/AuctionBidModel.h"
+#include "market/auctions/AuctionRoomModel.h"
+#include "market/auctions/SinglePlayerAuctionBidList.h"
+#include "platform/json/EnumNames.h"
+#include "platform/json/Reader.h"
+#include "server/analytics/IAnalyticsManager.h"
+#include "server/gamedata/GameData.h"
+#include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
+
+namespace {
+
+template <class Event>
+void Raise(Event event)
+{
+    if (Core::events) {
+        Core::events->Trigger(std::move(event));
+    }
+}
+
+} // namespace
+
+SinglePlayerAuctionModel::SinglePlayerAuctionModel()
+    : singlePlayerAuctionBidList(std::make_shared<SinglePlayerAuctionBidList>())
+{}
+
+bool SinglePlayerAuctionModel::IsCurrentUserOnThisAuction() const
+{
+    if (Player && Core::GameData && Core::GameData->CurrentFocusedAuctions
+        && Core::GameData->CurrentFocusedAuctions->contains(Player->Id)) {
+        return true;
+    }
+    return singlePlayerAuctionBidList->IsCurrentUserOnThisAuction();
+}
+
+int SinglePlayerAuctionModel::GetCurrentWinningBidHardCoin() const
+{
+    return singlePlayerAuctionBidList->GetCurrentWinningBidHardCoin();
+}
+
+float SinglePlayerAuctionModel::GetCurrentWinningBidSoftCoin() const
+{
+    return singlePlayerAuctionBidList->GetCurrentWinningBidSoftCoin();
+}
+
+int SinglePlayerAuctionModel::GetNextBidHardCoin() const
+{
+    return GetCurrentWinningBidHardCoin() + Core::configuration->GetAuctionBidHardCoinIncrease();
+}
+
+float SinglePlayerAuctionModel::GetNextBidSoftCoinToBeDisplayed() const
+{
+    const float price = GetPlayerBaseSoftCoin() + GetCurrentWinningBidSoftCoin();
+    return price + Core::configuration->GetAuctionBidSoftCoinIncrease();
+}
+
+float SinglePlayerAuctionModel::GetNextIncrementalBidSoftCoin() const
+{
+    return GetCurrentWinningBidSoftCoin() + Core::configuration->GetAuctionBidSoftCoinIncrease();
+}
+
+bool SinglePlayerAuctionModel::IsTeamWiningTheAuction(const std::string& teamId) const
+{
+    return singlePlayerAuctionBidList->IsTeamWiningTheAuction(teamId);
+}
+
+bool SinglePlayerAuctionModel::IsFinished() const
+{
+    if (!EndDate) {
+        return false;
+    }
+    return *EndDate - Core::dateUtils->GetServerNowTime() < DateTime::duration::zero();
+}
+
+bool SinglePlayerAuctionModel::IsAuctionBidsListEmpty() const
+{
+    return singlePlayerAuctionBidList->IsEmpty();
+}
+
+std::vector<SinglePlayerAuctionModel::BidRef> SinglePlayerAuctionModel::GetAuctionBidsSorted() const
+{
+    return singlePlayerAuctionBidList->GetAuctionBidsSorted();
+}
+
+SinglePlayerAuctionModel::BidRef SinglePlayerAuctionModel::GetAuctionBidForCurrentUserTeam() const
+{
+    return singlePlayerAuctionBidList->GetAuctionBidForCurrentUserTeam();
+}
+
+float SinglePlayerAuctionModel::GetPlayerBaseSoftCoin() const
+{
+    return Player ? Player->SoftCoinPrice : 0.0f;
+}
+
+void SinglePlayerAuctionModel::AddUserLocalBid(const BidRef& bid)
+{
+    singlePlayerAuctionBidList->AddUserLocalBid(bid);
+}
+
+void SinglePlayerAuctionModel::AddTutorialFakeBid(const BidRef& bid)
+{
+    singlePlayerAuctionBidList->AddTutorialFakeBid(bid);
+}
+
+void SinglePlayerAuctionModel::UpdateState()
+{
+    if (!IsFinished()) {
+        AuctionState = State::LIVE;
+        return;
+    }
+    const BidRef highest = singlePlayerAuctionBidList->GetHighestAuctionBidModel();
+    if (highest && Core::GameData && Core::GameData->Team && highest->TeamId == Core::GameData->Team->Id) {
+        AuctionState = State::WON;
+        if (Core::analiticsManager) {
+            Core::analiticsManager->TrackPlayerPurchase(AnalyticsConstants::Market::AUCTION);
+        }
+    } else {
+        AuctionState = State::LOST;
+    }
+}
+
+void SinglePlayerAuctionModel::OnBidUpdated(const BidRef& updatedBid)
+{
+    UpdateState();
+    UpdateFocusedAuctionsIfNecessary();
+    Raise(EventSystems::SingleAuctionPlayer::AuctionPlayerBidUpdated{Player ? Player->Id : "", updatedBid});
+}
+
+void SinglePlayerAuctionModel::OnCurrentUserAcceptedBidLowerThanLocalBid()
+{
+    UpdateState();
+    UpdateFocusedAuctionsIfNecessary();
+    Raise(EventSystems::SingleAuctionPlayer::CurrentUserLastBidNotAccepted{Player ? Player->Id : ""});
+}
+
+void SinglePlayerAuctionModel::ForceRefreshBiddersList()
+{
+    UpdateState();
+    // The store may hold the last reference to this auction.
+    const std::shared_ptr<SinglePlayerAuctionModel> self = weak_from_this().lock();
+    const auto& store = Core::GameData;
+    if (Player && store && store->CurrentFocusedAuctions && store->CurrentFocusedAuctions->erase(Player->Id) > 0
+        && store->CurrentAuctionRoom && self) {
+        store->CurrentAuctionRoom->Auctions.push_back(self);
+    }
+    Raise(EventSystems::SingleAuctionPlayer::AuctionPlayerUpdated{self});
+    Raise(EventSystems::SingleAuctionPlayer::RefreshAuctionRoomList{});
+}
+
+void SinglePlayerAuctionModel::UpdateFocusedAuctionsIfNecessary()
+{
+    const auto& store = Core::GameData;
+    const bool focused
+        = Player && store && store->CurrentFocusedAuctions && store->CurrentFocusedAuctions->contains(Player->Id);
+    if (!focused) {
+        ForceRefreshBiddersList();
+    }
+}
+
+void SinglePlayerAuctionModel::Read(platform::json::Reader& in, SinglePlayerAuctionModel& model)
+{
+    in.Read("id_bid", model.IdBid);
+    in.Read("id_room", model.IdRoom);
+    auto player = std::make_shared<PlayerModel>();
+    if (in.ReadObject("player", *player, &PlayerModel::Read) == platform::json::FieldState::READ) {
+        model.Player = std::move(player);
+    }
+    in.Read("end_date", model.EndDate);
+    in.Read("AuctionState", model.AuctionState, StateNames());
+}
+
+void SinglePlayerAuctionModel::ReadShared(platform::json::Reader& in, std::shared_ptr<SinglePlayerAuctionModel>& model)
+{
+    model = std::make_shared<SinglePlayerAuctionModel>();
+    Read(in, *model);
+}
+
+const platform::json::EnumNames<SinglePlayerAuctionModel::State>& SinglePlayerAuctionModel::StateNames()
+{
+    static const platform::json::EnumNames<State> names{
+        {State::LIVE, "LIVE"},
+        {State::WAITING, "WAITING"},
+        {State::WON, "WON"},
+        {State::LOST, "LOST"},
+    };
+    return names;
+}
