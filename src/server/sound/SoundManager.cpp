@@ -35,6 +35,10 @@ void SoundManager::OnCreated()
 
 void SoundManager::Start()
 {
+    // A persistent duplicate is destroyed only at the end of its frame: it must not take over.
+    if (!IsRegisteredInstance()) {
+        return;
+    }
     Core::soundManager = this;
     if (Core::events) {
         Core::events->Trigger<EventSystems::SoundManagerAvailable>();

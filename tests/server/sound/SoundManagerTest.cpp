@@ -152,6 +152,20 @@ TEST_F(SoundManagerTest, RegistersAndAnnouncesItselfOnStartOnly)
     EXPECT_FLOAT_EQ(manager->sfxGroup->Volume(), 1.0f);
 }
 
+TEST_F(SoundManagerTest, APersistentDuplicateDoesNotTakeOver)
+{
+    Start();
+    Ref<GameObject> duplicate = platform::engine::Instantiate(Template([](GameObject& root) {
+        auto& made = root.AddComponent<SoundManager>();
+        made.persist = true;
+        GameSounds::Configure(made);
+    }));
+    app.Advance(0.1);
+    EXPECT_FALSE(duplicate);
+    EXPECT_EQ(Core::soundManager.Get(), manager);
+    EXPECT_EQ(available, 1);
+}
+
 TEST_F(SoundManagerTest, FirstMusicAtFullVolumeThenCrossFadesOverOneSecond)
 {
     Start();
