@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
 
 using namespace platform::audio;
 using platform::engine::Application;
@@ -50,6 +51,7 @@ TEST(AudioDeviceTest, OpensOnTheDummyDriver)
 TEST(AudioDeviceTest, FallsBackToTheDummyDriverWhenTheRequestedOneIsMissing)
 {
     // A fresh process: the device opens once per process.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -58,6 +60,7 @@ TEST(AudioDeviceTest, FallsBackToTheDummyDriverWhenTheRequestedOneIsMissing)
             std::exit(device.Ok() && device->driver == "dummy" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "dummy driver");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(AudioClipTest, SynthesizesOnFirstUseWithinRange)
