@@ -1,5 +1,7 @@
 #include "platform/engine/Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace platform::engine {
@@ -24,6 +26,18 @@ int Random::Range(int minInclusive, int maxExclusive)
     }
     std::uniform_int_distribution<int> distribution(minInclusive, maxExclusive - 1);
     return distribution(Generator());
+}
+
+float Random::Range(float minInclusive, float maxInclusive)
+{
+    const float low = std::min(minInclusive, maxInclusive);
+    const float high = std::max(minInclusive, maxInclusive);
+    if (!(low < high)) {
+        return low;
+    }
+    // uniform_real_distribution leaves out its upper bound; the next float up takes it in.
+    std::uniform_real_distribution<float> distribution(low, std::nextafter(high, HUGE_VALF));
+    return std::min(distribution(Generator()), high);
 }
 
 } // namespace platform::engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+class SoundCollection;
+class SoundManager;
+
+// The game's own sounds, synthesized on first play, and the mixer they play through.
+namespace GameSounds {
+
+inline constexpr const char* NEW_INBOX_NOTIFICATION = "NewInboxNotification";
+inline constexpr const char* LOADING_BGM = "LoadingBGM";
+inline constexpr const char* MAIN_BGM = "MainBGM";
+inline constexpr const char* BUTTON_CLICK = "ButtonClick";
+inline constexpr const char* POPUP_OPEN = "PopupOpen";
+inline constexpr const char* POPUP_CLOSE = "PopupClose";
+inline constexpr const char* TOGGLE = "Toggle";
+inline constexpr const char* TAB_CHANGE = "TabChange";
+inline constexpr const char* COINS = "Coins";
+inline constexpr const char* WHISTLE = "Whistle";
+inline constexpr const char* STADIUM_AMBIENCE = "StadiumAmbience";
+
+std::shared_ptr<SoundCollection> BuildCollection();
+
+// Gives the manager the collection, the music and effects groups and the four snapshots; call it
+// from the scene builder, before the manager is created.
+void Configure(SoundManager& manager);
+
+} // namespace GameSounds

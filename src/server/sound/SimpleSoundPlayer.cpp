@@ -1,0 +1,25 @@
+#include "server/sound/SimpleSoundPlayer.h"
+
+#include "core/locator/Core.h"
+#include "server/sound/SoundManager.h"
+
+void SimpleSoundPlayer::Awake()
+{
+    if (playWhenCreated && !playWhenEnabled) {
+        PlaySound();
+    }
+}
+
+void SimpleSoundPlayer::OnEnable()
+{
+    if (playWhenEnabled) {
+        PlaySound();
+    }
+}
+
+void SimpleSoundPlayer::PlaySound()
+{
+    if (Core::soundManager) {
+        Core::soundManager->PlaySound(soundToPlay);
+    }
+}
