@@ -10,4 +10,5 @@ public:
     DataReceiverPool();
 
     std::shared_ptr<IDataReceiver> TimeDataReceiver;
+    std::shared_ptr<IDataReceiver> GameDataReceiver;
 };
