@@ -1,5 +1,6 @@
 #include "core/locator/Core.h"
 
+#include "competitions/season/SeasonHelper.h"
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/CameraManager.h"
 #include "core/locator/SceneSingletonBase.h"
@@ -31,6 +32,7 @@ void Core::StaticInit()
     preferences = std::make_shared<Preferences>();
     analiticsManager = std::make_shared<AnalyticsManagerImpl>();
     analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
+    seasonHelper = std::make_shared<SeasonHelper>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
 }

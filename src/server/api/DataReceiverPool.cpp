@@ -1,9 +1,11 @@
 #include "server/api/DataReceiverPool.h"
 
 #include "server/api/TimeDataReceiver.h"
+#include "server/gamedata/GameDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 
 DataReceiverPool::DataReceiverPool()
     : TimeDataReceiver(std::make_shared<::TimeDataReceiver>()),
-      ManagerDataReceiver(std::make_shared<::ManagerDataReceiver>())
+      ManagerDataReceiver(std::make_shared<::ManagerDataReceiver>()),
+      GameDataReceiver(std::make_shared<::GameDataReceiver>())
 {}

@@ -11,4 +11,5 @@ public:
 
     std::shared_ptr<IDataReceiver> TimeDataReceiver;
     std::shared_ptr<IDataReceiver> ManagerDataReceiver;
+    std::shared_ptr<IDataReceiver> GameDataReceiver;
 };

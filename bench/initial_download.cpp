@@ -1,0 +1,130 @@
+#include <benchmark/benchmark.h>
+
+#include "core/events/DataReceivedEvents.h"
+#include "core/events/IGenericEventSystem.h"
+#include "core/locator/Core.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/MainThread.h"
+#include "server/api/DataReceiverPool.h"
+#include "server/api/IDataReceiver.h"
+#include "server/gamedata/GameDataInteractor.h"
+
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The time from an initial-download answer's arrival at the receiver to GameDataReceived, beside
+// a plain parse of the same bytes by nlohmann-json and by simdjson. Run with
+// --benchmark_repetitions=10 --benchmark_report_aggregates_only=true for the medians.
+namespace {
+
+constexpr std::size_t ANSWER_BYTES = 1'000'000;
+
+// The fake server's answer grown with more players, matches and inbox messages to about 1 MB.
+const std::string& Answer()
+{
+    static const std::string answer = [] {
+        std::ifstream in(std::string(CLUB_SOURCE_DIR) + "/tests/support/fixtures/initial.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json json = nlohmann::json::parse(text.str());
+        nlohmann::json& players = json["team"]["players"];
+        nlohmann::json& matches = json["team"]["calendar"];
+        nlohmann::json& messages = json["notifications"]["unread_notifications"];
+        const nlohmann::json player = players.at(0);
+        const nlohmann::json match = matches.at(0);
+        const nlohmann::json message = messages.at(0);
+        for (int i = 0; json.dump().size() < ANSWER_BYTES; ++i) {
+            for (int j = 0; j < 8; ++j) {
+                const std::string n = std::to_string(i * 8 + j);
+                nlohmann::json more = player;
+                more["id"] = "bench-player-" + n;
+                more["uid"] = "bench-uid-" + n;
+                more["name"] = "Bench Player " + n;
+                more["current_position"] = "NOT_CALLED";
+                players.push_back(std::move(more));
+            }
+            nlohmann::json moreMatch = match;
+            moreMatch["id"] = "bench-match-" + std::to_string(i);
+            matches.push_back(std::move(moreMatch));
+            for (int j = 0; j < 4; ++j) {
+                nlohmann::json moreMessage = message;
+                moreMessage["id"] = "bench-message-" + std::to_string(i * 4 + j);
+                messages.push_back(std::move(moreMessage));
+            }
+        }
+        return json.dump();
+    }();
+    return answer;
+}
+
+void NlohmannParse(benchmark::State& state)
+{
+    const std::string& answer = Answer();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nlohmann::json::parse(answer));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
+}
+
+void SimdjsonParse(benchmark::State& state)
+{
+    const std::string& answer = Answer();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element document;
+        if (parser.parse(answer).get(document) != simdjson::SUCCESS) {
+            state.SkipWithError("simdjson refused the answer");
+            return;
+        }
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
+}
+
+class Received {
+public:
+    void OnGameDataReceived(const EventSystems::DataReceived::GameDataReceived& received)
+    {
+        done = true;
+        success = received.Success;
+    }
+
+    bool done = false;
+    bool success = false;
+};
+
+void ReceiverToGameDataReceived(benchmark::State& state)
+{
+    const std::string& answer = Answer();
+    platform::engine::Application app;
+    Received received;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Core::ResetCore();
+        Core::events->Subscribe(EventSystems::Callback<&Received::OnGameDataReceived>(&received));
+        received = Received{};
+        state.ResumeTiming();
+
+        Core::DataReceiverPool->GameDataReceiver->OnDataModelUpdate(GameDataInteractor::REQUEST_ID, answer);
+        while (!received.done) {
+            platform::engine::MainThread::Drain();
+        }
+        if (!received.success) {
+            state.SkipWithError("the download failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
+    state.counters["answer_bytes"] = static_cast<double>(answer.size());
+    Core::Teardown();
+}
+
+BENCHMARK(NlohmannParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceiverToGameDataReceived)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
