@@ -31,7 +31,7 @@ std::string_view TrimEnd(std::string_view text, std::size_t begin, std::size_t e
 // The spans of the root object's values, from the structural positions simdjson's first stage
 // found: each value starts at one, and ends at its closing bracket or before the next comma or
 // brace. The document is valid, which keeps the walk simple. False if the walk does not meet the
-// members the parse counted.
+// members the parse found.
 bool ValueSpans(std::string_view text, const simdjson::dom::parser& parser, Members& members)
 {
     const auto& stages = *parser.implementation;
@@ -41,49 +41,40 @@ bool ValueSpans(std::string_view text, const simdjson::dom::parser& parser, Memb
     if (count < 2 || charAt(0) != '{') {
         return false;
     }
-    std::uint32_t k = 1;
-    std::size_t member = 0;
-    if (charAt(k) == '}') {
+    if (charAt(1) == '}') {
         return members.empty();
     }
-    while (k + 2 < count && member < members.size()) {
-        // A key, a colon, the value.
+    // At the top of each round, `k` is at a key; a colon follows, then the value.
+    std::uint32_t k = 1;
+    for (ObjectMember& member : members) {
         k += 2;
+        if (k >= count) {
+            return false;
+        }
         const std::uint32_t begin = at[k];
         const char first = charAt(k);
-        std::size_t end = 0;
         if (first == '{' || first == '[') {
             std::size_t depth = 0;
             do {
                 const char c = charAt(k);
-                if (c == '{' || c == '[') {
-                    ++depth;
-                } else if (c == '}' || c == ']') {
-                    --depth;
-                }
+                depth += (c == '{' || c == '[') ? 1 : 0;
+                depth -= (c == '}' || c == ']') ? 1 : 0;
                 ++k;
             } while (depth > 0 && k < count);
-            end = at[k - 1] + 1;
-            if (k >= count) {
-                return false;
-            }
-            members[member].text = text.substr(begin, end - begin);
+            member.text = text.substr(begin, at[k - 1] + 1 - begin);
         } else {
             ++k;
-            if (k >= count) {
-                return false;
+            if (k < count) {
+                member.text = TrimEnd(text, begin, at[k]);
             }
-            members[member].text = TrimEnd(text, begin, at[k]);
         }
-        ++member;
-        if (charAt(k) == '}') {
-            return member == members.size();
-        }
-        if (charAt(k) != ',') {
+        // A comma before the next key, or the closing brace after the last member.
+        if (k >= count || charAt(k) != (&member == &members.back() ? '}' : ',')) {
             return false;
         }
+        ++k;
     }
-    return false;
+    return true;
 }
 
 // The slow way, for the few texts nlohmann reads and simdjson does not (integers beyond 64 bits,
@@ -251,11 +242,12 @@ Result<std::vector<ObjectMember>> SplitObject(std::string_view text, Limits limi
             for (const dom::key_value_pair field : object) {
                 members.push_back({std::string(field.key), {}, field.value.is_null()});
             }
-            if (ValueSpans(text, parser.Parser(), members)) {
-                KeepLastOfEachKey(members);
-                return members;
+            // Cannot fail on a document simdjson accepted.
+            if (!ValueSpans(text, parser.Parser(), members)) {
+                return Result<Members>::Fail("Text is not JSON.");
             }
-            members.clear();
+            KeepLastOfEachKey(members);
+            return members;
         }
     }
     const auto parsed = ParseBounded(text, limits);
