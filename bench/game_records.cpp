@@ -3,12 +3,18 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
+#include "platform/json/SplitObject.h"
 #include "squad/models/PlayerDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
 
 #include <nlohmann/json.hpp>
 
+#include <simdjson.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -130,6 +136,144 @@ void BM_TeamMappingOnly(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The two readers side by side, on the calling thread: the simdjson one (Parse from text) and the
+// nlohmann one (a bounded parse, then the mapping of that value), beside each library's plain
+// parse of the same bytes.
+
+// About 1 MB of whole players.
+constexpr int MANY_PLAYERS = 640;
+
+std::string ManyPlayers()
+{
+    std::string text = "[";
+    for (int i = 0; i < MANY_PLAYERS; ++i) {
+        text += (i ? "," : "") + Player(i);
+    }
+    return text + "]";
+}
+
+std::string TeamFixture()
+{
+    std::ifstream file(CLUB_RECORD_FIXTURES "/team.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+template <class T>
+void SimdjsonReader(benchmark::State& state, const std::string& text, bool list)
+{
+    for (auto _ : state) {
+        if (list) {
+            auto result = platform::json::ParseList<T>(text, "bench", &T::Read);
+            benchmark::DoNotOptimize(result);
+        } else {
+            auto result = platform::json::Parse<T>(text, "bench", &T::Read);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+template <class T>
+void NlohmannReader(benchmark::State& state, const std::string& text, bool list)
+{
+    for (auto _ : state) {
+        auto parsed = platform::json::ParseBounded(text);
+        if (list) {
+            std::vector<T> items;
+            std::vector<std::string> warnings;
+            std::string error;
+            platform::json::detail::MapRoot(
+                *parsed, "bench", true, [&](platform::json::Reader& root) { root.GetList(items, &T::Read); }, warnings,
+                error);
+            benchmark::DoNotOptimize(items);
+        } else {
+            auto result = platform::json::ParseValue<T>(*parsed, "bench", &T::Read);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void PlainSimdjson(benchmark::State& state, const std::string& text)
+{
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element document;
+        if (parser.parse(text).get(document) != simdjson::SUCCESS) {
+            state.SkipWithError("not JSON");
+        }
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_TeamFixtureSimdjsonReader(benchmark::State& state)
+{
+    SimdjsonReader<TeamModel>(state, TeamFixture(), false);
+}
+
+void BM_TeamFixtureNlohmannReader(benchmark::State& state)
+{
+    NlohmannReader<TeamModel>(state, TeamFixture(), false);
+}
+
+void BM_TeamFixturePlainSimdjson(benchmark::State& state)
+{
+    PlainSimdjson(state, TeamFixture());
+}
+
+void BM_TeamFixturePlainNlohmann(benchmark::State& state)
+{
+    Plain(state, TeamFixture());
+}
+
+void BM_ManyPlayersSimdjsonReader(benchmark::State& state)
+{
+    SimdjsonReader<PlayerModel>(state, ManyPlayers(), true);
+}
+
+void BM_ManyPlayersNlohmannReader(benchmark::State& state)
+{
+    NlohmannReader<PlayerModel>(state, ManyPlayers(), true);
+}
+
+void BM_ManyPlayersPlainSimdjson(benchmark::State& state)
+{
+    PlainSimdjson(state, ManyPlayers());
+}
+
+void BM_ManyPlayersPlainNlohmann(benchmark::State& state)
+{
+    Plain(state, ManyPlayers());
+}
+
+// The split of a 1 MB object into its members, against a plain parse of it.
+std::string ManyMembers()
+{
+    return R"({"players":)" + ManyPlayers() + R"(,"team":)" + Team() + R"(,"fixture":)" + TeamFixture()
+        + R"(,"nothing":null})";
+}
+
+void BM_ManyMembersSplitObject(benchmark::State& state)
+{
+    const std::string text = ManyMembers();
+    for (auto _ : state) {
+        auto members = platform::json::SplitObject(text);
+        if (!members) {
+            state.SkipWithError("not split");
+        }
+        benchmark::DoNotOptimize(members);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ManyMembersPlainSimdjson(benchmark::State& state)
+{
+    PlainSimdjson(state, ManyMembers());
+}
+
 BENCHMARK(BM_SquadPlayerDeserializer)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
@@ -155,5 +299,16 @@ BENCHMARK(BM_TeamMappingOnly)
     ->UseRealTime()
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_TeamFixtureSimdjsonReader)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TeamFixtureNlohmannReader)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TeamFixturePlainSimdjson)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TeamFixturePlainNlohmann)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ManyPlayersSimdjsonReader)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ManyPlayersNlohmannReader)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ManyPlayersPlainSimdjson)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ManyPlayersPlainNlohmann)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ManyMembersSplitObject)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ManyMembersPlainSimdjson)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,7 +1,12 @@
 // The model mapping over any bytes: one model that reads every kind of member the mapping offers
 // (plain values, dates, enums, optionals, nested objects, lists of objects and of plain values),
-// read as one object and as a list, and written back.
+// read as one object and as a list, and written back. The text is read by the simdjson reader and
+// again by the nlohmann one (a bounded parse, then the mapping of that value): any difference in
+// what they give is a finding.
+#include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -109,18 +114,45 @@ void WriteTeam(Writer& out, const Team& team)
     out.WriteList("names", team.names);
 }
 
+template <typename R>
+bool Same(const R& simd, const R& tree, const std::string& simdText, const std::string& treeText)
+{
+    return simd.status == tree.status && simd.warnings == tree.warnings && simd.error == tree.error
+        && simdText == treeText;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto team = Parse<Team>(text, "Team", ReadTeam);
-    if (team.model) {
-        (void)Serialize(*team.model, WriteTeam);
-    }
+    const std::string teamText = team.model ? Serialize(*team.model, WriteTeam) : "";
     const auto teams = ParseList<Team>(text, "Team", ReadTeam);
-    if (teams.model) {
-        (void)SerializeList(*teams.model, WriteTeam);
+    const std::string teamsText = teams.model ? SerializeList(*teams.model, WriteTeam) : "";
+
+    // An empty text is answered before either reader sees it.
+    const auto tree = ParseBounded(text);
+    if (text.empty()) {
+        return 0;
+    }
+    if (!tree) {
+        const std::string error = tree.GetError().message + ".";
+        if (team.error != error || teams.error != error || team.model || teams.model) {
+            __builtin_trap();
+        }
+        return 0;
+    }
+    const auto treeTeam = ParseValue<Team>(*tree, "Team", ReadTeam);
+    ParseResult<std::vector<Team>> treeTeams;
+    std::vector<Team> items;
+    treeTeams.status = detail::MapRoot(
+        *tree, "Team", true, [&](Reader& root) { root.GetList(items, ReadTeam); }, treeTeams.warnings, treeTeams.error);
+    const std::string treeTeamsText
+        = treeTeams.status == ParseStatus::OK ? SerializeList(items, WriteTeam) : std::string();
+    if (!Same(team, treeTeam, teamText, treeTeam.model ? Serialize(*treeTeam.model, WriteTeam) : "")
+        || !Same(teams, treeTeams, teamsText, treeTeamsText)) {
+        __builtin_trap();
     }
     return 0;
 }

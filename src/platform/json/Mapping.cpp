@@ -1,10 +1,54 @@
 #include "platform/json/Mapping.h"
 
 #include "platform/json/BoundedParse.h"
+#include "platform/json/SimdParser.h"
 
 #include <nlohmann/json.hpp>
 
 namespace platform::json::detail {
+
+namespace {
+
+ParseStatus MapReader(Reader& root, std::string_view label, bool list, const std::function<void(Reader&)>& read,
+    std::vector<std::string>& warnings, std::string& error)
+{
+    const std::string prefix = "Error deserializing " + std::string(label) + ": ";
+    const std::string_view kind = ReaderAccess::TypeName(root);
+    if (list && kind != "array") {
+        error = "Text is not a JSON array.";
+        return ParseStatus::PARSE_ERROR;
+    }
+    if (!list && kind == "null") {
+        warnings.push_back(prefix + "json object is missing");
+        return ParseStatus::MAPPING_ERROR;
+    }
+    if (list || kind == "object") {
+        read(root);
+    } else {
+        root.Fail("Expected a JSON object, found " + std::string(kind) + ".");
+    }
+    return ParseStatus::OK;
+}
+
+ParseStatus Finish(ParseStatus status, std::string_view label, Reader::Context& context, const std::string& failure,
+    std::vector<std::string>& warnings, std::string& error)
+{
+    if (status != ParseStatus::OK) {
+        return status;
+    }
+    warnings = std::move(context.warnings);
+    if (!context.fatal.empty()) {
+        error = std::move(context.fatal);
+        return ParseStatus::PARSE_ERROR;
+    }
+    if (!failure.empty()) {
+        warnings.push_back("Error deserializing " + std::string(label) + ": " + failure);
+        return ParseStatus::MAPPING_ERROR;
+    }
+    return ParseStatus::OK;
+}
+
+} // namespace
 
 ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
     const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error)
@@ -17,6 +61,19 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
         warnings.push_back(prefix + "json object is missing");
         return ParseStatus::MAPPING_ERROR;
     }
+    {
+        ParserLease parser;
+        simdjson::dom::element document;
+        if (parser.Parse(text, document) == simdjson::SUCCESS) {
+            Reader::Context context{std::string(label), {}, {}};
+            std::string failure;
+            Reader root = ReaderAccess::Make(document, context, failure);
+            const ParseStatus status = MapReader(root, label, list, read, warnings, error);
+            return Finish(status, label, context, failure, warnings, error);
+        }
+    }
+    // simdjson refuses a little that nlohmann reads (integers beyond 64 bits, a byte order mark);
+    // the bounded parse reads those, and words every other failure as the reader always has.
     Result<nlohmann::json> parsed = ParseBounded(text);
     if (!parsed) {
         error = parsed.GetError().message + ".";
@@ -28,34 +85,11 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
 ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,
     const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error)
 {
-    const std::string prefix = "Error deserializing " + std::string(label) + ": ";
-    if (list && !document.is_array()) {
-        error = "Text is not a JSON array.";
-        return ParseStatus::PARSE_ERROR;
-    }
-    if (!list && document.is_null()) {
-        warnings.push_back(prefix + "json object is missing");
-        return ParseStatus::MAPPING_ERROR;
-    }
-
     Reader::Context context{std::string(label), {}, {}};
     std::string failure;
     Reader root(document, context, failure, "");
-    if (list || root.Value().is_object()) {
-        read(root);
-    } else {
-        root.Fail("Expected a JSON object, found " + std::string(document.type_name()) + ".");
-    }
-    warnings = std::move(context.warnings);
-    if (!context.fatal.empty()) {
-        error = std::move(context.fatal);
-        return ParseStatus::PARSE_ERROR;
-    }
-    if (!failure.empty()) {
-        warnings.push_back(prefix + failure);
-        return ParseStatus::MAPPING_ERROR;
-    }
-    return ParseStatus::OK;
+    const ParseStatus status = MapReader(root, label, list, read, warnings, error);
+    return Finish(status, label, context, failure, warnings, error);
 }
 
 std::string SerializeRoot(const std::function<void(Writer&)>& write)

@@ -1,17 +1,45 @@
 #include "platform/json/Reader.h"
 
 #include "platform/json/BoundedParse.h"
+#include "platform/json/SimdParser.h"
 
 #include <nlohmann/json.hpp>
 
+#include <simdjson.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <type_traits>
+#include <unordered_set>
 
 namespace platform::json {
 
 namespace {
 
 using nlohmann::json;
+namespace dom = simdjson::dom;
+
+static_assert(std::is_trivially_copyable_v<dom::element> && sizeof(dom::element) <= 16);
+static_assert(std::is_trivially_copyable_v<dom::object::iterator> && sizeof(dom::object::iterator) <= 16);
+
+template <typename T>
+T Load(const std::array<std::byte, 16>& bytes)
+{
+    T value;
+    std::memcpy(static_cast<void*>(&value), bytes.data(), sizeof(T));
+    return value;
+}
+
+template <typename T>
+void Store(std::array<std::byte, 16>& bytes, const T& value)
+{
+    std::memcpy(bytes.data(), static_cast<const void*>(&value), sizeof(T));
+}
+
+// The nlohmann backend.
 
 bool Convert(const json& value, bool& out)
 {
@@ -39,16 +67,6 @@ bool Convert(const json& value, std::int64_t& out)
     return true;
 }
 
-bool Convert(const json& value, int& out)
-{
-    std::int64_t wide = 0;
-    if (!Convert(value, wide) || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    out = static_cast<int>(wide);
-    return true;
-}
-
 bool Convert(const json& value, double& out)
 {
     if (!value.is_number()) {
@@ -58,22 +76,75 @@ bool Convert(const json& value, double& out)
     return true;
 }
 
-bool Convert(const json& value, float& out)
-{
-    double wide = 0;
-    if (!Convert(value, wide)) {
-        return false;
-    }
-    out = static_cast<float>(wide);
-    return true;
-}
-
 bool Convert(const json& value, std::string& out)
 {
     if (!value.is_string()) {
         return false;
     }
     out = value.get<std::string>();
+    return true;
+}
+
+// The simdjson backend, accepting what the nlohmann one accepts. simdjson keeps an integer above
+// the int64 range as uint64 (nlohmann: every non-negative one), and fails on integers beyond
+// uint64, which nlohmann reads as floats: such a text is mapped through nlohmann instead.
+
+bool Convert(dom::element value, bool& out)
+{
+    return value.get_bool().get(out) == simdjson::SUCCESS;
+}
+
+bool Convert(dom::element value, std::int64_t& out)
+{
+    return value.type() == dom::element_type::INT64 && value.get_int64().get(out) == simdjson::SUCCESS;
+}
+
+bool Convert(dom::element value, double& out)
+{
+    switch (value.type()) {
+    case dom::element_type::INT64:
+        out = static_cast<double>(std::int64_t(value));
+        return true;
+    case dom::element_type::UINT64:
+        out = static_cast<double>(std::uint64_t(value));
+        return true;
+    case dom::element_type::DOUBLE:
+        out = double(value);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Convert(dom::element value, std::string& out)
+{
+    std::string_view text;
+    if (value.get_string().get(text) != simdjson::SUCCESS) {
+        return false;
+    }
+    out.assign(text);
+    return true;
+}
+
+template <typename V>
+bool Convert(const V& value, int& out)
+{
+    std::int64_t wide = 0;
+    if (!Convert(value, wide) || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out = static_cast<int>(wide);
+    return true;
+}
+
+template <typename V>
+bool Convert(const V& value, float& out)
+{
+    double wide = 0;
+    if (!Convert(value, wide)) {
+        return false;
+    }
+    out = static_cast<float>(wide);
     return true;
 }
 
@@ -102,25 +173,127 @@ const char* TypeName(const std::string&)
     return "string";
 }
 
+// nlohmann counts an object's keys once each.
+std::size_t UniqueKeys(dom::object object)
+{
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(object.size());
+    for (const dom::key_value_pair field : object) {
+        keys.insert(field.key);
+    }
+    return keys.size();
+}
+
+// What Describe shows for the same value read by nlohmann.
+std::string Shown(dom::element value)
+{
+    constexpr std::size_t SHOWN = 60;
+    switch (value.type()) {
+    case dom::element_type::ARRAY:
+        return "an array of " + std::to_string(dom::array(value).size());
+    case dom::element_type::OBJECT:
+        return "an object of " + std::to_string(UniqueKeys(dom::object(value)));
+    case dom::element_type::STRING: {
+        const std::string_view text(value);
+        // One character more than shown, so that Describe marks the cut.
+        return Describe(json(std::string(text.substr(0, SHOWN + 1))), SHOWN);
+    }
+    case dom::element_type::INT64:
+        return Describe(json(std::int64_t(value)), SHOWN);
+    case dom::element_type::UINT64:
+        return Describe(json(std::uint64_t(value)), SHOWN);
+    case dom::element_type::DOUBLE:
+        return Describe(json(double(value)), SHOWN);
+    case dom::element_type::BOOL:
+        return bool(value) ? "true" : "false";
+    case dom::element_type::NULL_VALUE:
+        break;
+    }
+    return "null";
+}
+
 std::string Shown(const json& value)
 {
     return Describe(value);
 }
 
+const char* KindName(dom::element value)
+{
+    switch (value.type()) {
+    case dom::element_type::ARRAY:
+        return "array";
+    case dom::element_type::OBJECT:
+        return "object";
+    case dom::element_type::STRING:
+        return "string";
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE:
+        return "number";
+    case dom::element_type::BOOL:
+        return "boolean";
+    case dom::element_type::NULL_VALUE:
+        break;
+    }
+    return "null";
+}
+
+// Whether no key of the object is written twice. Keys are compared by hash first; equal hashes
+// count as a repeat, which only costs the slower lookup.
+bool UniqueKeyHashes(dom::object object)
+{
+    constexpr std::size_t ON_STACK = 64;
+    const std::size_t count = object.size();
+    std::array<std::size_t, ON_STACK> small{};
+    std::vector<std::size_t> large;
+    std::size_t* hashes = small.data();
+    if (count > ON_STACK) {
+        large.resize(count);
+        hashes = large.data();
+    }
+    std::size_t n = 0;
+    for (const dom::key_value_pair field : object) {
+        if (n == count) {
+            return false;
+        }
+        hashes[n++] = std::hash<std::string_view>{}(field.key);
+    }
+    std::sort(hashes, hashes + n);
+    return std::adjacent_find(hashes, hashes + n) == hashes + n;
+}
+
 } // namespace
 
 Reader::Reader(const nlohmann::json& value, Context& context, std::string& failure, std::string path)
-    : value_(&value), context_(&context), failure_(&failure), path_(std::move(path))
+    : context_(&context), failure_(&failure), path_(std::move(path))
+{
+    value_.tree = &value;
+}
+
+Reader::Reader(const Node& value, Context& context, std::string& failure, std::string path)
+    : value_(value), context_(&context), failure_(&failure), path_(std::move(path))
 {}
 
 template <typename T>
 FieldState Reader::GetValue(T& out)
 {
-    if (value_->is_null()) {
+    if (value_.tree) {
+        const json& value = *value_.tree;
+        if (value.is_null()) {
+            return FieldState::NULL_VALUE;
+        }
+        if (!Convert(value, out)) {
+            Fail("Error converting value " + Shown(value) + " to type '" + TypeName(out) + "'.");
+            return FieldState::INVALID;
+        }
+        return FieldState::READ;
+    }
+    const auto value = Load<dom::element>(value_.element);
+    if (value.is_null()) {
         return FieldState::NULL_VALUE;
     }
-    if (!Convert(*value_, out)) {
-        Fail("Error converting value " + Shown(*value_) + " to type '" + TypeName(out) + "'.");
+    if (!Convert(value, out)) {
+        Fail("Error converting value " + Shown(value) + " to type '" + TypeName(out) + "'.");
         return FieldState::INVALID;
     }
     return FieldState::READ;
@@ -129,12 +302,12 @@ FieldState Reader::GetValue(T& out)
 template <typename T>
 FieldState Reader::ReadValue(std::string_view key, T& member)
 {
-    const nlohmann::json* value = nullptr;
+    Node value;
     const FieldState state = Find(key, value);
     if (state != FieldState::READ) {
         return state;
     }
-    return Child(*value, key).GetValue(member);
+    return Child(value, key).GetValue(member);
 }
 
 FieldState Reader::Read(std::string_view key, bool& member)
@@ -164,12 +337,12 @@ FieldState Reader::Read(std::string_view key, std::string& member)
 
 FieldState Reader::Read(std::string_view key, DateTime& member)
 {
-    const nlohmann::json* value = nullptr;
+    Node value;
     const FieldState state = Find(key, value);
     if (state != FieldState::READ) {
         return state;
     }
-    return Child(*value, key).Get(member);
+    return Child(value, key).Get(member);
 }
 
 FieldState Reader::Get(bool& out)
@@ -199,10 +372,20 @@ FieldState Reader::Get(std::string& out)
 
 FieldState Reader::Get(DateTime& out)
 {
-    if (value_->is_null()) {
-        return FieldState::NULL_VALUE;
+    std::string text;
+    if (value_.tree) {
+        const json& value = *value_.tree;
+        if (value.is_null()) {
+            return FieldState::NULL_VALUE;
+        }
+        text = value.is_string() ? value.get<std::string>() : Describe(value);
+    } else {
+        const auto value = Load<dom::element>(value_.element);
+        if (value.is_null()) {
+            return FieldState::NULL_VALUE;
+        }
+        text = value.is_string() ? std::string(std::string_view(value)) : Shown(value);
     }
-    const std::string text = value_->is_string() ? value_->get<std::string>() : Describe(*value_);
     // The server writes an empty date as zeros.
     if (text.starts_with("0000")) {
         return FieldState::NULL_VALUE;
@@ -220,27 +403,55 @@ FieldState Reader::Get(DateTime& out)
 
 FieldState Reader::ReadEnum(std::string_view key, std::span<const EnumEntry> entries, long long& number)
 {
-    const nlohmann::json* value = nullptr;
+    Node value;
     const FieldState state = Find(key, value);
     if (state != FieldState::READ) {
         return state;
     }
-    return Child(*value, key).GetEnum(entries, number);
+    return Child(value, key).GetEnum(entries, number);
 }
 
 FieldState Reader::GetEnum(std::span<const EnumEntry> entries, long long& number)
 {
-    if (value_->is_null()) {
-        return FieldState::NULL_VALUE;
+    std::optional<std::string_view> name;
+    std::optional<long long> integer;
+    if (value_.tree) {
+        const json& value = *value_.tree;
+        if (value.is_null()) {
+            return FieldState::NULL_VALUE;
+        }
+        if (value.is_string()) {
+            name = value.get_ref<const std::string&>();
+        } else if (value.is_number_integer()) {
+            integer = value.get<long long>();
+        }
+    } else {
+        const auto value = Load<dom::element>(value_.element);
+        switch (value.type()) {
+        case dom::element_type::NULL_VALUE:
+            return FieldState::NULL_VALUE;
+        case dom::element_type::STRING:
+            name = std::string_view(value);
+            break;
+        case dom::element_type::INT64:
+            integer = std::int64_t(value);
+            break;
+        case dom::element_type::UINT64:
+            // As nlohmann converts it.
+            integer = static_cast<long long>(std::uint64_t(value));
+            break;
+        default:
+            break;
+        }
     }
     for (const EnumEntry& entry : entries) {
-        if ((value_->is_string() && value_->get_ref<const std::string&>() == entry.name)
-            || (value_->is_number_integer() && value_->get<long long>() == entry.number)) {
+        if ((name && *name == entry.name) || (integer && *integer == entry.number)) {
             number = entry.number;
             return FieldState::READ;
         }
     }
-    Fail("Error converting value " + Shown(*value_) + " to an enum member.");
+    Fail("Error converting value " + (value_.tree ? Shown(*value_.tree) : Shown(Load<dom::element>(value_.element)))
+        + " to an enum member.");
     return FieldState::INVALID;
 }
 
@@ -253,62 +464,150 @@ void Reader::Fail(std::string_view message)
 
 bool Reader::Has(std::string_view key) const
 {
-    return value_->is_object() && value_->contains(key);
+    if (value_.tree) {
+        return value_.tree->is_object() && value_.tree->contains(key);
+    }
+    if (!Load<dom::element>(value_.element).is_object()) {
+        return false;
+    }
+    Node found;
+    return Lookup(key, found) != FieldState::MISSING;
 }
 
-FieldState Reader::Find(std::string_view key, const nlohmann::json*& found)
+FieldState Reader::Find(std::string_view key, Node& found)
 {
     if (!ExpectObject()) {
         return FieldState::INVALID;
     }
-    const auto member = value_->find(key);
-    if (member == value_->end()) {
+    return Lookup(key, found);
+}
+
+FieldState Reader::Lookup(std::string_view key, Node& found) const
+{
+    if (value_.tree) {
+        const auto member = value_.tree->find(key);
+        if (member == value_.tree->end()) {
+            return FieldState::MISSING;
+        }
+        if (member->is_null()) {
+            return FieldState::NULL_VALUE;
+        }
+        found.tree = &*member;
+        return FieldState::READ;
+    }
+
+    const dom::object object(Load<dom::element>(value_.element));
+    const dom::object::iterator end = object.end();
+    std::optional<dom::element> match;
+    if (keys_ == Keys::UNKNOWN) {
+        keys_ = UniqueKeyHashes(object) ? Keys::UNIQUE : Keys::REPEATED;
+        Store(cursor_, object.begin());
+    }
+    if (keys_ == Keys::UNIQUE) {
+        // From the cursor to the end, then from the start to the cursor.
+        const auto from = Load<dom::object::iterator>(cursor_);
+        for (int pass = 0; pass < 2 && !match; ++pass) {
+            const dom::object::iterator stop = pass == 0 ? end : from;
+            for (dom::object::iterator field = pass == 0 ? from : object.begin(); field != stop; ++field) {
+                if (field.key() == key) {
+                    match = field.value();
+                    ++field;
+                    Store(cursor_, field == end ? object.begin() : field);
+                    break;
+                }
+            }
+        }
+    } else {
+        // The last of the repeated keys counts, as nlohmann keeps it.
+        for (const dom::key_value_pair field : object) {
+            if (field.key == key) {
+                match = field.value;
+            }
+        }
+    }
+    if (!match) {
         return FieldState::MISSING;
     }
-    if (member->is_null()) {
+    if (match->is_null()) {
         return FieldState::NULL_VALUE;
     }
-    found = &*member;
+    Store(found.element, *match);
     return FieldState::READ;
 }
 
-Reader Reader::Child(const nlohmann::json& value, std::string_view key) const
+Reader Reader::Child(const Node& value, std::string_view key) const
 {
     std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
     return Reader(value, *context_, *failure_, std::move(path));
 }
 
-Reader Reader::Element(std::size_t index, std::string& failure) const
+void Reader::ForEachElement(void* visit, ElementCall call)
 {
-    return Reader((*value_)[index], *context_, failure, path_ + "[" + std::to_string(index) + "]");
+    std::size_t index = 0;
+    auto element = [&](const Node& node) {
+        std::string failure;
+        Reader reader(node, *context_, failure, path_ + "[" + std::to_string(index++) + "]");
+        call(visit, reader, failure);
+    };
+    if (value_.tree) {
+        for (const json& item : *value_.tree) {
+            Node node;
+            node.tree = &item;
+            element(node);
+        }
+        return;
+    }
+    for (const dom::element item : dom::array(Load<dom::element>(value_.element))) {
+        Node node;
+        Store(node.element, item);
+        element(node);
+    }
 }
 
 bool Reader::ExpectObject()
 {
-    if (value_->is_object()) {
+    if (value_.tree ? value_.tree->is_object() : Load<dom::element>(value_.element).is_object()) {
         return true;
     }
-    Fail("Expected a JSON object, found " + Shown(*value_) + ".");
+    Fail("Expected a JSON object, found "
+        + (value_.tree ? Shown(*value_.tree) : Shown(Load<dom::element>(value_.element))) + ".");
     return false;
 }
 
 bool Reader::ExpectArray()
 {
-    if (value_->is_array()) {
+    if (value_.tree ? value_.tree->is_array() : Load<dom::element>(value_.element).is_array()) {
         return true;
     }
-    Fail("Expected a JSON array, found " + Shown(*value_) + ".");
+    Fail("Expected a JSON array, found "
+        + (value_.tree ? Shown(*value_.tree) : Shown(Load<dom::element>(value_.element))) + ".");
     return false;
 }
 
 std::size_t Reader::Size() const
 {
-    return value_->size();
+    return value_.tree ? value_.tree->size() : dom::array(Load<dom::element>(value_.element)).size();
 }
 
 void Reader::Drop(const std::string& failure)
 {
     context_->warnings.push_back("Error deserializing " + context_->label + ": " + failure);
 }
+
+namespace detail {
+
+Reader ReaderAccess::Make(const simdjson::dom::element& value, Reader::Context& context, std::string& failure)
+{
+    Reader::Node node;
+    Store(node.element, value);
+    return Reader(node, context, failure, "");
+}
+
+const char* ReaderAccess::TypeName(const Reader& reader)
+{
+    return reader.value_.tree ? reader.value_.tree->type_name() : KindName(Load<dom::element>(reader.value_.element));
+}
+
+} // namespace detail
 
 } // namespace platform::json

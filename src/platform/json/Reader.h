@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,10 @@
 #include <vector>
 
 namespace platform::json {
+
+namespace detail {
+struct ReaderAccess;
+} // namespace detail
 
 // Reads one JSON value into a model, member by member, under the member's declared key (a member
 // without one is read under its own name: the key is just that name). A deserializer is a function
@@ -91,13 +96,13 @@ public:
     template <typename T, typename F>
     FieldState ReadObject(std::string_view key, T& member, F&& read)
     {
-        const nlohmann::json* value = nullptr;
+        Node value;
         FieldState state = Find(key, value);
         if (state != FieldState::READ) {
             return state;
         }
         const bool failedBefore = Failed();
-        Reader child = Child(*value, key);
+        Reader child = Child(value, key);
         if (!child.ExpectObject()) {
             return FieldState::INVALID;
         }
@@ -121,12 +126,12 @@ public:
     template <typename T, typename F>
     FieldState ReadList(std::string_view key, std::vector<T>& member, F&& read)
     {
-        const nlohmann::json* value = nullptr;
+        Node value;
         FieldState state = Find(key, value);
         if (state != FieldState::READ) {
             return state;
         }
-        Reader child = Child(*value, key);
+        Reader child = Child(value, key);
         return child.GetList(member, read) ? FieldState::READ : FieldState::INVALID;
     }
 
@@ -166,11 +171,8 @@ public:
             return false;
         }
         std::vector<T> items;
-        const std::size_t count = Size();
-        items.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            std::string failure;
-            Reader element = Element(i, failure);
+        items.reserve(Size());
+        auto each = [&](Reader& element, const std::string& failure) {
             T item{};
             read(element, item);
             if (failure.empty()) {
@@ -178,7 +180,10 @@ public:
             } else {
                 Drop(failure);
             }
-        }
+        };
+        ForEachElement(&each, [](void* visit, Reader& element, const std::string& failure) {
+            (*static_cast<decltype(each)*>(visit))(element, failure);
+        });
         out = std::move(items);
         return true;
     }
@@ -187,27 +192,46 @@ public:
     void Fail(std::string_view message);
     bool Failed() const { return !failure_->empty(); }
     bool Has(std::string_view key) const;
-    // The raw value, for the rare shape the typed reads do not cover.
-    const nlohmann::json& Value() const { return *value_; }
     const std::string& Path() const { return path_; }
 
 private:
+    friend struct detail::ReaderAccess;
+
+    // One value of either backend: an nlohmann value, or, without one, a simdjson DOM element kept
+    // as its bytes so that simdjson stays out of this header.
+    struct Node {
+        const nlohmann::json* tree = nullptr;
+        alignas(8) std::array<std::byte, 16> element{};
+    };
+    // Calls `call(visit, element, failure)` for each element, `failure` being the element's own.
+    using ElementCall = void (*)(void* visit, Reader& element, const std::string& failure);
+
+    Reader(const Node& value, Context& context, std::string& failure, std::string path);
+
     template <typename T>
     FieldState ReadValue(std::string_view key, T& member);
     template <typename T>
     FieldState GetValue(T& out);
 
-    FieldState Find(std::string_view key, const nlohmann::json*& found);
+    FieldState Find(std::string_view key, Node& found);
+    FieldState Lookup(std::string_view key, Node& found) const;
     FieldState ReadEnum(std::string_view key, std::span<const EnumEntry> entries, long long& number);
     FieldState GetEnum(std::span<const EnumEntry> entries, long long& number);
-    Reader Child(const nlohmann::json& value, std::string_view key) const;
-    Reader Element(std::size_t index, std::string& failure) const;
+    Reader Child(const Node& value, std::string_view key) const;
+    void ForEachElement(void* visit, ElementCall call);
     bool ExpectObject();
     bool ExpectArray();
     std::size_t Size() const;
     void Drop(const std::string& failure);
 
-    const nlohmann::json* value_;
+    Node value_;
+    // In a simdjson object, the field after the last one found: models mostly read keys in the
+    // order the server writes them, so the next lookup starts there. Unset until the first lookup.
+    mutable std::array<std::byte, 16> cursor_{};
+    // Whether the simdjson object holds no key twice (then the first match is the last); set on
+    // the first lookup.
+    enum class Keys : unsigned char { UNKNOWN, UNIQUE, REPEATED };
+    mutable Keys keys_ = Keys::UNKNOWN;
     Context* context_;
     std::string* failure_;
     std::string path_;

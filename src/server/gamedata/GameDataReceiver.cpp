@@ -212,9 +212,17 @@ std::shared_ptr<T> Shared(std::optional<T>&& model)
 }
 
 template <class T>
-std::shared_ptr<std::vector<T>> SharedList(std::optional<std::vector<T>>&& models)
+GameData::ListRef<T> SharedList(std::optional<std::vector<T>>&& models)
 {
-    return models ? std::make_shared<std::vector<T>>(std::move(*models)) : nullptr;
+    if (!models) {
+        return nullptr;
+    }
+    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+    list->reserve(models->size());
+    for (T& model : *models) {
+        list->push_back(std::make_shared<T>(std::move(model)));
+    }
+    return list;
 }
 
 void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::shared_ptr<Download>& download)
@@ -295,13 +303,13 @@ void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::sha
         });
     StartPart(pool.FriendlyTourDeserializer.get(), true, text(FRIENDLY_TOURS), download, FRIENDLY_TOURS,
         "Available Friendly Tours", [](GameData& store, std::optional<std::vector<FriendlyTourModel>> tours) {
-            if (!tours) {
+            if (!tours || !store.AvailableFriendlyTours) {
                 return;
             }
             // Merged, never replaced: a tour the server no longer lists stays until the next reset.
             for (FriendlyTourModel& tour : *tours) {
                 const std::string id = tour.Id;
-                store.AvailableFriendlyTours[id] = std::make_shared<FriendlyTourModel>(std::move(tour));
+                (*store.AvailableFriendlyTours)[id] = std::make_shared<FriendlyTourModel>(std::move(tour));
             }
         });
     StartPart(pool.SeasonStatusDeserializer.get(), false, text(SEASON_STATE), download, SEASON_STATE, "SeasonStatus",
@@ -366,12 +374,12 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
             if (part != RECOVERY && member.key == KEYS[part]) {
                 present.set(part);
                 // A null part reads as an empty text: no model, with the deserializer's warning.
-                texts[part] = member.isNull ? std::string() : std::string(member.raw);
+                texts[part] = member.null ? std::string() : std::string(member.text);
             }
         }
         for (std::size_t i = 0; i < RECOVERY_KEYS.size(); ++i) {
             if (member.key == RECOVERY_KEYS[i]) {
-                recovery[i] = member.raw;
+                recovery[i] = member.text;
             }
         }
     }

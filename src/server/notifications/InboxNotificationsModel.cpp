@@ -7,6 +7,8 @@
 #include "core/text/LocalizedText.h"
 #include "platform/device/LocalClock.h"
 #include "platform/json/Reader.h"
+#include "server/sound/GameSounds.h"
+#include "server/sound/SoundManager.h"
 
 namespace {
 
@@ -59,7 +61,9 @@ void InboxNotificationsModel::AppendLocalInboxNotification(NotificationAction no
     if (Core::events) {
         Core::events->Trigger(EventSystems::InboxNotificationReceived{message});
     }
-    // The "NewInboxNotification" sound follows here once the sound manager stands.
+    if (const auto sounds = Core::soundManager) {
+        sounds->PlaySound(GameSounds::NEW_INBOX_NOTIFICATION);
+    }
 }
 
 void InboxNotificationsModel::Read(platform::json::Reader& in, InboxNotificationsModel& model)

@@ -133,7 +133,7 @@ TEST_F(GameDataReceiverTest, TheServersAnswerIsStoredWholeAndReportedOnce)
     EXPECT_TRUE(store.SpecialOffer);
     EXPECT_TRUE(store.InboxNotifications);
     EXPECT_TRUE(store.SeasonStatus);
-    EXPECT_EQ(store.AvailableFriendlyTours.size(), answer["friendly_tours"].size());
+    EXPECT_EQ(store.AvailableFriendlyTours->size(), answer["friendly_tours"].size());
     ASSERT_TRUE(store.LiveMatchState);
     EXPECT_EQ(store.LiveMatchState->State, LiveMatchState::NO_LIVE);
 
@@ -232,12 +232,12 @@ TEST_F(GameDataReceiverTest, AFailedAnswerReportsFalseOnceAndLeavesAnEarlierDown
 TEST_F(GameDataReceiverTest, FriendlyToursAreMergedNotReplaced)
 {
     Receive(answer.dump());
-    const std::size_t known = Core::GameData->AvailableFriendlyTours.size();
+    const std::size_t known = Core::GameData->AvailableFriendlyTours->size();
     ASSERT_GT(known, 0u);
     nlohmann::json changed = answer;
     changed["friendly_tours"] = nlohmann::json::array();
     Receive(changed.dump());
-    EXPECT_EQ(Core::GameData->AvailableFriendlyTours.size(), known);
+    EXPECT_EQ(Core::GameData->AvailableFriendlyTours->size(), known);
 }
 
 TEST_F(GameDataReceiverTest, TheSeasonTriggerFollowsTheState)
