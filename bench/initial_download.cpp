@@ -12,9 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 // The time from an initial-download answer's arrival at the receiver to GameDataReceived, beside
 // a plain parse of the same bytes by nlohmann-json and by simdjson. Run with
@@ -22,6 +26,15 @@
 namespace {
 
 constexpr std::size_t ANSWER_BYTES = 1'000'000;
+
+// The store's preferences and logs go to a folder of this run, not the user's.
+const bool privateFolders = [] {
+    const auto root = std::filesystem::temp_directory_path() / ("club-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    return true;
+}();
 
 // The fake server's answer grown with more players, matches and inbox messages to about 1 MB.
 const std::string& Answer()

@@ -7,7 +7,8 @@
 #include "server/gamedata/GameDataReceiver.h"
 
 GameDataInteractor::GameDataInteractor()
-    : BaseInteractor("GameDataInteractor"), GET_INITIAL_DATA(ApiConsts::BuildApiUrl(ApiConsts::Path::SRC, "req=initial"))
+    : BaseInteractor("GameDataInteractor"),
+      GET_INITIAL_DATA(ApiConsts::BuildApiUrl(ApiConsts::Path::SRC, "req=initial"))
 {}
 
 void GameDataInteractor::FetchInitialData(CallbackRef<IInteractorCallback> caller)

@@ -166,10 +166,12 @@ void FinishDownload(const Download& download, bool reported)
     }
 }
 
-void PartCompleted(const std::shared_ptr<Download>& download, Part part, std::string_view label, bool faulted,
-    bool hasModel)
+void PartCompleted(
+    const std::shared_ptr<Download>& download, Part part, std::string_view label, bool faulted, bool hasModel)
 {
-    Log::DebugInfo(std::string("[Game Data Receiver] ").append(label).append(" deserialization task completed. Faulted? ")
+    Log::DebugInfo(std::string("[Game Data Receiver] ")
+                       .append(label)
+                       .append(" deserialization task completed. Faulted? ")
                        .append(faulted ? "True" : "False"));
     if (!faulted && hasModel) {
         download->provided.set(part);
@@ -181,9 +183,9 @@ void PartCompleted(const std::shared_ptr<Download>& download, Part part, std::st
 
 // Hands `text` to the deserializer; on the main thread `write(store, model)` runs unless the parse
 // failed outright, which leaves the field as it was.
-template <class T, class Write>
-void StartPart(IDeserializer<T>* deserializer, bool list, std::string text, const std::shared_ptr<Download>& download,
-    Part part, std::string_view label, Write write)
+template <bool List, class T, class Write>
+void StartPart(IDeserializer<T>* deserializer, std::string text, const std::shared_ptr<Download>& download, Part part,
+    std::string_view label, Write write)
 {
     auto then = [download, part, label, write = std::move(write)](auto result) mutable {
         if (!download->IsCurrent()) {
@@ -198,7 +200,7 @@ void StartPart(IDeserializer<T>* deserializer, bool list, std::string text, cons
     };
     if (!deserializer) {
         PartCompleted(download, part, label, true, false);
-    } else if (list) {
+    } else if constexpr (List) {
         deserializer->DeserializeList(std::move(text), std::move(then));
     } else {
         deserializer->Deserialize(std::move(text), std::move(then));
@@ -230,7 +232,7 @@ void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::sha
     DeserializerPool& pool = *Core::DeserializerPool;
     auto text = [&texts](Part part) { return texts[part]; };
 
-    StartPart(pool.TeamDeserializer.get(), false, text(TEAM), download, TEAM, "Team",
+    StartPart<false>(pool.TeamDeserializer.get(), text(TEAM), download, TEAM, "Team",
         [](GameData& store, std::optional<TeamModel> team) {
             store.Team = Shared(std::move(team));
             if (store.Team) {
@@ -241,21 +243,21 @@ void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::sha
                 }
             }
         });
-    StartPart(pool.ManagerDeserializer.get(), false, text(MANAGER), download, MANAGER, "Manager",
+    StartPart<false>(pool.ManagerDeserializer.get(), text(MANAGER), download, MANAGER, "Manager",
         [](GameData& store, std::optional<ManagerModel> manager) { store.Manager = Shared(std::move(manager)); });
-    StartPart(pool.PlayerRecoveryDeserializer.get(), false, text(RECOVERY), download, RECOVERY, "PlayerRecovery",
+    StartPart<false>(pool.PlayerRecoveryDeserializer.get(), text(RECOVERY), download, RECOVERY, "PlayerRecovery",
         [](GameData& store, std::optional<PlayerRecoveryModel> recoveries) {
             store.PlayerRecoveries = Shared(std::move(recoveries));
         });
-    StartPart(pool.ShopDeserializer.get(), false, text(SHOP), download, SHOP, "Shop",
+    StartPart<false>(pool.ShopDeserializer.get(), text(SHOP), download, SHOP, "Shop",
         [](GameData& store, std::optional<ShopModel> shop) { store.Shop = Shared(std::move(shop)); });
-    StartPart(pool.SecondCoachDeserializer.get(), false, text(SECOND_COACH), download, SECOND_COACH, "SecondCoach",
+    StartPart<false>(pool.SecondCoachDeserializer.get(), text(SECOND_COACH), download, SECOND_COACH, "SecondCoach",
         [](GameData& store, std::optional<SecondCoachModel> coach) { store.SecondCoach = Shared(std::move(coach)); });
-    StartPart(pool.SecondCoachesOfferDeserializer.get(), false, text(SECOND_COACHES_OFFER), download,
+    StartPart<false>(pool.SecondCoachesOfferDeserializer.get(), text(SECOND_COACHES_OFFER), download,
         SECOND_COACHES_OFFER, "SecondCoachesOffer", [](GameData& store, std::optional<SecondCoachesOfferModel> offer) {
             store.SecondCoachesOffer = Shared(std::move(offer));
         });
-    StartPart(pool.PromisesDeserializer.get(), false, text(PROMISES_OFFER), download, PROMISES_OFFER, "PromisesOffer",
+    StartPart<false>(pool.PromisesDeserializer.get(), text(PROMISES_OFFER), download, PROMISES_OFFER, "PromisesOffer",
         [](GameData& store, std::optional<PromisesOfferModel> offer) {
             store.PromisesOffer = Shared(std::move(offer));
             if (store.PromisesOffer) {
@@ -264,7 +266,7 @@ void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::sha
                 ScheduleTrigger(&ScheduleTriggerPool::Promises, store.PromisesOffer->NextPlayersAtDate);
             }
         });
-    StartPart(pool.StadiumDeserializer.get(), false, text(FACILITIES), download, FACILITIES, "Stadium",
+    StartPart<false>(pool.StadiumDeserializer.get(), text(FACILITIES), download, FACILITIES, "Stadium",
         [](GameData& store, std::optional<StadiumModel> stadium) {
             store.Stadium = Shared(std::move(stadium));
             if (!store.Stadium) {
@@ -277,31 +279,31 @@ void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::sha
                 ScheduleTrigger(&ScheduleTriggerPool::StadiumBuilding, *facility->BuildEndDate);
             }
         });
-    StartPart<ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), true, text(JERSEYS),
-        download, JERSEYS, "ClubImageJerseysCustomizationDeserializer",
+    StartPart<true, ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), text(JERSEYS), download,
+        JERSEYS, "ClubImageJerseysCustomizationDeserializer",
         [](GameData& store, std::optional<std::vector<ClubImageCustomizationModel>> patterns) {
             store.ClubImageJerseyCustomizations = SharedList(std::move(patterns));
         });
-    StartPart<ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), true, text(CRESTS), download,
+    StartPart<true, ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), text(CRESTS), download,
         CRESTS, "ClubImageCrestsCustomizations",
         [](GameData& store, std::optional<std::vector<ClubImageCustomizationModel>> patterns) {
             store.ClubImageCrestCustomizations = SharedList(std::move(patterns));
         });
-    StartPart(pool.DailyRewardDeserializer.get(), true, text(DAILY_REWARDS), download, DAILY_REWARDS, "DailyRewards",
+    StartPart<true>(pool.DailyRewardDeserializer.get(), text(DAILY_REWARDS), download, DAILY_REWARDS, "DailyRewards",
         [](GameData& store, std::optional<std::vector<DailyRewardModel>> rewards) {
             store.DailyRewards = SharedList(std::move(rewards));
         });
-    StartPart(pool.SpecialOfferDeserializer.get(), false, text(SPECIAL_OFFER), download, SPECIAL_OFFER, "SpecialOffer",
+    StartPart<false>(pool.SpecialOfferDeserializer.get(), text(SPECIAL_OFFER), download, SPECIAL_OFFER, "SpecialOffer",
         [](GameData& store, std::optional<SpecialOfferModel> offer) { store.SpecialOffer = Shared(std::move(offer)); });
-    StartPart(pool.SpecialPlayerOfferDeserializer.get(), false, text(SPECIAL_PLAYER_OFFER), download,
+    StartPart<false>(pool.SpecialPlayerOfferDeserializer.get(), text(SPECIAL_PLAYER_OFFER), download,
         SPECIAL_PLAYER_OFFER, "SpecialPlayerOffer", [](GameData& store, std::optional<SpecialPlayerOfferModel> offer) {
             store.SpecialPlayerOffer = Shared(std::move(offer));
         });
-    StartPart(pool.NotificationsInboxDeserializer.get(), false, text(NOTIFICATIONS), download, NOTIFICATIONS,
+    StartPart<false>(pool.NotificationsInboxDeserializer.get(), text(NOTIFICATIONS), download, NOTIFICATIONS,
         "InboxNotifications", [](GameData& store, std::optional<InboxNotificationsModel> inbox) {
             store.InboxNotifications = Shared(std::move(inbox));
         });
-    StartPart(pool.FriendlyTourDeserializer.get(), true, text(FRIENDLY_TOURS), download, FRIENDLY_TOURS,
+    StartPart<true>(pool.FriendlyTourDeserializer.get(), text(FRIENDLY_TOURS), download, FRIENDLY_TOURS,
         "Available Friendly Tours", [](GameData& store, std::optional<std::vector<FriendlyTourModel>> tours) {
             if (!tours || !store.AvailableFriendlyTours) {
                 return;
@@ -312,7 +314,7 @@ void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::sha
                 (*store.AvailableFriendlyTours)[id] = std::make_shared<FriendlyTourModel>(std::move(tour));
             }
         });
-    StartPart(pool.SeasonStatusDeserializer.get(), false, text(SEASON_STATE), download, SEASON_STATE, "SeasonStatus",
+    StartPart<false>(pool.SeasonStatusDeserializer.get(), text(SEASON_STATE), download, SEASON_STATE, "SeasonStatus",
         [](GameData& store, std::optional<SeasonStatusModel> season) {
             store.SeasonStatus = Shared(std::move(season));
             if (!store.SeasonStatus) {
@@ -359,7 +361,7 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
     const auto download = std::make_shared<Download>(Core::GameData);
     const auto members = platform::json::SplitObject(data);
     if (!members) {
-        Log::Warning("Error deserializing initial game data: json is null or empty. Ex: " + members.error().message);
+        Log::Warning("Error deserializing initial game data: json is null or empty. Ex: " + members.GetError().message);
     }
     if (!members || members->empty()) {
         Refuse(download, "Error deserializing initial game data: json is null or empty");
@@ -387,9 +389,8 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
     for (std::size_t part = 0; part < PART_COUNT; ++part) {
         if (!present.test(part)) {
             // Checked before any part starts, so an incomplete answer leaves the store as it was.
-            Refuse(download, std::string("Error deserializing initial game data: missing part \"")
-                                 .append(KEYS[part])
-                                 .append("\""));
+            Refuse(download,
+                std::string("Error deserializing initial game data: missing part \"").append(KEYS[part]).append("\""));
             return;
         }
     }

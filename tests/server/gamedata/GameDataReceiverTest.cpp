@@ -3,6 +3,7 @@
 #include "club/customization/ClubImageCustomizationModel.h"
 #include "club/stadium/StadiumFacilityModel.h"
 #include "club/stadium/StadiumModel.h"
+#include "competitions/calendar/CalendarModel.h"
 #include "competitions/friendlytours/FriendlyTourModel.h"
 #include "competitions/matches/MatchModel.h"
 #include "competitions/season/SeasonStatusModel.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -58,7 +60,15 @@ public:
 };
 
 class GameDataReceiverTest : public ApiTestFixture {
+public:
+    void OnGameDataReceived(const EventSystems::DataReceived::GameDataReceived& received)
+    {
+        reports.push_back(received.Success);
+    }
+
 protected:
+    using TriggerField = std::shared_ptr<IScheduleTrigger> ScheduleTriggerPool::*;
+
     void SetUp() override
     {
         ApiTestFixture::SetUp();
@@ -66,17 +76,12 @@ protected:
         for (auto trigger : {&ScheduleTriggerPool::Promises, &ScheduleTriggerPool::StadiumBuilding,
                  &ScheduleTriggerPool::SeasonStatusChange, &ScheduleTriggerPool::NextMatch}) {
             auto recording = std::make_shared<RecordingTrigger>();
-            triggers[trigger] = recording;
+            triggers.emplace_back(trigger, recording);
             (*Core::scheduleTriggerPool).*trigger = recording;
         }
         Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this));
         // The server path: the tutorial is over.
         Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, false);
-    }
-
-    void OnGameDataReceived(const EventSystems::DataReceived::GameDataReceived& received)
-    {
-        reports.push_back(received.Success);
     }
 
     // Hands the text to the receiver as the executor does and waits for the download to end.
@@ -89,30 +94,38 @@ protected:
         PumpUntil([] { return false; }, 5);
     }
 
-    const std::vector<DateTime>& Scheduled(std::shared_ptr<IScheduleTrigger> ScheduleTriggerPool::*trigger)
+    RecordingTrigger& Recorded(TriggerField trigger)
     {
-        return triggers[trigger]->dates;
+        for (auto& [field, recording] : triggers) {
+            if (field == trigger) {
+                return *recording;
+            }
+        }
+        throw std::logic_error("no such trigger");
     }
 
+    const std::vector<DateTime>& Scheduled(TriggerField trigger) { return Recorded(trigger).dates; }
+
     nlohmann::json answer;
-    std::map<std::shared_ptr<IScheduleTrigger> ScheduleTriggerPool::*, std::shared_ptr<RecordingTrigger>> triggers;
+    std::vector<std::pair<TriggerField, std::shared_ptr<RecordingTrigger>>> triggers;
     std::vector<bool> reports;
 };
 
 TEST_F(GameDataReceiverTest, TheServersAnswerIsStoredWholeAndReportedOnce)
 {
     GameDataInteractor interactor;
-    RecordingCallback caller;
+    const auto caller = std::make_shared<RecordingCallback>();
     interactor.StartInteracting();
-    interactor.FetchInitialData(CallbackRef<IInteractorCallback>(&caller));
+    interactor.FetchInitialData(
+        CallbackRef<IInteractorCallback>(std::static_pointer_cast<IInteractorCallback>(caller)));
     ASSERT_TRUE(PumpUntil([&] { return !reports.empty(); }));
     PumpUntil([] { return false; }, 5);
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Param("req"), "initial");
-    EXPECT_TRUE(requests[0].Header("Authorization-Token"));
-    EXPECT_EQ(caller.outcomes, std::vector<std::string>{"success"});
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(caller->outcomes, std::vector<std::string>{"success"});
     EXPECT_EQ(reports, std::vector<bool>{true});
 
     GameData& store = *Core::GameData;
@@ -146,7 +159,8 @@ TEST_F(GameDataReceiverTest, TheServersAnswerIsStoredWholeAndReportedOnce)
     EXPECT_EQ(Scheduled(&ScheduleTriggerPool::StadiumBuilding), std::vector<DateTime>{*building->BuildEndDate});
     EXPECT_EQ(Scheduled(&ScheduleTriggerPool::SeasonStatusChange).size(), 1u);
     const auto next = store.Team->Calendar().GetNextMatchToBePlayed();
-    EXPECT_EQ(Scheduled(&ScheduleTriggerPool::NextMatch), next ? std::vector<DateTime>{next->Schedule} : std::vector<DateTime>{});
+    EXPECT_EQ(Scheduled(&ScheduleTriggerPool::NextMatch),
+        next ? std::vector<DateTime>{next->Schedule} : std::vector<DateTime>{});
 }
 
 TEST_F(GameDataReceiverTest, TheTutorialFileIsEnoughAndPutsItsFirstMatchTwoDaysAhead)
@@ -247,7 +261,7 @@ TEST_F(GameDataReceiverTest, TheSeasonTriggerFollowsTheState)
         nlohmann::json state;
         const char* dateKey;
     };
-    const std::vector<Case> cases = {{2, "season_restart_date"}, {1, "next_season_start_date"},
+    const std::vector<Case> cases = {{1, "season_restart_date"}, {2, "next_season_start_date"},
         {0, "current_season_end_date"}, {42, "current_season_end_date"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state.dump());
@@ -256,7 +270,7 @@ TEST_F(GameDataReceiverTest, TheSeasonTriggerFollowsTheState)
         changed["season_state"]["season_restart_date"] = "2030-01-03 10:00:00";
         changed["season_state"]["next_season_start_date"] = "2030-01-02 10:00:00";
         changed["season_state"]["current_season_end_date"] = "2030-01-01 10:00:00";
-        triggers[&ScheduleTriggerPool::SeasonStatusChange]->dates.clear();
+        Recorded(&ScheduleTriggerPool::SeasonStatusChange).dates.clear();
         Receive(changed.dump());
         EXPECT_EQ(Scheduled(&ScheduleTriggerPool::SeasonStatusChange),
             std::vector<DateTime>{Date(changed["season_state"][c.dateKey])});

@@ -18,7 +18,7 @@
 #include "platform/json/DateTime.h"
 #include "platform/json/Mapping.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
-#include "server/accounts/ManagerModel.h"
+#include "server/manager/ManagerModel.h"
 #include "server/api/DeserializerPool.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamInMatchModel.h"
