@@ -315,6 +315,10 @@ platform::Result<CloudUser> CloudAuth::ApplySession(const AuthAnswer& answer)
         refreshToken = answer.refreshToken;
     }
     const bool changedUser = !user || user->uid != answer.user->uid;
+    if (changedUser && user) {
+        // What was under way for the account signed in before ends as a sign-out would end it.
+        CancelPending();
+    }
     user = answer.user;
     SaveUser();
     idToken = answer.idToken;
@@ -342,7 +346,6 @@ platform::Result<CloudUser> CloudAuth::ApplyUser(const AuthAnswer& answer)
 
 void CloudAuth::ClearSession()
 {
-    ++generation;
     user.reset();
     idToken.clear();
     refreshToken.clear();
@@ -351,10 +354,16 @@ void CloudAuth::ClearSession()
     }
     std::error_code ignored;
     std::filesystem::remove(stateFile, ignored);
+    CancelPending();
+}
+
+void CloudAuth::CancelPending()
+{
+    ++generation;
     refreshing = false;
     for (auto& done : std::exchange(waitingForToken, {})) {
         Later([done = std::move(done)] {
-            done(AuthFailure(AuthErrorCode::CANCELLED, "signed out while the token was refreshed"));
+            done(AuthFailure(AuthErrorCode::CANCELLED, "the account changed while the token was refreshed"));
         });
     }
 }

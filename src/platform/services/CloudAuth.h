@@ -75,6 +75,8 @@ private:
     platform::Result<CloudUser> ApplyUser(const AuthAnswer& answer);
     void FinishRefresh(const platform::Result<AuthAnswer>& answer);
     void ClearSession();
+    // Answers of operations under way are dropped, and callers waiting for a token told so.
+    void CancelPending();
     void SaveUser();
     static void Notify(std::vector<Listener>& listeners);
 
@@ -89,7 +91,7 @@ private:
     std::string refreshToken;
     std::string idToken;
     std::chrono::system_clock::time_point idTokenExpiry;
-    // A sign-out starts a new generation; answers of an older one are cancelled.
+    // A sign-out or another account starts a new generation; answers of an older one are cancelled.
     std::uint64_t generation = 0;
     bool refreshing = false;
     std::vector<TokenCallback> waitingForToken;

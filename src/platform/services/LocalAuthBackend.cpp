@@ -65,7 +65,7 @@ void LocalAuthBackend::Call(AuthRequest request, Done done)
 {
     // The book is small and in memory: only its file waits for a worker.
     auto result = book.Handle(request);
-    if (result && request.operation != AuthOperation::LOOKUP) {
+    if (result && request.operation != AuthOperation::LOOKUP && request.operation != AuthOperation::REFRESH_TOKEN) {
         Save();
     }
     engine::MainThread::Post(engine::BindToOwner(
