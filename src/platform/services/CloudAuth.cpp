@@ -96,15 +96,23 @@ void CloudAuth::Later(std::function<void()> work)
 
 void CloudAuth::Run(AuthRequest request, AnswerCallback then)
 {
+    Run(std::move(request), std::move(then), generation);
+}
+
+void CloudAuth::Run(AuthRequest request, AnswerCallback then, std::uint64_t started)
+{
+    if (started != generation) {
+        then(AuthFailure(AuthErrorCode::CANCELLED, "signed out before the operation ran"));
+        return;
+    }
     backend->Call(std::move(request),
-        engine::BindToOwner(
-            alive, [this, started = generation, then = std::move(then)](platform::Result<AuthAnswer> answer) {
-                if (started != generation) {
-                    then(AuthFailure(AuthErrorCode::CANCELLED, "signed out while the operation ran"));
-                    return;
-                }
-                then(std::move(answer));
-            }));
+        engine::BindToOwner(alive, [this, started, then = std::move(then)](platform::Result<AuthAnswer> answer) {
+            if (started != generation) {
+                then(AuthFailure(AuthErrorCode::CANCELLED, "signed out while the operation ran"));
+                return;
+            }
+            then(std::move(answer));
+        }));
 }
 
 void CloudAuth::RunWithToken(AuthRequest request, AnswerCallback then)
@@ -113,15 +121,16 @@ void CloudAuth::RunWithToken(AuthRequest request, AnswerCallback then)
         Later([then = std::move(then)] { then(NoUser()); });
         return;
     }
+    // The operation belongs to the session it was asked in, not to one that began meanwhile.
     GetIdToken(false,
-        [this, request = std::move(request), then = std::move(then)](
+        [this, started = generation, request = std::move(request), then = std::move(then)](
             const platform::Result<std::string>& token) mutable {
             if (!token) {
                 then(token.GetError());
                 return;
             }
             request.idToken = *token;
-            Run(std::move(request), std::move(then));
+            Run(std::move(request), std::move(then), started);
         });
 }
 
@@ -264,7 +273,13 @@ void CloudAuth::GetIdToken(bool forceRefresh, TokenCallback done)
         return;
     }
     if (!forceRefresh && !idToken.empty() && clock() < idTokenExpiry) {
-        Later([this, done = std::move(done), token = idToken] { done(token); });
+        Later([this, started = generation, done = std::move(done), token = idToken] {
+            if (started != generation) {
+                done(AuthFailure(AuthErrorCode::CANCELLED, "the account changed before the token was read"));
+                return;
+            }
+            done(token);
+        });
         return;
     }
     // Every caller waiting for a fresh token shares one refresh.

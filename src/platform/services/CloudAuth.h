@@ -67,6 +67,8 @@ private:
     using AnswerCallback = std::function<void(platform::Result<AuthAnswer>)>;
 
     void Run(AuthRequest request, AnswerCallback then);
+    // Cancelled at once when the session of `started` is over.
+    void Run(AuthRequest request, AnswerCallback then, std::uint64_t started);
     void SignIn(AuthRequest request, UserCallback done);
     // Runs `request` with the current ID token, refreshed first when needed.
     void RunWithToken(AuthRequest request, AnswerCallback then);

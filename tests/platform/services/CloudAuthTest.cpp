@@ -248,6 +248,21 @@ TEST_P(CloudAuthTest, EveryOperationChangesTheAccountAsAsked)
     ASSERT_TRUE(Await(gamesAgain));
     EXPECT_EQ((*gamesAgain.result)->uid, (*games.result)->uid);
 
+    std::optional<platform::Result<AuthCredential>> platformGames;
+    auth->CredentialFromPlatformGamesSignIn(
+        "player-3", "signature", [&](const platform::Result<AuthCredential>& c) { platformGames.emplace(c); });
+    ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] { return platformGames.has_value(); }));
+    ASSERT_TRUE(*platformGames);
+    auth->SignOut();
+    Slot<CloudUser> viaPlatform;
+    auth->SignInWithCredential(**platformGames, viaPlatform.Fill());
+    ASSERT_TRUE(Await(viaPlatform));
+    EXPECT_EQ(auth->CurrentUser()->providers, std::vector<LinkedProvider>{{AuthCredential::PLATFORM_GAMES}});
+    auth->SignOut();
+    gamesAgain.result.reset();
+    auth->SignInWithCredential(AuthCredential::FromGamesServerAuthCode("player-2", "code"), gamesAgain.Fill());
+    ASSERT_TRUE(Await(gamesAgain));
+
     ASSERT_TRUE(done([&](auto cb) { auth->DeleteUser(cb); }));
     EXPECT_FALSE(auth->CurrentUser());
     Slot<CloudUser> deleted;
@@ -507,14 +522,21 @@ TEST_P(CloudAuthTest, NoticesFollowTheKeptSessionAndPrecedeTheCallback)
     EXPECT_EQ(heard, (std::vector<std::string>{"state out none", "token out none"}));
 }
 
-TEST_P(CloudAuthTest, ASignOutCancelsARefreshInFlight)
+TEST_P(CloudAuthTest, ASignOutCancelsWhatIsUnderWay)
 {
     ASSERT_TRUE(SignInAnonymously());
     Slot<std::string> token;
+    Slot<CloudUser> linked;
+    std::optional<platform::Result<>> reloaded;
     auth->GetIdToken(true, token.Fill());
+    auth->LinkWithCredential(AuthCredential::FromSocialAccessToken("p-5", "access"), linked.Fill());
+    auth->Reload([&](const platform::Result<>& r) { reloaded.emplace(r); });
     auth->SignOut();
-    ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] { return token.result.has_value(); }));
+    ASSERT_TRUE(testsupport::PumpFramesUntil(
+        app, [&] { return token.result.has_value() && linked.result.has_value() && reloaded.has_value(); }));
     EXPECT_EQ(CodeOf(token.result->GetError()), AuthErrorCode::CANCELLED);
+    EXPECT_EQ(CodeOf(linked.result->GetError()), AuthErrorCode::CANCELLED);
+    EXPECT_EQ(CodeOf(reloaded->GetError()), AuthErrorCode::CANCELLED);
     // The late answer of the refresh keeps nobody signed in.
     app.GetTaskPool().WaitIdle();
     testsupport::PumpFramesUntil(
