@@ -545,6 +545,18 @@ TEST_P(CloudAuthTest, ASignOutCancelsWhatIsUnderWay)
     EXPECT_EQ(StoredRefreshToken(), std::nullopt);
 }
 
+TEST_P(CloudAuthTest, OpenTakesTheServiceAtAnAddressAndTheLocalLayerWithoutOne)
+{
+    const bool rest = GetParam() == Kind::REST;
+    auth = CloudAuth::Open(rest ? fake.BaseUrl(server) : "", folder, tokens);
+    ASSERT_TRUE(SignInAnonymously());
+    app.GetTaskPool().WaitIdle();
+    EXPECT_EQ(Requests(AuthOperation::SIGN_UP_ANONYMOUSLY), rest ? 1u : 0u);
+    EXPECT_EQ(std::filesystem::exists(folder / "local_auth_accounts.json"), !rest);
+    EXPECT_EQ(auth->StateFile().filename(), rest ? "cloud_auth_remote.json" : "cloud_auth_local.json");
+    auth.reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CloudAuthTest, ::testing::Values(Kind::REST, Kind::LOCAL), KindName);
 
 class CloudAuthRestTest : public CloudAuthTest {};
