@@ -7,6 +7,8 @@
 #include "platform/services/IdToken.h"
 #include "platform/services/LocalAuthBackend.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

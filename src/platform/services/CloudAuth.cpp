@@ -117,6 +117,7 @@ void CloudAuth::Run(AuthRequest request, AnswerCallback then, std::uint64_t star
 
 void CloudAuth::RunWithToken(AuthRequest request, AnswerCallback then)
 {
+    CLUB_ASSERT_MAIN_THREAD("CloudAuth account operation");
     if (!user) {
         Later([then = std::move(then)] { then(NoUser()); });
         return;

@@ -24,8 +24,13 @@ AuthAccountBook OpenBook(const std::filesystem::path& file, const AuthAccountBoo
         if (auto book = LocalAuthBackend::ParseAccounts(*text, clock)) {
             return std::move(*book);
         }
-        platform::log::PlatformLog::Write(
-            platform::log::PlatformLog::Kind::WARNING, "[LocalAuth] The accounts file is unreadable; starting afresh");
+        // Set aside rather than overwritten, as the preferences do with theirs.
+        std::filesystem::path aside = file;
+        aside += ".corrupt-" + std::to_string(clock());
+        std::error_code ignored;
+        std::filesystem::rename(file, aside, ignored);
+        platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::WARNING,
+            "[LocalAuth] The accounts file is unreadable; set aside as " + aside.filename().string());
     }
     return AuthAccountBook(ISSUER, IdToken::RandomText(32), clock);
 }

@@ -15,7 +15,8 @@ namespace platform::services {
 // Belongs to the main thread.
 class LocalAuthBackend final : public IAuthBackend {
 public:
-    // A file that is missing or unreadable starts an empty book under a new key.
+    // A file that is missing or unreadable starts an empty book under a new key; an unreadable one
+    // is kept beside it as NAME.corrupt-TIME.
     LocalAuthBackend(std::filesystem::path accountsFile, AuthAccountBook::Clock clock);
     ~LocalAuthBackend() override;
 

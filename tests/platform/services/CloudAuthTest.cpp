@@ -649,6 +649,9 @@ TEST_P(CloudAuthLocalTest, AccountsSurviveARestartAndABrokenFileStartsAfresh)
     auth->SignInWithEmailAndPassword("kim@example.test", "pw", lost.Fill());
     EXPECT_EQ(CodeOf(Await(lost).GetError()), AuthErrorCode::USER_NOT_FOUND);
     EXPECT_TRUE(SignInAnonymously()) << "a broken file stops the local layer";
+    EXPECT_TRUE(std::filesystem::exists(
+        folder / ("accounts.json.corrupt-" + std::to_string(testsupport::FakeAuthService::START_TIME))))
+        << "the broken file was not kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudAuthLocalTest, ::testing::Values(Kind::LOCAL), KindName);
