@@ -172,6 +172,12 @@ public:
         paths_[path] = std::move(handler);
     }
 
+    void SetApiGuard(Guard guard)
+    {
+        std::lock_guard lock(mutex_);
+        guard_ = std::move(guard);
+    }
+
     void ReleaseStalled()
     {
         {
@@ -214,9 +220,13 @@ private:
     FakeResponse Route(const RecordedRequest& request)
     {
         Handler handler;
+        Guard guard;
         std::string req;
         {
             std::lock_guard lock(mutex_);
+            if (request.path == API_PATH) {
+                guard = guard_;
+            }
             if (const auto path = paths_.find(request.path); path != paths_.end()) {
                 handler = path->second;
             } else if (request.path == API_PATH) {
@@ -229,6 +239,11 @@ private:
             }
         }
         // Handlers run unlocked: they may call back into the server.
+        if (guard) {
+            if (auto refusal = guard(request)) {
+                return std::move(*refusal);
+            }
+        }
         if (handler) {
             return handler(request);
         }
@@ -261,6 +276,7 @@ private:
     std::vector<RecordedRequest> requests_;
     std::map<std::string, Handler> answers_;
     std::map<std::string, Handler> paths_;
+    Guard guard_;
 };
 
 FakeGameServer::FakeGameServer(std::filesystem::path fixtures) : impl_(std::make_unique<Impl>(std::move(fixtures)))
@@ -312,6 +328,11 @@ void FakeGameServer::Serve(const std::string& path, FakeResponse response)
 void FakeGameServer::Serve(const std::string& path, Handler handler)
 {
     impl_->Serve(path, std::move(handler));
+}
+
+void FakeGameServer::SetApiGuard(Guard guard)
+{
+    impl_->SetApiGuard(std::move(guard));
 }
 
 void FakeGameServer::ReleaseStalled()

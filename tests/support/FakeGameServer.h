@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     void Answer(const std::string& req, Handler handler);
     void Serve(const std::string& path, FakeResponse response);
     void Serve(const std::string& path, Handler handler);
+
+    // Asked first about every "/src/api.php" request: an answer it gives is sent in place of the
+    // routed one. None by default.
+    using Guard = std::function<std::optional<FakeResponse>(const RecordedRequest&)>;
+    void SetApiGuard(Guard guard);
 
     // Lets stalled answers go.
     void ReleaseStalled();
