@@ -12,7 +12,6 @@
 class AuctionBidModel;
 class AuctionRoomModel;
 class ClubImageCustomizationModel;
-class CloudUser;
 class CustomizationColorPalette;
 class DailyRewardModel;
 class FollowingUsers;
@@ -35,6 +34,10 @@ class SponsorsOffer;
 class StadiumModel;
 class TeamModel;
 
+namespace platform::services {
+struct CloudUser;
+}
+
 // The one in-memory store of the downloaded game state, made anew by each Core::ResetCore. Each
 // field is a shared model that the store holds until the field is overwritten; whoever still
 // holds the old one keeps a stale copy. Main thread only. The squad is Team's Players in order;
@@ -51,7 +54,7 @@ public:
     Ref<TeamModel> Team;
     Ref<PlayerRecoveryModel> PlayerRecoveries;
     Ref<ManagerModel> Manager;
-    Ref<CloudUser> User;
+    Ref<platform::services::CloudUser> User;
     Ref<SecondCoachModel> SecondCoach;
     Ref<SecondCoachesOfferModel> SecondCoachesOffer;
     Ref<ShopModel> Shop;
