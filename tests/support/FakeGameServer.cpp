@@ -121,6 +121,8 @@ public:
             = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
         server_->Get(".*", handler);
         server_->Post(".*", handler);
+        server_->Put(".*", handler);
+        server_->Patch(".*", handler);
         if (requestedPort == 0) {
             port_ = server_->bind_to_any_port("127.0.0.1");
         } else {
@@ -171,6 +173,16 @@ public:
         paths_[path] = std::move(handler);
     }
 
+    void Mount(const std::string& prefix, RawHandler handler)
+    {
+        std::lock_guard lock(mutex_);
+        if (handler) {
+            mounts_[prefix] = std::move(handler);
+        } else {
+            mounts_.erase(prefix);
+        }
+    }
+
     void ReleaseStalled()
     {
         {
@@ -201,6 +213,20 @@ private:
             requests_.push_back(recorded);
         }
         changed_.notify_all();
+
+        RawHandler mounted;
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& [prefix, handler] : mounts_) {
+                if (request.path.starts_with(prefix)) {
+                    mounted = handler;
+                }
+            }
+        }
+        if (mounted) {
+            mounted(request, response);
+            return;
+        }
 
         FakeResponse answer = Route(recorded);
         if (answer.stalled) {
@@ -260,6 +286,7 @@ private:
     std::vector<RecordedRequest> requests_;
     std::map<std::string, Handler> answers_;
     std::map<std::string, Handler> paths_;
+    std::map<std::string, RawHandler> mounts_;
 };
 
 FakeGameServer::FakeGameServer(std::filesystem::path fixtures) : impl_(std::make_unique<Impl>(std::move(fixtures)))
@@ -311,6 +338,11 @@ void FakeGameServer::Serve(const std::string& path, FakeResponse response)
 void FakeGameServer::Serve(const std::string& path, Handler handler)
 {
     impl_->Serve(path, std::move(handler));
+}
+
+void FakeGameServer::Mount(const std::string& prefix, RawHandler handler)
+{
+    impl_->Mount(prefix, std::move(handler));
 }
 
 void FakeGameServer::ReleaseStalled()

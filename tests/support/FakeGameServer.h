@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
 namespace testsupport {
 
 // An in-process stand-in for the game server on 127.0.0.1. "/src/api.php" is answered by its
@@ -44,6 +49,11 @@ public:
     void Answer(const std::string& req, Handler handler);
     void Serve(const std::string& path, FakeResponse response);
     void Serve(const std::string& path, Handler handler);
+
+    // Every request whose path starts with `prefix`, of any method, is recorded and then handed to
+    // `handler`, which writes the answer itself (so it may stream). An empty handler unmounts.
+    using RawHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    void Mount(const std::string& prefix, RawHandler handler);
 
     // Lets stalled answers go.
     void ReleaseStalled();
