@@ -404,8 +404,10 @@ void RealtimeDatabaseClient::OnStreamEvent(
         for (const Listener& listener : subscription->listeners) {
             ids.push_back(listener.id);
         }
+        // A callback may end the subscription: Prime finds it again by its id.
+        const std::uint64_t subscriptionId = subscription->id;
         for (const ListenerId id : ids) {
-            Prime(key, subscription->id, id);
+            Prime(key, subscriptionId, id);
         }
         return;
     }

@@ -365,6 +365,30 @@ TEST_F(RealtimeDatabaseClientTest, ListenersOfOnePathShareAStream)
     EXPECT_TRUE(orphan.lines.empty());
 }
 
+// As an auction's node listener does: it detaches itself on the child it waited for.
+TEST_F(RealtimeDatabaseClientTest, AListenerMayRemoveItselfWhileItHearsChildren)
+{
+    database->Set("auction", json{{"a", 1}, {"bids", json{{"x", 1}}}, {"z", 2}});
+    std::vector<std::string> heard;
+    RealtimeDatabaseClient::ListenerId id = 0;
+    RealtimeDatabaseClient::ListenerId valueId = 0;
+    id = client->ListenChild("auction", ChildEvent::ADDED, owner, [&](const Snapshot& child) {
+        ASSERT_TRUE(child);
+        heard.push_back(child->Key());
+        if (child->Key() == "bids") {
+            client->RemoveListener(id);
+            // The last listener goes too, ending the subscription in the middle of its first notices.
+            client->RemoveListener(valueId);
+        }
+    });
+    valueId = client->ListenValue("auction", owner, [&](const Snapshot&) { heard.push_back("value"); });
+    ASSERT_TRUE(Pump([&] { return heard.size() == 2; }));
+    EXPECT_TRUE(database->WaitForOpenStreams("auction", 0));
+    database->Set("auction/c", 3);
+    queue.RunPending();
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "bids"}));
+}
+
 TEST_F(RealtimeDatabaseClientTest, BadPathsFailWithoutARequest)
 {
     std::optional<Snapshot> read;
