@@ -5,6 +5,7 @@
 #include "platform/json/BoundedParse.h"
 #include "platform/net/EventStreamParser.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SharedHttpClient.h"
 #include "platform/net/UrlBuilder.h"
 #include "platform/services/DatabaseStreamEvent.h"
 #include "platform/services/DatabaseTree.h"
@@ -105,6 +106,12 @@ std::shared_ptr<RealtimeDatabaseClient> RealtimeDatabaseClient::Create(
 {
     return std::shared_ptr<RealtimeDatabaseClient>(
         new RealtimeDatabaseClient(std::move(options), std::move(http), std::move(deliver)));
+}
+
+std::shared_ptr<RealtimeDatabaseClient> RealtimeDatabaseClient::OnSharedHttpClient(Options options)
+{
+    return Create(std::move(options), net::SharedHttpClient(),
+        [](std::function<void()> work) { engine::MainThread::Post(std::move(work)); });
 }
 
 RealtimeDatabaseClient::RealtimeDatabaseClient(Options options, std::shared_ptr<net::HttpClient> http, Deliver deliver)

@@ -94,6 +94,8 @@ public:
     // `deliver` must be the main-thread queue the HTTP client delivers through.
     static std::shared_ptr<RealtimeDatabaseClient> Create(
         Options options, std::shared_ptr<net::HttpClient> http, Deliver deliver);
+    // On the process's one HTTP client, delivering through the main-thread queue. Main thread only.
+    static std::shared_ptr<RealtimeDatabaseClient> OnSharedHttpClient(Options options);
     ~RealtimeDatabaseClient();
 
     RealtimeDatabaseClient(const RealtimeDatabaseClient&) = delete;
