@@ -125,6 +125,10 @@ private:
         auto* transfer = static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
         if (transfer->request.onBodyChunk) {
+            // Cancelled on the caller's thread, not yet dropped here: the consumer hears no more.
+            if (transfer->cancelled->load()) {
+                return 0;
+            }
             long status = 0;
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             if (status >= 200 && status < 300) {
