@@ -1,11 +1,13 @@
 #include "platform/services/RealtimeDatabaseClient.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/net/HttpClient.h"
 #include "support/DeliveryQueue.h"
 #include "support/FakeGameServerTest.h"
 #include "support/FakeRealtimeDatabase.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -422,6 +424,42 @@ TEST(RealtimeDatabaseScheduleTest, MainThreadScheduleWaitsForTheClock)
     EXPECT_EQ(ran, 1);
     platform::engine::MainThread::Drain();
     EXPECT_EQ(ran, 1);
+    platform::engine::MainThread::Clear();
+}
+
+// The way the game runs it: the shared HTTP client, notices through the main-thread queue, and
+// the reconnection waiting on the frame clock.
+TEST(RealtimeDatabaseEngineTest, NoticesAndReconnectionsRunInTheFrameLoop)
+{
+    platform::engine::Application app;
+    testsupport::FakeGameServer server;
+    server.Start();
+    testsupport::FakeRealtimeDatabase database(server);
+    database.Set("x", 1);
+    RealtimeDatabaseClient::Options options;
+    options.baseUrl = database.BaseUrl();
+    options.schedule = RealtimeDatabaseClient::ScheduleOnMainThread([&app] { return app.GetTime().UnscaledTime(); });
+    auto client = RealtimeDatabaseClient::OnSharedHttpClient(options);
+    auto owner = std::make_shared<int>(0);
+    std::vector<std::string> values;
+    client->ListenValue("x", owner, [&](const Snapshot& value) {
+        ASSERT_TRUE(value);
+        values.push_back(value->GetRawJsonValue());
+    });
+    ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] { return values.size() == 1; }));
+
+    database.DropStreams();
+    ASSERT_TRUE(database.WaitForOpenStreams("x", 0));
+    database.Set("x", 2);
+    // Zero-length frames never reach the backoff: time moves a tenth of a second per look.
+    ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] {
+        app.Advance(0.1);
+        return values.size() == 2;
+    }));
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(database.OpenStreams("x"), 1u);
+    client.reset();
+    server.Stop();
     platform::engine::MainThread::Clear();
 }
 
