@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -123,8 +124,12 @@ void ReceiverToGameDataReceived(benchmark::State& state)
         state.ResumeTiming();
 
         Core::DataReceiverPool->GameDataReceiver->OnDataModelUpdate(GameDataInteractor::REQUEST_ID, answer);
+        // The main thread takes each result as soon as it is posted, as a frame loop with no
+        // other work would; yielding keeps it from contending with the workers for the queue.
         while (!received.done) {
-            platform::engine::MainThread::Drain();
+            if (platform::engine::MainThread::Drain() == 0) {
+                std::this_thread::yield();
+            }
         }
         if (!received.success) {
             state.SkipWithError("the download failed");

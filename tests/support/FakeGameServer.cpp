@@ -122,6 +122,8 @@ public:
             = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
         server_->Get(".*", handler);
         server_->Post(".*", handler);
+        server_->Put(".*", handler);
+        server_->Patch(".*", handler);
         if (requestedPort == 0) {
             port_ = server_->bind_to_any_port("127.0.0.1");
         } else {
@@ -178,6 +180,16 @@ public:
         guard_ = std::move(guard);
     }
 
+    void Mount(const std::string& prefix, RawHandler handler)
+    {
+        std::lock_guard lock(mutex_);
+        if (handler) {
+            mounts_[prefix] = std::move(handler);
+        } else {
+            mounts_.erase(prefix);
+        }
+    }
+
     void ReleaseStalled()
     {
         {
@@ -208,6 +220,20 @@ private:
             requests_.push_back(recorded);
         }
         changed_.notify_all();
+
+        RawHandler mounted;
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& [prefix, handler] : mounts_) {
+                if (request.path.starts_with(prefix)) {
+                    mounted = handler;
+                }
+            }
+        }
+        if (mounted) {
+            mounted(request, response);
+            return;
+        }
 
         FakeResponse answer = Route(recorded);
         if (answer.stalled) {
@@ -277,6 +303,7 @@ private:
     std::map<std::string, Handler> answers_;
     std::map<std::string, Handler> paths_;
     Guard guard_;
+    std::map<std::string, RawHandler> mounts_;
 };
 
 FakeGameServer::FakeGameServer(std::filesystem::path fixtures) : impl_(std::make_unique<Impl>(std::move(fixtures)))
@@ -333,6 +360,11 @@ void FakeGameServer::Serve(const std::string& path, Handler handler)
 void FakeGameServer::SetApiGuard(Guard guard)
 {
     impl_->SetApiGuard(std::move(guard));
+}
+
+void FakeGameServer::Mount(const std::string& prefix, RawHandler handler)
+{
+    impl_->Mount(prefix, std::move(handler));
 }
 
 void FakeGameServer::ReleaseStalled()

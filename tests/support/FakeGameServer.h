@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
 namespace testsupport {
 
 // An in-process stand-in for the game server on 127.0.0.1. "/src/api.php" is answered by its
@@ -50,6 +55,11 @@ public:
     // routed one. None by default.
     using Guard = std::function<std::optional<FakeResponse>(const RecordedRequest&)>;
     void SetApiGuard(Guard guard);
+
+    // Every request whose path starts with `prefix`, of any method, is recorded and then handed to
+    // `handler`, which writes the answer itself (so it may stream). An empty handler unmounts.
+    using RawHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    void Mount(const std::string& prefix, RawHandler handler);
 
     // Lets stalled answers go.
     void ReleaseStalled();

@@ -106,6 +106,7 @@ private:
         curl_slist* headers = nullptr;
         HttpResponse response;
         bool bodyTooLarge = false;
+        bool closedByConsumer = false;
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
         void Release()
@@ -123,6 +124,21 @@ private:
     {
         auto* transfer = static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
+        if (transfer->request.onBodyChunk) {
+            // Cancelled on the caller's thread, not yet dropped here: the consumer hears no more.
+            if (transfer->cancelled->load()) {
+                return 0;
+            }
+            long status = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status >= 200 && status < 300) {
+                if (!transfer->request.onBodyChunk(std::string_view(data, bytes))) {
+                    transfer->closedByConsumer = true;
+                    return 0;
+                }
+                return bytes;
+            }
+        }
         if (transfer->response.body.size() + bytes > transfer->request.maxBodyBytes) {
             // Any count other than the one given aborts the transfer.
             transfer->bodyTooLarge = true;
@@ -218,10 +234,18 @@ private:
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerSecond);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.lowSpeedTime.count()));
-        // A declared length over the limit fails before any of the body arrives.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-        if (request.method == HttpMethod::POST) {
+        // A declared length over the limit fails before any of the body arrives. A stream has no
+        // length of its own: its consumer bounds what it keeps.
+        if (!request.onBodyChunk) {
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        }
+        if (request.method != HttpMethod::GET) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            if (request.method == HttpMethod::PUT) {
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+            } else if (request.method == HttpMethod::PATCH) {
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PATCH");
+            }
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
         }
@@ -263,7 +287,9 @@ private:
             TransportError kind = TransportError::OTHER;
             std::string message = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
                                                                    : std::string(curl_easy_strerror(result));
-            if (transfer->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            if (transfer->closedByConsumer) {
+                message = "The stream was closed by its consumer";
+            } else if (transfer->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
                 kind = TransportError::BODY_TOO_LARGE;
                 message = "The answer exceeds " + std::to_string(transfer->request.maxBodyBytes) + " bytes";
             } else if (result == CURLE_OPERATION_TIMEDOUT) {

@@ -37,7 +37,8 @@ public:
     // destroyed on the I/O thread when the request is dropped, so it should hold no more than weak
     // references to main-thread objects (see BindToOwner).
     RequestHandle Send(HttpRequest request, Callback callback);
-    // The callback will not run, also when the result is already queued for delivery.
+    // The callback will not run, also when the result is already queued for delivery. A streaming
+    // request (HttpRequest::onBodyChunk) is closed at once: its consumer sees no further chunk.
     void Cancel(const RequestHandle& handle);
 
 private:

@@ -2,6 +2,6 @@
 
 namespace platform::net {
 
-enum class HttpMethod { GET, POST };
+enum class HttpMethod { GET, POST, PUT, PATCH };
 
 } // namespace platform::net

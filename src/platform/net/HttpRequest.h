@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ struct HttpRequest {
     std::chrono::seconds lowSpeedTime{30};
     // A larger answer fails as BODY_TOO_LARGE without being buffered beyond the limit.
     std::size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+    // Streaming mode. When set, the body of a 2xx answer is not buffered: each chunk is handed to
+    // this consumer on the I/O thread as it arrives, and a false return closes the transfer. The
+    // callback then runs once at the end, with the status and headers and an empty body. A zero
+    // timeout means no bound on the whole transfer: the low-speed limit bounds how long it may
+    // stay silent. The consumer is destroyed on the I/O thread; it bounds what it keeps.
+    std::function<bool(std::string_view chunk)> onBodyChunk;
 
     static constexpr std::chrono::milliseconds TIMEOUT_FLOOR{std::chrono::seconds(30)};
     static constexpr std::size_t DEFAULT_MAX_BODY_BYTES = std::size_t{16} << 20;
@@ -33,7 +40,10 @@ struct HttpRequest {
     // The time-out the client applies.
     std::chrono::milliseconds EffectiveTimeout() const
     {
-        return timeout > std::chrono::milliseconds::zero() ? timeout : TIMEOUT_FLOOR;
+        if (timeout <= std::chrono::milliseconds::zero()) {
+            return onBodyChunk ? std::chrono::milliseconds::zero() : TIMEOUT_FLOOR;
+        }
+        return timeout;
     }
 
     static HttpRequest Get(std::string url);

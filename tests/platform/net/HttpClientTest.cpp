@@ -3,12 +3,16 @@
 #include "platform/engine/Bind.h"
 #include "support/DeliveryQueue.h"
 #include "support/FakeGameServerTest.h"
+#include "support/FakeRealtimeDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -278,3 +282,89 @@ TEST_F(HttpClientTest, OwnerBoundCallbackRunsOnlyWhileTheOwnerLives)
 }
 
 } // namespace
+
+// A streamed body reaches its consumer piece by piece while the transfer stays open, and a
+// cancel closes the connection without a callback.
+TEST_F(HttpClientTest, StreamedBodyArrivesWhileOpenAndCancelClosesIt)
+{
+    testsupport::FakeRealtimeDatabase database(server);
+    database.Set("room", 1);
+    struct Received {
+        std::mutex mutex;
+        std::string text;
+        bool Has(std::string_view part)
+        {
+            std::lock_guard lock(mutex);
+            return text.find(part) != std::string::npos;
+        }
+    };
+    auto received = std::make_shared<Received>();
+    HttpRequest request = HttpRequest::Get(database.BaseUrl() + "/room.json").SetHeader("Accept", "text/event-stream");
+    request.onBodyChunk = [received](std::string_view chunk) {
+        std::lock_guard lock(received->mutex);
+        received->text.append(chunk);
+        return true;
+    };
+    bool calledBack = false;
+    const auto handle = client->Send(std::move(request), [&](const Outcome&) { calledBack = true; });
+
+    ASSERT_TRUE(database.WaitForOpenStreams("room", 1));
+    database.Set("room", 2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!received->Has(R"("data":2)") && std::chrono::steady_clock::now() < deadline) {
+        queue.RunPending();
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(received->Has(R"(event: put)"
+                              "\n"
+                              R"(data: {"data":1,"path":"/"})"));
+    EXPECT_TRUE(received->Has(R"("data":2)"));
+
+    client->Cancel(handle);
+    EXPECT_TRUE(database.WaitForOpenStreams("room", 0));
+    queue.RunPending();
+    EXPECT_FALSE(calledBack);
+}
+
+// A consumer that refuses a chunk ends the transfer as a failure; an error status is buffered for
+// the callback instead of streamed.
+TEST_F(HttpClientTest, StreamConsumerCanCloseAndErrorBodiesAreNotStreamed)
+{
+    testsupport::FakeRealtimeDatabase database(server);
+    HttpRequest refused = HttpRequest::Get(database.BaseUrl() + "/a.json").SetHeader("Accept", "text/event-stream");
+    refused.onBodyChunk = [](std::string_view) { return false; };
+    const Outcome closed = SendAndWait(std::move(refused));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(database.WaitForOpenStreams("a", 0));
+
+    database.RequireToken("t");
+    std::atomic<int> chunks = 0;
+    HttpRequest denied = HttpRequest::Get(database.BaseUrl() + "/a.json").SetHeader("Accept", "text/event-stream");
+    denied.onBodyChunk = [&chunks](std::string_view) {
+        ++chunks;
+        return true;
+    };
+    const Outcome answer = SendAndWait(std::move(denied));
+    ASSERT_TRUE(answer) << answer.GetError().message;
+    EXPECT_EQ(answer->statusCode, 401);
+    EXPECT_NE(answer->body.find("Permission denied"), std::string::npos);
+    EXPECT_EQ(chunks.load(), 0);
+}
+
+TEST_F(HttpClientTest, PutAndPatchSendTheirMethodAndBody)
+{
+    testsupport::FakeRealtimeDatabase database(server);
+    HttpRequest put = HttpRequest::PostJson(database.BaseUrl() + "/a.json", R"({"x":1,"y":2})");
+    put.method = platform::net::HttpMethod::PUT;
+    ASSERT_TRUE(SendAndWait(std::move(put)));
+    HttpRequest patch = HttpRequest::PostJson(database.BaseUrl() + "/a.json", R"({"y":3})");
+    patch.method = platform::net::HttpMethod::PATCH;
+    ASSERT_TRUE(SendAndWait(std::move(patch)));
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "PUT");
+    EXPECT_EQ(requests[1].method, "PATCH");
+    EXPECT_EQ(requests[1].body, R"({"y":3})");
+    EXPECT_EQ(database.Get("a"), nlohmann::json::parse(R"({"x":1,"y":3})"));
+}
