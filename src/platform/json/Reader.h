@@ -192,7 +192,8 @@ public:
     void Fail(std::string_view message);
     bool Failed() const { return !failure_->empty(); }
     bool Has(std::string_view key) const;
-    const std::string& Path() const { return path_; }
+    // Where the value sits ("players[2].id"), built when asked for: only messages need it.
+    std::string Path() const;
 
 private:
     friend struct detail::ReaderAccess;
@@ -207,6 +208,9 @@ private:
     using ElementCall = void (*)(void* visit, Reader& element, const std::string& failure);
 
     Reader(const Node& value, Context& context, std::string& failure, std::string path);
+    // A value under `parent`: its member `key`, or with `element` its element `index`.
+    Reader(const Node& value, const Reader& parent, std::string& failure, std::string_view key, std::size_t index,
+        bool element);
 
     template <typename T>
     FieldState ReadValue(std::string_view key, T& member);
@@ -234,7 +238,12 @@ private:
     mutable Keys keys_ = Keys::UNKNOWN;
     Context* context_;
     std::string* failure_;
+    // The path of a root; a nested reader's path is its parent's and its own key or index.
     std::string path_;
+    const Reader* parent_ = nullptr;
+    std::string_view key_;
+    std::size_t index_ = 0;
+    bool element_ = false;
 };
 
 } // namespace platform::json
