@@ -33,6 +33,10 @@ struct ReaderAccess;
 //     in.ReadList("players", model.players, ReadPlayer);
 //   }
 //
+// The value is an nlohmann one (ParseValue) or a simdjson one (Parse and ParseList from text); both
+// read alike. A nested reader refers to the one it came from: a read function uses the readers it
+// is given and keeps none.
+//
 // A missing key or a JSON null leaves the member as it is. A value that does not fit rejects the
 // model being read: the whole model, or only the list element it belongs to. A date in no
 // accepted form ends the whole parse.
@@ -229,8 +233,8 @@ private:
     void Drop(const std::string& failure);
 
     Node value_;
-    // In a simdjson object, the field after the last one found: models mostly read keys in the
-    // order the server writes them, so the next lookup starts there. Unset until the first lookup.
+    // In a simdjson object, the field last found: models mostly read keys in the order the server
+    // writes them, so the next lookup starts there. Unset until the first lookup.
     mutable std::array<std::byte, 16> cursor_{};
     // Whether the simdjson object holds no key twice (then the first match is the last); set on
     // the first lookup.
