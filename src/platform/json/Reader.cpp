@@ -521,7 +521,8 @@ bool Reader::Has(std::string_view key) const
 
 FieldState Reader::Find(std::string_view key, Node& found)
 {
-    if (!ExpectObject()) {
+    // A simdjson object's keys are known once it was found to be an object.
+    if (keys_ == Keys::UNKNOWN && !ExpectObject()) {
         return FieldState::INVALID;
     }
     return Lookup(key, found);
