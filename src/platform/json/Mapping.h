@@ -23,7 +23,8 @@ std::string SerializeRoot(const std::function<void(Writer&)>& write);
 } // namespace detail
 
 // Reads one model from a JSON object with `read(Reader&, T&)`. An empty text, or JSON that does
-// not fit, gives MAPPING_ERROR and the warning "Error deserializing <label>: ...".
+// not fit, gives MAPPING_ERROR and the warning "Error deserializing <label>: ...". The text is
+// parsed by the calling thread's simdjson parser, within the limits of ParseBounded.
 template <typename T, typename F>
 ParseResult<T> Parse(std::string_view text, std::string_view label, F&& read)
 {

@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -238,28 +239,49 @@ const char* KindName(dom::element value)
     return "null";
 }
 
-// Whether no key of the object is written twice. Keys are compared by hash first; equal hashes
-// count as a repeat, which only costs the slower lookup.
+// A cheap hash of a key: its length and its first and last eight bytes. Keys that differ only
+// in between share it, which only costs them the slower lookup.
+std::uint64_t KeyHash(std::string_view key)
+{
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t part = std::min<std::size_t>(key.size(), 8);
+    std::memcpy(&head, key.data(), part);
+    std::memcpy(&tail, key.data() + key.size() - part, part);
+    const std::uint64_t hash = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ key.size();
+    // Zero marks a free slot below.
+    return hash | 1;
+}
+
+// Whether no key of the object is written twice, by their hashes: equal hashes count as a repeat.
 bool UniqueKeyHashes(dom::object object)
 {
-    constexpr std::size_t ON_STACK = 64;
+    constexpr std::size_t SLOTS = 256;
     const std::size_t count = object.size();
-    std::array<std::size_t, ON_STACK> small{};
-    std::vector<std::size_t> large;
-    std::size_t* hashes = small.data();
-    if (count > ON_STACK) {
-        large.resize(count);
-        hashes = large.data();
-    }
-    std::size_t n = 0;
-    for (const dom::key_value_pair field : object) {
-        if (n == count) {
-            return false;
+    if (count <= SLOTS / 2) {
+        // An open-addressed table on the stack, at most half full.
+        std::array<std::uint64_t, SLOTS> slots{};
+        const std::size_t mask = std::bit_ceil(std::max<std::size_t>(count * 2, 16)) - 1;
+        for (const dom::key_value_pair field : object) {
+            const std::uint64_t hash = KeyHash(field.key);
+            std::size_t slot = (hash >> 7) & mask;
+            while (slots[slot] != 0) {
+                if (slots[slot] == hash) {
+                    return false;
+                }
+                slot = (slot + 1) & mask;
+            }
+            slots[slot] = hash;
         }
-        hashes[n++] = std::hash<std::string_view>{}(field.key);
+        return true;
     }
-    std::sort(hashes, hashes + n);
-    return std::adjacent_find(hashes, hashes + n) == hashes + n;
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(count);
+    for (const dom::key_value_pair field : object) {
+        hashes.push_back(KeyHash(field.key));
+    }
+    std::sort(hashes.begin(), hashes.end());
+    return std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
 }
 
 } // namespace
@@ -273,6 +295,29 @@ Reader::Reader(const nlohmann::json& value, Context& context, std::string& failu
 Reader::Reader(const Node& value, Context& context, std::string& failure, std::string path)
     : value_(value), context_(&context), failure_(&failure), path_(std::move(path))
 {}
+
+Reader::Reader(const Node& value, const Reader& parent, std::string& failure, std::string_view key, std::size_t index,
+    bool element)
+    : value_(value),
+      context_(parent.context_),
+      failure_(&failure),
+      parent_(&parent),
+      key_(key),
+      index_(index),
+      element_(element)
+{}
+
+std::string Reader::Path() const
+{
+    if (!parent_) {
+        return path_;
+    }
+    std::string path = parent_->Path();
+    if (element_) {
+        return path + "[" + std::to_string(index_) + "]";
+    }
+    return path.empty() ? std::string(key_) : path + "." + std::string(key_);
+}
 
 template <typename T>
 FieldState Reader::GetValue(T& out)
@@ -393,7 +438,7 @@ FieldState Reader::Get(DateTime& out)
     const std::optional<DateTime> date = ParseDateTime(text);
     if (!date) {
         if (context_->fatal.empty()) {
-            context_->fatal = "Unable to parse \"" + text + "\" as a date. Path '" + path_ + "'.";
+            context_->fatal = "Unable to parse \"" + text + "\" as a date. Path '" + Path() + "'.";
         }
         return FieldState::INVALID;
     }
@@ -458,7 +503,7 @@ FieldState Reader::GetEnum(std::span<const EnumEntry> entries, long long& number
 void Reader::Fail(std::string_view message)
 {
     if (failure_->empty()) {
-        *failure_ = std::string(message) + " Path '" + path_ + "'.";
+        *failure_ = std::string(message) + " Path '" + Path() + "'.";
     }
 }
 
@@ -476,7 +521,8 @@ bool Reader::Has(std::string_view key) const
 
 FieldState Reader::Find(std::string_view key, Node& found)
 {
-    if (!ExpectObject()) {
+    // A simdjson object's keys are known once it was found to be an object.
+    if (keys_ == Keys::UNKNOWN && !ExpectObject()) {
         return FieldState::INVALID;
     }
     return Lookup(key, found);
@@ -504,15 +550,15 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
         Store(cursor_, object.begin());
     }
     if (keys_ == Keys::UNIQUE) {
-        // From the cursor to the end, then from the start to the cursor.
+        // From the field last found to the end, then from the start to there: a key read again
+        // (Has, then the read) is found at once, the next key in the written order one further.
         const auto from = Load<dom::object::iterator>(cursor_);
         for (int pass = 0; pass < 2 && !match; ++pass) {
             const dom::object::iterator stop = pass == 0 ? end : from;
             for (dom::object::iterator field = pass == 0 ? from : object.begin(); field != stop; ++field) {
                 if (field.key() == key) {
                     match = field.value();
-                    ++field;
-                    Store(cursor_, field == end ? object.begin() : field);
+                    Store(cursor_, field);
                     break;
                 }
             }
@@ -537,8 +583,7 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
 
 Reader Reader::Child(const Node& value, std::string_view key) const
 {
-    std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-    return Reader(value, *context_, *failure_, std::move(path));
+    return Reader(value, *this, *failure_, key, 0, false);
 }
 
 void Reader::ForEachElement(void* visit, ElementCall call)
@@ -546,7 +591,7 @@ void Reader::ForEachElement(void* visit, ElementCall call)
     std::size_t index = 0;
     auto element = [&](const Node& node) {
         std::string failure;
-        Reader reader(node, *context_, failure, path_ + "[" + std::to_string(index++) + "]");
+        Reader reader(node, *this, failure, {}, index++, true);
         call(visit, reader, failure);
     };
     if (value_.tree) {

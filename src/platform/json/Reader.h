@@ -33,6 +33,10 @@ struct ReaderAccess;
 //     in.ReadList("players", model.players, ReadPlayer);
 //   }
 //
+// The value is an nlohmann one (ParseValue) or a simdjson one (Parse and ParseList from text); both
+// read alike. A nested reader refers to the one it came from: a read function uses the readers it
+// is given and keeps none.
+//
 // A missing key or a JSON null leaves the member as it is. A value that does not fit rejects the
 // model being read: the whole model, or only the list element it belongs to. A date in no
 // accepted form ends the whole parse.
@@ -192,7 +196,8 @@ public:
     void Fail(std::string_view message);
     bool Failed() const { return !failure_->empty(); }
     bool Has(std::string_view key) const;
-    const std::string& Path() const { return path_; }
+    // Where the value sits ("players[2].id"), built when asked for: only messages need it.
+    std::string Path() const;
 
 private:
     friend struct detail::ReaderAccess;
@@ -207,6 +212,9 @@ private:
     using ElementCall = void (*)(void* visit, Reader& element, const std::string& failure);
 
     Reader(const Node& value, Context& context, std::string& failure, std::string path);
+    // A value under `parent`: its member `key`, or with `element` its element `index`.
+    Reader(const Node& value, const Reader& parent, std::string& failure, std::string_view key, std::size_t index,
+        bool element);
 
     template <typename T>
     FieldState ReadValue(std::string_view key, T& member);
@@ -225,8 +233,8 @@ private:
     void Drop(const std::string& failure);
 
     Node value_;
-    // In a simdjson object, the field after the last one found: models mostly read keys in the
-    // order the server writes them, so the next lookup starts there. Unset until the first lookup.
+    // In a simdjson object, the field last found: models mostly read keys in the order the server
+    // writes them, so the next lookup starts there. Unset until the first lookup.
     mutable std::array<std::byte, 16> cursor_{};
     // Whether the simdjson object holds no key twice (then the first match is the last); set on
     // the first lookup.
@@ -234,7 +242,12 @@ private:
     mutable Keys keys_ = Keys::UNKNOWN;
     Context* context_;
     std::string* failure_;
+    // The path of a root; a nested reader's path is its parent's and its own key or index.
     std::string path_;
+    const Reader* parent_ = nullptr;
+    std::string_view key_;
+    std::size_t index_ = 0;
+    bool element_ = false;
 };
 
 } // namespace platform::json

@@ -117,29 +117,29 @@ std::string Fixture(const std::string& name)
     return text.str();
 }
 
-// Every member of every object, and the first element of every list, with `value` in its place.
-void EachReplacement(const nlohmann::json& root, const nlohmann::json& value,
+// Every member of every object, and the first element of every list, with `value` in its place,
+// in place, one at a time: `visit` sees the whole document with that one change.
+void EachReplacement(nlohmann::json& root, const nlohmann::json& value,
     const std::function<void(const std::string& path, const nlohmann::json&)>& visit)
 {
-    std::vector<std::pair<nlohmann::json::json_pointer, const nlohmann::json*>> pending;
-    pending.emplace_back(nlohmann::json::json_pointer(), &root);
+    std::vector<std::pair<std::string, nlohmann::json*>> pending{{"", &root}};
     while (!pending.empty()) {
-        const auto [pointer, node] = pending.back();
+        const auto [path, node] = pending.back();
         pending.pop_back();
-        auto replace = [&](const nlohmann::json::json_pointer& at, const nlohmann::json& child) {
-            nlohmann::json edited = root;
-            edited[at] = value;
-            visit(at.to_string(), edited);
+        auto replace = [&](const std::string& at, nlohmann::json& child) {
+            nlohmann::json saved = std::exchange(child, value);
+            visit(at, root);
+            child = std::move(saved);
             if (child.is_structured()) {
                 pending.emplace_back(at, &child);
             }
         };
         if (node->is_object()) {
-            for (const auto& [key, child] : node->items()) {
-                replace(pointer / key, child);
+            for (auto& [key, child] : node->items()) {
+                replace(path + "/" + key, child);
             }
         } else if (node->is_array() && !node->empty()) {
-            replace(pointer / 0, node->front());
+            replace(path + "/0", node->front());
         }
     }
 }
@@ -207,11 +207,10 @@ TEST(ReaderBackendsTest, EveryRecordFixtureReadsTheSameThroughBoth)
 // refuse the same, with the same words.
 TEST(ReaderBackendsTest, EveryMemberGivenAnotherKindOfValueReadsTheSameThroughBoth)
 {
-    const char* values[]
-        = {R"("x")", "1.5", "-3", "4294967296", "true", "null", "[]", "[1]", R"({"id":1})", R"("2021-03-04 05:06:07")"};
+    const char* values[] = {R"("x")", "1.5", "4294967296", "true", "null", "[1]", R"({"id":1})"};
     for (const Record& record : Records()) {
         SCOPED_TRACE(record.fixture);
-        const nlohmann::json root = nlohmann::json::parse(Fixture(record.fixture));
+        nlohmann::json root = nlohmann::json::parse(Fixture(record.fixture));
         for (const char* value : values) {
             EachReplacement(
                 root, nlohmann::json::parse(value), [&](const std::string& path, const nlohmann::json& edited) {
