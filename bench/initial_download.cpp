@@ -5,9 +5,12 @@
 #include "core/locator/Core.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
+#include "platform/json/Mapping.h"
+#include "platform/json/SplitObject.h"
 #include "server/api/DataReceiverPool.h"
 #include "server/api/IDataReceiver.h"
 #include "server/gamedata/GameDataInteractor.h"
+#include "squad/models/TeamModel.h"
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -99,6 +102,31 @@ void SimdjsonParse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
 }
 
+// The two steps on the receiver's longest road: the split on the main thread, then the club part
+// (squad and calendar, nearly all of the bytes) on one worker.
+void SplitAlone(benchmark::State& state)
+{
+    const std::string& answer = Answer();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::json::SplitObject(answer));
+    }
+}
+
+void TeamPartAlone(benchmark::State& state)
+{
+    const std::string& answer = Answer();
+    const auto members = platform::json::SplitObject(answer);
+    std::string team;
+    for (const auto& member : *members) {
+        if (member.key == "team") {
+            team = std::string(member.text);
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::json::Parse<TeamModel>(team, "TeamModel", &TeamModel::Read));
+    }
+}
+
 class Received {
 public:
     void OnGameDataReceived(const EventSystems::DataReceived::GameDataReceived& received)
@@ -143,6 +171,8 @@ void ReceiverToGameDataReceived(benchmark::State& state)
 
 BENCHMARK(NlohmannParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(TeamPartAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceiverToGameDataReceived)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -241,21 +242,42 @@ const char* KindName(dom::element value)
 
 // A cheap hash of a key: its length and its first and last eight bytes. Keys that differ only
 // in between share it, which only costs them the slower lookup.
-std::uint64_t KeyHash(std::string_view key)
+inline std::uint64_t KeyHash(std::string_view key)
 {
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
-    const std::size_t part = std::min<std::size_t>(key.size(), 8);
-    std::memcpy(&head, key.data(), part);
-    std::memcpy(&tail, key.data() + key.size() - part, part);
+    const std::size_t size = key.size();
+    if (size >= 8) {
+        std::memcpy(&head, key.data(), 8);
+        std::memcpy(&tail, key.data() + size - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) {
+            head |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+        }
+        tail = head;
+    }
     const std::uint64_t hash = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ key.size();
     // Zero marks a free slot below.
     return hash | 1;
 }
 
-// Whether no key of the object is written twice, by their hashes: equal hashes count as a repeat.
-bool UniqueKeyHashes(dom::object object)
+void AddToFilter(std::array<std::uint64_t, 4>& filter, std::uint64_t hash)
 {
+    const std::uint64_t bit = (hash >> 56) & 255;
+    filter[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+}
+
+bool InFilter(const std::array<std::uint64_t, 4>& filter, std::uint64_t hash)
+{
+    const std::uint64_t bit = (hash >> 56) & 255;
+    return (filter[bit >> 6] >> (bit & 63)) & 1;
+}
+
+// Whether no key of the object is written twice, by their hashes: equal hashes count as a repeat.
+// Every key's hash goes into `filter` either way.
+bool UniqueKeyHashes(dom::object object, std::array<std::uint64_t, 4>& filter)
+{
+    bool unique = true;
     constexpr std::size_t SLOTS = 256;
     const std::size_t count = object.size();
     if (count <= SLOTS / 2) {
@@ -264,24 +286,79 @@ bool UniqueKeyHashes(dom::object object)
         const std::size_t mask = std::bit_ceil(std::max<std::size_t>(count * 2, 16)) - 1;
         for (const dom::key_value_pair field : object) {
             const std::uint64_t hash = KeyHash(field.key);
+            AddToFilter(filter, hash);
             std::size_t slot = (hash >> 7) & mask;
-            while (slots[slot] != 0) {
+            while (unique && slots[slot] != 0) {
                 if (slots[slot] == hash) {
-                    return false;
+                    unique = false;
                 }
                 slot = (slot + 1) & mask;
             }
             slots[slot] = hash;
         }
-        return true;
+        return unique;
     }
     std::vector<std::uint64_t> hashes;
     hashes.reserve(count);
     for (const dom::key_value_pair field : object) {
         hashes.push_back(KeyHash(field.key));
+        AddToFilter(filter, hashes.back());
     }
     std::sort(hashes.begin(), hashes.end());
     return std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
+}
+
+// Objects with fewer fields are scanned; with more than the upper bound they are scanned too, so
+// that a hostile object cannot make a worker keep a huge index.
+constexpr std::size_t INDEXED_FIELDS_MIN = 12;
+constexpr std::size_t INDEXED_FIELDS_MAX = 1024;
+constexpr std::size_t INDEX_CACHE_SIZE = 8;
+
+struct FieldIndex {
+    std::uint64_t stamp = 0;
+    std::size_t mask = 0;
+    // Zero marks a free slot (KeyHash is never zero).
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::array<std::byte, 16>> fields;
+};
+
+// Readers nest only a few deep, so a handful of indexes covers every object being read; one
+// evicted is built again.
+thread_local std::array<FieldIndex, INDEX_CACHE_SIZE> indexCache;
+thread_local std::size_t nextIndexSlot = 0;
+std::atomic<std::uint64_t> indexStamps{0};
+
+// The object's index, built when it has none in the cache; false when two keys share a hash (a
+// key written twice, or a rare collision), which leaves the object to the scan.
+bool IndexOf(dom::object object, std::uint64_t& stamp, std::uint8_t& slot, const FieldIndex*& found)
+{
+    if (stamp != 0 && indexCache[slot].stamp == stamp) {
+        found = &indexCache[slot];
+        return true;
+    }
+    const std::size_t count = object.size();
+    slot = static_cast<std::uint8_t>(nextIndexSlot++ % INDEX_CACHE_SIZE);
+    FieldIndex& index = indexCache[slot];
+    index.stamp = stamp = ++indexStamps;
+    const std::size_t size = std::bit_ceil(count * 2);
+    index.mask = size - 1;
+    index.hashes.assign(size, 0);
+    index.fields.resize(size);
+    for (dom::object::iterator field = object.begin(); field != object.end(); ++field) {
+        const std::uint64_t hash = KeyHash(field.key());
+        std::size_t at = (hash >> 7) & index.mask;
+        while (index.hashes[at] != 0) {
+            if (index.hashes[at] == hash) {
+                index.stamp = stamp = 0;
+                return false;
+            }
+            at = (at + 1) & index.mask;
+        }
+        index.hashes[at] = hash;
+        Store(index.fields[at], field);
+    }
+    found = &index;
+    return true;
 }
 
 } // namespace
@@ -546,13 +623,47 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
     const dom::object::iterator end = object.end();
     std::optional<dom::element> match;
     if (keys_ == Keys::UNKNOWN) {
-        keys_ = UniqueKeyHashes(object) ? Keys::UNIQUE : Keys::REPEATED;
         Store(cursor_, object.begin());
+        const std::size_t count = object.size();
+        const FieldIndex* index = nullptr;
+        if (count >= INDEXED_FIELDS_MIN && count <= INDEXED_FIELDS_MAX) {
+            keys_ = IndexOf(object, indexStamp_, indexSlot_, index) ? Keys::INDEXED : Keys::REPEATED;
+        } else {
+            keys_ = UniqueKeyHashes(object, keyFilter_) ? Keys::UNIQUE : Keys::REPEATED;
+        }
     }
-    if (keys_ == Keys::UNIQUE) {
-        // From the field last found to the end, then from the start to there: a key read again
-        // (Has, then the read) is found at once, the next key in the written order one further.
+    if (keys_ == Keys::UNIQUE || keys_ == Keys::INDEXED) {
+        // The field last found and the one after it: a key read again (Has, then the read) and
+        // the next key in the written order.
         const auto from = Load<dom::object::iterator>(cursor_);
+        dom::object::iterator near = from;
+        for (int step = 0; step < 2 && near != end && !match; ++step, ++near) {
+            if (near.key() == key) {
+                match = near.value();
+                Store(cursor_, near);
+            }
+        }
+        const FieldIndex* index = nullptr;
+        if (!match && keys_ == Keys::INDEXED && IndexOf(object, indexStamp_, indexSlot_, index)) {
+            const std::uint64_t hash = KeyHash(key);
+            for (std::size_t at = (hash >> 7) & index->mask; index->hashes[at] != 0; at = (at + 1) & index->mask) {
+                if (index->hashes[at] == hash) {
+                    const auto field = Load<dom::object::iterator>(index->fields[at]);
+                    if (field.key() == key) {
+                        match = field.value();
+                        Store(cursor_, field);
+                    }
+                    break;
+                }
+            }
+            if (!match) {
+                return FieldState::MISSING;
+            }
+        }
+        if (!match && keys_ == Keys::UNIQUE && !InFilter(keyFilter_, KeyHash(key))) {
+            return FieldState::MISSING;
+        }
+        // From the field last found to the end, then from the start to there.
         for (int pass = 0; pass < 2 && !match; ++pass) {
             const dom::object::iterator stop = pass == 0 ? end : from;
             for (dom::object::iterator field = pass == 0 ? from : object.begin(); field != stop; ++field) {

@@ -238,8 +238,16 @@ private:
     mutable std::array<std::byte, 16> cursor_{};
     // Whether the simdjson object holds no key twice (then the first match is the last); set on
     // the first lookup.
-    enum class Keys : unsigned char { UNKNOWN, UNIQUE, REPEATED };
+    // INDEXED: unique keys, looked up through a hash index.
+    enum class Keys : unsigned char { UNKNOWN, UNIQUE, INDEXED, REPEATED };
     mutable Keys keys_ = Keys::UNKNOWN;
+    // One bit per key hash of the simdjson object, set with `keys_`: most keys a model asks for
+    // and the server left out are known missing without a scan.
+    mutable std::array<std::uint64_t, 4> keyFilter_{};
+    // A large object read out of its written order gets a hash index of its keys, kept in a small
+    // per-thread cache: its stamp there, and the cache slot.
+    mutable std::uint64_t indexStamp_ = 0;
+    mutable std::uint8_t indexSlot_ = 0;
     Context* context_;
     std::string* failure_;
     // The path of a root; a nested reader's path is its parent's and its own key or index.

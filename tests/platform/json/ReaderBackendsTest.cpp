@@ -276,6 +276,16 @@ std::string Nested(std::size_t depth, const std::string& inner)
     return std::string(depth, '[') + inner + std::string(depth, ']');
 }
 
+// `count` members the sample does not read, as text to put before or after the ones it does.
+std::string Filler(std::size_t count)
+{
+    std::string members;
+    for (std::size_t i = 0; i < count; ++i) {
+        members += "\"filler_" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    }
+    return members;
+}
+
 TEST(ReaderBackendsTest, EdgeValuesReadTheSameThroughBoth)
 {
     const std::string cases[] = {
@@ -333,6 +343,13 @@ TEST(ReaderBackendsTest, EdgeValuesReadTheSameThroughBoth)
         R"({"nested": {"small": 1}, "nested": {"small": 2, "small": 4}})",
         R"({"flag": {"a": 1, "a": 2, "b": 3}})",
         R"({"date": {"a": 1, "a": 2}})",
+        // Large objects, read out of their written order, with a key written twice, and beyond the
+        // size that gets a key index.
+        "{" + Filler(20) + R"("text": "b", "small": 9, "flag": true, "small": 5, "real": 2.5})",
+        "{" + Filler(20) + R"("real": 2.5, "text": "b", "small": 9, "flag": true})",
+        R"({"real": 2.5, "text": "b", )" + Filler(30) + R"("nested": {)" + Filler(15) + R"("small": 1}, "small": 9})",
+        "{" + Filler(1100) + R"("small": 1, "text": "z", "small": 2})",
+        "{" + Filler(1100) + R"("text": "z", "small": 2})",
         // Depth: 64 levels read, 65 refused.
         R"({"unknown": )" + Nested(63, "") + "}",
         R"({"unknown": )" + Nested(64, "") + "}",
