@@ -227,10 +227,10 @@ GameData::ListRef<T> SharedList(std::optional<std::vector<T>>&& models)
     return list;
 }
 
-void StartParts(const std::array<std::string, PART_COUNT>& texts, const std::shared_ptr<Download>& download)
+void StartParts(std::array<std::string, PART_COUNT>& texts, const std::shared_ptr<Download>& download)
 {
     DeserializerPool& pool = *Core::DeserializerPool;
-    auto text = [&texts](Part part) { return texts[part]; };
+    auto text = [&texts](Part part) { return std::move(texts[part]); };
 
     StartPart<false>(pool.TeamDeserializer.get(), text(TEAM), download, TEAM, "Team",
         [](GameData& store, std::optional<TeamModel> team) {
