@@ -345,6 +345,7 @@ TEST_F(ConnectivityManagerTest, AResumeAfterARewardedVideoChecksNothingOnce)
     ComeBack();
     Settle();
     EXPECT_THAT(loads, ElementsAre(LOADING_SCENE));
+    EXPECT_THAT(NewRequests(), IsEmpty());
     EXPECT_EQ(resumes.heard, 1);
 }
 
