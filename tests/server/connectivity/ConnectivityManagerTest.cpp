@@ -244,6 +244,29 @@ TEST_F(ConnectivityManagerTest, TheSessionCheckCarriesTheTokenAndHoldsTheBlocker
     EXPECT_FALSE(BlockerShown());
 }
 
+// The executor offers the take-over itself; the checker hears nothing and the next check starts anew.
+TEST_F(ConnectivityManagerTest, AnotherDeviceOnTheSessionCheckLeavesItToTheTakeOverPopup)
+{
+    SynchronisedAgo(10min);
+    int sessionChecks = 0;
+    server.Answer("check_session", [&sessionChecks](const RecordedRequest&) {
+        return ++sessionChecks == 1 ? FakeResponse::ApiError(50, "other device") : FakeResponse::Json("{}");
+    });
+    ComeBack();
+    Settle();
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups().front()->confirmationMessageText->Text(),
+        "You have another sesion opened in another device. Use this device instead?");
+    EXPECT_FALSE(BlockerShown());
+    EXPECT_FALSE(manager->HasConnectivity);
+    EXPECT_THAT(NewRequests(), ElementsAre("check_session"));
+
+    // Left unanswered, the take-over popup stays up; the next resume checks again.
+    ComeBack();
+    EXPECT_TRUE(PumpUntil([this] { return manager->HasConnectivity; }));
+    EXPECT_THAT(NewRequests(), ElementsAre("check_session", "time_synchronization"));
+}
+
 TEST_F(ConnectivityManagerTest, InsideTheLoadingSceneTheClockIsAlwaysSynchronised)
 {
     Enter(LOADING_SCENE);
