@@ -155,33 +155,39 @@ void LocalNotificationScheduler::SetDisplay(std::unique_ptr<INotificationDisplay
     displayFailureLogged = false;
 }
 
-// A file that is missing, too large or not of our form leaves the scheduler empty; entries that are
-// not of our form are passed over.
-void LocalNotificationScheduler::Load()
+LocalNotificationScheduler::StoredState LocalNotificationScheduler::ParseStoredState(std::string_view text)
 {
-    const auto text = platform::storage::ReadWholeFile(stateFile, STATE_FILE_CAP);
-    if (!text) {
-        return;
-    }
-    const auto state = platform::json::ParseBounded(*text, {STATE_DEPTH, STATE_FILE_CAP});
+    StoredState stored;
+    const auto state = platform::json::ParseBounded(text, {STATE_DEPTH, STATE_FILE_CAP});
     if (!state || !state->is_object()) {
         Warn("Stored schedule not readable", state ? "not an object" : state.GetError().message);
-        return;
+        return stored;
     }
     if (const auto found = state->find("channel"); found != state->end()) {
-        channel = ChannelFromJson(*found);
+        stored.channel = ChannelFromJson(*found);
     }
     const auto notifications = state->find("notifications");
     if (notifications == state->end() || !notifications->is_array()) {
-        return;
+        return stored;
     }
     for (const auto& entry : *notifications) {
-        if (pending.size() >= MAX_PENDING) {
+        if (stored.pending.size() >= MAX_PENDING) {
             break;
         }
         if (auto notification = NotificationFromJson(entry)) {
-            pending.insert_or_assign(notification->id, std::move(*notification));
+            stored.pending.insert_or_assign(notification->id, std::move(*notification));
         }
+    }
+    return stored;
+}
+
+// A file that is missing or too large leaves the scheduler empty.
+void LocalNotificationScheduler::Load()
+{
+    if (const auto text = platform::storage::ReadWholeFile(stateFile, STATE_FILE_CAP)) {
+        auto stored = ParseStoredState(*text);
+        channel = std::move(stored.channel);
+        pending = std::move(stored.pending);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::engine {
@@ -86,6 +87,14 @@ public:
     // Cancelling an id that is not pending succeeds.
     Result<> Cancel(std::int32_t id);
     Result<> CancelAll();
+
+    struct StoredState {
+        std::optional<NotificationChannel> channel;
+        std::map<std::int32_t, LocalNotification> pending;
+    };
+    // The state file's text, hostile: anything not of its form is left out, at most MAX_PENDING
+    // notifications are taken.
+    static StoredState ParseStoredState(std::string_view text);
 
     // The schedule, by id.
     std::vector<LocalNotification> Pending() const;

@@ -80,13 +80,15 @@ protected:
         match->Id = std::move(id);
         match->Schedule = serverKickOff;
         match->Finished = finished;
-        match->LocalTeam.Info = atHome ? own : rival;
-        match->AwayTeam.Info = atHome ? rival : own;
+        match->LocalTeam.Info = atHome ? ownInMatch : rival;
+        match->AwayTeam.Info = atHome ? rival : ownInMatch;
         own->CalendarMatches->push_back(match);
     }
 
     DateTime localNow = At(12, 0);
     std::shared_ptr<TeamModel> own = Club("7", "Home FC");
+    // A match holds its own record of each club, as a download makes it; known by the id.
+    std::shared_ptr<TeamModel> ownInMatch = Club("7", "Home FC");
     std::shared_ptr<TeamModel> rival = Club("8", "Rival United");
 };
 
