@@ -8,6 +8,7 @@
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Ui.h"
 #include "platform/gui/UiHost.h"
+#include "platform/services/LocalNotificationScheduler.h"
 
 #include <csignal>
 #include <cstdio>
@@ -69,6 +70,7 @@ int Run(int argc, char** argv)
     }
     const std::unique_ptr<platform::gui::UiHost> host = std::move(*opened);
     BuildRootScreen();
+    platform::services::LocalNotificationScheduler::ForDataFolder()->AttachTo(app);
 
     running = &app;
     std::signal(SIGINT, RequestQuit);

@@ -19,6 +19,7 @@
 #include "server/api/DataReceiverPool.h"
 #include "server/api/DeserializerPool.h"
 #include "server/gamedata/GameData.h"
+#include "server/notifications/LocalNotificationsManager.h"
 
 void Core::EnsureStaticInit()
 {
@@ -35,6 +36,7 @@ void Core::StaticInit()
     seasonHelper = std::make_shared<SeasonHelper>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
+    localNotificationsManager = std::make_shared<LocalNotificationsManager>();
 }
 
 void Core::ResetCore()
@@ -48,6 +50,7 @@ void Core::ResetCore()
     dateUtils = std::make_shared<DateUtils>();
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();
+    localNotificationsManager->Initialize();
 }
 
 void Core::Teardown()
