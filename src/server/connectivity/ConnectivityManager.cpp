@@ -17,6 +17,7 @@
 #include "server/api/ApiExecutor.h"
 #include "server/api/TimeInteractor.h"
 #include "server/manager/ManagerInteractor.h"
+#include "server/notifications/LocalNotificationsManager.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
 
@@ -232,7 +233,13 @@ void ConnectivityManager::OnPauseChanged(bool pause)
         return;
     }
     if (pause) {
+        if (Core::localNotificationsManager) {
+            Core::localNotificationsManager->ScheduleLocalNotificationAfterPausingApp();
+        }
         return;
+    }
+    if (Core::localNotificationsManager) {
+        Core::localNotificationsManager->UnscheduleAllLocalNotifications();
     }
     if (!AppPausedDueToVideoAd && !IsLoadingSceneActive()) {
         DoConnectivityCheck(true);

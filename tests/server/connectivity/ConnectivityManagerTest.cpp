@@ -8,6 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
+#include "platform/services/LocalNotificationScheduler.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -370,6 +371,24 @@ TEST_F(ConnectivityManagerTest, AResumeAfterARewardedVideoChecksNothingOnce)
     EXPECT_THAT(loads, ElementsAre(LOADING_SCENE));
     EXPECT_THAT(NewRequests(), IsEmpty());
     EXPECT_EQ(resumes.heard, 1);
+}
+
+TEST_F(ConnectivityManagerTest, EveryResumeCancelsTheLocalNotificationsAVideosToo)
+{
+    SynchronisedAgo(10min);
+    const auto scheduler = platform::services::LocalNotificationScheduler::ForDataFolder();
+    ASSERT_TRUE(scheduler->Channel());
+    platform::services::LocalNotification reminder;
+    reminder.id = 101;
+    reminder.channelId = scheduler->Channel()->id;
+    reminder.title = "Kick-off soon";
+    reminder.fireTime = localNow + 1h;
+    ASSERT_TRUE(scheduler->Send(reminder));
+
+    manager->AppPausedDueToVideoAd = true;
+    ComeBack();
+    Idle();
+    EXPECT_THAT(scheduler->Pending(), IsEmpty());
 }
 
 TEST_F(ConnectivityManagerTest, OfflineTheRetryPopupOffersRetryAndQuit)
