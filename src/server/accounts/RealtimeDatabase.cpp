@@ -32,8 +32,6 @@ void RealtimeDatabase::Initialize()
 {
     const std::string url = ClientSettings::Load().GetText(URL_SETTING);
     if (url.empty()) {
-        Database = {};
-        baseUrl.clear();
         return;
     }
     if (Database != nullptr && url == baseUrl) {

@@ -24,7 +24,8 @@ public:
     static std::string AuctionBidsPath(std::string_view auctionId);
     static std::string AuctionEndDatePath(std::string_view auctionId);
 
-    // Opens the database named by the settings, keeping the open one when the address is the same.
+    // Opens the database named by the settings, keeping the open one when the address is the same;
+    // without an address it leaves Database as it is.
     void Initialize();
 
     // The cloud sign-in's ID token, asked at every request; without one no token is sent.
