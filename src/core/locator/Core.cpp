@@ -14,6 +14,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/TimeZoneName.h"
 #include "platform/render/SpriteRegistry.h"
+#include "server/accounts/RealtimeDatabase.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/api/DataReceiverPool.h"
@@ -37,6 +38,8 @@ void Core::StaticInit()
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
     localNotificationsManager = std::make_shared<LocalNotificationsManager>();
+    // Kept across start-ups: each start-up initialises it again.
+    realtimeDatabase = std::make_shared<RealtimeDatabase>();
 }
 
 void Core::ResetCore()
