@@ -14,6 +14,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/TimeZoneName.h"
 #include "platform/render/SpriteRegistry.h"
+#include "server/accounts/UserManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/api/DataReceiverPool.h"
@@ -51,6 +52,7 @@ void Core::ResetCore()
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();
     localNotificationsManager->Initialize();
+    userManager = std::make_shared<UserManagerImpl>();
 }
 
 void Core::Teardown()
