@@ -242,7 +242,8 @@ TEST_F(UserManagerTest, ProviderSignInReportsAfterItsTokenAndAForcedRefreshStore
     const std::string before = Core::preferences->Get(Key::OAUTH_TOKEN);
     local->SetFailure(AuthOperation::REFRESH_TOKEN, AuthErrorCode::NETWORK_REQUEST_FAILED);
     EXPECT_EQ(Run([&](auto done) { manager->RefreshAuthToken(done); }), Results::UNKNOWN_ERROR);
-    EXPECT_EQ(Core::preferences->Get(Key::OAUTH_TOKEN), before);
+    // Compared as a flag: a failure must not print the token.
+    EXPECT_TRUE(Core::preferences->Get(Key::OAUTH_TOKEN) == before);
 }
 
 TEST_F(UserManagerTest, ASignInWithoutATokenIsAFailure)
@@ -252,7 +253,7 @@ TEST_F(UserManagerTest, ASignInWithoutATokenIsAFailure)
         auth->tokenAnswer = answer;
         if (manager->ExistsUser()) manager->Logout();
         EXPECT_EQ(Run([&](auto done) { manager->LoginWithAnonymousUser(done); }), Results::UNKNOWN_ERROR);
-        EXPECT_EQ(Core::preferences->Get(Key::OAUTH_TOKEN), "");
+        EXPECT_TRUE(Core::preferences->Get(Key::OAUTH_TOKEN).empty());
         EXPECT_EQ(Run([&](auto done) { manager->Login(done, Games("p2")); }), Results::UNKNOWN_ERROR);
         EXPECT_EQ(Run([&](auto done) { manager->RefreshAuthToken(done); }), Results::UNKNOWN_ERROR);
     }
@@ -264,12 +265,12 @@ TEST_F(UserManagerTest, LogoutClearsTheStoredTokenAndTheAccount)
     const std::string uid = Core::preferences->Get(Key::USER_ID);
     manager->Logout();
     EXPECT_FALSE(manager->IsLogged());
-    EXPECT_EQ(Core::preferences->Get(Key::OAUTH_TOKEN), "");
+    EXPECT_TRUE(Core::preferences->Get(Key::OAUTH_TOKEN).empty());
     EXPECT_EQ(Core::preferences->Get(Key::USER_ID), uid);
     EXPECT_TRUE(testsupport::PumpFramesUntil(app, [] { return Core::GameData->User == nullptr; }));
     testsupport::PumpFramesUntil(
         app, [] { return false; }, 3);
-    EXPECT_EQ(Core::preferences->Get(Key::OAUTH_TOKEN), "");
+    EXPECT_TRUE(Core::preferences->Get(Key::OAUTH_TOKEN).empty());
 }
 
 TEST_F(UserManagerTest, AProviderSignInRetriesAMissingAccountOnceAndReportsADisabledOne)
