@@ -15,6 +15,7 @@
 #include "platform/device/TimeZoneName.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/accounts/RealtimeDatabase.h"
+#include "server/accounts/UserManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/AnalyticsScreenViews.h"
 #include "server/api/DataReceiverPool.h"
@@ -54,6 +55,7 @@ void Core::ResetCore()
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();
     localNotificationsManager->Initialize();
+    userManager = std::make_shared<UserManagerImpl>();
 }
 
 void Core::Teardown()
