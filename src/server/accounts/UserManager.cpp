@@ -179,7 +179,7 @@ void UserManagerImpl::SignInWithProvider(Credential credential, std::function<vo
     auto attempt = std::make_shared<std::function<void(bool)>>();
     *attempt = [this, credential, done, attempt](bool retried) {
         LinkProvider(
-            [this, done, attempt, retried](Results result) {
+            [done, attempt, retried](Results result) {
                 const bool ok = result == Results::SIGN_IN_SUCCESS || result == Results::LINK_ACCOUNT_SUCCESS;
                 if (result == Results::USER_NOT_FOUND && !retried) {
                     (*attempt)(true);
