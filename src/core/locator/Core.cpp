@@ -14,6 +14,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/TimeZoneName.h"
 #include "platform/render/SpriteRegistry.h"
+#include "server/accounts/EditorUserManagerImpl.h"
 #include "server/accounts/RealtimeDatabase.h"
 #include "server/accounts/UserManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
@@ -41,6 +42,9 @@ void Core::StaticInit()
     localNotificationsManager = std::make_shared<LocalNotificationsManager>();
     // Kept across start-ups: each start-up initialises it again.
     realtimeDatabase = std::make_shared<RealtimeDatabase>();
+    // The database trusts the same ID token the game server is sent.
+    realtimeDatabase->SetIdTokenSource(
+        [] { return preferences ? preferences->Get(Preferences::PrefKey::OAUTH_TOKEN) : std::string(); });
 }
 
 void Core::ResetCore()
@@ -55,6 +59,13 @@ void Core::ResetCore()
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();
     localNotificationsManager->Initialize();
+#if !CLUB_PRODUCTION
+    // A development run with a development account in its settings signs in with that account.
+    if (EditorUserManagerImpl::IsConfigured()) {
+        userManager = std::make_shared<EditorUserManagerImpl>(EditorUserManagerImpl::FromSettings());
+        return;
+    }
+#endif
     userManager = std::make_shared<UserManagerImpl>();
 }
 

@@ -57,7 +57,7 @@ public:
         = 0;
 };
 
-class UserManagerImpl final : public IUserManager, public std::enable_shared_from_this<UserManagerImpl> {
+class UserManagerImpl : public IUserManager, public std::enable_shared_from_this<UserManagerImpl> {
 public:
     using AuthFactory = std::function<std::shared_ptr<platform::services::ICloudAuth>()>;
 
@@ -89,13 +89,15 @@ public:
 
     static UserManagerResult::Results MapSignInFailure(const platform::Error& error);
 
+protected:
+    // Saves `user`, then reports `success` once its token is stored, or UNKNOWN_ERROR without one.
+    void SaveThenReport(const CloudUser& user, ResultCallback callback, UserManagerResult::Results success);
+    platform::services::ICloudAuth& Auth();
+
 private:
     void OnStateChanged();
     void OnTokenChanged();
-    // Saves `user`, then reports `success` once its token is stored, or UNKNOWN_ERROR without one.
-    void SaveThenReport(const CloudUser& user, ResultCallback callback, UserManagerResult::Results success);
     void SendManagerUpdate(const std::string& displayName, const std::string& photoUrl, const std::string& email);
-    platform::services::ICloudAuth& Auth();
 
     AuthFactory open;
     std::shared_ptr<platform::services::ICloudAuth> auth;

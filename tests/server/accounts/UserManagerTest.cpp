@@ -9,10 +9,13 @@
 #include "platform/services/CloudAuth.h"
 #include "platform/services/LocalAuthBackend.h"
 #include "platform/storage/FileCredentialStore.h"
+#include "server/accounts/EditorUserManagerImpl.h"
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -306,6 +309,77 @@ TEST_F(UserManagerTest, TheUsernameFallsBackToTheEmailThenTheClub)
     EXPECT_TRUE(manager->HasProvider());
     EXPECT_FALSE(manager->IsAnonymous());
     EXPECT_EQ(manager->GetPictureUrl(), "");
+}
+
+} // namespace
+
+namespace {
+
+class EditorUserManagerTest : public UserManagerTest {
+protected:
+    std::shared_ptr<EditorUserManagerImpl> Editor(const std::string& password)
+    {
+        auto editor
+            = std::make_shared<EditorUserManagerImpl>(EditorUserManagerImpl::DevelopmentAccount{"dev@example.test",
+                                                          password, "Dev Coach", "https://pic.test/d.png"},
+                [this] { return auth; });
+        editor->Initialize();
+        return editor;
+    }
+};
+
+TEST_F(EditorUserManagerTest, EverySignInIsTheDevelopmentAccountAndNothingElseChangesIt)
+{
+    local->Book().AddPasswordAccount("dev@example.test", "dev-secret");
+    auto editor = Editor("dev-secret");
+    ASSERT_EQ(Run([&](auto done) { editor->LoginWithAnonymousUser(done); }), Results::SIGN_IN_SUCCESS);
+    EXPECT_TRUE(editor->IsLogged());
+    EXPECT_FALSE(editor->IsAnonymous());
+    ASSERT_TRUE(auth->CurrentUser());
+    EXPECT_EQ(auth->CurrentUser()->email, "dev@example.test");
+    EXPECT_FALSE(Core::preferences->Get(Key::OAUTH_TOKEN).empty());
+    EXPECT_EQ(editor->GetUsername(), "Dev Coach");
+    EXPECT_EQ(editor->GetPictureUrl(), "https://pic.test/d.png");
+    EXPECT_TRUE(editor->ExistsUser());
+    EXPECT_TRUE(editor->HasProvider());
+
+    // Linking, unlinking and deleting are not for the development account: nothing happens.
+    int reports = 0;
+    editor->LinkProvider([&](Results) { ++reports; }, AuthCredential::FromEmailPassword("x@example.test", "y"));
+    editor->UnlinkProvider([&](Results) { ++reports; }, "password");
+    editor->DeleteUser([&](Results) { ++reports; });
+    testsupport::PumpFramesUntil(
+        app, [] { return false; }, 5);
+    EXPECT_EQ(reports, 0);
+    ASSERT_TRUE(auth->CurrentUser());
+
+    std::vector<bool> completed;
+    editor->LogoutCompleted = [&](bool done) { completed.push_back(done); };
+    editor->Logout();
+    editor->Logout();
+    EXPECT_EQ(completed, std::vector<bool>{true});
+    EXPECT_FALSE(editor->IsLogged());
+    EXPECT_TRUE(Core::preferences->Get(Key::OAUTH_TOKEN).empty());
+}
+
+TEST_F(EditorUserManagerTest, AWrongDevelopmentPasswordIsAFailure)
+{
+    local->Book().AddPasswordAccount("dev@example.test", "dev-secret");
+    auto editor = Editor("not-it");
+    EXPECT_EQ(Run([&](auto done) { editor->Login(done, AuthCredential::FromSocialAccessToken("player", "ignored")); }),
+        Results::UNKNOWN_ERROR);
+    EXPECT_FALSE(editor->IsLogged());
+}
+
+TEST_F(EditorUserManagerTest, OnlyADevelopmentAccountInTheSettingsSelectsIt)
+{
+    Core::ResetCore();
+    EXPECT_FALSE(std::dynamic_pointer_cast<EditorUserManagerImpl>(Core::userManager));
+    const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+    std::filesystem::create_directories(settingsFile.parent_path());
+    std::ofstream(settingsFile) << R"({"development_account_email": "dev@example.test"})";
+    Core::ResetCore();
+    EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<EditorUserManagerImpl>(Core::userManager)), !CLUB_PRODUCTION);
 }
 
 } // namespace
