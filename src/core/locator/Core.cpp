@@ -14,6 +14,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/TimeZoneName.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/services/CrashReporter.h"
 #include "server/accounts/EditorUserManagerImpl.h"
 #include "server/accounts/RealtimeDatabase.h"
 #include "server/accounts/UserManager.h"
@@ -71,6 +72,7 @@ void Core::ResetCore()
 
 void Core::Teardown()
 {
+    platform::services::CrashReporter::ForgetUserId();
     // Scene singletons first: their instances are scene objects that may still point at services.
     SceneSingletonBase::ForgetAll();
     preferences = {};

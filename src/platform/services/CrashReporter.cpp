@@ -7,6 +7,7 @@
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/WriteFileAtomically.h"
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -26,6 +27,18 @@ void LogLost(std::string_view kind, std::string_view why)
     std::string message = "[Crash Reporter] A ";
     message.append(kind).append(" report was not kept: ").append(why);
     platform::log::PlatformLog::Write(platform::log::PlatformLog::Kind::ERROR, message);
+}
+
+std::mutex& UserIdMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& CurrentUserId()
+{
+    static std::string id;
+    return id;
 }
 
 void AppendRecord(std::string_view kind, std::string_view message)
@@ -75,6 +88,30 @@ void CrashReporter::RecordNonFatalException(std::string_view message)
 void CrashReporter::Log(std::string_view message)
 {
     AppendRecord("log", message);
+}
+
+void CrashReporter::SetUserId(std::string_view userId)
+{
+    {
+        std::lock_guard lock(UserIdMutex());
+        if (CurrentUserId() == userId) {
+            return;
+        }
+        CurrentUserId() = std::string(userId);
+    }
+    AppendRecord("user_id", userId);
+}
+
+void CrashReporter::ForgetUserId()
+{
+    std::lock_guard lock(UserIdMutex());
+    CurrentUserId().clear();
+}
+
+std::string CrashReporter::UserId()
+{
+    std::lock_guard lock(UserIdMutex());
+    return CurrentUserId();
 }
 
 std::vector<std::string> CrashReporter::PendingReports()

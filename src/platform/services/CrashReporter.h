@@ -13,6 +13,12 @@ public:
     static void RecordNonFatalException(std::string_view message);
     // A breadcrumb line sent along with the next report.
     static void Log(std::string_view message);
+    // The account the next reports belong to; kept as a record when it changes.
+    static void SetUserId(std::string_view userId);
+    // The latest user id set, empty before any.
+    static std::string UserId();
+    // Drops the user id held in memory (the end of a run), writing nothing.
+    static void ForgetUserId();
     static std::vector<std::string> PendingReports();
     static std::vector<std::string> LogLines();
 };

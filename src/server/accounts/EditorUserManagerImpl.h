@@ -39,6 +39,9 @@ public:
     // Called with true, once, when a signed-in account signs out.
     std::function<void(bool)> LogoutCompleted;
 
+protected:
+    bool NamesCrashReportUser() const override { return false; }
+
 private:
     void LoginForEditor(ResultCallback callback);
 

@@ -5,6 +5,7 @@
 #include "core/settings/ClientSettings.h"
 #include "core/settings/Preferences.h"
 #include "platform/services/CloudAuth.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/storage/ICredentialStore.h"
 #include "platform/storage/UserDataFolder.h"
 #include "server/gamedata/GameData.h"
@@ -57,6 +58,9 @@ void UserManagerImpl::OnStateChanged()
 {
     const auto& current = auth->CurrentUser();
     auto& stored = Core::GameData->User;
+    if (current && NamesCrashReportUser()) {
+        platform::services::CrashReporter::SetUserId(current->uid);
+    }
     const bool same = current ? (stored && *stored == *current) : !stored;
     if (same) return;
     if (!current && stored) {

@@ -90,6 +90,8 @@ public:
     static UserManagerResult::Results MapSignInFailure(const platform::Error& error);
 
 protected:
+    // Whether a signed-in account becomes the crash reports' user.
+    virtual bool NamesCrashReportUser() const { return true; }
     // Saves `user`, then reports `success` once its token is stored, or UNKNOWN_ERROR without one.
     void SaveThenReport(const CloudUser& user, ResultCallback callback, UserManagerResult::Results success);
     platform::services::ICloudAuth& Auth();

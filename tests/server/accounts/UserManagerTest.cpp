@@ -7,6 +7,7 @@
 #include "platform/engine/TaskPool.h"
 #include "platform/services/AuthWire.h"
 #include "platform/services/CloudAuth.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/services/LocalAuthBackend.h"
 #include "platform/storage/FileCredentialStore.h"
 #include "server/accounts/EditorUserManagerImpl.h"
@@ -360,6 +361,24 @@ TEST_F(EditorUserManagerTest, EverySignInIsTheDevelopmentAccountAndNothingElseCh
     EXPECT_EQ(completed, std::vector<bool>{true});
     EXPECT_FALSE(editor->IsLogged());
     EXPECT_TRUE(Core::preferences->Get(Key::OAUTH_TOKEN).empty());
+}
+
+TEST_F(UserManagerTest, ASignedInAccountNamesTheCrashReportsButTheDevelopmentOneDoesNot)
+{
+    SignInAnonymously();
+    ASSERT_TRUE(auth->CurrentUser());
+    EXPECT_EQ(platform::services::CrashReporter::UserId(), auth->CurrentUser()->uid);
+
+    platform::services::CrashReporter::ForgetUserId();
+    manager.reset();
+    auth->SignOut();
+    local->Book().AddPasswordAccount("dev@example.test", "dev-secret");
+    auto editor = std::make_shared<EditorUserManagerImpl>(
+        EditorUserManagerImpl::DevelopmentAccount{"dev@example.test", "dev-secret", "Dev", ""},
+        [this] { return auth; });
+    editor->Initialize();
+    ASSERT_EQ(Run([&](auto done) { editor->LoginWithAnonymousUser(done); }), Results::SIGN_IN_SUCCESS);
+    EXPECT_EQ(platform::services::CrashReporter::UserId(), "");
 }
 
 TEST_F(EditorUserManagerTest, AWrongDevelopmentPasswordIsAFailure)
