@@ -62,8 +62,8 @@ void Core::ResetCore()
     localNotificationsManager->Initialize();
 #if !CLUB_PRODUCTION
     // A development run with a development account in its settings signs in with that account.
-    if (EditorUserManagerImpl::IsConfigured()) {
-        userManager = std::make_shared<EditorUserManagerImpl>(EditorUserManagerImpl::FromSettings());
+    if (auto account = EditorUserManagerImpl::FromSettings()) {
+        userManager = std::make_shared<EditorUserManagerImpl>(std::move(*account));
         return;
     }
 #endif

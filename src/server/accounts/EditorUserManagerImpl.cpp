@@ -1,24 +1,21 @@
 #include "server/accounts/EditorUserManagerImpl.h"
 
-#include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/ClientSettings.h"
-#include "core/settings/Preferences.h"
 #include "platform/engine/Bind.h"
 
 using Results = UserManagerResult::Results;
-using Key = Preferences::PrefKey;
 
-bool EditorUserManagerImpl::IsConfigured()
-{
-    return !ClientSettings::Load().GetText("development_account_email").empty();
-}
-
-EditorUserManagerImpl::DevelopmentAccount EditorUserManagerImpl::FromSettings()
+std::optional<EditorUserManagerImpl::DevelopmentAccount> EditorUserManagerImpl::FromSettings()
 {
     const ClientSettings settings = ClientSettings::Load();
-    return {settings.GetText("development_account_email"), settings.GetText("development_account_password"),
-        settings.GetText("development_account_name"), settings.GetText("development_account_picture")};
+    DevelopmentAccount account{settings.GetText("development_account_email"),
+        settings.GetText("development_account_password"), settings.GetText("development_account_name"),
+        settings.GetText("development_account_picture")};
+    if (account.email.empty()) {
+        return std::nullopt;
+    }
+    return account;
 }
 
 EditorUserManagerImpl::EditorUserManagerImpl(DevelopmentAccount account, AuthFactory open)
@@ -64,14 +61,10 @@ void EditorUserManagerImpl::UpdateUser(std::string, std::string, std::string)
 
 void EditorUserManagerImpl::Logout()
 {
-    Core::preferences->SetBool(Key::IS_USER_LOGGED, false);
-    // The token of the old account must not authorise the next one's requests.
-    Core::preferences->Set(Key::OAUTH_TOKEN, "");
-    if (Auth().CurrentUser()) {
-        Auth().SignOut();
-        if (auto completed = std::exchange(LogoutCompleted, nullptr)) {
-            completed(true);
-        }
+    const bool signedIn = Auth().CurrentUser().has_value();
+    UserManagerImpl::Logout();
+    if (auto completed = signedIn ? std::exchange(LogoutCompleted, nullptr) : nullptr) {
+        completed(true);
     }
 }
 

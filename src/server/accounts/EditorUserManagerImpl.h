@@ -3,6 +3,7 @@
 #include "server/accounts/UserManager.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The account of a development run: every sign-in is the one development account of the settings
@@ -17,9 +18,8 @@ public:
         std::string pictureUrl;
     };
 
-    // Set in the settings file ("development_account_email"): a development run signs in with it.
-    static bool IsConfigured();
-    static DevelopmentAccount FromSettings();
+    // The account of the settings file, when it names one ("development_account_email").
+    static std::optional<DevelopmentAccount> FromSettings();
 
     explicit EditorUserManagerImpl(DevelopmentAccount account, AuthFactory open = {});
 

@@ -4,13 +4,11 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Ui.h"
 #include "server/notifications/NotificationMessageTableRowView.h"
 #include "server/notifications/NotificationsInboxPopupController.h"
 #include "server/notifications/NotificationsSprites.h"
-#include "ui/animation/FadeAndScaleAnimation.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/tables/TableRowType.h"
@@ -24,15 +22,11 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color DIM = Color::Rgb(0x000000, 150);
-constexpr Color WINDOW = Color::Rgb(0xF4F1E8);
 constexpr Color INK = Color::Rgb(0x1E2A36);
-constexpr Color CLOSE = Color::Rgb(0x5B6670);
 constexpr Color ROW = Color::Rgb(0xFFFFFF);
 constexpr Color UNREAD_BACKGROUND = Color::Rgb(0xE3EEF8);
 constexpr Color UNREAD_TINT = Color::Rgb(0xFFFFFF);
 constexpr Color READ_TINT = Color::Rgb(0x9AA3AB);
-constexpr float POPUP_ANIMATION_DURATION = 0.25f;
 
 } // namespace
 
@@ -62,18 +56,13 @@ Template NotificationsInboxTemplates::Popup()
     });
     table.Inactive();
 
-    Node window = ui::Panel("Window", ui::Centered(960, 1500), WINDOW,
+    Node popup = PopupTemplates::PopupFrame("NotificationsInboxPopup", 960, 1500,
         {
             ui::Text("Title", ui::TopBand(120, 40), "", 52, INK).Add<TextLocalizator>(LocalizationKey{"inbox_title"}),
             table,
             ui::Text("NoMessages", ui::Stretch(60, 200, 60, 400), "", 40, INK)
                 .Add<TextLocalizator>(LocalizationKey{"inbox_no_messages"}),
-            ui::ButtonNode("Close", ui::At(Alignment::UPPER_RIGHT, 80, 80, -16, -16), "X", CLOSE),
         });
-    Node popup = ui::Screen("NotificationsInboxPopup", {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window},
-        PopupTemplates::POPUP_SORT_ORDER);
-    popup.Add<platform::gui::CanvasGroup>().Add<FadeAndScaleAnimation>(
-        [](FadeAndScaleAnimation& a) { a.animationDuration = POPUP_ANIMATION_DURATION; });
     popup.Add<PopupBehaviour>();
     popup.Add<NotificationsInboxPopupController>();
     return popup;

@@ -37,17 +37,15 @@ Node& Animated(Node& node)
         [](FadeAndScaleAnimation& a) { a.animationDuration = POPUP_ANIMATION_DURATION; });
 }
 
-// The frame every popup shares: a dimmed background button and a window with a close button.
-Node PopupFrame(const char* name, float width, float height, std::initializer_list<Node> content)
+} // namespace
+
+Node PopupTemplates::PopupFrame(const char* name, float width, float height, std::initializer_list<Node> content)
 {
     Node window = ui::Panel("Window", ui::Centered(width, height), WINDOW, content);
     window.Child(ui::ButtonNode("Close", ui::At(Alignment::UPPER_RIGHT, 80, 80, -16, -16), "X", CLOSE));
-    Node frame = ui::Screen(
-        name, {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window}, PopupTemplates::POPUP_SORT_ORDER);
+    Node frame = ui::Screen(name, {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window}, POPUP_SORT_ORDER);
     return Animated(frame);
 }
-
-} // namespace
 
 Template PopupTemplates::ConfirmationPopup()
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace platform::engine {
+class Node;
 class Template;
 } // namespace platform::engine
 
@@ -12,6 +15,11 @@ public:
     static constexpr int LOADING_BLOCKER_SORT_ORDER = 200;
     static constexpr int TOAST_SORT_ORDER = 300;
     static constexpr int TOUCH_BLOCKER_SORT_ORDER = 1000;
+
+    // The frame every popup shares: a dimmed background button and a window of `content` with a
+    // close button, animated in and out.
+    static platform::engine::Node PopupFrame(
+        const char* name, float width, float height, std::initializer_list<platform::engine::Node> content);
 
     static platform::engine::Template ConfirmationPopup();
     static platform::engine::Template LoadingBlocker();
