@@ -231,7 +231,7 @@ TEST_F(ConnectivityManagerTest, TheSessionCheckCarriesTheTokenAndHoldsTheBlocker
         FakeResponse::Stall(FakeResponse::Json(
             R"({"client_local_time":"2024-01-02 09:00:00","server_local_time":"2024-01-02 11:00:00"})")));
     ComeBack();
-    ASSERT_TRUE(PumpUntil([this] { return manager->CheckingConnectivity; }, 2000));
+    ASSERT_TRUE(PumpUntil([this] { return manager->CheckingConnectivity; }));
     ASSERT_TRUE(server.WaitForRequests(2));
     const std::vector<RecordedRequest> sent = server.Requests();
     EXPECT_EQ(sent[0].Header("Authorization-Token"), "token-1");
