@@ -347,20 +347,6 @@ TEST_F(ServerStatesTest, ADuplicatedManagerContinuesAndOtherRegistrationErrorsOf
 
 class DownloadGameDataStateTest : public ServerStatesTest {
 protected:
-    // Counts the handlers of the state on the bus: each shows one popup for a failure report.
-    std::size_t SubscriptionsShown()
-    {
-        const std::size_t before = Popups().size();
-        Core::events->Trigger(EventSystems::DataReceived::GameDataReceived{false});
-        Idle(2);
-        const std::size_t shown = Popups().size() - before;
-        for (const auto& popup : Popups()) {
-            popup->popupBehaviour->DestroyAction();
-        }
-        Idle(2);
-        return shown;
-    }
-
     FakeResponse Fixture() const
     {
         std::ifstream in(testsupport::FakeGameServer::DefaultFixtures() / "initial.json");

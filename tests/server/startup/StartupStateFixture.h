@@ -2,6 +2,8 @@
 
 #include "../api/ApiTestFixture.h"
 
+#include "core/events/DataReceivedEvents.h"
+#include "core/events/IGenericEventSystem.h"
 #include "core/settings/ConfigurationImpl.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -107,6 +110,24 @@ protected:
             }
         }
         return texts;
+    }
+
+    // Each handler of the state on the bus shows one popup for a failure report; those popups are
+    // closed again, the ones shown before are left.
+    std::size_t SubscriptionsShown()
+    {
+        const auto before = Popups();
+        Core::events->Trigger(EventSystems::DataReceived::GameDataReceived{false});
+        Idle(2);
+        std::size_t shown = 0;
+        for (const auto& popup : Popups()) {
+            if (std::find(before.begin(), before.end(), popup) == before.end()) {
+                ++shown;
+                popup->popupBehaviour->DestroyAction();
+            }
+        }
+        Idle(2);
+        return shown;
     }
 
     bool OnePopup()
