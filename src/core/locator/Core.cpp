@@ -14,6 +14,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/TimeZoneName.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/services/CloudDependencies.h"
 #include "platform/services/CrashReporter.h"
 #include "server/accounts/EditorUserManagerImpl.h"
 #include "server/accounts/RealtimeDatabase.h"
@@ -127,4 +128,5 @@ void Core::Teardown()
     platform::device::DeviceCulture::Reset();
     platform::render::SpriteRegistry::Shared().Clear();
     platform::device::TimeZoneName::SetOverride(std::nullopt);
+    platform::services::CloudDependencies::SetOverride(std::nullopt);
 }
