@@ -1,21 +1,21 @@
 #include "core/locator/Core.h"
-#include "platform/device/AppInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/RealClock.h"
-#include "platform/engine/Template.h"
-#include "platform/gui/EventSystem.h"
-#include "platform/gui/Ui.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/gui/UiHost.h"
 #include "platform/services/LocalNotificationScheduler.h"
+#include "server/startup/GameScenes.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -29,22 +29,77 @@ extern "C" void RequestQuit(int)
     }
 }
 
-// Until the game's scenes exist: a background and the version.
-void BuildRootScreen()
-{
-    namespace ui = platform::gui::ui;
-    using platform::gui::Alignment;
-    using platform::render::Color;
-    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Root",
-        {
-            ui::Panel("Background", ui::Stretch(), Color::Rgb(0x0B3D2E)),
-            ui::Panel("Pitch Line", ui::Centered(1080, 8), Color::Rgb(0x1E6B4F)),
-            ui::Text("Title", ui::Centered(900, 140, 0, 120), "club-client", 96, Color::Rgb(0xFFFFFF)),
-            ui::Text("Version", ui::At(Alignment::LOWER_CENTER, 600, 80, 0, 60),
-                "v" + platform::device::AppInfo::Version(), 40, Color::Rgb(0xB0BEC5)),
-        })));
-    platform::engine::GameObject::Create("EventSystem")->AddComponent<platform::gui::EventSystem>();
-}
+// Pictures of the start-up for a person to look at: the loading screen once the bar is well
+// under way, the main screen once the loading screen is gone; then the client ends.
+class StartupScreenshots {
+public:
+    StartupScreenshots(platform::engine::Application& app, platform::gui::UiHost& host, std::filesystem::path folder)
+        : app(app), host(host), folder(std::move(folder))
+    {}
+
+    bool Prepare()
+    {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "club-client: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+            return false;
+        }
+        hook = app.AddFrameHook(platform::engine::FramePhase::BEFORE_UPDATE, [this](const auto&) { Check(); });
+        return true;
+    }
+
+    ~StartupScreenshots()
+    {
+        if (hook != 0) app.RemoveFrameHook(hook);
+    }
+
+    bool AllWritten() const { return written == 2; }
+
+private:
+    void Check()
+    {
+        auto& scenes = app.GetSceneManager();
+        const auto* loading = scenes.GetSceneByName(GameScenes::LOADING_SCENE);
+        const auto* active = scenes.GetActiveScene();
+        ++loadingFrames;
+        if (!loadingTaken && loading != nullptr && loadingFrames >= LOADING_PICTURE_FRAME) {
+            loadingTaken = true;
+            Take("loading.png", false);
+        }
+        if (loadingTaken && !mainTaken && loading == nullptr && active != nullptr
+            && active->Name() == GameScenes::MAIN_SCENE) {
+            mainTaken = true;
+            Take("main.png", true);
+        }
+    }
+
+    void Take(const char* name, bool last)
+    {
+        const std::string path = (folder / name).string();
+        host.RequestScreenshot(path, [this, path, last](const platform::Result<>& saved) {
+            if (saved) {
+                ++written;
+                std::fprintf(stderr, "[UI] Screenshot written to %s\n", path.c_str());
+            } else {
+                std::fprintf(stderr, "[UI] Screenshot not written: %s\n", saved.GetError().message.c_str());
+            }
+            if (last) app.Quit();
+        });
+    }
+
+    // Most of a second in: the language is on screen and the bar has moved.
+    static constexpr int LOADING_PICTURE_FRAME = 45;
+
+    platform::engine::Application& app;
+    platform::gui::UiHost& host;
+    std::filesystem::path folder;
+    platform::engine::Application::HookId hook = 0;
+    int loadingFrames = 0;
+    int written = 0;
+    bool loadingTaken = false;
+    bool mainTaken = false;
+};
 
 int Run(int argc, char** argv)
 {
@@ -69,8 +124,17 @@ int Run(int argc, char** argv)
         return 1;
     }
     const std::unique_ptr<platform::gui::UiHost> host = std::move(*opened);
-    BuildRootScreen();
+    std::unique_ptr<StartupScreenshots> screenshots;
+    if (!commandLine->screenshotsFolder.empty()) {
+        screenshots = std::make_unique<StartupScreenshots>(app, *host, commandLine->screenshotsFolder);
+        if (!screenshots->Prepare()) return 1;
+    }
     platform::services::LocalNotificationScheduler::ForDataFolder()->AttachTo(app);
+    GameScenes::Register(app.GetSceneManager());
+    if (const auto loaded = app.GetSceneManager().LoadScene(GameScenes::LOADING_SCENE); !loaded) {
+        std::fprintf(stderr, "club-client: %s\n", loaded.GetError().message.c_str());
+        return 1;
+    }
 
     running = &app;
     std::signal(SIGINT, RequestQuit);
@@ -78,6 +142,9 @@ int Run(int argc, char** argv)
     app.Run(frames, host->FramesPerSecond());
     running = nullptr;
     if (!options.screenshotPath.empty() && !host->ScreenshotWritten()) {
+        return 1;
+    }
+    if (screenshots && !screenshots->AllWritten()) {
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
+#include "market/shop/PurchaseManager.h"
 #include "platform/device/DeviceCulture.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Reachability.h"
@@ -38,6 +39,7 @@ void Core::StaticInit()
     preferences = std::make_shared<Preferences>();
     analiticsManager = std::make_shared<AnalyticsManagerImpl>();
     analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
+    purchaseManager = std::make_shared<PurchaseManager>();
     seasonHelper = std::make_shared<SeasonHelper>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
@@ -52,6 +54,7 @@ void Core::StaticInit()
 void Core::ResetCore()
 {
     EnsureStaticInit();
+    ++startUps;
     Log::ConfigureLogStackTrace();
     events = std::make_shared<EventSystems::GenericEventSystem>();
     configuration = std::make_shared<ConfigurationImpl>();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <memory>
 
 class Preferences;
@@ -114,6 +115,8 @@ public:
     // the next Teardown.
     static void EnsureStaticInit();
     static void ResetCore();
+    // Counts ResetCore calls: work begun under one start-up can tell that another one began.
+    static std::uint64_t StartUpCount() { return startUps; }
     // The one end of a run, in main and in every test: empties every service and reference
     // here, forgets the scene singletons, the server clock offset and the registered pictures,
     // and drops the device overrides (reachability, clock, culture), so the next start begins
@@ -123,4 +126,5 @@ public:
 private:
     static void StaticInit();
     static inline bool staticInitDone = false;
+    static inline std::uint64_t startUps = 0;
 };

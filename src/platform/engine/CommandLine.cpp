@@ -27,6 +27,11 @@ platform::Result<CommandLine> CommandLine::Parse(const std::vector<std::string_v
                 return Parsed::Fail("--screenshot needs the path of the PNG to write");
             }
             parsed.screenshotPath = arguments[++i];
+        } else if (argument == "--screenshots") {
+            if (!hasValue || arguments[i + 1].empty()) {
+                return Parsed::Fail("--screenshots needs the folder to write the pictures into");
+            }
+            parsed.screenshotsFolder = arguments[++i];
         } else if (argument == "--offscreen") {
             parsed.offscreen = true;
         } else {

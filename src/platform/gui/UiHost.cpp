@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -45,6 +47,7 @@ struct UiHost::State {
     long frame = 0;
     bool screenshotWritten = false;
     bool screenshotTried = false;
+    std::vector<std::pair<std::string, std::function<void(const Result<>&)>>> requested;
 
     // Window points to screen pixels from the bottom-left.
     math::Vec2 FromWindow(float x, float y) const
@@ -65,6 +68,11 @@ struct UiHost::State {
             switch (event.type) {
             case SDL_QUIT:
                 app->Quit();
+                continue;
+            case SDL_WINDOWEVENT:
+                // A minimised window is the desktop's app sent to the background.
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) app->SetPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) app->SetPaused(false);
                 continue;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -125,6 +133,10 @@ struct UiHost::State {
             } else {
                 std::fprintf(stderr, "[UI] Screenshot not written: %s\n", saved.GetError().message.c_str());
             }
+        }
+        for (auto& [path, done] : std::exchange(requested, {})) {
+            const auto saved = renderer->SaveScreenshot(path);
+            if (done) done(saved);
         }
         renderer->EndFrame();
     }
@@ -195,6 +207,11 @@ render::Renderer& UiHost::Renderer()
 bool UiHost::ScreenshotWritten() const
 {
     return state->screenshotWritten;
+}
+
+void UiHost::RequestScreenshot(std::string path, std::function<void(const Result<>&)> done)
+{
+    state->requested.emplace_back(std::move(path), std::move(done));
 }
 
 } // namespace platform::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
     render::Renderer& Renderer();
     // Whether the screenshot was asked for and written.
     bool ScreenshotWritten() const;
+    // Writes the next frame drawn to `path`; `done` hears whether it was written.
+    void RequestScreenshot(std::string path, std::function<void(const Result<>&)> done);
 
 private:
     struct State;

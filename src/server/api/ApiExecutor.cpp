@@ -30,6 +30,7 @@
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -145,6 +146,7 @@ Routine ApiExecutor::ExecuteRequestAsync(
     int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver)
 {
     const bool tutorialFinished = IsTutorialFinishedFlag();
+    const std::uint64_t startUp = Core::StartUpCount();
     Log::DebugInfo("[API] Executing request:" + WithoutApiKey(request->url()));
     request->Id = id;
     if (!request->IsModifiable()) {
@@ -170,6 +172,12 @@ Routine ApiExecutor::ExecuteRequestAsync(
     co_await transferDone;
 
     // A transport failure first: a 400 or 401 whose body never arrived whole is no answer.
+    // A reload of the loading scene starts over from an empty store: what was asked before it
+    // must not land in the new one, nor retry, nor raise popups there.
+    if (Core::StartUpCount() != startUp) {
+        Log::DebugInfo("[API] Dropped the answer of an earlier start-up: " + WithoutApiKey(request->url()));
+        co_return;
+    }
     const long status = request->responseCode();
     const bool answered = !request->isNetworkError() && (status == 400 || status == 401 || !request->isHttpError());
     if (!answered) {
@@ -184,6 +192,10 @@ Routine ApiExecutor::ExecuteRequestAsync(
         [verdict](std::optional<ApiError> error) { *verdict = std::move(error); });
     platform::engine::RoutineWait bodyRead = platform::engine::WaitUntil([verdict] { return verdict->has_value(); });
     co_await bodyRead;
+    if (Core::StartUpCount() != startUp) {
+        Log::DebugInfo("[API] Dropped the answer of an earlier start-up: " + WithoutApiKey(request->url()));
+        co_return;
+    }
     OnAnswer(request, callback, dataReceiver, tutorialFinished, **verdict);
 }
 

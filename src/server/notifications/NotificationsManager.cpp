@@ -183,7 +183,11 @@ void NotificationsManager::OnTokenReceived(const std::string& token)
     if (Core::preferences) {
         Core::preferences->Set(Preferences::PrefKey::FIREBASE_DEVICE_REGISTRATION_TOKEN, token);
     }
-    if (Core::GameData && Core::GameData->Manager && managerInteractor) {
+    // During the tutorial the manager in the store is the tutorial's own, not the player's: the
+    // token waits for the next real profile update.
+    const bool tutorialPending
+        = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
+    if (!tutorialPending && Core::GameData && Core::GameData->Manager && managerInteractor) {
         managerInteractor->UpdateManager(*Core::GameData->Manager);
     }
 }

@@ -7,10 +7,12 @@ namespace {
 
 TEST(CommandLineTest, WellFormedArgumentsAreTaken)
 {
-    const auto parsed = CommandLine::Parse({"--offscreen", "--frames", "30", "--screenshot", "/tmp/a b.png"});
+    const auto parsed = CommandLine::Parse(
+        {"--offscreen", "--frames", "30", "--screenshot", "/tmp/a b.png", "--screenshots", "/tmp/shots"});
     ASSERT_TRUE(parsed) << parsed.GetError().message;
     EXPECT_EQ(parsed->frames, 30);
     EXPECT_EQ(parsed->screenshotPath, "/tmp/a b.png");
+    EXPECT_EQ(parsed->screenshotsFolder, "/tmp/shots");
     EXPECT_TRUE(parsed->offscreen);
     const auto none = CommandLine::Parse({});
     ASSERT_TRUE(none);
@@ -30,6 +32,8 @@ TEST(CommandLineTest, WrongArgumentsAreNamed)
         {{"--frames", "99999999999999999999"}, "99999999999999999999"},
         {{"--frames"}, "--frames"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--screenshots"}, "--screenshots"},
+        {{"--screenshots", ""}, "--screenshots"},
         {{"--offscreen", "--fast"}, "--fast"},
         {{"frames=3"}, "frames=3"},
     };

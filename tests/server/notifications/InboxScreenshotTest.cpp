@@ -1,3 +1,4 @@
+#include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
@@ -71,9 +72,7 @@ TEST_F(InboxScreenshotTest, DrawsUnreadRowsAndEveryActionPictureWithoutPlacehold
     EXPECT_EQ(CountNear(shot, 470, 436, 488, 500, UNREAD), 0) << "the fourth row is drawn read";
     EXPECT_GT(CountNear(shot, 63, 226, 69, 238, Color::Rgb(0x2E5E8C)), 50) << "the building picture";
 
-    const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
-    auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / "inbox_popup.png";
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = testsupport::ScreenshotFolder() / "inbox_popup.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
 }
 

@@ -1,3 +1,4 @@
+#include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
 #include "platform/engine/GameObject.h"
@@ -54,9 +55,7 @@ TEST_F(ConfirmationScreenshotTest, ShowsMessageAndBothButtonsOverTheScreen)
     platform::gui::UiPainter::Paint(*renderer);
     Image shot = renderer->Capture();
     renderer->EndFrame();
-    const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
-    auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / "confirmation_popup.png";
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = testsupport::ScreenshotFolder() / "confirmation_popup.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
     Image saved = Image::LoadPng(path.string());
     ASSERT_EQ(saved.Width(), 540);

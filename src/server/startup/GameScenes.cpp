@@ -1,0 +1,174 @@
+#include "server/startup/GameScenes.h"
+
+#include "core/locator/Core.h"
+#include "core/locator/CoreInitializator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Ui.h"
+#include "platform/render/ShapePainter.h"
+#include "platform/render/SpriteRegistry.h"
+#include "server/api/ApiExecutor.h"
+#include "server/assets/StreamingAssetsLoader.h"
+#include "server/connectivity/ConnectivityManager.h"
+#include "server/gamedata/GameData.h"
+#include "server/notifications/NotificationsManager.h"
+#include "server/sound/GameSounds.h"
+#include "server/sound/SoundManager.h"
+#include "server/startup/LoadingController.h"
+#include "server/startup/LoadingPercent.h"
+#include "server/startup/LoadingSliderController.h"
+#include "server/startup/LoadingTipsCarousel.h"
+#include "server/startup/ProfileStartupTime.h"
+#include "server/startup/VersionDisplayer.h"
+#include "squad/models/TeamModel.h"
+#include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace ui = platform::gui::ui;
+using platform::engine::GameObject;
+using platform::engine::Node;
+using platform::engine::Scene;
+using platform::engine::Template;
+using platform::gui::Alignment;
+using platform::render::Color;
+
+namespace {
+
+constexpr Color PITCH_DARK = Color::Rgb(0x0B3D2E);
+constexpr Color PITCH_LINE = Color::Rgb(0x1E6B4F);
+constexpr Color SOFT_TEXT = Color::Rgb(0xB0BEC5);
+// Above the main scenes, which load behind it, and below the popups of every scene.
+constexpr int LOADING_SORT_ORDER = 50;
+
+constexpr const char* CENTRE_CIRCLE = "pitch_centre_circle";
+
+// The pitch's centre circle and spot, white, tinted by the picture.
+void RegisterPitchSprites()
+{
+    auto& sprites = platform::render::SpriteRegistry::Shared();
+    if (sprites.Contains(CENTRE_CIRCLE)) return;
+    sprites.Register(CENTRE_CIRCLE, [](platform::render::ShapePainter& p) {
+        p.Ring(0.5f, 0.5f, 0.5f, 0.478f, platform::render::WHITE);
+        p.Ellipse(0.5f, 0.5f, 0.03f, 0.03f, platform::render::WHITE);
+    });
+}
+
+// Services every scene after the loading screen relies on; the first copy is
+// kept across loads.
+void AddServices(Scene& scene)
+{
+    GameObject& services = scene.CreateRoot("Services");
+    services.AddComponent<ApiExecutor>();
+    services.AddComponent<ConnectivityManager>();
+    services.AddComponent<StreamingAssetsLoader>().persist = true;
+    services.AddComponent<NotificationsManager>().persist = true;
+    auto& sound = services.AddComponent<SoundManager>();
+    GameSounds::Configure(sound);
+    sound.persist = true;
+}
+
+void AddPopupsAndInput(Scene& scene, bool withToast)
+{
+    GameObject& popups = scene.CreateRoot("Popups");
+    popups.AddComponent<HardwareBackButtonBehavior>();
+    popups.AddComponent<PopupManager>();
+    if (withToast) {
+        scene.Add(PopupTemplates::Toast());
+    }
+    scene.CreateRoot("EventSystem").AddComponent<platform::gui::EventSystem>();
+}
+
+Template LoadingScreen()
+{
+    Node bar = ui::SliderNode("Bar", ui::At(Alignment::LOWER_CENTER, 860, 40, 0, 420));
+    bar.Add<LoadingSliderController>([](LoadingSliderController& controller) {
+        controller.updateSpeed = 0.6f;
+        controller.timeBased = true;
+    });
+    Node percent = ui::Text("Percent", ui::At(Alignment::LOWER_CENTER, 400, 60, 0, 470), "", 40);
+    percent.Add<LoadingPercent>();
+    Node tipText = ui::Text("Tip", ui::Stretch(40, 0, 40, 0), "", 36, SOFT_TEXT);
+    tipText.Add<LoadingTipsCarousel>([](LoadingTipsCarousel& tips) {
+        tips.animationDuration = 0.4f;
+        tips.secondsForNextTip = 4.0f;
+    });
+    Node tips = ui::Box("Tips", ui::At(Alignment::LOWER_CENTER, 1000, 160, 0, 220), {tipText});
+    tips.Inactive();
+    Node version = ui::Text("Version", ui::At(Alignment::LOWER_CENTER, 600, 60, 0, 60), "", 32, SOFT_TEXT);
+    version.Add<VersionDisplayer>();
+    Node screen = ui::Screen("Loading Canvas",
+        {
+            ui::Panel("Background", ui::Stretch(), PITCH_DARK),
+            ui::Panel("Centre Line", ui::Centered(1080, 8), PITCH_LINE),
+            ui::Picture("Centre Circle", ui::Centered(360, 360), CENTRE_CIRCLE, PITCH_LINE),
+            ui::Text("Logo", ui::Centered(900, 160, 0, 360), "Pitchora", 120, Color::Rgb(0xFFFFFF)),
+            bar,
+            percent,
+            tips,
+            version,
+        },
+        LOADING_SORT_ORDER);
+    screen.Add<platform::gui::CanvasGroup>();
+    screen.Add<ProfileStartupTime>();
+    screen.Add<LoadingController>();
+    return Template(screen);
+}
+
+void BuildLoadingScene(Scene& scene)
+{
+    RegisterPitchSprites();
+    // Every start-up begins from a fresh Core, before any other component
+    // subscribes to it.
+    scene.CreateRoot("Core Initializator").AddComponent<CoreInitializator>();
+    scene.Add(LoadingScreen());
+    AddServices(scene);
+    AddPopupsAndInput(scene, false);
+}
+
+// Until the game's own screens exist: the pitch and the club that was loaded.
+class MainScreenTitle : public platform::engine::Component {
+protected:
+    void Start() override
+    {
+        auto label = GetComponent<platform::gui::Label>();
+        if (label && Core::GameData && Core::GameData->Team) {
+            label->SetText(Core::GameData->Team->Name);
+        }
+    }
+};
+
+void BuildMainScene(Scene& scene)
+{
+    RegisterPitchSprites();
+    Node title = ui::Text("Club", ui::TopBand(160, 80), "", 64);
+    title.Add<MainScreenTitle>();
+    scene.Add(Template(ui::Screen("Main Canvas",
+        {
+            ui::Panel("Background", ui::Stretch(), Color::Rgb(0x0F5132)),
+            ui::Panel("Halfway Line", ui::Centered(1080, 8), PITCH_LINE),
+            ui::Picture("Centre Circle", ui::Centered(300, 300), CENTRE_CIRCLE, Color::Rgb(0x2E8B57)),
+            title,
+        })));
+    AddPopupsAndInput(scene, true);
+}
+
+void BuildSubmenusScene(Scene& scene)
+{
+    scene.Add(Template(ui::Screen("Submenus Canvas", {}, 10)));
+}
+
+} // namespace
+
+void GameScenes::Register(platform::engine::SceneManager& scenes)
+{
+    scenes.RegisterScene(LOADING_SCENE, BuildLoadingScene);
+    scenes.RegisterScene(MAIN_SCENE, BuildMainScene);
+    scenes.RegisterScene(SUBMENUS_SCENE, BuildSubmenusScene);
+}

@@ -1,0 +1,408 @@
+#include "core/locator/Core.h"
+#include "core/settings/IConfiguration.h"
+#include "core/settings/Preferences.h"
+#include "platform/device/Reachability.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TaskPool.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/UiPainter.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/tween/TweenManager.h"
+#include "server/analytics/AnalyticsManagerImpl.h"
+#include "server/analytics/LoadingLoopAnalyticsCollection.h"
+#include "server/gamedata/GameData.h"
+#include "server/startup/GameScenes.h"
+#include "server/startup/LoadingSliderController.h"
+#include "squad/models/TeamModel.h"
+#include "support/CoreFixture.h"
+#include "support/FakeAuthService.h"
+#include "support/FakeGameServer.h"
+#include "support/Screenshots.h"
+#include "ui/popups/ConfirmationPopupController.h"
+#include "ui/popups/PopupBehaviour.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using LoadingLoopAnalyticsCollection::Landmark;
+using platform::engine::Ref;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testsupport::FakeResponse;
+using testsupport::RecordedRequest;
+
+namespace {
+
+// Each landmark with the bar's target when it was reported.
+struct Reported {
+    Landmark landmark;
+    float bar;
+    bool operator==(const Reported& other) const
+    {
+        return landmark == other.landmark && std::abs(bar - other.bar) < 1e-4f;
+    }
+};
+
+void PrintTo(const Reported& reported, std::ostream* out)
+{
+    *out << "{" << static_cast<int>(reported.landmark) << " @ " << reported.bar << "}";
+}
+
+class RecordingAnalytics : public AnalyticsManagerImpl {
+public:
+    std::function<float()> bar;
+    std::vector<Reported> landmarks;
+
+    void TrackLoadingLoopLandmark(Landmark landmark) override
+    {
+        landmarks.push_back({landmark, bar ? bar() : -1.0f});
+        AnalyticsManagerImpl::TrackLoadingLoopLandmark(landmark);
+    }
+};
+
+// The whole client loop on the manual clock: the real scenes, states and services, the fake game
+// server and its sign-in service on 127.0.0.1.
+class StartUpTest : public CoreFixture {
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        server.Start();
+        auth.Attach(server);
+        WriteSettings({});
+        platform::device::Reachability::SetOverride(true);
+        Core::EnsureStaticInit();
+        analytics = std::make_shared<RecordingAnalytics>();
+        analytics->bar = [this] { return Bar(); };
+        Core::analiticsManager = analytics;
+        GameScenes::Register(app.GetSceneManager());
+    }
+
+    void TearDown() override
+    {
+        server.ReleaseStalled();
+        app.GetSceneManager().UnloadEverything();
+        app.GetTaskPool().WaitIdle();
+        server.Stop();
+        CoreFixture::TearDown();
+    }
+
+    void WriteSettings(nlohmann::json extra)
+    {
+        nlohmann::json settings{{"api_key", "0123456789abcdef0123456789abcdef"}, {"prod_api_host", server.BaseUrl()},
+            {"auth_url", auth.BaseUrl(server)}, {"api_timeout", "1"}, {"api_retries", "0"}};
+        if (extra.is_object()) settings.update(extra);
+        const auto file = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << settings.dump();
+    }
+
+    // A launch after the tutorial was played on this device.
+    void TutorialDone()
+    {
+        Core::preferences->SetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES, 1);
+        Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, false);
+        Core::preferences->Set(Preferences::PrefKey::TUTORIAL_SUBMITED_TEAM_NAME, "Harbour Town");
+    }
+
+    // The first initial download is answered with `first`, later ones from the fixture.
+    void FirstDownloadAnswers(std::atomic<int>& downloads, FakeResponse first)
+    {
+        server.SetApiGuard([&downloads, first](const RecordedRequest& request) -> std::optional<FakeResponse> {
+            if (request.Param("req") == "initial" && ++downloads == 1) return first;
+            return std::nullopt;
+        });
+    }
+
+    void Launch()
+    {
+        analytics->landmarks.clear();
+        ASSERT_TRUE(app.GetSceneManager().LoadScene(GameScenes::LOADING_SCENE));
+    }
+
+    // Frames of 1/60 s, each after the workers went idle, until `done` or a wall-clock bound that
+    // only stops a broken run.
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done()) return true;
+            app.GetTaskPool().WaitIdle();
+            app.RunFrame(1.0f / 60.0f);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+
+    void RunFor(double seconds)
+    {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            app.GetTaskPool().WaitIdle();
+            app.RunFrame(1.0f / 60.0f);
+        }
+    }
+
+    bool MainShown()
+    {
+        auto& scenes = app.GetSceneManager();
+        const auto* active = scenes.GetActiveScene();
+        return active != nullptr && active->Name() == GameScenes::MAIN_SCENE
+            && scenes.GetSceneByName(GameScenes::LOADING_SCENE) == nullptr;
+    }
+
+    template <typename T>
+    std::vector<Ref<T>> All()
+    {
+        std::vector<Ref<T>> found;
+        auto& scenes = app.GetSceneManager();
+        for (std::size_t at = 0; at < scenes.SceneCount(); ++at) {
+            for (const auto& root : scenes.GetSceneAt(at).GetRootGameObjects()) {
+                for (const auto& component : root->GetComponentsInChildren<T>()) {
+                    found.push_back(component);
+                }
+            }
+        }
+        return found;
+    }
+
+    Ref<ConfirmationPopupController> Popup()
+    {
+        for (const auto& popup : All<ConfirmationPopupController>()) {
+            if (popup->popupBehaviour && !popup->popupBehaviour->IsDismissing()) return popup;
+        }
+        return {};
+    }
+
+    std::string PopupText()
+    {
+        const auto popup = Popup();
+        return popup && popup->confirmationMessageText ? popup->confirmationMessageText->Text() : std::string();
+    }
+
+    float Bar()
+    {
+        const auto bars = All<LoadingSliderController>();
+        return bars.empty() ? -1.0f : bars.back()->realProgress;
+    }
+
+    std::vector<RecordedRequest> ApiRequests() const
+    {
+        std::vector<RecordedRequest> api;
+        for (const auto& request : server.Requests()) {
+            if (request.Param("req")) api.push_back(request);
+        }
+        return api;
+    }
+
+    std::vector<std::string> Sent() const
+    {
+        std::vector<std::string> names;
+        for (const auto& request : ApiRequests()) names.push_back(*request.Param("req"));
+        return names;
+    }
+
+    std::vector<Reported> ServerLandmarks(float last = 0.99f) const
+    {
+        return {{Landmark::START, 0.0f}, {Landmark::LOCALIZATION_SETUP, 0.2f},
+            {Landmark::FIREBASE_DEPENDENCIES_OK, 0.3f}, {Landmark::REMOTE_CONFIGURATION_OK, 0.4f},
+            {Landmark::INTERNET_CONNECTION_OK, 0.5f}, {Landmark::VERSION_UPDATE_OK, 0.6f}, {Landmark::LOGIN_OK, 0.75f},
+            {Landmark::REGISTER_OK, 0.8f}, {Landmark::DOWNLOAD_GAME_DATA_OK, 0.9f}, {Landmark::STORE_INITIALIZED, last},
+            {Landmark::MAIN_SCENE_LOADING, last}, {Landmark::MAIN_SCENE_DISPLAYED, last}};
+    }
+
+    platform::engine::Application app;
+    testsupport::FakeGameServer server;
+    testsupport::FakeAuthService auth;
+    std::shared_ptr<RecordingAnalytics> analytics;
+};
+
+TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
+{
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); })) << PopupText();
+    EXPECT_THAT(analytics->landmarks,
+        ElementsAre(Reported{Landmark::START, 0.0f}, Reported{Landmark::LOCALIZATION_SETUP, 0.2f},
+            Reported{Landmark::FIREBASE_DEPENDENCIES_OK, 0.3f}, Reported{Landmark::REMOTE_CONFIGURATION_OK, 0.4f},
+            Reported{Landmark::TUTORIAL_DATA_LOADED, 0.9f}, Reported{Landmark::MAIN_SCENE_LOADING, 0.99f},
+            Reported{Landmark::MAIN_SCENE_DISPLAYED, 0.99f}));
+    EXPECT_THAT(Sent(), IsEmpty());
+    ASSERT_TRUE(Core::GameData->Team);
+    EXPECT_EQ(Core::GameData->Team->Name, "Millbrook Wanderers");
+    EXPECT_NE(app.GetSceneManager().GetSceneByName(GameScenes::SUBMENUS_SCENE), nullptr);
+    EXPECT_FLOAT_EQ(platform::tween::TweenManager::Default().timeScale, 1.0f);
+    EXPECT_EQ(Core::preferences->GetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES), 1);
+}
+
+TEST_F(StartUpTest, ALaterLaunchRegistersTheManagerAndTheNextOneOnlySignsIn)
+{
+    TutorialDone();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+    EXPECT_EQ(analytics->landmarks, ServerLandmarks());
+    // The new account's push token also goes to the manager's profile, once.
+    EXPECT_THAT(Sent(), ElementsAre("time_synchronization", "register", "initial", "manager_update"));
+    const auto first = ApiRequests();
+    EXPECT_EQ(first[1].method, "POST");
+    EXPECT_EQ(first[1].Param("locale"), Core::preferences->Get(Preferences::PrefKey::USER_LANGUAGE));
+    EXPECT_EQ(first[1].Param("team_name"), "Harbour Town");
+    for (const auto& request : {first[1], first[2]}) {
+        const auto token = request.Header("Authorization-Token");
+        ASSERT_TRUE(token) << *request.Param("req");
+        EXPECT_TRUE(auth.VerifyIdToken(*token));
+    }
+    EXPECT_EQ(Core::preferences->Get(Preferences::PrefKey::FORCE_REGISTER_AFTER_FIRST_LAUNCH), "0");
+    EXPECT_EQ(Core::preferences->Get(Preferences::PrefKey::IS_USER_LOGGED), "1");
+    const auto firstStore = Core::GameData;
+
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() && !analytics->landmarks.empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    EXPECT_EQ(analytics->landmarks, ServerLandmarks());
+    EXPECT_THAT(Sent(),
+        ElementsAre(
+            "time_synchronization", "register", "initial", "manager_update", "time_synchronization", "initial"));
+    EXPECT_NE(Core::GameData, firstStore);
+    EXPECT_EQ(auth.AccountCount(), 1u);
+}
+
+TEST_F(StartUpTest, MaintenanceStopsAtItsBarWithItsPopupAndOnlyLetsThePlayerLeave)
+{
+    WriteSettings({{"maintenance_active", "1"}});
+    TutorialDone();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return bool(Popup()); }));
+    EXPECT_EQ(PopupText(), Core::configuration->GetMaintenanceMessage());
+    EXPECT_FALSE(PopupText().empty());
+    RunFor(5.0);
+    EXPECT_FLOAT_EQ(Bar(), 0.4f);
+    EXPECT_EQ(app.GetSceneManager().GetSceneByName(GameScenes::MAIN_SCENE), nullptr);
+    EXPECT_THAT(Sent(), IsEmpty());
+    Popup()->acceptButton->onClick.Invoke();
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST_F(StartUpTest, AForcedUpdateStopsTheStartUpBeforeTheSignIn)
+{
+    WriteSettings({{"force_version_update", "999.0.0"}});
+    TutorialDone();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return bool(Popup()); }));
+    EXPECT_EQ(PopupText(), "There is a newer version of the game available. Please update to continue");
+    RunFor(3.0);
+    EXPECT_FLOAT_EQ(Bar(), 0.6f);
+    EXPECT_THAT(Sent(), ElementsAre("time_synchronization"));
+    EXPECT_EQ(auth.AccountCount(), 0u);
+}
+
+TEST_F(StartUpTest, TheAnotherDeviceAnswerOffersTheTakeOverAndStartsAgain)
+{
+    TutorialDone();
+    std::atomic<int> downloads = 0;
+    FirstDownloadAnswers(downloads, FakeResponse::ApiError(50, "another device"));
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return bool(Popup()); }));
+    EXPECT_EQ(PopupText(), "You have another sesion opened in another device. Use this device instead?");
+    EXPECT_FLOAT_EQ(Bar(), 0.9f);
+    Popup()->acceptButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+    // The take-over is sent, and the start-up runs again from the loading scene.
+    const auto sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "set_device"), sent.end());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "initial"), 2);
+}
+
+TEST_F(StartUpTest, AServerThatStopsAnsweringEndsInTheRetryPopupAndTheRetryGoesOn)
+{
+    TutorialDone();
+    std::atomic<int> downloads = 0;
+    FirstDownloadAnswers(downloads, FakeResponse::Stall());
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return bool(Popup()); }));
+    EXPECT_EQ(PopupText(), "There has been an error. Please, try again");
+    EXPECT_FLOAT_EQ(Bar(), 0.9f);
+    server.ReleaseStalled();
+    Popup()->acceptButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    EXPECT_TRUE(MainShown()) << PopupText();
+    EXPECT_EQ(downloads, 2);
+}
+
+TEST_F(StartUpTest, AReloadDuringAStateStartsOverFromAnEmptyStore)
+{
+    TutorialDone();
+    std::atomic<int> downloads = 0;
+    FirstDownloadAnswers(downloads, FakeResponse::Stall());
+    Launch();
+    ASSERT_TRUE(RunUntil([&downloads] { return downloads == 1; }));
+    const auto stalledStore = Core::GameData;
+    Launch();
+    RunFor(0.1);
+    EXPECT_NE(Core::GameData, stalledStore);
+    EXPECT_FALSE(Core::GameData->Team);
+    server.ReleaseStalled();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+    EXPECT_EQ(analytics->landmarks.front().landmark, Landmark::START);
+    EXPECT_EQ(analytics->landmarks.back().landmark, Landmark::MAIN_SCENE_DISPLAYED);
+    EXPECT_EQ(All<LoadingSliderController>().size(), 0u);
+}
+
+// Off-screen pictures of the two screens of a first launch, kept for a person to look at.
+TEST_F(StartUpTest, TheLoadingAndMainScreensAreDrawn)
+{
+    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
+    ASSERT_TRUE(opened) << opened.GetError().message;
+    const auto renderer = std::move(*opened);
+    auto shoot = [&renderer] {
+        platform::gui::UiPainter::Paint(*renderer);
+        platform::render::Image shot = renderer->Capture();
+        renderer->EndFrame();
+        return shot;
+    };
+    const auto folder = testsupport::ScreenshotFolder();
+
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return Bar() >= 0.9f; }));
+    RunFor(0.5);
+    const auto loading = shoot();
+    ASSERT_TRUE(loading.SavePng((folder / "loading_scene.png").string()));
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); }));
+    const auto main = shoot();
+    ASSERT_TRUE(main.SavePng((folder / "main_scene.png").string()));
+
+    // The loading screen's dark pitch covers the main screen's lighter one until it fades out.
+    const auto loadingBackground = loading.At(20, 20);
+    const auto mainBackground = main.At(20, 20);
+    EXPECT_EQ(loadingBackground.g, 0x3D);
+    EXPECT_EQ(mainBackground.g, 0x51);
+    // The bar, 430 by 20 pixels at half size, 210 pixels above the bottom edge.
+    int barPixels = 0;
+    for (int x = 60; x < 480; ++x) {
+        const auto c = loading.At(x, 960 - 220);
+        barPixels += (c.r != loadingBackground.r || c.g != loadingBackground.g || c.b != loadingBackground.b) ? 1 : 0;
+    }
+    EXPECT_GT(barPixels, 400);
+}
+
+} // namespace
