@@ -3,6 +3,7 @@
 #include "core/settings/Preferences.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
 #include "server/gamedata/GameData.h"
 #include "server/startup/GameScenes.h"
+#include "server/startup/LoadingController.h"
 #include "server/startup/LoadingSliderController.h"
 #include "squad/models/TeamModel.h"
 #include "support/CoreFixture.h"
@@ -238,7 +240,24 @@ protected:
 TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
 {
     Launch();
-    ASSERT_TRUE(RunUntil([this] { return MainShown(); })) << PopupText();
+    // The sub-menus start loading once the main scene is nearly ready; neither is activated before
+    // both are.
+    bool orderKept = true;
+    ASSERT_TRUE(RunUntil([this, &orderKept] {
+        for (const auto& controller : All<LoadingController>()) {
+            const auto& main = controller->mainSceneAsyncOperation;
+            const auto& submenus = controller->submenusSceneAsyncOperation;
+            if (submenus && !submenus->IsDone() && main->Progress() < LoadingController::SCENE_READY_PROGRESS) {
+                orderKept = false;
+            }
+            if (main && main->IsDone()
+                && (!submenus || submenus->Progress() < LoadingController::SCENE_READY_PROGRESS)) {
+                orderKept = false;
+            }
+        }
+        return MainShown();
+    })) << PopupText();
+    EXPECT_TRUE(orderKept);
     EXPECT_THAT(analytics->landmarks,
         ElementsAre(Reported{Landmark::START, 0.0f}, Reported{Landmark::LOCALIZATION_SETUP, 0.2f},
             Reported{Landmark::FIREBASE_DEPENDENCIES_OK, 0.3f}, Reported{Landmark::REMOTE_CONFIGURATION_OK, 0.4f},
@@ -250,6 +269,16 @@ TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
     EXPECT_NE(app.GetSceneManager().GetSceneByName(GameScenes::SUBMENUS_SCENE), nullptr);
     EXPECT_FLOAT_EQ(platform::tween::TweenManager::Default().timeScale, 1.0f);
     EXPECT_EQ(Core::preferences->GetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES), 1);
+}
+
+// The maintenance check belongs to the server's road: the tutorial is played all the same.
+TEST_F(StartUpTest, MaintenanceDoesNotStopTheTutorial)
+{
+    WriteSettings({{"maintenance_active", "1"}});
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    EXPECT_TRUE(MainShown()) << PopupText();
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(StartUpTest, ALaterLaunchRegistersTheManagerAndTheNextOneOnlySignsIn)
