@@ -7,6 +7,7 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/manager/ManagerPopupController.h"
+#include "server/manager/UserSearchTemplates.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -45,7 +46,7 @@ void RegisterPlaceholder()
 Template ManagerPopupTemplates::Popup()
 {
     RegisterPlaceholder();
-    Node popup = PopupTemplates::PopupFrame("ManagerPopup", 920, 1000,
+    Node popup = PopupTemplates::PopupFrame("ManagerPopup", 920, 1600,
         {
             ui::Text("Title", ui::TopBand(120, 40), "", 52, INK),
             ui::Picture("Picture", ui::At(Alignment::UPPER_CENTER, 300, 300, 0, -190), PICTURE_PLACEHOLDER_SPRITE),
@@ -55,6 +56,7 @@ Template ManagerPopupTemplates::Popup()
             ui::Text("Id", ui::At(Alignment::UPPER_CENTER, 560, 110, -100, -690), "", 40, INK, Alignment::MIDDLE_LEFT),
             ui::ButtonNode("CopyId", ui::At(Alignment::UPPER_CENTER, 200, 90, 290, -700), "", COPY,
                 {ui::Text("Label", ui::Stretch(), "", 34, FIGURE)}),
+            UserSearchTemplates::Finder(ui::Stretch(60, 60, 60, 840), UserSearchType::DEFAULT),
         });
     popup.Add<PopupBehaviour>();
     popup.Add<ManagerPopupController>();

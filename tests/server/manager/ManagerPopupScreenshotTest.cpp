@@ -5,6 +5,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
+#include "server/manager/FollowingUsers.h"
 #include "server/manager/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/popups/PopupManager.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 using platform::render::Color;
 using platform::render::Image;
@@ -40,7 +42,7 @@ int CountNear(const Image& image, int x0, int y0, int x1, int y1, Color color, i
 
 using ManagerPopupScreenshotTest = UiFixture;
 
-TEST_F(ManagerPopupScreenshotTest, DrawsThePlaceholderPictureNameAndIdBand)
+TEST_F(ManagerPopupScreenshotTest, DrawsThePictureIdBandAndTheFollowedManagers)
 {
     LoadEnglish();
     Core::userManager = std::make_shared<NamedAccount>();
@@ -48,6 +50,18 @@ TEST_F(ManagerPopupScreenshotTest, DrawsThePlaceholderPictureNameAndIdBand)
     Core::GameData->Manager->Id = "mgr-hv-4411";
     Core::GameData->Team = std::make_shared<TeamModel>();
     Core::GameData->Team->Name = "Hazelvale Albion";
+
+    // Followed managers are listed without a request.
+    for (const auto& [club, managerId, managerName, rating] :
+        {std::tuple{"Rookmere Rovers", "mgr-rm", "Tamsin Loe", 72.5f}, {"Wrenford Athletic", "mgr-wf", "", 58.25f}}) {
+        auto team = std::make_shared<TeamModel>();
+        team->Name = club;
+        team->GeneralRating = rating;
+        team->Manager = std::make_shared<ManagerModel>();
+        team->Manager->Id = managerId;
+        team->Manager->Username = managerName;
+        Core::GameData->followingUsers->AddFollowingUser(team);
+    }
 
     Core::popupManager->ShowManager();
     Advance(1.0);
@@ -62,10 +76,12 @@ TEST_F(ManagerPopupScreenshotTest, DrawsThePlaceholderPictureNameAndIdBand)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("[Sprites] Unknown sprite name"), std::string::npos) << log;
 
-    // At half size the window is 460 by 500 around the centre (270, 480): its top is at y 230.
-    EXPECT_GT(CountNear(shot, 200, 240 + 95, 340, 240 + 170, Color::Rgb(0xB8C2CC)), 1500) << "the placeholder disc";
-    EXPECT_GT(CountNear(shot, 255, 230 + 350, 270, 230 + 395, Color::Rgb(0xE3EEF8)), 300) << "the id band";
-    EXPECT_GT(CountNear(shot, 380, 230 + 355, 410, 230 + 390, Color::Rgb(0x2E5E8C)), 500) << "the copy button";
+    // At half size the window is 460 by 800 around the centre (270, 480): its top is at y 80.
+    EXPECT_GT(CountNear(shot, 200, 185, 340, 260, Color::Rgb(0xB8C2CC)), 1500) << "the placeholder disc";
+    EXPECT_GT(CountNear(shot, 255, 430, 270, 475, Color::Rgb(0xE3EEF8)), 300) << "the id band";
+    EXPECT_GT(CountNear(shot, 370, 435, 390, 470, Color::Rgb(0x2E5E8C)), 400) << "the copy button";
+    EXPECT_GT(CountNear(shot, 453, 660, 459, 690, Color::Rgb(0x8C2E2E)), 100) << "a followed row's unfollow button";
+    EXPECT_GT(CountNear(shot, 453, 785, 459, 815, Color::Rgb(0x8C2E2E)), 100) << "the second followed row";
 
     const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
     auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / "manager_popup.png";
