@@ -1,6 +1,7 @@
 #include "core/locator/Core.h"
 
 #include "competitions/season/SeasonHelper.h"
+#include "core/alerts/UIAlertStateHelper.h"
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/CameraManager.h"
 #include "core/locator/SceneSingletonBase.h"
@@ -41,6 +42,7 @@ void Core::StaticInit()
     analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
     purchaseManager = std::make_shared<PurchaseManager>();
     seasonHelper = std::make_shared<SeasonHelper>();
+    uiAlertStateHelper = std::make_shared<UIAlertStateHelper>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
     localNotificationsManager = std::make_shared<LocalNotificationsManager>();

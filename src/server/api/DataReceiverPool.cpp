@@ -3,9 +3,11 @@
 #include "server/api/TimeDataReceiver.h"
 #include "server/gamedata/GameDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
+#include "server/manager/UserFollowDataReceiver.h"
 
 DataReceiverPool::DataReceiverPool()
     : TimeDataReceiver(std::make_shared<::TimeDataReceiver>()),
       ManagerDataReceiver(std::make_shared<::ManagerDataReceiver>()),
-      GameDataReceiver(std::make_shared<::GameDataReceiver>())
+      GameDataReceiver(std::make_shared<::GameDataReceiver>()),
+      UserFollowDataReceiver(std::make_shared<::UserFollowDataReceiver>())
 {}

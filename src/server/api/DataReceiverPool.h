@@ -12,4 +12,5 @@ public:
     std::shared_ptr<IDataReceiver> TimeDataReceiver;
     std::shared_ptr<IDataReceiver> ManagerDataReceiver;
     std::shared_ptr<IDataReceiver> GameDataReceiver;
+    std::shared_ptr<IDataReceiver> UserFollowDataReceiver;
 };

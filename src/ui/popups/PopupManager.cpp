@@ -3,6 +3,7 @@
 #include "core/locator/Core.h"
 #include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
+#include "server/manager/ManagerPopupTemplates.h"
 #include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/ConfirmationPopupController.h"
@@ -18,7 +19,8 @@ PopupManager::PopupManager()
       loadingBlockerTemplate(PopupTemplates::LoadingBlocker()),
       infoPopupTemplate(PopupTemplates::InfoPopup()),
       rulesPopupTemplate(PopupTemplates::RulesPopup()),
-      notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup())
+      notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup()),
+      managerPopupTemplate(ManagerPopupTemplates::Popup())
 {}
 
 void PopupManager::Awake()
@@ -123,4 +125,11 @@ void PopupManager::ShowNotificationsInboxPopup()
     const AnalyticsScreenViews::ScreenView* screen
         = Core::analyticsScreenViews ? &Core::analyticsScreenViews->NotificationsInboxPopup : nullptr;
     CreatePopup(notificationsInboxPopupTemplate, screen);
+}
+
+void PopupManager::ShowManager()
+{
+    const AnalyticsScreenViews::ScreenView* screen
+        = Core::analyticsScreenViews ? &Core::analyticsScreenViews->ManagerPopup : nullptr;
+    CreatePopup(managerPopupTemplate, screen);
 }
