@@ -1,5 +1,6 @@
 #include "Screenshots.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -12,6 +13,19 @@ std::filesystem::path ScreenshotFolder()
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
+}
+
+int CountNear(
+    const platform::render::Image& image, int x0, int y0, int x1, int y1, platform::render::Color color, int tolerance)
+{
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const platform::render::Color c = image.At(x, y);
+            if (std::abs(c.r - color.r) + std::abs(c.g - color.g) + std::abs(c.b - color.b) <= tolerance) ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace testsupport

@@ -1,3 +1,4 @@
+#include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
@@ -28,17 +29,7 @@ public:
     std::string GetPictureUrl() override { return "https://pictures.example.test/orla.png"; }
 };
 
-int CountNear(const Image& image, int x0, int y0, int x1, int y1, Color color, int tolerance = 30)
-{
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Color c = image.At(x, y);
-            if (std::abs(c.r - color.r) + std::abs(c.g - color.g) + std::abs(c.b - color.b) <= tolerance) ++count;
-        }
-    }
-    return count;
-}
+using testsupport::CountNear;
 
 using ManagerPopupScreenshotTest = UiFixture;
 
@@ -83,9 +74,7 @@ TEST_F(ManagerPopupScreenshotTest, DrawsThePictureIdBandAndTheFollowedManagers)
     EXPECT_GT(CountNear(shot, 453, 660, 459, 690, Color::Rgb(0x8C2E2E)), 100) << "a followed row's unfollow button";
     EXPECT_GT(CountNear(shot, 453, 785, 459, 815, Color::Rgb(0x8C2E2E)), 100) << "the second followed row";
 
-    const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
-    auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / "manager_popup.png";
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = testsupport::ScreenshotFolder() / "manager_popup.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
 }
 

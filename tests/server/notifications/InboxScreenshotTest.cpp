@@ -23,18 +23,7 @@ namespace {
 
 using Action = NotificationMessageModel::NotificationAction;
 
-// Pixels in the box whose colour is close to `color`.
-int CountNear(const Image& image, int x0, int y0, int x1, int y1, Color color, int tolerance = 30)
-{
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Color c = image.At(x, y);
-            if (std::abs(c.r - color.r) + std::abs(c.g - color.g) + std::abs(c.b - color.b) <= tolerance) ++count;
-        }
-    }
-    return count;
-}
+using testsupport::CountNear;
 
 using InboxScreenshotTest = UiFixture;
 

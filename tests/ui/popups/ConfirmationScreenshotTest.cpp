@@ -22,18 +22,9 @@ namespace {
 
 constexpr Color SCREEN = Color::Rgb(0x3A78C8);
 
-// Pixels in the box whose colour is close to `color`.
-int CountNear(const Image& image, int x0, int y0, int x1, int y1, Color color, int tolerance = 40)
-{
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Color c = image.At(x, y);
-            if (std::abs(c.r - color.r) + std::abs(c.g - color.g) + std::abs(c.b - color.b) <= tolerance) ++count;
-        }
-    }
-    return count;
-}
+using testsupport::CountNear;
+// This screen's anti-aliased edges need a little more room than the default.
+constexpr int TOLERANCE = 40;
 
 using ConfirmationScreenshotTest = UiFixture;
 
@@ -66,10 +57,10 @@ TEST_F(ConfirmationScreenshotTest, ShowsMessageAndBothButtonsOverTheScreen)
     EXPECT_GT(dimmed.b, 20) << "but still visible";
     EXPECT_GT(CountNear(saved, 75, 375, 465, 530, Color::Rgb(0x1E2A36), 90), 200) << "the message is written";
     // Buttons: left edge strips, clear of their labels.
-    EXPECT_GT(CountNear(saved, 80, 560, 110, 600, Color::Rgb(0xB23A2E)), 600) << "the cancel button";
-    EXPECT_GT(CountNear(saved, 290, 560, 320, 600, Color::Rgb(0x2E7D32)), 600) << "the accept button";
-    EXPECT_GT(CountNear(saved, 110, 555, 220, 605, platform::render::WHITE), 20) << "the cancel label";
-    EXPECT_GT(CountNear(saved, 320, 555, 430, 605, platform::render::WHITE), 20) << "the accept label";
+    EXPECT_GT(CountNear(saved, 80, 560, 110, 600, Color::Rgb(0xB23A2E), TOLERANCE), 600) << "the cancel button";
+    EXPECT_GT(CountNear(saved, 290, 560, 320, 600, Color::Rgb(0x2E7D32), TOLERANCE), 600) << "the accept button";
+    EXPECT_GT(CountNear(saved, 110, 555, 220, 605, platform::render::WHITE, TOLERANCE), 20) << "the cancel label";
+    EXPECT_GT(CountNear(saved, 320, 555, 430, 605, platform::render::WHITE, TOLERANCE), 20) << "the accept label";
 }
 
 } // namespace
