@@ -24,6 +24,8 @@
 #include "server/api/DeserializerPool.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/LocalNotificationsManager.h"
+#include "server/social/FacebookManager.h"
+#include "server/social/GooglePlayGamesManager.h"
 
 void Core::EnsureStaticInit()
 {
@@ -37,6 +39,8 @@ void Core::StaticInit()
     preferences = std::make_shared<Preferences>();
     analiticsManager = std::make_shared<AnalyticsManagerImpl>();
     analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
+    socialManager = std::make_shared<GooglePlayGamesManager>();
+    facebookManager = std::make_shared<FacebookManager>();
     seasonHelper = std::make_shared<SeasonHelper>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
