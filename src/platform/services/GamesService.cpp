@@ -180,6 +180,7 @@ void GamesService::ReportProgress(std::string id, double progress, Done done)
             result = platform::Result<>::Fail("too many achievements");
         }
         if (result) {
+            reports.push_back(id);
             auto& achievement = state.achievements[id];
             achievement.completed = achievement.completed || progress >= 100.0;
             Save();

@@ -73,6 +73,9 @@ public:
     // The player the next sign-in is, for tests.
     void SetPlayer(LocalPlayer player);
     const LocalSignInState& State() const { return state; }
+    // Every progress report of this run that reached the service, in order, as a provider's
+    // console lists them.
+    const std::vector<std::string>& Reports() const { return reports; }
 
 private:
     NextOutcome TakeOutcome();
@@ -83,6 +86,7 @@ private:
 
     std::filesystem::path stateFile;
     LocalSignInState state;
+    std::vector<std::string> reports;
     mutable std::mutex setupMutex;
     Configuration configuration;
     bool activated = false;
