@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/login/LoginTemplates.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
@@ -18,7 +19,8 @@ PopupManager::PopupManager()
       loadingBlockerTemplate(PopupTemplates::LoadingBlocker()),
       infoPopupTemplate(PopupTemplates::InfoPopup()),
       rulesPopupTemplate(PopupTemplates::RulesPopup()),
-      notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup())
+      notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup()),
+      userLoginPopupTemplate(LoginTemplates::UserLoginPopup())
 {}
 
 void PopupManager::Awake()
@@ -123,4 +125,9 @@ void PopupManager::ShowNotificationsInboxPopup()
     const AnalyticsScreenViews::ScreenView* screen
         = Core::analyticsScreenViews ? &Core::analyticsScreenViews->NotificationsInboxPopup : nullptr;
     CreatePopup(notificationsInboxPopupTemplate, screen);
+}
+
+void PopupManager::ShowUserLoginPopup()
+{
+    CreatePopup(userLoginPopupTemplate);
 }

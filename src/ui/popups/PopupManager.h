@@ -27,6 +27,7 @@ public:
     platform::engine::Template infoPopupTemplate;
     platform::engine::Template rulesPopupTemplate;
     platform::engine::Template notificationsInboxPopupTemplate;
+    platform::engine::Template userLoginPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -44,6 +45,7 @@ public:
     platform::engine::Ref<InfoPopupController> ShowInfoPopup(InfoPopupController::InfoType type);
     void ShowRulesPopup(RulesPopupController::RuleType ruleType);
     void ShowNotificationsInboxPopup();
+    void ShowUserLoginPopup();
 
 protected:
     void Awake() override;

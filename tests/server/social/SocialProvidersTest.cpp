@@ -1,4 +1,4 @@
-#include "SocialSignInFixture.h"
+#include "support/SocialSignInFixture.h"
 
 #include "platform/engine/MainThread.h"
 #include "server/gamedata/GameData.h"
