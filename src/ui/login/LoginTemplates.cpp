@@ -31,7 +31,7 @@ Node Button(const char* name, Color color)
     Node button = ui::ButtonNode(name, ui::Size(640, 140), " ", color,
         {ui::Panel("Loading", ui::At(Alignment::MIDDLE_RIGHT, 60, 60, -30, 0), SPINNER).Inactive()});
     button.Add<T>([](T& b) { b.loadingBlockerMessageKey = BLOCKER_KEY; });
-    return button;
+    return ui::Preferred(std::move(button), 640, 140);
 }
 
 } // namespace
