@@ -310,7 +310,8 @@ TEST_P(CloudAuthTest, TheTestSwitchFailsEachOperationWithTheCodeAsked)
             user([&](auto cb) { auth->SignInWithEmailAndPassword("a@b.test", "pw", cb); })},
         {AuthOperation::LINK, AuthErrorCode::CREDENTIAL_ALREADY_IN_USE,
             user([&](auto cb) { auth->LinkWithCredential(social, cb); })},
-        {AuthOperation::UNLINK, AuthErrorCode::NO_SUCH_PROVIDER, user([&](auto cb) { auth->Unlink(AuthCredential::SOCIAL_NETWORK, cb); })},
+        {AuthOperation::UNLINK, AuthErrorCode::NO_SUCH_PROVIDER,
+            user([&](auto cb) { auth->Unlink(AuthCredential::SOCIAL_NETWORK, cb); })},
         {AuthOperation::UPDATE_PROFILE, AuthErrorCode::FAILURE, done([&](auto cb) {
              auth->UpdateProfile({"Bea", std::nullopt}, cb);
          })},
