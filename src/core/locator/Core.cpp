@@ -27,6 +27,8 @@
 #include "server/api/DeserializerPool.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/LocalNotificationsManager.h"
+#include "server/social/FacebookManager.h"
+#include "server/social/GooglePlayGamesManager.h"
 
 void Core::EnsureStaticInit()
 {
@@ -41,6 +43,8 @@ void Core::StaticInit()
     analiticsManager = std::make_shared<AnalyticsManagerImpl>();
     analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
     purchaseManager = std::make_shared<PurchaseManager>();
+    socialManager = std::make_shared<GooglePlayGamesManager>();
+    facebookManager = std::make_shared<FacebookManager>();
     seasonHelper = std::make_shared<SeasonHelper>();
     uiAlertStateHelper = std::make_shared<UIAlertStateHelper>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();

@@ -15,9 +15,11 @@ struct AuthCredential {
     // The provider's e-mail of the player, when it gives one.
     std::string email;
 
-    static constexpr const char* SOCIAL_NETWORK = "social";
-    static constexpr const char* GAMES_SERVICE = "games";
-    static constexpr const char* PLATFORM_GAMES = "platform-games";
+    // A provider finds its own link on an account by a part of these ids: "facebook", "google",
+    // "apple".
+    static constexpr const char* SOCIAL_NETWORK = "facebook.com";
+    static constexpr const char* GAMES_SERVICE = "playgames.google.com";
+    static constexpr const char* PLATFORM_GAMES = "gc.apple.com";
     static constexpr const char* PASSWORD = "password";
 
     static AuthCredential FromSocialAccessToken(std::string playerId, std::string accessToken, std::string email = {});

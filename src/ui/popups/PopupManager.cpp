@@ -6,6 +6,7 @@
 #include "server/manager/ManagerPopupTemplates.h"
 #include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/login/LoginTemplates.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
@@ -21,6 +22,7 @@ PopupManager::PopupManager()
       rulesPopupTemplate(PopupTemplates::RulesPopup()),
       notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup()),
       managerPopupTemplate(ManagerPopupTemplates::Popup())
+      userLoginPopupTemplate(LoginTemplates::UserLoginPopup())
 {}
 
 void PopupManager::Awake()
@@ -132,4 +134,7 @@ void PopupManager::ShowManager()
     const AnalyticsScreenViews::ScreenView* screen
         = Core::analyticsScreenViews ? &Core::analyticsScreenViews->ManagerPopup : nullptr;
     CreatePopup(managerPopupTemplate, screen);
+void PopupManager::ShowUserLoginPopup()
+{
+    CreatePopup(userLoginPopupTemplate);
 }

@@ -28,6 +28,7 @@ public:
     platform::engine::Template rulesPopupTemplate;
     platform::engine::Template notificationsInboxPopupTemplate;
     platform::engine::Template managerPopupTemplate;
+    platform::engine::Template userLoginPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -46,6 +47,7 @@ public:
     void ShowRulesPopup(RulesPopupController::RuleType ruleType);
     void ShowNotificationsInboxPopup();
     void ShowManager();
+    void ShowUserLoginPopup();
 
 protected:
     void Awake() override;

@@ -310,7 +310,8 @@ TEST_P(CloudAuthTest, TheTestSwitchFailsEachOperationWithTheCodeAsked)
             user([&](auto cb) { auth->SignInWithEmailAndPassword("a@b.test", "pw", cb); })},
         {AuthOperation::LINK, AuthErrorCode::CREDENTIAL_ALREADY_IN_USE,
             user([&](auto cb) { auth->LinkWithCredential(social, cb); })},
-        {AuthOperation::UNLINK, AuthErrorCode::NO_SUCH_PROVIDER, user([&](auto cb) { auth->Unlink("social", cb); })},
+        {AuthOperation::UNLINK, AuthErrorCode::NO_SUCH_PROVIDER,
+            user([&](auto cb) { auth->Unlink(AuthCredential::SOCIAL_NETWORK, cb); })},
         {AuthOperation::UPDATE_PROFILE, AuthErrorCode::FAILURE, done([&](auto cb) {
              auth->UpdateProfile({"Bea", std::nullopt}, cb);
          })},
@@ -377,7 +378,7 @@ TEST_P(CloudAuthTest, TheServiceRefusesWhatItMust)
             AuthErrorCode::ACCOUNT_EXISTS_WITH_DIFFERENT_CREDENTIALS},
         {"incomplete credential",
             [&](auto cb) {
-                auth->SignInWithCredential({"social", "s-3", "", ""}, cb);
+                auth->SignInWithCredential({AuthCredential::SOCIAL_NETWORK, "s-3", "", ""}, cb);
             },
             AuthErrorCode::INVALID_CREDENTIAL},
         {"link without an account",
@@ -396,7 +397,7 @@ TEST_P(CloudAuthTest, TheServiceRefusesWhatItMust)
         {"provider linked twice, again",
             [&](auto cb) { auth->LinkWithCredential(AuthCredential::FromGamesServerAuthCode("g-10", "c"), cb); },
             AuthErrorCode::PROVIDER_ALREADY_LINKED},
-        {"unlink of a provider not linked", [&](auto cb) { auth->Unlink("social", cb); },
+        {"unlink of a provider not linked", [&](auto cb) { auth->Unlink(AuthCredential::SOCIAL_NETWORK, cb); },
             AuthErrorCode::NO_SUCH_PROVIDER},
     };
     for (const auto& c : cases) {
