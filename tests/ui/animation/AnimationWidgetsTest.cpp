@@ -5,9 +5,12 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Material.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/animation/AppearFromBottomTween.h"
+#include "ui/animation/ConcentricCircles.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
 #include "ui/animation/MoveAnchorsAnimation.h"
 #include "ui/animation/RadialLoadingView.h"
@@ -233,6 +236,60 @@ TEST_F(AnimationWidgetsTest, TheSpinnerTurnsOnceWhateverTheCallsAndStopsWhereItI
     EXPECT_FALSE(spinner->IsSpinning());
     spinner->SetEnabled(true);
     EXPECT_TRUE(spinner->IsSpinning());
+}
+
+TEST_F(AnimationWidgetsTest, TheRingEffectShowsItsPictureOnlyWhileItSpreads)
+{
+    auto shared = std::make_shared<platform::gui::Material>(std::string(platform::gui::Material::CONCENTRIC_CIRCLES));
+    shared->SetFloat("_Thickness", 0.3f);
+    Ref<GameObject> object
+        = Instantiate(ui::Box("Boost", ui::Centered(200, 200))
+                          .Add<platform::gui::Image>([shared](platform::gui::Image& i) { i.material = shared; })
+                          .Add<ConcentricCircles>([](ConcentricCircles& c) { c.animationDuration = 1.0f; }));
+    auto image = object->GetComponent<platform::gui::Image>();
+    auto rings = object->GetComponent<ConcentricCircles>();
+    // A copy of its own, with every property.
+    EXPECT_NE(image->material, shared);
+    EXPECT_EQ(image->material, rings->GetMaterial());
+    EXPECT_FLOAT_EQ(image->material->GetFloat("_Thickness"), 0.3f);
+    EXPECT_FALSE(image->Enabled());
+
+    for (int play = 0; play < 2; ++play) {
+        SCOPED_TRACE(play);
+        rings->StartAnimation();
+        Advance(0.5);
+        EXPECT_TRUE(image->Enabled());
+        EXPECT_GT(image->material->GetFloat("_AnimationStep"), 0.5f);
+        Advance(1.0);
+        EXPECT_FALSE(image->Enabled());
+        EXPECT_FLOAT_EQ(image->material->GetFloat("_AnimationStep"), 1.0f);
+    }
+    EXPECT_FALSE(shared->HasFloat("_AnimationStep"));
+}
+
+TEST_F(AnimationWidgetsTest, TheScrollInRevealsAndHidesThroughThePicturesOwnMaterial)
+{
+    auto shared = std::make_shared<platform::gui::Material>(std::string(platform::gui::Material::SCROLL_REVEAL));
+    Ref<GameObject> object
+        = Instantiate(ui::Box("Banner", ui::Centered(600, 200))
+                          .Add<platform::gui::Image>([shared](platform::gui::Image& i) { i.material = shared; })
+                          .Add<AppearFromBottomTween>([](AppearFromBottomTween& a) { a.animationDuration = 0.5f; }));
+    auto scroll = object->GetComponent<AppearFromBottomTween>();
+    EXPECT_EQ(scroll->ScrollMaterial(), shared);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_ScrollY"), 1.0f);
+
+    scroll->PlayAppearTween();
+    Advance(0.25);
+    EXPECT_NEAR(shared->GetFloat("_ScrollY"), 0.5f, 0.04f);
+    // Turned back half way, it goes down from where it is.
+    scroll->PlayDisappearTween();
+    Advance(0.1);
+    EXPECT_GT(shared->GetFloat("_ScrollY"), 0.5f);
+    Advance(1.0);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_ScrollY"), 1.0f);
+    scroll->PlayAppearTween();
+    Advance(1.0);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_ScrollY"), 0.0f);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Material.h"
 #include "platform/gui/Toggle.h"
 #include "platform/gui/Ui.h"
 #include "ui/animation/RadialLoadingView.h"
+#include "ui/buttons/ButtonChangeMaterialOnDisable.h"
 #include "ui/buttons/ButtonToggle.h"
 #include "ui/buttons/LoadingButton.h"
 #include "ui/buttons/LoadingButtonNode.h"
@@ -151,6 +154,31 @@ TEST_F(LoadingButtonTest, AButtonTogglesTheToggleAboveIt)
     EXPECT_TRUE(toggle->IsOn());
     flip->onClick.Invoke();
     EXPECT_FALSE(toggle->IsOn());
+}
+
+TEST_F(LoadingButtonTest, ADisabledButtonIsDrawnWithItsStoredMaterialAndKeepsItsOwnLook)
+{
+    auto disabledLook = std::make_shared<platform::gui::Material>(std::string(platform::gui::Material::GRAYSCALE));
+    std::vector<platform::gui::Selectable::State> shown;
+    Ref<GameObject> object = Instantiate(
+        ui::Panel("Sell", ui::Centered(300, 100), platform::render::Color::Rgb(0x2E7D32))
+            .Do([disabledLook](GameObject& o) { o.GetComponent<platform::gui::Image>()->material = disabledLook; })
+            .Add<ButtonChangeMaterialOnDisable>([&shown](ButtonChangeMaterialOnDisable& b) {
+                b.transition
+                    = [&shown](platform::gui::Selectable&, platform::gui::Selectable::State s) { shown.push_back(s); };
+            }));
+    auto button = object->GetComponent<ButtonChangeMaterialOnDisable>();
+    auto image = object->GetComponent<platform::gui::Image>();
+    EXPECT_EQ(button->storedMaterial, disabledLook);
+    EXPECT_EQ(image->material, nullptr);
+
+    button->SetInteractable(false);
+    EXPECT_EQ(image->material, disabledLook);
+    button->SetInteractable(true);
+    EXPECT_EQ(image->material, nullptr);
+    EXPECT_EQ(shown,
+        (std::vector<platform::gui::Selectable::State>{platform::gui::Selectable::State::NORMAL,
+            platform::gui::Selectable::State::DISABLED, platform::gui::Selectable::State::NORMAL}));
 }
 
 } // namespace
