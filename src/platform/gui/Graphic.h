@@ -3,8 +3,11 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 
+#include <memory>
+
 namespace platform::gui {
 
+class Material;
 class RectTransform;
 struct DrawContext;
 
@@ -13,6 +16,8 @@ class Graphic : public engine::Component {
 public:
     render::Color color = render::WHITE;
     bool raycastTarget = true;
+    // None draws the plain picture.
+    std::shared_ptr<Material> material;
 
     virtual void Draw(DrawContext& context) = 0;
     RectTransform* Rect() const;

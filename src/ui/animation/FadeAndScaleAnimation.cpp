@@ -84,6 +84,8 @@ void FadeAndScaleAnimation::AddFade(CanvasGroup& group)
 void FadeAndScaleAnimation::StartShowAnimation(std::function<void()> onComplete)
 {
     SetUp();
+    // The two would fight over the same values, and the one left behind would still call back.
+    hideSequence->Pause();
     showSequence->OnComplete(std::move(onComplete));
     showSequence->Restart();
 }
@@ -91,6 +93,7 @@ void FadeAndScaleAnimation::StartShowAnimation(std::function<void()> onComplete)
 void FadeAndScaleAnimation::StartHideAnimation(std::function<void()> onComplete)
 {
     SetUp();
+    showSequence->Pause();
     hideSequence->OnComplete(std::move(onComplete));
     hideSequence->Restart();
 }

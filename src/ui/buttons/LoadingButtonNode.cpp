@@ -1,0 +1,50 @@
+#include "ui/buttons/LoadingButtonNode.h"
+
+#include "core/text/TextLocalizator.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Ui.h"
+#include "platform/render/ShapePainter.h"
+#include "platform/render/SpriteRegistry.h"
+#include "ui/animation/RadialLoadingView.h"
+#include "ui/buttons/LoadingButton.h"
+#include "ui/loading/FetchLoadingAndDismiss.h"
+
+namespace ui = platform::gui::ui;
+using platform::engine::Node;
+using platform::render::Color;
+
+namespace {
+
+constexpr const char* SPINNER_SPRITE = "loading_spinner";
+
+// A faint ring with a bright head, so the turn shows.
+void RegisterSpinner()
+{
+    auto& sprites = platform::render::SpriteRegistry::Shared();
+    if (sprites.Contains(SPINNER_SPRITE)) {
+        return;
+    }
+    sprites.Register(SPINNER_SPRITE, [](platform::render::ShapePainter& p) {
+        p.Ring(0.5f, 0.5f, 0.48f, 0.34f, Color::Rgb(0xFFFFFF, 90));
+        p.Ellipse(0.5f, 0.89f, 0.09f, 0.09f, Color::Rgb(0xFFFFFF));
+    });
+}
+
+} // namespace
+
+Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, std::string label,
+    platform::render::Color color, bool localized)
+{
+    RegisterSpinner();
+    Node text = ui::Text("Text", ui::Stretch(10, 5, 10, 5), localized ? "" : label, 36);
+    if (localized) text.Add<TextLocalizator>(LocalizationKey(label));
+    Node node = ui::ButtonNode(std::move(name), rect, "", color,
+        {
+            ui::Box("Content", ui::Stretch(), {text}).Add<platform::gui::CanvasGroup>(),
+            ui::Picture("Loading", ui::Centered(60, 60), SPINNER_SPRITE)
+                .Add<platform::gui::CanvasGroup>()
+                .Add<RadialLoadingView>(),
+        });
+    node.Add<FetchLoadingAndDismiss>().Add<LoadingButton>();
+    return node;
+}

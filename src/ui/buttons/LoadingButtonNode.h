@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+#include "platform/gui/RectSpec.h"
+#include "platform/render/Color.h"
+
+#include <string>
+
+// A declared loading button: a button whose "Content" (its label "Text") gives way to a
+// turning "Loading" spinner while it loads. With `localized`, the label is a TextLocalizator
+// showing the key or a price.
+platform::engine::Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, std::string label,
+    platform::render::Color color = platform::render::Color::Rgb(0x2E7D32), bool localized = false);
