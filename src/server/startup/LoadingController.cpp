@@ -28,11 +28,8 @@
 #include "server/api/ApiExecutor.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
-#if __has_include("server/social/AchievementIDs.h")
-#define SOCIAL_READY 1
 #include "server/social/AchievementIDs.h"
 #include "server/social/ISocialNetwork.h"
-#endif
 #include "server/sound/SoundManager.h"
 #include "server/startup/CheckConnectivityState.h"
 #include "server/startup/CheckFirebaseDependenciesState.h"
@@ -240,12 +237,10 @@ void LoadingController::LoadMainScene()
     mainSceneAsyncOperation = Scenes().LoadSceneAsync(GameScenes::MAIN_SCENE, LoadSceneMode::ADDITIVE);
     if (mainSceneAsyncOperation) mainSceneAsyncOperation->SetAllowSceneActivation(false);
     Track(Landmark::MAIN_SCENE_LOADING);
-#ifdef SOCIAL_READY
     // The providers sign in silently where they can once the main scene is on its way.
     for (const auto& provider : {Core::socialManager, Core::facebookManager}) {
         if (provider) provider->Initialize();
     }
-#endif
 }
 
 void LoadingController::Update()
@@ -314,7 +309,6 @@ void LoadingController::FinishSwap()
 
 void LoadingController::CheckInitialRequestAchievements()
 {
-#ifdef SOCIAL_READY
     const auto games = Core::socialManager;
     const auto team = Core::GameData ? Core::GameData->Team : nullptr;
     if (!games || !team) return;
@@ -338,5 +332,4 @@ void LoadingController::CheckInitialRequestAchievements()
         unlockWhen(season->TotalLeaguesWon == 1 && season->TotalLeagueCupsWon == 1 && season->TotalDivisionCupsWon == 1,
             AchievementIDs::WORLD_CHAMPION());
     }
-#endif
 }

@@ -21,7 +21,7 @@ PopupManager::PopupManager()
       infoPopupTemplate(PopupTemplates::InfoPopup()),
       rulesPopupTemplate(PopupTemplates::RulesPopup()),
       notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup()),
-      managerPopupTemplate(ManagerPopupTemplates::Popup())
+      managerPopupTemplate(ManagerPopupTemplates::Popup()),
       userLoginPopupTemplate(LoginTemplates::UserLoginPopup())
 {}
 
@@ -134,6 +134,8 @@ void PopupManager::ShowManager()
     const AnalyticsScreenViews::ScreenView* screen
         = Core::analyticsScreenViews ? &Core::analyticsScreenViews->ManagerPopup : nullptr;
     CreatePopup(managerPopupTemplate, screen);
+}
+
 void PopupManager::ShowUserLoginPopup()
 {
     CreatePopup(userLoginPopupTemplate);
