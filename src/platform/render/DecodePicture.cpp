@@ -1,6 +1,7 @@
 #include "platform/render/DecodePicture.h"
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,9 @@ platform::Result<Image> DecodePicture(std::string_view bytes, PictureLimits limi
         return platform::Result<Image>::Fail("picture of " + std::to_string(size->width) + "x"
             + std::to_string(size->height) + " pixels is out of bounds");
     }
+    // Decoders start their libraries on first use; done once here, workers do not race on it.
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return platform::Result<Image>::Fail(std::string("cannot read picture: ") + SDL_GetError());
     SDL_Surface* loaded = IMG_LoadTyped_RW(source, 1, type);
