@@ -30,7 +30,7 @@ TarBuilder& TarBuilder::Add(std::string_view name, std::string_view bytes, char 
 {
     char header[512] = {};
     auto put = [&header](std::size_t at, std::size_t width, std::string_view text) {
-        std::memcpy(header + at, text.data(), std::min(width, text.size()));
+        if (!text.empty()) std::memcpy(header + at, text.data(), std::min(width, text.size()));
     };
     auto octal = [&header](std::size_t at, std::size_t width, unsigned long long value) {
         std::snprintf(header + at, width, "%0*llo", static_cast<int>(width - 1), value);

@@ -105,13 +105,7 @@ void AssetBundleManager::LoadAssetBundle(
         this,
         [this, assetBundleName, version, address](std::optional<std::vector<platform::storage::BundlePicture>> cached) {
             if (cached) {
-                OpenedBundle bundle;
-                for (auto& picture : *cached) {
-                    const std::string sprite = "bundle:" + assetBundleName + "/" + picture.path;
-                    platform::render::SpriteRegistry::Shared().RegisterPicture(sprite, picture.image);
-                    bundle[picture.path] = sprite;
-                }
-                Opened(assetBundleName, std::move(bundle), 0);
+                Opened(assetBundleName, *cached, 0);
                 return;
             }
             auto request = platform::net::HttpRequest::Get(address);
@@ -146,20 +140,21 @@ void AssetBundleManager::LoadAssetBundle(
                                     Failed(assetBundleName, unpacked.error);
                                     return;
                                 }
-                                OpenedBundle bundle;
-                                for (auto& picture : *unpacked.pictures) {
-                                    const std::string sprite = "bundle:" + assetBundleName + "/" + picture.path;
-                                    platform::render::SpriteRegistry::Shared().RegisterPicture(sprite, picture.image);
-                                    bundle[picture.path] = sprite;
-                                }
-                                Opened(assetBundleName, std::move(bundle), status);
+                                Opened(assetBundleName, *unpacked.pictures, status);
                             });
                     }));
         });
 }
 
-void AssetBundleManager::Opened(const std::string& assetBundleName, OpenedBundle bundle, int status)
+void AssetBundleManager::Opened(
+    const std::string& assetBundleName, const std::vector<platform::storage::BundlePicture>& pictures, int status)
 {
+    OpenedBundle bundle;
+    for (const auto& picture : pictures) {
+        const std::string sprite = "bundle:" + assetBundleName + "/" + picture.path;
+        platform::render::SpriteRegistry::Shared().RegisterPicture(sprite, picture.image);
+        bundle[picture.path] = sprite;
+    }
     Log::DebugInfo(
         "[AssetBundleManager] Asset bundle downloaded. HTTP Status (0 for cached): " + std::to_string(status));
     loadedAssetBundles.emplace(assetBundleName, std::move(bundle));

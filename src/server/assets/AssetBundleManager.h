@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace platform::storage {
+struct BundlePicture;
+}
+
 // Downloads picture bundles by name and by the version remote configuration announces, keeps
 // them unpacked in the data folder by version, and hands single pictures out of opened bundles.
 class AssetBundleManager : public SceneSingleton<AssetBundleManager> {
@@ -46,7 +50,8 @@ private:
         std::function<void()> onLoaded;
         std::function<void()> onFailed;
     };
-    void Opened(const std::string& assetBundleName, OpenedBundle bundle, int status);
+    void Opened(
+        const std::string& assetBundleName, const std::vector<platform::storage::BundlePicture>& pictures, int status);
     void Failed(const std::string& assetBundleName, const std::string& error);
 
     // Requests for a bundle whose download runs wait for it instead of starting another.
