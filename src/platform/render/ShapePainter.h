@@ -25,6 +25,7 @@ public:
 
     Renderer& Target() { return renderer; }
     const Quad& Where() const { return where; }
+    Color Tint() const { return tint; }
 
 private:
     Color Tinted(Color color) const { return color.Multiplied(tint); }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapePainter.h"
 
@@ -53,6 +54,17 @@ float SpriteRegistry::Aspect(std::string_view name) const
 {
     auto found = state->sprites.find(name);
     return found == state->sprites.end() ? 1.0f : found->second.aspect;
+}
+
+void SpriteRegistry::RegisterPicture(std::string name, std::shared_ptr<const Image> picture)
+{
+    if (!picture || picture->Empty()) return;
+    const float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+    Register(
+        std::move(name),
+        [picture = std::move(picture)](
+            ShapePainter& painter) { painter.Target().DrawImage(*picture, painter.Where(), painter.Tint()); },
+        aspect);
 }
 
 void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint)

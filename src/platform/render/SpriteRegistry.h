@@ -10,6 +10,7 @@
 
 namespace platform::render {
 
+class Image;
 class Renderer;
 class ShapePainter;
 
@@ -26,6 +27,8 @@ public:
 
     // `aspect` is width over height: preserve-aspect images and inline text sprites use it.
     void Register(std::string name, SpriteDrawer drawer, float aspect = 1.0f);
+    // A picture in memory under a name: drawn stretched over the sprite's place, tinted.
+    void RegisterPicture(std::string name, std::shared_ptr<const Image> picture);
     bool Contains(std::string_view name) const;
     float Aspect(std::string_view name) const;
     void Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint);

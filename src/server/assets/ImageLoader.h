@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "server/assets/ImageInteractor.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::gui {
+class CanvasGroup;
+class Image;
+} // namespace platform::gui
+
+namespace platform::tween {
+class Sequence;
+}
+
+// Shows the picture at `Url`: a loading state while it downloads, a cross-fade when it arrives,
+// the placeholder when it cannot be had.
+class ImageLoader : public platform::engine::Component, public ImageInteractor::ImageInteractorCallback {
+public:
+    ImageLoader();
+    ~ImageLoader() override;
+
+    bool loadPlaceholderOnEmptyUrl = false;
+    platform::engine::Ref<platform::gui::Image> contentImage;
+    platform::engine::Ref<platform::gui::CanvasGroup> contentCanvasGroup;
+    // Its object is the loading indicator.
+    platform::engine::Ref<platform::gui::CanvasGroup> loadingCanvasGroup;
+    float animationDuration = 0.25f;
+
+    const std::string& Url() const { return url; }
+    void SetUrl(const std::string& value);
+
+    void OnSpriteAvailable(const std::string& sprite, bool fromCache) override;
+    void OnTextureFailure() override;
+
+    std::string GetPlaceholder();
+    platform::engine::Ref<platform::gui::Image> GetContentImage() const { return contentImage; }
+    void HideEverythingOnError();
+
+    // May be set before the component is created; it then loads when created.
+    std::string url;
+
+protected:
+    void Awake() override;
+
+private:
+    void LoadImage();
+    void ShowLoading();
+    void HideLoading();
+    void ShowPlaceholder();
+
+    std::shared_ptr<platform::tween::Sequence> showContentSequence;
+    std::string placeholder;
+};
