@@ -5,7 +5,12 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/settings/Preferences.h"
 #include "platform/engine/Application.h"
+#include "platform/net/SharedHttpClient.h"
+#include "platform/services/AuthWire.h"
+#include "platform/services/CloudAuth.h"
 #include "platform/services/CloudDependencies.h"
+#include "platform/services/RestAuthBackend.h"
+#include "platform/storage/FileCredentialStore.h"
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/startup/CheckFirebaseDependenciesState.h"
@@ -422,6 +427,32 @@ TEST_F(ServerStatesTest, AServerThatDoesNotAnswerEndsInTheErrorPopup)
         Idle(2);
     }
     server.ReleaseStalled();
+}
+
+// The cloud sign-in gives up at its own time-out (short here) and the state offers the retry.
+TEST_F(ServerStatesTest, ASignInServiceThatDoesNotAnswerEndsInTheErrorPopup)
+{
+    for (const auto operation : platform::services::ALL_AUTH_OPERATIONS) {
+        server.Serve("/auth" + std::string(platform::services::AuthOperationPath(operation)), FakeResponse::Stall());
+    }
+    std::shared_ptr<platform::services::ICloudAuth> auth = std::make_shared<platform::services::CloudAuth>(
+        std::make_unique<platform::services::RestAuthBackend>(
+            server.BaseUrl() + "/auth", platform::net::SharedHttpClient(), std::chrono::milliseconds(300)),
+        std::make_shared<platform::storage::FileCredentialStore>(DataFolder() / "auth-tokens"), DataFolder(), "test");
+    Core::userManager = std::make_shared<UserManagerImpl>([auth] { return auth; });
+    Core::userManager->Initialize();
+    Core::preferences->SetInt(PrefKey::GAME_LAUNCH_TIMES, 1);
+
+    auto state = std::make_shared<CheckLoginState>();
+    Start(state);
+    ASSERT_TRUE(OnePopup());
+    EXPECT_EQ(Texts(*Popups()[0]), ERROR_POPUP);
+    EXPECT_FALSE(finished);
+    EXPECT_GE(server.Requests().size(), 1u);
+    server.ReleaseStalled();
+    Core::userManager.reset();
+    auth.reset();
+    app.GetTaskPool().WaitIdle();
 }
 
 TEST_F(ServerStatesTest, UnsatisfiedDependenciesEndAtAPopupThatLeavesEvenDuringTheTutorial)
