@@ -4,6 +4,7 @@
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/settings/Preferences.h"
+#include "core/text/LocalizationManager.h"
 #include "platform/engine/Application.h"
 #include "platform/net/SharedHttpClient.h"
 #include "platform/services/AuthWire.h"
@@ -12,13 +13,17 @@
 #include "platform/services/RestAuthBackend.h"
 #include "platform/storage/FileCredentialStore.h"
 #include "server/accounts/UserManager.h"
+#include "server/assets/StreamingAssetsLoader.h"
+#include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
+#include "server/startup/CheckConnectivityState.h"
 #include "server/startup/CheckFirebaseDependenciesState.h"
 #include "server/startup/CheckLoginState.h"
 #include "server/startup/CheckVersionUpdateState.h"
 #include "server/startup/DownloadGameDataState.h"
 #include "server/startup/RegisterUserState.h"
 #include "server/startup/RemoteConfigurationState.h"
+#include "server/startup/SetupLocalizationState.h"
 
 #include <deque>
 #include <gmock/gmock.h>
@@ -487,6 +492,57 @@ TEST_F(ServerStatesTest, AvailableDependenciesInitialiseTheServicesThenContinue)
     EXPECT_EQ(state->GetFirebaseDependencyStatus(), platform::services::DependencyStatus::AVAILABLE);
     // The configuration's fetch was started.
     EXPECT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(ServerStatesTest, TheLanguageComesFromThePreferencesElseFromTheDevice)
+{
+    platform::engine::GameObject::Create("Assets")->AddComponent<StreamingAssetsLoader>();
+    ASSERT_TRUE(Core::localizationManager);
+    SetEnv("LC_ALL", "fr_FR.UTF-8");
+    struct Case {
+        const char* stored;
+        const char* language;
+        const char* logLine;
+        const char* quit;
+    };
+    const std::vector<Case> cases{
+        {"", "fr", "[Loading] Setup language from device to fr", "Quitter"},
+        {"de", "de", "[Loading] Setup language from user preferences to de", "Beenden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Core::preferences->Set(PrefKey::USER_LANGUAGE, c.stored);
+        testing::internal::CaptureStderr();
+        auto state = std::make_shared<SetupLocalizationState>();
+        Start(state);
+        EXPECT_TRUE(Finishes());
+        EXPECT_TRUE(Frames(
+            [&c] { return Core::localizationManager->GetString("connectivity_error_cancel_button", "") == c.quit; }));
+        EXPECT_TRUE(LoggedOutsideProduction(testing::internal::GetCapturedStderr(), c.logLine));
+        EXPECT_EQ(Core::preferences->Get(PrefKey::USER_LANGUAGE), c.language);
+    }
+}
+
+TEST_F(ServerStatesTest, TheConnectivityStateWaitsForTheClockAndLeavesFailuresToTheConnectivityPopup)
+{
+    auto& connectivity = platform::engine::GameObject::Create("Connectivity")->AddComponent<ConnectivityManager>();
+    connectivity.SetLastSynchTimeNow();
+
+    platform::device::Reachability::SetOverride(false);
+    auto state = std::make_shared<CheckConnectivityState>();
+    Start(state);
+    ASSERT_TRUE(OnePopup());
+    EXPECT_EQ(
+        Texts(*Popups()[0])[0], "Cannot connect to the server. Please check your connectivity and try again later");
+    Idle();
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(RequestsFor("time_synchronization"), 0u);
+
+    platform::device::Reachability::SetOverride(true);
+    Press(Popups()[0]->acceptButton);
+    EXPECT_TRUE(Finishes());
+    EXPECT_EQ(RequestsFor("time_synchronization"), 1u);
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
