@@ -249,6 +249,28 @@ TEST_F(ServerStatesTest, TheSignInStateChoosesByLaunchCountAndStoredSignIn)
     }
 }
 
+// Without "auth_url" accounts are kept by the local layer in the data folder.
+TEST_F(ServerStatesTest, WithTheLocalAccountLayerAFirstLaunchSignsInAndALaterOneRefreshes)
+{
+    Core::userManager = std::make_shared<UserManagerImpl>();
+    Core::userManager->Initialize();
+    for (const int launchTimes : {1, 2}) {
+        SCOPED_TRACE(launchTimes);
+        Core::preferences->SetInt(PrefKey::GAME_LAUNCH_TIMES, launchTimes);
+        testing::internal::CaptureStderr();
+        auto state = std::make_shared<CheckLoginState>();
+        Start(state);
+        EXPECT_TRUE(Finishes());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(Core::userManager->IsLogged());
+        EXPECT_TRUE(LoggedOutsideProduction(log,
+            launchTimes == 1 ? "[Loading] Signing in as anonymous user..."
+                             : "[Loading] Reauthenticating logged user..."));
+        EXPECT_THAT(Popups(), IsEmpty());
+    }
+    EXPECT_EQ(Core::preferences->Get(PrefKey::FORCE_REGISTER_AFTER_FIRST_LAUNCH), "");
+}
+
 TEST_F(ServerStatesTest, AFailedSignInShowsTheErrorPopupAndTryAgainSignsInAgain)
 {
     struct Case {
