@@ -568,6 +568,22 @@ TEST_F(ServerStatesTest, TheConnectivityStateWaitsForTheClockAndLeavesFailuresTo
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(ServerStatesTest, AClockThatDoesNotAnswerEndsInTheConnectivityPopup)
+{
+    auto& connectivity = platform::engine::GameObject::Create("Connectivity")->AddComponent<ConnectivityManager>();
+    connectivity.SetLastSynchTimeNow();
+    Configure({{"api_timeout", "1"}});
+    server.Answer("time_synchronization", FakeResponse::Stall());
+    auto state = std::make_shared<CheckConnectivityState>();
+    Start(state);
+    ASSERT_TRUE(OnePopup());
+    EXPECT_EQ(Texts(*Popups()[0]),
+        (std::vector<std::string>{
+            "Cannot connect to the server. Please check your connectivity and try again later", "Retry", "Quit"}));
+    EXPECT_FALSE(finished);
+    server.ReleaseStalled();
+}
+
 TEST_F(ServerStatesTest, AFailedConfigurationFetchStillLetsTheStartUpGoOn)
 {
     const auto missing = DataFolder() / "no-such-remote-values.json";
