@@ -6,8 +6,9 @@
 
 namespace platform::services {
 
-RestAuthBackend::RestAuthBackend(std::string baseUrl, std::shared_ptr<net::HttpClient> http)
-    : baseUrl(std::move(baseUrl)), http(std::move(http))
+RestAuthBackend::RestAuthBackend(
+    std::string baseUrl, std::shared_ptr<net::HttpClient> http, std::chrono::milliseconds timeout)
+    : baseUrl(std::move(baseUrl)), http(std::move(http)), timeout(timeout)
 {
     while (!this->baseUrl.empty() && this->baseUrl.back() == '/') {
         this->baseUrl.pop_back();
@@ -26,7 +27,7 @@ void RestAuthBackend::Call(AuthRequest request, Done done)
     // Tokens and secrets travel in the body only, never in the address that a log may show.
     auto post = net::HttpRequest::PostJson(
         baseUrl + std::string(AuthOperationPath(request.operation)), WriteAuthRequest(request));
-    post.timeout = TIMEOUT;
+    post.timeout = timeout;
     post.maxBodyBytes = MAX_AUTH_ANSWER_BYTES;
     const std::uint64_t id = ++nextRequest;
     open[id] = http->Send(std::move(post),

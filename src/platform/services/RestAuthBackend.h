@@ -21,8 +21,9 @@ class RestAuthBackend final : public IAuthBackend {
 public:
     static constexpr std::chrono::seconds TIMEOUT{30};
 
-    // `http` must deliver through the main-thread queue.
-    RestAuthBackend(std::string baseUrl, std::shared_ptr<net::HttpClient> http);
+    // `http` must deliver through the main-thread queue; `timeout` bounds each whole call.
+    RestAuthBackend(
+        std::string baseUrl, std::shared_ptr<net::HttpClient> http, std::chrono::milliseconds timeout = TIMEOUT);
     ~RestAuthBackend() override;
     RestAuthBackend(const RestAuthBackend&) = delete;
     RestAuthBackend& operator=(const RestAuthBackend&) = delete;
@@ -32,6 +33,7 @@ public:
 private:
     std::string baseUrl;
     std::shared_ptr<net::HttpClient> http;
+    std::chrono::milliseconds timeout;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::uint64_t nextRequest = 0;
     std::map<std::uint64_t, net::RequestHandle> open;

@@ -23,23 +23,34 @@ Routine BaseState::WaitUntilFinish(platform::engine::Component& owner)
     return Poll(shared_from_this(), Owner(owner));
 }
 
-Routine BaseState::Poll(std::shared_ptr<BaseState> state, Owner owner)
+namespace {
+
+// The worker holds the state; the answer is dropped once the owner is gone, and so is the routine
+// waiting for it, which then ends without resuming.
+std::shared_ptr<std::optional<bool>> AskOnWorker(const std::shared_ptr<BaseState>& state, const Owner& owner)
 {
-    while (true) {
-        state->SampleOnMainThread();
-        auto answer = std::make_shared<std::optional<bool>>();
-        // The worker holds the state; the answer is dropped once the owner is gone, and so is this
-        // routine, which then ends without resuming.
-        Application::Current().GetTaskPool().Run(
-            [state] { return state->CanContinue(); }, owner, [answer](bool canContinue) { *answer = canContinue; });
+    auto answer = std::make_shared<std::optional<bool>>();
+    Application::Current().GetTaskPool().Run(
+        [state] { return state->CanContinue(); }, owner, [answer](bool canContinue) { *answer = canContinue; });
+    return answer;
+}
+
+} // namespace
+
+Routine BaseState::Poll(std::shared_ptr<BaseState> self, Owner owner)
+{
+    bool mayContinue = false;
+    while (!mayContinue) {
+        self->SampleOnMainThread();
+        const std::shared_ptr<std::optional<bool>> answer = AskOnWorker(self, owner);
         // Named waits: g++ 12 mishandles the destruction of temporaries inside a co_await.
         RoutineWait answered = platform::engine::WaitUntil([answer] { return answer->has_value(); });
         co_await answered;
-        if (**answer) {
-            co_return;
+        mayContinue = **answer;
+        if (!mayContinue) {
+            RoutineWait pause = platform::engine::WaitForSecondsRealtime(POLL_INTERVAL_SECONDS);
+            co_await pause;
         }
-        RoutineWait pause = platform::engine::WaitForSecondsRealtime(POLL_INTERVAL_SECONDS);
-        co_await pause;
     }
 }
 

@@ -50,5 +50,7 @@ protected:
     }
 
 private:
-    static platform::engine::Routine Poll(std::shared_ptr<BaseState> state, platform::engine::Owner owner);
+    // A member, not a static function: clang's function sanitizer cannot build a static coroutine.
+    // `self` keeps the state alive for as long as the routine runs.
+    platform::engine::Routine Poll(std::shared_ptr<BaseState> self, platform::engine::Owner owner);
 };

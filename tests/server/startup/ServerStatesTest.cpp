@@ -4,16 +4,26 @@
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/settings/Preferences.h"
+#include "core/text/LocalizationManager.h"
 #include "platform/engine/Application.h"
+#include "platform/net/SharedHttpClient.h"
+#include "platform/services/AuthWire.h"
+#include "platform/services/CloudAuth.h"
 #include "platform/services/CloudDependencies.h"
+#include "platform/services/RestAuthBackend.h"
+#include "platform/storage/FileCredentialStore.h"
 #include "server/accounts/UserManager.h"
+#include "server/assets/StreamingAssetsLoader.h"
+#include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
+#include "server/startup/CheckConnectivityState.h"
 #include "server/startup/CheckFirebaseDependenciesState.h"
 #include "server/startup/CheckLoginState.h"
 #include "server/startup/CheckVersionUpdateState.h"
 #include "server/startup/DownloadGameDataState.h"
 #include "server/startup/RegisterUserState.h"
 #include "server/startup/RemoteConfigurationState.h"
+#include "server/startup/SetupLocalizationState.h"
 
 #include <deque>
 #include <gmock/gmock.h>
@@ -239,6 +249,28 @@ TEST_F(ServerStatesTest, TheSignInStateChoosesByLaunchCountAndStoredSignIn)
     }
 }
 
+// Without "auth_url" accounts are kept by the local layer in the data folder.
+TEST_F(ServerStatesTest, WithTheLocalAccountLayerAFirstLaunchSignsInAndALaterOneRefreshes)
+{
+    Core::userManager = std::make_shared<UserManagerImpl>();
+    Core::userManager->Initialize();
+    for (const int launchTimes : {1, 2}) {
+        SCOPED_TRACE(launchTimes);
+        Core::preferences->SetInt(PrefKey::GAME_LAUNCH_TIMES, launchTimes);
+        testing::internal::CaptureStderr();
+        auto state = std::make_shared<CheckLoginState>();
+        Start(state);
+        EXPECT_TRUE(Finishes());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(Core::userManager->IsLogged());
+        EXPECT_TRUE(LoggedOutsideProduction(log,
+            launchTimes == 1 ? "[Loading] Signing in as anonymous user..."
+                             : "[Loading] Reauthenticating logged user..."));
+        EXPECT_THAT(Popups(), IsEmpty());
+    }
+    EXPECT_EQ(Core::preferences->Get(PrefKey::FORCE_REGISTER_AFTER_FIRST_LAUNCH), "");
+}
+
 TEST_F(ServerStatesTest, AFailedSignInShowsTheErrorPopupAndTryAgainSignsInAgain)
 {
     struct Case {
@@ -424,6 +456,32 @@ TEST_F(ServerStatesTest, AServerThatDoesNotAnswerEndsInTheErrorPopup)
     server.ReleaseStalled();
 }
 
+// The cloud sign-in gives up at its own time-out (short here) and the state offers the retry.
+TEST_F(ServerStatesTest, ASignInServiceThatDoesNotAnswerEndsInTheErrorPopup)
+{
+    for (const auto operation : platform::services::ALL_AUTH_OPERATIONS) {
+        server.Serve("/auth" + std::string(platform::services::AuthOperationPath(operation)), FakeResponse::Stall());
+    }
+    std::shared_ptr<platform::services::ICloudAuth> auth = std::make_shared<platform::services::CloudAuth>(
+        std::make_unique<platform::services::RestAuthBackend>(
+            server.BaseUrl() + "/auth", platform::net::SharedHttpClient(), std::chrono::milliseconds(300)),
+        std::make_shared<platform::storage::FileCredentialStore>(DataFolder() / "auth-tokens"), DataFolder(), "test");
+    Core::userManager = std::make_shared<UserManagerImpl>([auth] { return auth; });
+    Core::userManager->Initialize();
+    Core::preferences->SetInt(PrefKey::GAME_LAUNCH_TIMES, 1);
+
+    auto state = std::make_shared<CheckLoginState>();
+    Start(state);
+    ASSERT_TRUE(OnePopup());
+    EXPECT_EQ(Texts(*Popups()[0]), ERROR_POPUP);
+    EXPECT_FALSE(finished);
+    EXPECT_GE(server.Requests().size(), 1u);
+    server.ReleaseStalled();
+    Core::userManager.reset();
+    auth.reset();
+    app.GetTaskPool().WaitIdle();
+}
+
 TEST_F(ServerStatesTest, UnsatisfiedDependenciesEndAtAPopupThatLeavesEvenDuringTheTutorial)
 {
     Core::preferences->SetBool(PrefKey::SHOULD_SHOW_TUTORIAL, true);
@@ -457,6 +515,73 @@ TEST_F(ServerStatesTest, AvailableDependenciesInitialiseTheServicesThenContinue)
     // The configuration's fetch was started.
     EXPECT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
     EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(ServerStatesTest, TheLanguageComesFromThePreferencesElseFromTheDevice)
+{
+    platform::engine::GameObject::Create("Assets")->AddComponent<StreamingAssetsLoader>();
+    ASSERT_TRUE(Core::localizationManager);
+    SetEnv("LC_ALL", "fr_FR.UTF-8");
+    struct Case {
+        const char* stored;
+        const char* language;
+        const char* logLine;
+        const char* quit;
+    };
+    const std::vector<Case> cases{
+        {"", "fr", "[Loading] Setup language from device to fr", "Quitter"},
+        {"de", "de", "[Loading] Setup language from user preferences to de", "Beenden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Core::preferences->Set(PrefKey::USER_LANGUAGE, c.stored);
+        testing::internal::CaptureStderr();
+        auto state = std::make_shared<SetupLocalizationState>();
+        Start(state);
+        EXPECT_TRUE(Finishes());
+        EXPECT_TRUE(Frames(
+            [&c] { return Core::localizationManager->GetString("connectivity_error_cancel_button", "") == c.quit; }));
+        EXPECT_TRUE(LoggedOutsideProduction(testing::internal::GetCapturedStderr(), c.logLine));
+        EXPECT_EQ(Core::preferences->Get(PrefKey::USER_LANGUAGE), c.language);
+    }
+}
+
+TEST_F(ServerStatesTest, TheConnectivityStateWaitsForTheClockAndLeavesFailuresToTheConnectivityPopup)
+{
+    auto& connectivity = platform::engine::GameObject::Create("Connectivity")->AddComponent<ConnectivityManager>();
+    connectivity.SetLastSynchTimeNow();
+
+    platform::device::Reachability::SetOverride(false);
+    auto state = std::make_shared<CheckConnectivityState>();
+    Start(state);
+    ASSERT_TRUE(OnePopup());
+    EXPECT_EQ(
+        Texts(*Popups()[0])[0], "Cannot connect to the server. Please check your connectivity and try again later");
+    Idle();
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(RequestsFor("time_synchronization"), 0u);
+
+    platform::device::Reachability::SetOverride(true);
+    Press(Popups()[0]->acceptButton);
+    EXPECT_TRUE(Finishes());
+    EXPECT_EQ(RequestsFor("time_synchronization"), 1u);
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(ServerStatesTest, AClockThatDoesNotAnswerEndsInTheConnectivityPopup)
+{
+    auto& connectivity = platform::engine::GameObject::Create("Connectivity")->AddComponent<ConnectivityManager>();
+    connectivity.SetLastSynchTimeNow();
+    Configure({{"api_timeout", "1"}});
+    server.Answer("time_synchronization", FakeResponse::Stall());
+    auto state = std::make_shared<CheckConnectivityState>();
+    Start(state);
+    ASSERT_TRUE(OnePopup());
+    EXPECT_EQ(Texts(*Popups()[0]),
+        (std::vector<std::string>{
+            "Cannot connect to the server. Please check your connectivity and try again later", "Retry", "Quit"}));
+    EXPECT_FALSE(finished);
+    server.ReleaseStalled();
 }
 
 TEST_F(ServerStatesTest, AFailedConfigurationFetchStillLetsTheStartUpGoOn)

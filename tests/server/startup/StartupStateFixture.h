@@ -54,7 +54,7 @@ protected:
         host->StartRoutine(Await(state, host, &finished));
     }
 
-    static platform::engine::Routine Await(std::shared_ptr<BaseState> state, StateHost* owner, bool* done)
+    platform::engine::Routine Await(std::shared_ptr<BaseState> state, StateHost* owner, bool* done)
     {
         co_await state->WaitUntilFinish(*owner);
         *done = true;
