@@ -22,7 +22,8 @@ void TweenManager::Register(std::shared_ptr<Tween> tween)
 
 std::shared_ptr<Sequence> TweenManager::CreateSequence()
 {
-    std::shared_ptr<Sequence> sequence(new Sequence(defaultEase, defaultAutoKill));
+    // A sequence runs its steps at the times they were placed; only its tweens ease.
+    std::shared_ptr<Sequence> sequence(new Sequence(Ease::LINEAR, defaultAutoKill));
     Register(sequence);
     return sequence;
 }

@@ -24,6 +24,24 @@ std::shared_ptr<Sequence> KeptSequence(TweenFixture& f)
     return sequence;
 }
 
+// Whatever the manager's default ease, the steps of a new sequence keep their times: a pause lasts
+// what it says, and a linear tween after it moves linearly.
+TEST(SequenceTest, ANewSequenceKeepsItsStepsAtTheirTimes)
+{
+    TweenFixture f;
+    f.manager.defaultEase = Ease::OUT_QUAD;
+    f.value = 0.0f;
+    auto sequence = f.manager.CreateSequence();
+    sequence->AppendInterval(1.0f).AppendCallback(f.Note("after one second")).Append(f.ValueTo(1.0f, 1.0f));
+    f.Step(0.0f);
+    f.Step(0.9f);
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_FLOAT_EQ(f.value, 0.0f);
+    f.Step(0.6f);
+    EXPECT_EQ(f.log, (Log{"after one second"}));
+    EXPECT_NEAR(f.value, 0.5f, 1e-4f);
+}
+
 TEST(SequenceTest, StepsAtTheSameTimeRunInInsertionOrder)
 {
     TweenFixture f;
@@ -251,6 +269,7 @@ TEST(SequenceTest, BuildingOperationsPlaceStepsInTime)
 TEST(SequenceTest, AdditionsAfterItStartedAreIgnored)
 {
     TweenFixture f;
+    f.manager.defaultEase = Ease::OUT_QUAD;
     auto sequence = f.manager.CreateSequence();
     sequence->AppendInterval(1.0f);
     f.Step(0.1f);
