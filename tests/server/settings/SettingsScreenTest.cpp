@@ -13,6 +13,7 @@
 #include "platform/gui/Ui.h"
 #include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/services/CrashReporter.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerModel.h"
@@ -237,6 +238,8 @@ TEST_F(SettingsScreenTest, LinksOpenTheirConfiguredAddressesAndTheLoginContainer
     undefined.openLink = settings->openLink;
     undefined.OnSocialButtonClick();
     EXPECT_EQ(opened.size(), 4u);
+    EXPECT_THAT(platform::services::CrashReporter::PendingReports(),
+        ElementsAre(::testing::HasSubstr("[ERROR] [SocialLinkButton] social Link Type not configured!")));
 
     Press(SettingsTemplates::MANAGER);
     EXPECT_EQ(managerPopups, 1);
