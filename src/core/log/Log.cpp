@@ -1,5 +1,6 @@
 #include "core/log/Log.h"
 
+#include "core/log/LogHistory.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/services/CrashReporter.h"
 
@@ -11,21 +12,25 @@ using platform::log::PlatformLog;
 void Log::DebugInfo(std::string_view obj)
 {
     PlatformLog::Write(PlatformLog::Kind::LOG, obj);
+    LogHistory::Add(LogHistory::Kind::INFO, obj);
 }
 
 void Log::Warning(std::string_view obj)
 {
     PlatformLog::Write(PlatformLog::Kind::WARNING, obj);
+    LogHistory::Add(LogHistory::Kind::WARNING, obj);
 }
 
 void Log::Profile(std::string_view data)
 {
     PlatformLog::Write(PlatformLog::Kind::LOG, data);
+    LogHistory::Add(LogHistory::Kind::PROFILING, data);
 }
 
 void Log::DebugSocketInfo(std::string_view obj)
 {
     PlatformLog::Write(PlatformLog::Kind::LOG, obj);
+    LogHistory::Add(LogHistory::Kind::INFO, obj);
 }
 #endif
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+
 #include <string_view>
 
+class LogWindow;
+
 // The one logging facade. In the production build only errors leave the device, as non-fatal
-// crash reports; the other levels compile to nothing.
+// crash reports; the other levels compile to nothing. Outside production those levels are also
+// kept in LogHistory for the log window.
 class Log {
 public:
 #if CLUB_PRODUCTION
@@ -19,4 +24,7 @@ public:
 #endif
     static void Error(std::string_view obj);
     static void ConfigureLogStackTrace();
+
+    // The on-screen log window of a development build, empty while there is none. Main thread only.
+    static inline platform::engine::Ref<::LogWindow> LogWindow;
 };
