@@ -1,5 +1,7 @@
 #include "server/settings/SettingsManager.h"
 
+#include "ui/popups/PopupManager.h"
+
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -210,8 +212,8 @@ void SettingsManager::ResetDefaultButton()
 
 void SettingsManager::OpenManagerPopup()
 {
-    if (showManagerPopup) {
-        showManagerPopup();
+    if (Core::popupManager) {
+        Core::popupManager->ShowManager();
     } else {
         Log::Warning("[Settings] No manager popup to open");
     }

@@ -37,8 +37,6 @@ public:
     platform::engine::Ref<platform::engine::GameObject> facebookLoginContainer;
 
     // Opens the manager's profile popup; until the popup factory offers one, whoever places the
-    // screen sets it.
-    std::function<void()> showManagerPopup;
     // The device's link opener; tests put a recorder here.
     LinkOpener openLink;
 

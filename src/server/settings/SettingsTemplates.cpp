@@ -1,5 +1,7 @@
 #include "server/settings/SettingsTemplates.h"
 
+#include "ui/login/LoginTemplates.h"
+
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Image.h"
@@ -128,9 +130,12 @@ Template SettingsTemplates::SettingsScreen()
                     // The sign-in buttons of the providers are placed in these.
                     ui::Box("Logins", ui::At(Alignment::UPPER_CENTER, 880, 330, 0, -730),
                         {
-                            ui::Box("googlePlayLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, 0)),
-                            ui::Box("gameCenterLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -110)),
-                            ui::Box("facebookLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -220)),
+                            ui::Box("googlePlayLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, 0),
+                                {LoginTemplates::GooglePlayGamesButton("GooglePlayGamesLoginButton")}),
+                            ui::Box("gameCenterLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -110),
+                                {LoginTemplates::GameCenterButton("GameCenterLoginButton")}),
+                            ui::Box("facebookLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -220),
+                                {LoginTemplates::FacebookButton("FacebookLoginButton")}),
                         }),
                     ui::Box("Buttons", ui::At(Alignment::UPPER_CENTER, 880, 560, 0, -1080),
                         {

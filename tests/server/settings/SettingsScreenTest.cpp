@@ -17,12 +17,14 @@
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerModel.h"
+#include "server/manager/ManagerPopupController.h"
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsManager.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/settings/SocialLinkButton.h"
 #include "server/sound/GameSounds.h"
 #include "server/sound/SoundManager.h"
+#include "ui/popups/PopupManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -126,6 +128,18 @@ protected:
     Ref<SettingsManager> settings;
     std::vector<std::string> opened;
     std::optional<std::vector<std::string>> accountWhenLoading;
+
+    std::size_t ManagerPopups()
+    {
+        std::size_t found = 0;
+        auto& scenes = app.GetSceneManager();
+        for (std::size_t at = 0; at < scenes.SceneCount(); ++at) {
+            for (const auto& root : scenes.GetSceneAt(at).GetRootGameObjects()) {
+                found += root->GetComponentsInChildren<ManagerPopupController>().size();
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(SettingsScreenTest, EachSwitchShowsWritesAndAppliesItsPreferenceAndDefaultsTurnAllOn)
@@ -220,9 +234,7 @@ TEST_F(SettingsScreenTest, SignOutEmptiesTheAccountThenLoadsOnlyTheLoadingScene)
 
 TEST_F(SettingsScreenTest, LinksOpenTheirConfiguredAddressesAndTheLoginContainersWaitForTheirButtons)
 {
-    int managerPopups = 0;
     Open();
-    settings->showManagerPopup = [&] { ++managerPopups; };
 
     Press(SettingsTemplates::PRIVACY);
     Press(SettingsTemplates::TERMS);
@@ -241,8 +253,10 @@ TEST_F(SettingsScreenTest, LinksOpenTheirConfiguredAddressesAndTheLoginContainer
     EXPECT_THAT(platform::services::CrashReporter::PendingReports(),
         ElementsAre(::testing::HasSubstr("[ERROR] [SocialLinkButton] social Link Type not configured!")));
 
+    platform::engine::GameObject::Create("Popups")->AddComponent<PopupManager>();
     Press(SettingsTemplates::MANAGER);
-    EXPECT_EQ(managerPopups, 1);
+    app.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(ManagerPopups(), 1u);
 
     EXPECT_TRUE(screen->Find(SettingsTemplates::GOOGLE_PLAY_LOGIN)->ActiveSelf());
     EXPECT_TRUE(screen->Find(SettingsTemplates::FACEBOOK_LOGIN)->ActiveSelf());
