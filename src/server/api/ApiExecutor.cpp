@@ -29,6 +29,7 @@
 #include "server/api/RetryableWebRequest.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -61,14 +62,6 @@ std::string WithoutApiKey(std::string url)
 bool IsTutorialFinishedFlag()
 {
     return !Core::preferences || !Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-}
-
-// The tutorial runs while both the remote flag and the stored flag say so.
-bool IsTutorialFinished()
-{
-    const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    const bool stored = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-    return !(remote && stored);
 }
 
 bool IsLoadingSceneActive()
@@ -134,7 +127,8 @@ void ApiExecutor::ExecuteRequest(
     if (!request) {
         return;
     }
-    if (!platform::device::Reachability::IsInternetReachable() && (IsLoadingSceneActive() || IsTutorialFinished())) {
+    if (!platform::device::Reachability::IsInternetReachable()
+        && (IsLoadingSceneActive() || TutorialManager::IsTutorialFinished())) {
         ShowNoConnectivityPopup(id, std::move(request), std::move(callback), std::move(dataReceiver));
         return;
     }
