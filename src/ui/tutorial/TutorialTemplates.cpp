@@ -24,7 +24,7 @@ namespace {
 
 constexpr Color DIM = Color::Rgb(0x000000, 170);
 constexpr Color FRAME = Color::Rgb(0xFFD54F);
-constexpr Color GLOW = Color::Rgb(0xFFF3C4, 150);
+constexpr Color GLOW = Color::Rgb(0xFFD54F, 110);
 constexpr Color BUBBLE = Color::Rgb(0xF4F1E8);
 constexpr Color INK = Color::Rgb(0x1E2A36);
 constexpr Color FIGURE = Color::Rgb(0x2E5E9E);
@@ -60,9 +60,9 @@ Node Shape(std::string name, const RectSpec& rect, Color color)
 }
 
 // Four bars just outside the parent's edges.
-Node Outline(std::string name, float width, Color color)
+Node Outline(std::string name, float width, Color color, float gap = 0.0f)
 {
-    return ui::Box(std::move(name), ui::Stretch(),
+    return ui::Box(std::move(name), ui::Stretch(-gap, -gap, -gap, -gap),
         {
             Shape("Bottom", Spec({0, 0}, {1, 0}, {0.5f, 1}, {2 * width, width}), color),
             Shape("Top", Spec({0, 1}, {1, 1}, {0.5f, 0}, {2 * width, width}), color),
@@ -81,7 +81,7 @@ Node Focus()
             ui::Panel("DimLeft", Spec({0, 0}, {0, 1}, {1, 0.5f}, {BEYOND, 0}), DIM),
             ui::Panel("DimRight", Spec({1, 0}, {1, 1}, {0, 0.5f}, {BEYOND, 0}), DIM),
             Outline("Border", EDGE, FRAME),
-            Outline("Glow", 2 * EDGE, GLOW).Add<TutorialGlowAnimation>().Inactive(),
+            Outline("Glow", 2 * EDGE, GLOW, EDGE).Add<TutorialGlowAnimation>().Inactive(),
             // Touches in the frame reach the control only through the touch area.
             ui::Panel("HoleBlocker", ui::Stretch(), platform::render::CLEAR),
             ui::Panel("TouchArea", ui::Stretch(), platform::render::CLEAR)

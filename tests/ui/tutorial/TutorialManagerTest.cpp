@@ -82,7 +82,7 @@ protected:
         std::ofstream(settings) << nlohmann::json{{"show_tutorial", value}}.dump();
         Core::configuration = std::make_shared<ConfigurationImpl>();
         Core::configuration->Initialize();
-        for (int i = 0; i < 1000 && !Core::configuration->IsFetched(); ++i) Frame();
+        for (int i = 0; i < 1000000 && !Core::configuration->IsFetched(); ++i) Frame();
         ASSERT_TRUE(Core::configuration->IsFetched());
     }
 

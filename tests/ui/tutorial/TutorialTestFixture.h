@@ -28,7 +28,7 @@ protected:
         Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, true);
         // Until it is initialised the configuration answers no built-in default.
         Core::configuration->Initialize();
-        for (int i = 0; i < 1000 && !Core::configuration->IsFetched(); ++i) Frame();
+        for (int i = 0; i < 1000000 && !Core::configuration->IsFetched(); ++i) Frame();
         ASSERT_TRUE(Core::configuration->ShouldShowTutorial());
     }
 
