@@ -4,6 +4,7 @@
 #include "core/events/IGenericEventSystem.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"
+#include "ui/tutorial/FocusObjectOnCreated.h"
 #include "ui/tutorial/InvisiblePointerFocusButton.h"
 #include "ui/tutorial/TutorialFocus.h"
 #include "ui/tutorial/TutorialGlowAnimation.h"
@@ -147,6 +148,48 @@ TEST_F(TutorialFocusTest, TheDropMarkSlidesInAroundTheMeasuredPlate)
         EXPECT_EQ(rect->OffsetMin(), (Vec2{280, 780})) << corner;
         EXPECT_EQ(rect->OffsetMax(), (Vec2{520, 940})) << corner;
     }
+}
+
+TEST_F(TutorialFocusTest, AControlCreatedDuringTheTutorialFramesItselfAfterAMoment)
+{
+    focus->FocusObject({}, true, false);
+    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Popup",
+        {
+            ui::ButtonNode("Bid", ui::At(Alignment::LOWER_LEFT, 300, 100, 100, 1500), "BID")
+                .Add<FocusObjectOnCreated>(),
+        })));
+    Advance(0.1);
+    EXPECT_EQ(Lower(), (Vec2{540, 960})) << "not before 0.15 s";
+    Advance(0.35);
+    EXPECT_EQ(Lower(), (Vec2{100, 1500}));
+    EXPECT_EQ(Upper(), (Vec2{400, 1600}));
+}
+
+TEST_F(TutorialFocusTest, DuringTheSubstitutionStepTheFrameFollowsTheDroppedPlate)
+{
+    TutorialStep substitution;
+    substitution.id = TutorialStep::Id::PLAYER_SUBSTITUTION;
+    Core::tutorialManager->tutorialSteps.push_back(substitution);
+    Core::tutorialManager->ShowTutorialStep(1);
+    ASSERT_TRUE(Core::tutorialManager->IsPlayerSubstitutionTutorialStep());
+    focus->FocusObject(Object("Target"), true, false);
+    Advance(0.3);
+    Core::events->Trigger(EventSystems::PlayerPlateStartDraggin{});
+    ASSERT_TRUE(Shown("DropMarker"));
+
+    // The plate settles somewhere else; the frame keeps to it at once, without a move.
+    auto plate = Object("Target")->GetComponent<platform::gui::RectTransform>();
+    plate->SetAnchoredPosition({320, 700});
+    Core::events->Trigger(EventSystems::PlayerPlateStopDraggin{});
+    EXPECT_EQ(Lower(), (Vec2{320, 700}));
+    EXPECT_FALSE(Shown("DropMarker"));
+    plate->SetAnchoredPosition({340, 720});
+    Frame();
+    EXPECT_EQ(Lower(), (Vec2{340, 720}));
+    EXPECT_FALSE(Shown("Focus/Glow"));
+    Advance(0.5);
+    EXPECT_EQ(Upper(), (Vec2{540, 840}));
+    EXPECT_TRUE(Shown("Focus/Glow")) << "once settled it is framed with the glow";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/settings/ConfigurationImpl.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/backkey/IDismissable.h"
@@ -253,6 +254,45 @@ TEST_F(TutorialManagerTest, TrainingCelebrationComesBetweenTheStepsWhenTheSwitch
     EXPECT_EQ(Stored(), 2);
     EXPECT_TRUE(manager.IsShowing());
     EXPECT_EQ(Message(), "message 2");
+}
+
+TEST_F(TutorialManagerTest, TheFigureAndTheBubbleMoveToEachStepsPlace)
+{
+    TutorialStep low = Make(Id::NONE, true, true);
+    low.figureSprite = "coach_pointing";
+    low.figureAnchorMin = {0.0f, 0.1f};
+    low.figureAnchorMax = {0.2f, 0.3f};
+    low.bubbleAnchorMin = {0.3f, 0.1f};
+    low.bubbleAnchorMax = {0.9f, 0.3f};
+    TutorialStep high = low;
+    high.figureSprite.clear();
+    high.figureAnchorMin = {0.0f, 0.7f};
+    high.figureAnchorMax = {0.2f, 0.9f};
+    high.animateBubble = false;
+    TutorialStep still = high;
+    still.animateFigure = false;
+    still.figureAnchorMin = {0.5f, 0.5f};
+    auto& manager = Overlay(NumberedSteps({low, high, still}));
+    Frame();
+    Frame();
+    auto figure = platform::gui::ui::Part<platform::gui::RectTransform>(*overlay, "Guide/Figure");
+    auto bubble = platform::gui::ui::Part<platform::gui::RectTransform>(*overlay, "Guide/Bubble");
+    EXPECT_EQ(figure->AnchorMax(), (platform::math::Vec2{0.2f, 0.3f})) << "the first step is placed at once";
+    EXPECT_EQ(platform::gui::ui::Part<platform::gui::Image>(*overlay, "Guide/Figure")->sprite, "coach_pointing");
+
+    manager.ShowNextTutorialStep();
+    Advance(0.1);
+    EXPECT_GT(figure->AnchorMin().y, 0.1f);
+    EXPECT_LT(figure->AnchorMin().y, 0.7f) << "a shown bubble slides to the next place";
+    Advance(0.5);
+    EXPECT_EQ(figure->AnchorMin(), (platform::math::Vec2{0.0f, 0.7f}));
+    EXPECT_EQ(bubble->AnchorMin(), (platform::math::Vec2{0.3f, 0.1f})) << "the bubble stays when not animated";
+    EXPECT_EQ(platform::gui::ui::Part<platform::gui::Image>(*overlay, "Guide/Figure")->sprite, "coach_pointing")
+        << "a step without a picture keeps the figure's";
+
+    manager.ShowNextTutorialStep();
+    Advance(0.5);
+    EXPECT_EQ(figure->AnchorMin(), (platform::math::Vec2{0.0f, 0.7f})) << "neither animated: both stay";
 }
 
 TEST_F(TutorialManagerTest, FinishStoresTheFlagAndLeavesForTheFinishScene)
