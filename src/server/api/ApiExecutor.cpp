@@ -29,6 +29,7 @@
 #include "server/api/RetryableWebRequest.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -62,14 +63,6 @@ std::string WithoutApiKey(std::string url)
 bool IsTutorialFinishedFlag()
 {
     return !Core::preferences || !Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-}
-
-// The tutorial runs while both the remote flag and the stored flag say so.
-bool IsTutorialFinished()
-{
-    const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    const bool stored = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-    return !(remote && stored);
 }
 
 bool IsLoadingSceneActive()
@@ -135,7 +128,8 @@ void ApiExecutor::ExecuteRequest(
     if (!request) {
         return;
     }
-    if (!platform::device::Reachability::IsInternetReachable() && (IsLoadingSceneActive() || IsTutorialFinished())) {
+    if (!platform::device::Reachability::IsInternetReachable()
+        && (IsLoadingSceneActive() || TutorialManager::IsTutorialFinished())) {
         ShowNoConnectivityPopup(id, std::move(request), std::move(callback), std::move(dataReceiver));
         return;
     }
