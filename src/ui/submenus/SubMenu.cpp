@@ -122,6 +122,12 @@ void SubMenu::CheckShowMe(const EventSystems::SubMenuEnter& event)
         return;
     }
     if (opened) return;
+    // The one open before goes first, whichever of the two hears the event first.
+    if (auto parent = GetGameObject().Parent()) {
+        for (const auto& sibling : parent->GetComponentsInChildren<SubMenu>(true)) {
+            if (sibling.Get() != this && sibling->opened) sibling->CloseWithEverythingAbove();
+        }
+    }
     if (Core::hardwareBackButtonBehavior) Core::hardwareBackButtonBehavior->AddItem(*this);
     GetGameObject().SetActive(true);
     BeforeAppear.Invoke();
