@@ -118,11 +118,12 @@ Template MainFrameTemplates::MainFrame()
 Template MainFrameTemplates::TopBar()
 {
     auto balance = [](const char* name, Color tint) {
-        return ui::Box(name, ui::Size(170, 60),
-            {
-                ui::Panel("Icon", ui::At(Alignment::MIDDLE_LEFT, 40, 40, 4, 0), tint),
-                ui::Text("Value", ui::Stretch(52, 0, 0, 0), "-", 30, INK, Alignment::MIDDLE_LEFT),
-            });
+        return ui::Preferred(ui::Box(name, ui::Size(170, 60),
+                                 {
+                                     ui::Panel("Icon", ui::At(Alignment::MIDDLE_LEFT, 40, 40, 4, 0), tint),
+                                     ui::Text("Value", ui::Stretch(52, 0, 0, 0), "-", 30, INK, Alignment::MIDDLE_LEFT),
+                                 }),
+            170, 60);
     };
     Node badge = ui::Panel(
         "Badge", ui::At(Alignment::UPPER_RIGHT, 40, 40, 6, 6), BADGE, {ui::Text("Count", ui::Stretch(), "0", 24, INK)});
