@@ -93,6 +93,7 @@ TEST_F(SwipeNavigationTest, StartsOnHomeWithOnlyItsNeighboursShownAndNoEvent)
     EXPECT_EQ(Core::pagination->CurrentPage(), PaginationInterface::HOME_PAGE);
     EXPECT_THAT(Visible(), ElementsAre(false, true, true, true, false));
     EXPECT_TRUE(pages.empty());
+    EXPECT_FALSE(platform::gui::EventSystem::MultiTouchEnabled()) << "one finger at a time";
     auto home = ui::Part<platform::gui::Toggle>(*frame, "BottomMenu/Buttons/Home");
     ASSERT_TRUE(home);
     EXPECT_TRUE(home->IsOn());
