@@ -1,7 +1,9 @@
 #include "ui/navigation/TabButton.h"
 
+#include "core/locator/Core.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "server/sound/SoundManager.h"
 #include "ui/navigation/TabManager.h"
 
 void TabButton::FindParts()
@@ -24,6 +26,7 @@ void TabButton::ActivateThisTab()
 {
     FindParts();
     if (tabManager) tabManager->ActivateTabContent(tabNumber, false);
+    if (Core::soundManager && !onClickSound.key.empty()) Core::soundManager->PlaySound(onClickSound);
 }
 
 void TabButton::SetEnabled(bool enable)

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "server/sound/Sound.h"
 
 namespace platform::engine {
 class GameObject;
@@ -17,6 +18,7 @@ public:
     platform::engine::Ref<platform::engine::GameObject> disabledObject;
     // The group in its parents when empty.
     platform::engine::Ref<TabManager> tabManager;
+    Sound onClickSound;
 
     void SetEnabled(bool enable);
     void ActivateThisTab();

@@ -9,6 +9,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "server/analytics/AnalyticsScreenViews.h"
+#include "server/sound/SoundManager.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/submenus/BlurBackground.h"
 
@@ -170,6 +171,8 @@ void SubMenu::OnCloseButton()
 
 void SubMenu::PlayAnimation(bool backwards)
 {
+    const Sound& sound = backwards ? dismissSound : appearSound;
+    if (Core::soundManager && !sound.key.empty()) Core::soundManager->PlaySound(sound);
     if (!appear) return;
     if (backwards) {
         appear->PlayBackwards();

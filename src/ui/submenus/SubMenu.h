@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/gui/Listeners.h"
+#include "server/sound/Sound.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/submenus/SubMenuType.h"
 
@@ -31,6 +32,8 @@ public:
     float animationSpeed = 0.0f;
     // Found as the child "Container" when empty.
     platform::engine::Ref<platform::gui::RectTransform> container;
+    Sound appearSound;
+    Sound dismissSound;
 
     platform::gui::Listeners<> BeforeAppear;
     platform::gui::Listeners<> OnCompletlyAppear;
