@@ -4,6 +4,9 @@
 // nearly all pixel filling) and by the null renderer (the CPU cost of the widget layer alone).
 // Each still frame stands beside the same screen with every other row's anchored position moved
 // by a tween each frame: the goal is that the moving frame costs at most twice the still one.
+// The pager case puts the same 500 widgets on the home page of the game's main frame and holds a
+// finger mid-swipe towards the squad page, moving a little every frame, so both pages are drawn
+// and every rectangle of both moves each frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,13 +16,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/HorizontalScrollSnap.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Screen.h"
 #include "platform/gui/Ui.h"
 #include "platform/gui/UiPainter.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
+#include "ui/navigation/MainFrameTemplates.h"
 
 namespace {
 
@@ -111,6 +117,51 @@ void BM_Frame500WidgetsOffscreenHalfSize50Tweened(benchmark::State& state)
         state, [] { return std::move(render::SdlRenderer::OpenOffscreen(540, 960).Value()); }, true);
 }
 
+template <typename MakeRenderer>
+void RunPagerMidSwipe(benchmark::State& state, MakeRenderer make)
+{
+    engine::Application app;
+    auto frame = engine::Instantiate(MainFrameTemplates::MainFrame());
+    auto events = engine::Instantiate(
+        engine::Template([](engine::GameObject& root) { root.AddComponent<gui::EventSystem>(); }));
+    engine::Instantiate(engine::Template(ui::ScrollColumn("List", ui::Stretch(20, 20, 20, 120), 6, {})),
+        frame->Find("Pager/Content/Home/Body"));
+    auto content = frame->Find("Pager/Content/Home/Body/List/Viewport/Content");
+    for (int i = 0; i < ROWS; ++i) engine::Instantiate(engine::Template(Row(i)), content);
+    auto renderer = make();
+    app.AddFrameHook(engine::FramePhase::AFTER_LATE_UPDATE, [&](const engine::Time&) {
+        gui::UiPainter::Paint(*renderer);
+        renderer->EndFrame();
+    });
+    auto& input = *events->GetComponent<gui::EventSystem>();
+    app.RunFrame(1.0f / 60.0f);
+    // On the page's title, above the list: the list's own scroll view would take the drag.
+    const math::Vec2 screen = gui::Screen::Size();
+    const float y = screen.y * 1780.0f / 1920.0f;
+    auto at = [&](float fraction) { return math::Vec2{screen.x * fraction, y}; };
+    input.PointerDown(1, at(0.85f));
+    app.RunFrame(1.0f / 60.0f);
+    input.PointerMove(1, at(0.55f));
+    app.RunFrame(1.0f / 60.0f);
+    auto pager = frame->Find("Pager")->GetComponent<gui::HorizontalScrollSnap>();
+    if (!pager->IsDragging() || pager->Position() <= 2.0f || pager->Position() >= 3.0f) {
+        state.SkipWithError("the pager is not mid-swipe");
+        return;
+    }
+    long frames = 0;
+    for (auto _ : state) {
+        // A quarter to a third of the way across, back and forth.
+        input.PointerMove(1, at((frames++ % 2) ? 0.55f : 0.5f));
+        app.RunFrame(1.0f / 60.0f);
+    }
+    input.PointerUp(1, at(0.55f));
+}
+
+void BM_Frame500WidgetsPagerMidSwipeOffscreenHalfSize(benchmark::State& state)
+{
+    RunPagerMidSwipe(state, [] { return std::move(render::SdlRenderer::OpenOffscreen(540, 960).Value()); });
+}
+
 std::unique_ptr<render::NullRenderer> QuietNullRenderer()
 {
     auto renderer = std::make_unique<render::NullRenderer>(math::Vec2{1080, 1920});
@@ -128,6 +179,11 @@ void BM_Frame500WidgetsNullRenderer50Tweened(benchmark::State& state)
     RunFrames(state, QuietNullRenderer, true);
 }
 
+void BM_Frame500WidgetsPagerMidSwipeNullRenderer(benchmark::State& state)
+{
+    RunPagerMidSwipe(state, QuietNullRenderer);
+}
+
 } // namespace
 
 BENCHMARK(BM_Frame500WidgetsOffscreen)->Unit(benchmark::kMillisecond);
@@ -135,3 +191,5 @@ BENCHMARK(BM_Frame500WidgetsOffscreenHalfSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsOffscreenHalfSize50Tweened)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsNullRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsNullRenderer50Tweened)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500WidgetsPagerMidSwipeOffscreenHalfSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500WidgetsPagerMidSwipeNullRenderer)->Unit(benchmark::kMillisecond);

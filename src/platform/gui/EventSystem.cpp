@@ -182,7 +182,17 @@ void EventSystem::PointerMove(int pointerId, math::Vec2 position)
         math::Vec2 moved = position - pointer.pressPosition;
         if (std::hypot(moved.x, moved.y) >= dragThreshold) {
             pointer.dragging = true;
-            Execute<IBeginDragHandler>(pointer.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
+            // A handler may pass the drag up (a list that scrolls only across the drag); the one
+            // it names begins it in its place.
+            Ref<GameObject> began;
+            for (int hops = 0; hops < 16 && pointer.pointerDrag && pointer.pointerDrag != began; ++hops) {
+                began = pointer.pointerDrag;
+                Execute<IBeginDragHandler>(began, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
+            }
+            if (!pointer.pointerDrag) {
+                pointer.dragging = false;
+                return;
+            }
             // A drag that starts on a button inside a scroll view takes the press away from it.
             if (pointer.pointerPress && pointer.pointerPress != pointer.pointerDrag) {
                 Execute<IPointerUpHandler>(pointer.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
@@ -214,6 +224,11 @@ void EventSystem::PointerUp(int pointerId, math::Vec2 position)
             HandlerObject<IDropHandler>(pointer.hovered), [&](IDropHandler& h) { h.OnDrop(pointer); });
         Execute<IEndDragHandler>(pointer.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
     }
+}
+
+Ref<GameObject> EventSystem::DragHandlerAbove(const GameObject& object)
+{
+    return HandlerObject<IDragHandler>(object.Parent());
 }
 
 void EventSystem::SetMultiTouchEnabled(bool enabled)

@@ -27,6 +27,9 @@ public:
     void PointerUp(int pointerId, math::Vec2 position);
 
     static engine::Ref<engine::GameObject> Raycast(math::Vec2 screen);
+    // The nearest object above `object` that takes drags: where a drag handler that does not
+    // want a drag hands it, by setting it as the pointer's drag in its OnBeginDrag.
+    static engine::Ref<engine::GameObject> DragHandlerAbove(const engine::GameObject& object);
 
     // With multi-touch off, a second finger is ignored while the first is down.
     static void SetMultiTouchEnabled(bool enabled);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/PointerEventData.h"
 #include "platform/gui/RectTransform.h"
 
@@ -144,6 +145,13 @@ void ScrollView::OnBeginDrag(PointerEventData& pointer)
 {
     RectTransform* view = View();
     if (!IsActiveAndEnabled() || !content || !view) return;
+    // A drag along the axis this view does not scroll belongs to whatever holds it (a pager).
+    const math::Vec2 moved = pointer.position - pointer.pressPosition;
+    const bool alongX = std::abs(moved.x) > std::abs(moved.y);
+    if (horizontal != vertical && alongX != horizontal) {
+        pointer.pointerDrag = EventSystem::DragHandlerAbove(GetGameObject());
+        return;
+    }
     // From the press, not from where the drag threshold was crossed: the content stays under
     // the finger.
     if (!view->ScreenPointToLocal(pointer.pressPosition, pointerStart)) return;

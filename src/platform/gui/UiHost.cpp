@@ -10,6 +10,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/Screen.h"
+#include "platform/gui/ScreenCapture.h"
 #include "platform/gui/ScreenKeyboard.h"
 #include "platform/gui/UiPainter.h"
 #include "platform/gui/UiState.h"
@@ -124,6 +126,7 @@ struct UiHost::State {
     {
         ++frame;
         UiPainter::Paint(*renderer, BACKGROUND);
+        ScreenCapture::Deliver(*renderer);
         if (!options.screenshotPath.empty() && !screenshotTried && frame >= options.screenshotFrame) {
             screenshotTried = true;
             const auto saved = renderer->SaveScreenshot(options.screenshotPath);
@@ -169,6 +172,9 @@ Result<std::unique_ptr<UiHost>> UiHost::Open(engine::Application& app, const Opt
         auto offscreen = render::SdlRenderer::OpenOffscreen(options.width, options.height);
         if (!offscreen) return offscreen.GetError();
         state->renderer = std::move(*offscreen);
+    }
+    if (options.safeInsetTop > 0.0f || options.safeInsetBottom > 0.0f) {
+        Screen::SetSafeInsets(0.0f, options.safeInsetBottom, 0.0f, options.safeInsetTop);
     }
     State* raw = state.get();
     if (raw->renderer->HasWindow()) {

@@ -25,6 +25,9 @@ public:
         std::string title = "club-client";
         int width = 540;
         int height = 960;
+        // The unsafe bands of a phone-shaped window, in pixels; none on the desktop.
+        float safeInsetTop = 0.0f;
+        float safeInsetBottom = 0.0f;
         // Skips the window even where a display is.
         bool offscreen = false;
         std::string screenshotPath;

@@ -1,5 +1,7 @@
 #include "platform/gui/UiState.h"
 
+#include "platform/gui/ScreenCapture.h"
+
 #include "platform/engine/Application.h"
 #include "platform/gui/InputField.h"
 

@@ -16,6 +16,7 @@ class Application;
 namespace platform::gui {
 
 class Canvas;
+struct FrameCapture;
 class EventSystem;
 class InputField;
 
@@ -41,10 +42,16 @@ public:
     math::Vec2 screenSize{1080.0f, 1920.0f};
     math::Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
     bool safeAreaSet = false;
+    // The screen's unsafe bands in pixels (left, bottom, right, top): a notch, rounded corners.
+    // The safe area follows the screen's size inside them unless it was set outright.
+    float safeInsets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     // Bumps when the screen changes size: every root rectangle, and so every rectangle, is stale.
     std::uint64_t screenEpoch = 1;
     // Bumps on any rectangle change; the layout pass repeats while a pass moves something.
     std::uint64_t rectChanges = 0;
+
+    // Waiting for the next drawn frame's pixels.
+    std::vector<FrameCapture> frameCaptures;
 
     engine::Ref<InputField> focusedField;
     bool keyboardVisible = false;

@@ -1,0 +1,81 @@
+#include "ui/navigation/TopBarBalances.h"
+
+#include "core/events/DataReceivedEvents.h"
+#include "core/events/GeneralEvents.h"
+#include "core/events/IGenericEventSystem.h"
+#include "core/locator/Core.h"
+#include "market/economy/CurrencyHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Ui.h"
+#include "server/gamedata/GameData.h"
+#include "squad/models/TeamModel.h"
+
+#include <string>
+
+namespace ui = platform::gui::ui;
+using platform::gui::Label;
+
+void TopBarBalances::Awake()
+{
+    auto find = [this](platform::engine::Ref<Label>& label, const char* path) {
+        if (!label) label = ui::Part<Label>(GetGameObject(), path);
+    };
+    find(hardCoinText, "Balances/HardCoin/Value");
+    find(softCoinText, "Balances/SoftCoin/Value");
+    find(conditionText, "Balances/Condition/Value");
+    find(moraleText, "Balances/Morale/Value");
+    find(injuriesText, "Balances/Injuries/Value");
+}
+
+void TopBarBalances::Start()
+{
+    if (Core::events) {
+        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnBalanceUpdated>(this));
+        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnAfterMatchUpdate>(this));
+        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnGameData>(this));
+        subscribed = true;
+    }
+    SetCurrentBalance();
+}
+
+void TopBarBalances::OnDestroy()
+{
+    if (!Core::events || !subscribed) return;
+    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnBalanceUpdated>(this));
+    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnAfterMatchUpdate>(this));
+    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnGameData>(this));
+}
+
+void TopBarBalances::OnBalanceUpdated(const EventSystems::TeamEconomyBalanceUpdated&)
+{
+    SetCurrentBalance();
+}
+
+void TopBarBalances::OnAfterMatchUpdate(const EventSystems::DataReceived::AfterMatchUpdateDataRecieved&)
+{
+    SetCurrentBalance();
+}
+
+void TopBarBalances::OnGameData(const EventSystems::DataReceived::GameDataReceived&)
+{
+    SetCurrentBalance();
+}
+
+void TopBarBalances::SetCurrentBalance()
+{
+    const auto team = Core::GameData ? Core::GameData->Team : nullptr;
+    auto show = [](const platform::engine::Ref<Label>& label, const std::string& text) {
+        if (label) label->SetText(text);
+    };
+    if (!team) {
+        for (const auto* label : {&hardCoinText, &softCoinText, &conditionText, &moraleText, &injuriesText})
+            show(*label, "-");
+        return;
+    }
+    show(hardCoinText, std::to_string(team->HardCoinBalance()));
+    show(softCoinText, CurrencyHelper::CurrencyToHumanReadable(team->SoftCoinsBalance, false));
+    show(conditionText, std::to_string(team->ConditionConsumibleBalance));
+    show(moraleText, std::to_string(team->MoralConsumibleBalance));
+    show(injuriesText, std::to_string(team->InjuryConsumibleBalance));
+}
