@@ -16,6 +16,7 @@
 #include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <cmath>
 #include <string>
@@ -131,8 +132,7 @@ void DebugManager::StartTutorial()
         Core::preferences->Set(PrefKey::SHOULD_SHOW_TUTORIAL, "1");
     }
     platform::engine::Application::Current().GetSceneManager().UnloadSceneAsync(DEBUG_SCENE_NAME);
-    // The tutorial itself starts from the stored step on the next load: there is no tutorial
-    // manager to call yet.
+    if (Core::tutorialManager) Core::tutorialManager->StartTutorial();
 }
 
 void DebugManager::InstantiateLogWindow()

@@ -122,7 +122,8 @@ Template DebugScene::OpenButton()
 {
     Node node = ui::Screen("DebugOpener",
         {
-            ui::ButtonNode("Open", ui::At(Alignment::UPPER_LEFT, 90, 90, 10, -10), "D", ACTION),
+            // Above the bottom menu, clear of the top bar's balances.
+            ui::ButtonNode("Open", ui::At(Alignment::LOWER_LEFT, 90, 90, 10, 190), "D", ACTION),
         },
         DEBUG_SORT_ORDER - 1);
     node.Add<LoadDebugScene>();

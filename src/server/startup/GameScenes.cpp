@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/locator/CoreInitializator.h"
+#include "core/log/DebugScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -16,8 +17,8 @@
 #include "server/api/ApiExecutor.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/connectivity/ConnectivityManager.h"
-#include "server/gamedata/GameData.h"
 #include "server/notifications/NotificationsManager.h"
+#include "server/settings/SettingsTemplates.h"
 #include "server/sound/GameSounds.h"
 #include "server/sound/SoundManager.h"
 #include "server/startup/LoadingController.h"
@@ -26,10 +27,12 @@
 #include "server/startup/LoadingTipsCarousel.h"
 #include "server/startup/ProfileStartupTime.h"
 #include "server/startup/VersionDisplayer.h"
-#include "squad/models/TeamModel.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/submenus/SubMenuTemplates.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 namespace ui = platform::gui::ui;
 using platform::engine::GameObject;
@@ -48,6 +51,7 @@ constexpr Color SOFT_TEXT = Color::Rgb(0xB0BEC5);
 constexpr int LOADING_SORT_ORDER = 50;
 
 constexpr const char* CENTRE_CIRCLE = "pitch_centre_circle";
+constexpr const char* SETTINGS_BODY = "Menus/SettingsSubmenu/Container/Body";
 
 // The pitch's centre circle and spot, white, tinted by the picture.
 void RegisterPitchSprites()
@@ -132,36 +136,23 @@ void BuildLoadingScene(Scene& scene)
     AddPopupsAndInput(scene, false);
 }
 
-// Until the game's own screens exist: the pitch and the club that was loaded.
-class MainScreenTitle : public platform::engine::Component {
-protected:
-    void Start() override
-    {
-        auto label = GetComponent<platform::gui::Label>();
-        if (label && Core::GameData && Core::GameData->Team) {
-            label->SetText(Core::GameData->Team->Name);
-        }
-    }
-};
-
 void BuildMainScene(Scene& scene)
 {
-    RegisterPitchSprites();
-    Node title = ui::Text("Club", ui::TopBand(160, 80), "", 64);
-    title.Add<MainScreenTitle>();
-    scene.Add(Template(ui::Screen("Main Canvas",
-        {
-            ui::Panel("Background", ui::Stretch(), Color::Rgb(0x0F5132)),
-            ui::Panel("Halfway Line", ui::Centered(1080, 8), PITCH_LINE),
-            ui::Picture("Centre Circle", ui::Centered(300, 300), CENTRE_CIRCLE, Color::Rgb(0x2E8B57)),
-            title,
-        })));
+    scene.Add(MainFrameTemplates::MainFrame());
+    scene.Add(MainFrameTemplates::TopBar());
+    scene.Add(TutorialTemplates::TutorialOverlay());
+#if !CLUB_PRODUCTION
+    scene.Add(DebugScene::OpenButton());
+#endif
     AddPopupsAndInput(scene, true);
 }
 
 void BuildSubmenusScene(Scene& scene)
 {
-    scene.Add(Template(ui::Screen("Submenus Canvas", {}, 10)));
+    GameObject& submenus = scene.Add(SubMenuTemplates::SubmenusRoot());
+    if (auto body = submenus.Find(SETTINGS_BODY)) {
+        platform::engine::Instantiate(SettingsTemplates::SettingsScreen(), body);
+    }
 }
 
 } // namespace
@@ -171,4 +162,5 @@ void GameScenes::Register(platform::engine::SceneManager& scenes)
     scenes.RegisterScene(LOADING_SCENE, BuildLoadingScene);
     scenes.RegisterScene(MAIN_SCENE, BuildMainScene);
     scenes.RegisterScene(SUBMENUS_SCENE, BuildSubmenusScene);
+    DebugScene::Register(scenes);
 }

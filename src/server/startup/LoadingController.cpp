@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Slider.h"
@@ -234,6 +235,9 @@ void LoadingController::LoadMainScene()
 {
     // The main scene brings its own input dispatcher.
     if (inputEventSystemObject) platform::engine::Object::Destroy(*inputEventSystemObject);
+    // From here on no state shows a popup: the screen covers everything the main scenes bring,
+    // their overlays too, until it fades out.
+    if (auto canvas = GetComponent<platform::gui::Canvas>()) canvas->sortOrder = COVER_SORT_ORDER;
     mainSceneAsyncOperation = Scenes().LoadSceneAsync(GameScenes::MAIN_SCENE, LoadSceneMode::ADDITIVE);
     if (mainSceneAsyncOperation) mainSceneAsyncOperation->SetAllowSceneActivation(false);
     Track(Landmark::MAIN_SCENE_LOADING);

@@ -41,6 +41,8 @@ public:
     static constexpr float ACTIVATION_TIME_SCALE = 10.0f;
     // A held scene load reports this much once it is ready to activate.
     static constexpr float SCENE_READY_PROGRESS = 0.89f;
+    // Above every canvas of the main scenes, below the loading blocker.
+    static constexpr int COVER_SORT_ORDER = 190;
 
     platform::engine::Ref<platform::engine::GameObject> tipsObject;
     platform::engine::Ref<LoadingSliderController> loadingSliderController;

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineWait.h"
 #include "platform/gui/Label.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,14 +21,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// The tutorial runs while both the remote switch and the stored flag say so.
-bool IsTutorialFinished()
-{
-    const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    const bool stored = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-    return !(remote && stored);
-}
 
 DateTime ServerNow()
 {
@@ -108,7 +101,7 @@ void CounterDown::StartCountdown()
         return;
     }
     isConfiguredAndEnabled = true;
-    if (IsTutorialFinished()) {
+    if (TutorialManager::IsTutorialFinished()) {
         StopAllRoutines();
         StartRoutine(Tick(++runs));
     } else {

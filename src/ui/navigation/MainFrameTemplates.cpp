@@ -22,6 +22,7 @@
 #include "ui/navigation/TopBarController.h"
 #include "ui/navigation/TopBarSafeScreenAdapter.h"
 #include "ui/submenus/MainSceneStopRendering.h"
+#include "ui/submenus/SubMenuOpener.h"
 
 #include <array>
 #include <string>
@@ -63,6 +64,13 @@ Node Page(int number)
     Node body = ui::Box("Body", ui::Stretch(0, MainFrameTemplates::BOTTOM_MENU_HEIGHT, 0, 0),
         {ui::Text("Title", ui::TopBand(120, 20), LocalizedText::Get(look.key, look.english), 56, INK)});
     body.Add<SnapBelowTopBarSafeScreen>();
+    if (number == PaginationInterface::CLUB_PAGE) {
+        // The club's page leads to the settings until the club's own screens stand there.
+        Node settings = ui::ButtonNode("SettingsButton", ui::At(Alignment::UPPER_RIGHT, 300, 100, -40, -160),
+            LocalizedText::Get("settings_title", "Settings"), Color::Rgb(0x37474F));
+        settings.Add<SubMenuOpener>([](SubMenuOpener& o) { o.subMenuToOpen = SubMenuType::SETTINGS; });
+        body.Child(settings);
+    }
     Node page = ui::Panel(look.name, ui::Stretch(), look.color, {body});
     page.Add<CanvasGroup>().Add<HorizontalSwipePageEnabler>(
         [number](HorizontalSwipePageEnabler& e) { e.pageNumber = number; });

@@ -6,8 +6,8 @@
 #include "platform/device/Reachability.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
-#include "ui/submenus/TutorialState.h"
 #include "ui/toast/ToastController.h"
+#include "ui/tutorial/TutorialManager.h"
 
 void SubMenuOpener::Awake()
 {
@@ -18,7 +18,7 @@ void SubMenuOpener::Awake()
 
 void SubMenuOpener::OpenSubMenu()
 {
-    if (TutorialState::IsTutorialFinished() && doNotOpenWithoutConnectivity
+    if (TutorialManager::IsTutorialFinished() && doNotOpenWithoutConnectivity
         && !platform::device::Reachability::IsInternetReachable()) {
         if (Core::toastController) Core::toastController->ShowToast(errorMessageKey.key);
         return;

@@ -420,11 +420,11 @@ TEST_F(StartUpTest, TheLoadingAndMainScreensAreDrawn)
     const auto main = shoot();
     ASSERT_TRUE(main.SavePng((folder / "main_scene.png").string()));
 
-    // The loading screen's dark pitch covers the main screen's lighter one until it fades out.
-    const auto loadingBackground = loading.At(20, 20);
-    const auto mainBackground = main.At(20, 20);
+    // The loading screen's pitch covers the main frame, loaded behind it, until it fades out.
+    const auto loadingBackground = loading.At(20, 300);
+    const auto mainBackground = main.At(20, 300);
     EXPECT_EQ(loadingBackground.g, 0x3D);
-    EXPECT_EQ(mainBackground.g, 0x51);
+    EXPECT_NE(mainBackground.g, 0x3D);
     // The bar, 430 by 20 pixels at half size, 210 pixels above the bottom edge.
     int barPixels = 0;
     for (int x = 60; x < 480; ++x) {
