@@ -1,4 +1,5 @@
 #include "server/api/ApiTestFixture.h"
+#include "support/Screenshots.h"
 
 #include "core/settings/Preferences.h"
 #include "core/text/LocalizationManager.h"
@@ -291,9 +292,7 @@ TEST_F(SettingsScreenTest, ScreenshotShowsTheSwitchesAsStored)
     const auto logout = shot.At(80, 818);
     EXPECT_GT(logout.r, 150) << "the red log-out button";
 
-    const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
-    auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / "settings_screen.png";
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = testsupport::ScreenshotFolder() / "settings_screen.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
 }
 

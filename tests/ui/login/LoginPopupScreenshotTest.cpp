@@ -1,3 +1,4 @@
+#include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
@@ -21,17 +22,9 @@ namespace {
 
 constexpr Color SCREEN = Color::Rgb(0x3A78C8);
 
-int CountNear(const Image& image, int x0, int y0, int x1, int y1, Color color, int tolerance = 40)
-{
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Color c = image.At(x, y);
-            if (std::abs(c.r - color.r) + std::abs(c.g - color.g) + std::abs(c.b - color.b) <= tolerance) ++count;
-        }
-    }
-    return count;
-}
+using testsupport::CountNear;
+// Anti-aliased edges here need a little more room than the default.
+constexpr int TOLERANCE = 40;
 
 using LoginPopupScreenshotTest = UiFixture;
 
@@ -50,9 +43,7 @@ TEST_F(LoginPopupScreenshotTest, ShowsTheGamesServiceAndSocialNetworkButtons)
     platform::gui::UiPainter::Paint(*renderer);
     Image shot = renderer->Capture();
     renderer->EndFrame();
-    const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
-    auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / "user_login_popup.png";
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = testsupport::ScreenshotFolder() / "user_login_popup.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
     Image saved = Image::LoadPng(path.string());
     ASSERT_EQ(saved.Width(), 540);
@@ -62,9 +53,9 @@ TEST_F(LoginPopupScreenshotTest, ShowsTheGamesServiceAndSocialNetworkButtons)
     EXPECT_GT(CountNear(saved, 60, 250, 480, 330, Color::Rgb(0x1E2A36), 90), 100) << "the title is written";
     const int firstRow = 230 + 230 + 35;
     const int secondRow = firstRow + 85;
-    EXPECT_GT(CountNear(saved, 120, firstRow - 20, 150, firstRow + 20, Color::Rgb(0x2E7D32)), 600)
+    EXPECT_GT(CountNear(saved, 120, firstRow - 20, 150, firstRow + 20, Color::Rgb(0x2E7D32), TOLERANCE), 600)
         << "the games-service button";
-    EXPECT_GT(CountNear(saved, 120, secondRow - 20, 150, secondRow + 20, Color::Rgb(0x3B5998)), 600)
+    EXPECT_GT(CountNear(saved, 120, secondRow - 20, 150, secondRow + 20, Color::Rgb(0x3B5998), TOLERANCE), 600)
         << "the social-network button";
     // The other platform's button is hidden: the social network's is second, and nothing follows it.
     EXPECT_EQ(CountNear(saved, 120, secondRow + 50, 420, secondRow + 110, Color::Rgb(0xF4F1E8), 10), 300 * 60)

@@ -1,3 +1,4 @@
+#include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
 #include "core/events/GeneralEvents.h"
@@ -36,14 +37,7 @@ int Distance(Color a, Color b)
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-int CountNear(const Image& image, int x0, int y0, int x1, int y1, Color color, int tolerance = 30)
-{
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) count += Distance(image.At(x, y), color) <= tolerance ? 1 : 0;
-    }
-    return count;
-}
+using testsupport::CountNear;
 
 // Rows whose colour at column x differs from the row above: a cut has one, a blur many small ones.
 int Steps(const Image& image, int x, int y0, int y1)
@@ -80,9 +74,7 @@ protected:
         Image shot = renderer->Capture();
         renderer->EndFrame();
         if (!file.empty()) {
-            const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
-            auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / file;
-            std::filesystem::create_directories(path.parent_path());
+            const auto path = testsupport::ScreenshotFolder() / file;
             EXPECT_TRUE(shot.SavePng(path.string()));
             EXPECT_EQ(Image::LoadPng(path.string()).Width(), 540);
         }

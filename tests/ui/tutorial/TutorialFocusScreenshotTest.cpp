@@ -1,4 +1,5 @@
 #include "TutorialTestFixture.h"
+#include "support/Screenshots.h"
 
 #include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
@@ -15,17 +16,9 @@ namespace {
 constexpr Color SCREEN = Color::Rgb(0x3A78C8);
 constexpr Color BUTTON = Color::Rgb(0xB23A2E);
 
-int CountNear(const Image& image, int x0, int y0, int x1, int y1, Color color, int tolerance = 40)
-{
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Color c = image.At(x, y);
-            if (std::abs(c.r - color.r) + std::abs(c.g - color.g) + std::abs(c.b - color.b) <= tolerance) ++count;
-        }
-    }
-    return count;
-}
+using testsupport::CountNear;
+// Anti-aliased edges here need a little more room than the default.
+constexpr int TOLERANCE = 40;
 
 using TutorialFocusScreenshotTest = TutorialTestFixture;
 
@@ -56,23 +49,21 @@ TEST_F(TutorialFocusScreenshotTest, FramesAButtonInTheDimmedOverlay)
     platform::gui::UiPainter::Paint(*renderer);
     Image shot = renderer->Capture();
     renderer->EndFrame();
-    const char* keep = std::getenv("CLUB_SCREENSHOT_DIR");
-    auto path = std::filesystem::path(keep != nullptr ? keep : DataFolder().string()) / "tutorial_focus.png";
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = testsupport::ScreenshotFolder() / "tutorial_focus.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
     Image saved = Image::LoadPng(path.string());
     ASSERT_EQ(saved.Width(), 540);
 
     // The button: 400 x 160 reference units in the middle, half size on this screen, so
     // x 170 to 370 and y 440 to 520 from the top.
-    EXPECT_GT(CountNear(saved, 175, 445, 200, 515, BUTTON), 1500) << "the framed button is not dimmed";
+    EXPECT_GT(CountNear(saved, 175, 445, 200, 515, BUTTON, TOLERANCE), 1500) << "the framed button is not dimmed";
     const Color dimmed = saved.At(40, 300);
     EXPECT_LT(dimmed.b, SCREEN.b - 60) << "the screen around the frame is dimmed";
     EXPECT_GT(dimmed.b, 10) << "but still visible";
     const Color frame = Color::Rgb(0xFFD54F);
     EXPECT_GT(CountNear(saved, 170, 436, 370, 440, frame, 60), 500) << "the frame's top edge";
     EXPECT_GT(CountNear(saved, 166, 440, 170, 520, frame, 60), 200) << "the frame's left edge";
-    EXPECT_GT(CountNear(saved, 170, 720, 520, 870, Color::Rgb(0xF4F1E8)), 20000) << "the speech bubble";
+    EXPECT_GT(CountNear(saved, 170, 720, 520, 870, Color::Rgb(0xF4F1E8), TOLERANCE), 20000) << "the speech bubble";
     EXPECT_GT(CountNear(saved, 180, 770, 510, 820, Color::Rgb(0x1E2A36), 90), 100) << "its message is written";
 }
 
