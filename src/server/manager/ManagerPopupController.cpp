@@ -13,6 +13,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "server/accounts/UserManager.h"
+#include "server/assets/ImageLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerModel.h"
 #include "squad/models/TeamModel.h"
@@ -72,6 +73,7 @@ void ManagerPopupController::SetupBasicInfo()
     }
     IUserManager* account = Core::userManager.get();
     pictureUrl = account ? account->GetPictureUrl() : std::string();
+    if (auto loader = Part<ImageLoader>(GetGameObject(), "Window/Picture")) loader->SetUrl(pictureUrl);
     std::string username = account ? account->GetUsername() : std::string();
     if (username.empty() && Core::GameData->Team) {
         username = Core::GameData->Team->Name;

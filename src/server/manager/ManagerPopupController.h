@@ -21,8 +21,7 @@ class Label;
 // player copies to give to friends.
 class ManagerPopupController : public UserDisplayingPopupController {
 public:
-    // Shows the placeholder sprite until remote pictures are linked in; the address it should
-    // load is kept in pictureUrl.
+    // The picture's address is handed to the loader on the same object.
     platform::engine::Ref<platform::gui::Image> pictureImageLoader;
     platform::engine::Ref<platform::gui::Label> usernameText;
     platform::engine::Ref<platform::gui::Label> idText;

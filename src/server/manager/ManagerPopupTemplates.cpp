@@ -1,11 +1,14 @@
 #include "server/manager/ManagerPopupTemplates.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Ui.h"
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
+#include "server/assets/ImageLoader.h"
 #include "server/manager/ManagerPopupController.h"
 #include "server/manager/UserSearchTemplates.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -43,13 +46,25 @@ void RegisterPlaceholder()
 
 } // namespace
 
+Node ManagerPopupTemplates::ManagerPicture(std::string name, const platform::gui::RectSpec& rect)
+{
+    RegisterPlaceholder();
+    Node picture = ui::Picture(std::move(name), rect, PICTURE_PLACEHOLDER_SPRITE);
+    picture.Do([](platform::engine::GameObject& object) {
+        auto& loader = object.AddComponent<ImageLoader>();
+        loader.contentImage = object.GetComponent<platform::gui::Image>();
+        loader.loadPlaceholderOnEmptyUrl = true;
+    });
+    return picture;
+}
+
 Template ManagerPopupTemplates::Popup()
 {
     RegisterPlaceholder();
     Node popup = PopupTemplates::PopupFrame("ManagerPopup", 920, 1600,
         {
             ui::Text("Title", ui::TopBand(120, 40), "", 52, INK),
-            ui::Picture("Picture", ui::At(Alignment::UPPER_CENTER, 300, 300, 0, -190), PICTURE_PLACEHOLDER_SPRITE),
+            ManagerPicture("Picture", ui::At(Alignment::UPPER_CENTER, 300, 300, 0, -190)),
             ui::Text("Username", ui::At(Alignment::UPPER_CENTER, 800, 90, 0, -520), "", 50, INK),
             ui::Text("IdLabel", ui::At(Alignment::UPPER_CENTER, 800, 60, 0, -620), "", 34, MUTED),
             ui::Panel("IdBand", ui::At(Alignment::UPPER_CENTER, 800, 110, 0, -690), ID_BAND),

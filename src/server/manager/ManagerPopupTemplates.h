@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace platform::engine {
+class Node;
 class Template;
+} // namespace platform::engine
+namespace platform::gui {
+struct RectSpec;
 }
 
 // The object tree of the manager profile popup.
@@ -11,4 +17,6 @@ public:
     static constexpr const char* PICTURE_PLACEHOLDER_SPRITE = "manager_picture_placeholder";
 
     static platform::engine::Template Popup();
+    // A manager's picture: the placeholder until the remote picture set on its loader arrives.
+    static platform::engine::Node ManagerPicture(std::string name, const platform::gui::RectSpec& rect);
 };

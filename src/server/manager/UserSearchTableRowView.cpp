@@ -9,6 +9,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "platform/text/CompositeFormat.h"
+#include "server/assets/ImageLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
 #include "server/manager/ManagerModel.h"
@@ -92,6 +93,7 @@ void UserSearchTableRowView::UpdateUI(int)
     if (name.empty()) name = Filled(noManagerNameFormat, "{0}", club.Name);
     if (managerName) managerName->SetText(name);
     managerPictureUrl = manager ? manager->Image : std::string();
+    if (auto loader = Part<ImageLoader>(GetGameObject(), "ManagerPicture")) loader->SetUrl(managerPictureUrl);
     if (managerId) managerId->SetText(manager ? Filled(managerIdFormat, "ID: {0}", manager->Id) : std::string());
     Show(managerId, manager && showsClub);
 

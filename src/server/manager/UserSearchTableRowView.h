@@ -29,8 +29,7 @@ public:
     platform::engine::Ref<platform::gui::Label> managerName;
     platform::engine::Ref<platform::gui::Label> managerId;
     std::string managerIdFormat = "user_search_manager_id";
-    // Shows the placeholder sprite until remote pictures are linked in; the address it should
-    // load is kept in managerPictureUrl.
+    // The picture's address is handed to the loader on the same object.
     platform::engine::Ref<platform::gui::Image> managerPicture;
     std::string managerPictureUrl;
     std::string noManagerNameFormat = "user_search_no_manager_name";

@@ -41,8 +41,7 @@ Template UserSearchTemplates::Row()
 {
     Node row = ui::Panel("UserSearchRow", ui::Size(0, UserSearchTableRowData::HEIGHT), ROW,
         {
-            ui::Picture("ManagerPicture", ui::At(Alignment::MIDDLE_LEFT, 150, 150, 20, 0),
-                ManagerPopupTemplates::PICTURE_PLACEHOLDER_SPRITE),
+            ManagerPopupTemplates::ManagerPicture("ManagerPicture", ui::At(Alignment::MIDDLE_LEFT, 150, 150, 20, 0)),
             ui::Text("ManagerName", ui::Stretch(190, 170, 230, 15), "", 38, INK, Alignment::MIDDLE_LEFT),
             ui::Text("ManagerId", ui::Stretch(190, 125, 230, 70), "", 28, MUTED, Alignment::MIDDLE_LEFT),
             ui::Box("Club", ui::Stretch(190, 15, 230, 120),

@@ -15,6 +15,8 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/api/ApiExecutor.h"
+#include "server/assets/AssetBundleManager.h"
+#include "server/assets/ImageInteractor.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/notifications/NotificationsManager.h"
@@ -73,6 +75,8 @@ void AddServices(Scene& scene)
     services.AddComponent<ConnectivityManager>();
     services.AddComponent<StreamingAssetsLoader>().persist = true;
     services.AddComponent<NotificationsManager>().persist = true;
+    services.AddComponent<ImageInteractor>().persist = true;
+    services.AddComponent<AssetBundleManager>().persist = true;
     auto& sound = services.AddComponent<SoundManager>();
     GameSounds::Configure(sound);
     sound.persist = true;
