@@ -1,4 +1,5 @@
 #include "core/locator/Core.h"
+#include "core/settings/ClientSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/RealClock.h"
@@ -8,6 +9,7 @@
 #include "platform/services/LocalNotificationScheduler.h"
 #include "server/startup/GameScenes.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +103,21 @@ private:
     bool mainTaken = false;
 };
 
+// A phone-shaped window's unsafe band from the settings, in pixels: none unless set to a number
+// between zero and half the window.
+float SafeInset(const ClientSettings& settings, const char* key, int windowHeight)
+{
+    const std::string text = settings.GetText(key);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= 0.0f)
+        || value > float(windowHeight) / 2.0f) {
+        if (!text.empty()) std::fprintf(stderr, "club-client: ignored the setting \"%s\": %s\n", key, text.c_str());
+        return 0.0f;
+    }
+    return value;
+}
+
 int Run(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -116,6 +133,9 @@ int Run(int argc, char** argv)
     options.offscreen = commandLine->offscreen;
     // The screenshot shows the state after the last frame asked for, else the first frame.
     options.screenshotFrame = frames > 0 ? frames : 1;
+    const ClientSettings settings = ClientSettings::Load();
+    options.safeInsetTop = SafeInset(settings, "window_safe_inset_top", options.height);
+    options.safeInsetBottom = SafeInset(settings, "window_safe_inset_bottom", options.height);
 
     platform::engine::Application app(std::make_unique<platform::engine::RealClock>());
     auto opened = platform::gui::UiHost::Open(app, options);
