@@ -47,6 +47,13 @@ std::filesystem::path CoreFixture::PreferencesFile() const
     return DataFolder() / "preferences.sqlite";
 }
 
+std::filesystem::path CoreFixture::SettingsFile() const
+{
+    const auto file = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+    std::filesystem::create_directories(file.parent_path());
+    return file;
+}
+
 std::filesystem::path CoreFixture::CredentialsFolder() const
 {
     return DataFolder() / "credentials";

@@ -23,6 +23,8 @@ protected:
     std::filesystem::path DataFolder() const;
     std::filesystem::path PreferencesFile() const;
     std::filesystem::path CredentialsFolder() const;
+    // $XDG_CONFIG_HOME/club-client/settings.json of this test; its folder exists.
+    std::filesystem::path SettingsFile() const;
 
     std::shared_ptr<Preferences> OpenPreferences() const;
 

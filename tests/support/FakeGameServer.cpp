@@ -377,6 +377,13 @@ std::vector<RecordedRequest> FakeGameServer::Requests() const
     return impl_->Requests();
 }
 
+std::size_t FakeGameServer::RequestsFor(const std::string& path) const
+{
+    std::size_t count = 0;
+    for (const auto& request : Requests()) count += request.path == path ? 1 : 0;
+    return count;
+}
+
 bool FakeGameServer::WaitForRequests(std::size_t count, std::chrono::milliseconds bound) const
 {
     return impl_->WaitForRequests(count, bound);

@@ -65,6 +65,8 @@ public:
     void ReleaseStalled();
 
     std::vector<RecordedRequest> Requests() const;
+    // How many of them asked for this path.
+    std::size_t RequestsFor(const std::string& path) const;
     // Waits until at least `count` requests have arrived; false when the bound passed first.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
 

@@ -48,7 +48,7 @@ protected:
 
     void WriteSettings(const json& settings)
     {
-        const auto file = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        const auto file = SettingsFile();
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << settings.dump();
     }

@@ -394,7 +394,7 @@ TEST_F(EditorUserManagerTest, OnlyADevelopmentAccountInTheSettingsSelectsIt)
 {
     Core::ResetCore();
     EXPECT_FALSE(std::dynamic_pointer_cast<EditorUserManagerImpl>(Core::userManager));
-    const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+    const auto settingsFile = SettingsFile();
     std::filesystem::create_directories(settingsFile.parent_path());
     std::ofstream(settingsFile) << R"({"development_account_email": "dev@example.test"})";
     Core::ResetCore();

@@ -39,7 +39,7 @@ protected:
     {
         CoreFixture::SetUp();
         server.Start();
-        const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        const auto settingsFile = SettingsFile();
         std::filesystem::create_directories(settingsFile.parent_path());
         std::ofstream(settingsFile) << nlohmann::json{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}}.dump();
         Core::ResetCore();

@@ -60,7 +60,7 @@ protected:
         const nlohmann::json settings{{"asset_bundles_url", storage.empty() ? server.BaseUrl() + "/o/" : storage},
             {"asset_bundles_token", "0b7c1a2e-1111-4222-8333-944455556666"},
             {"current_bundle_version", nlohmann::json{{platform::device::AppInfo::Version(), version}}.dump()}};
-        const auto file = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        const auto file = SettingsFile();
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << settings.dump();
         Core::configuration = std::make_shared<ConfigurationImpl>();
@@ -110,12 +110,7 @@ protected:
         return image;
     }
 
-    std::size_t RequestsFor(const std::string& path) const
-    {
-        std::size_t count = 0;
-        for (const auto& request : server.Requests()) count += request.path == path ? 1 : 0;
-        return count;
-    }
+    std::size_t RequestsFor(const std::string& path) const { return server.RequestsFor(path); }
 
     bool Pump(const std::function<bool()>& done) { return testsupport::PumpFramesUntil(app, done); }
 

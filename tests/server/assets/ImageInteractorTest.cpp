@@ -95,12 +95,7 @@ protected:
         return !loader.loadingCanvasGroup->GetGameObject().ActiveSelf() && loader.contentCanvasGroup->alpha == 1.0f;
     }
 
-    std::size_t RequestsFor(const std::string& path) const
-    {
-        std::size_t count = 0;
-        for (const auto& request : server.Requests()) count += request.path == path ? 1 : 0;
-        return count;
-    }
+    std::size_t RequestsFor(const std::string& path) const { return server.RequestsFor(path); }
 
     bool Pump(const std::function<bool()>& done) { return testsupport::PumpFramesUntil(app, done); }
 

@@ -1,4 +1,5 @@
 #include "../api/ApiTestFixture.h"
+#include "support/PopupProbe.h"
 
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -112,17 +113,7 @@ protected:
 
     std::vector<platform::engine::Ref<ConfirmationPopupController>> Popups()
     {
-        std::vector<platform::engine::Ref<ConfirmationPopupController>> found;
-        for (std::size_t at = 0; at < app.GetSceneManager().SceneCount(); ++at) {
-            for (const auto& root : app.GetSceneManager().GetSceneAt(at).GetRootGameObjects()) {
-                for (const auto& popup : root->GetComponentsInChildren<ConfirmationPopupController>()) {
-                    if (popup->popupBehaviour && !popup->popupBehaviour->IsDismissing()) {
-                        found.push_back(popup);
-                    }
-                }
-            }
-        }
-        return found;
+        return testsupport::ShownConfirmationPopups(app);
     }
 
     // The labels of the popup's buttons that show.
@@ -159,8 +150,7 @@ protected:
     {
         nlohmann::json settings{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}};
         settings.update(values);
-        std::ofstream(DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json")
-            << settings.dump();
+        std::ofstream(SettingsFile()) << settings.dump();
         Core::configuration = std::make_shared<ConfigurationImpl>();
         Core::configuration->Initialize();
         ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));

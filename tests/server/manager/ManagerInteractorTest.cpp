@@ -29,7 +29,7 @@ protected:
     // The built-in default of "show_tutorial" is on; the settings file turns it off.
     void TutorialOff()
     {
-        const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        const auto settingsFile = SettingsFile();
         std::ofstream(settingsFile) << nlohmann::json{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()},
             {"show_tutorial", 0}}.dump();
         Core::configuration = std::make_shared<ConfigurationImpl>();

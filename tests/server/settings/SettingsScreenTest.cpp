@@ -58,7 +58,7 @@ protected:
             "lang_pt": "Portugais", "settings_logout": "Se déconnecter"})";
         ApiTestFixture::SetUp();
         SetEnv("CLUB_ASSETS_DIR", assets.string());
-        const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        const auto settingsFile = SettingsFile();
         std::ofstream(settingsFile) << nlohmann::json{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()},
             {"pp_url", "https://example.test/privacy"}, {"tos_url", "https://example.test/terms"},
             {"social_facebook_url", "https://example.test/fb"}, {"social_twitter_url", "https://example.test/tw"},

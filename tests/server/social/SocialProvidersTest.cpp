@@ -224,7 +224,7 @@ TEST_F(SocialProvidersTest, AchievementIdsComeFromTheSettings)
     EXPECT_TRUE(AchievementIDs::Parse("[1]").empty());
     EXPECT_EQ(AchievementIDs::FIRST_WIN(), "");
 
-    const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+    const auto settingsFile = SettingsFile();
     std::filesystem::create_directories(settingsFile.parent_path());
     std::ofstream(settingsFile) << R"({"achievement_ids": {"FIRST_WIN": "CgkI0000000000001"}})";
     EXPECT_EQ(AchievementIDs::FIRST_WIN(), "CgkI0000000000001");

@@ -587,8 +587,9 @@ TEST_F(ServerStatesTest, AClockThatDoesNotAnswerEndsInTheConnectivityPopup)
 TEST_F(ServerStatesTest, AFailedConfigurationFetchStillLetsTheStartUpGoOn)
 {
     const auto missing = DataFolder() / "no-such-remote-values.json";
-    std::ofstream(DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json")
-        << nlohmann::json{{"api_key", API_KEY}, {"remote_config_source", missing.string()}}.dump();
+    std::ofstream(SettingsFile()) << nlohmann::json{{"api_key", API_KEY},
+        {"remote_config_source",
+            missing.string()}}.dump();
     Core::configuration = std::make_shared<ConfigurationImpl>();
     Core::configuration->Initialize();
     auto state = std::make_shared<RemoteConfigurationState>();

@@ -23,6 +23,7 @@
 #include "support/CoreFixture.h"
 #include "support/FakeAuthService.h"
 #include "support/FakeGameServer.h"
+#include "support/PopupProbe.h"
 #include "support/Screenshots.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -113,7 +114,7 @@ protected:
         nlohmann::json settings{{"api_key", "0123456789abcdef0123456789abcdef"}, {"prod_api_host", server.BaseUrl()},
             {"auth_url", auth.BaseUrl(server)}, {"api_timeout", "1"}, {"api_retries", "0"}};
         if (extra.is_object()) settings.update(extra);
-        const auto file = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        const auto file = SettingsFile();
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << settings.dump();
     }
@@ -188,10 +189,8 @@ protected:
 
     Ref<ConfirmationPopupController> Popup()
     {
-        for (const auto& popup : All<ConfirmationPopupController>()) {
-            if (popup->popupBehaviour && !popup->popupBehaviour->IsDismissing()) return popup;
-        }
-        return {};
+        const auto shown = testsupport::ShownConfirmationPopups(app);
+        return shown.empty() ? Ref<ConfirmationPopupController>() : shown.front();
     }
 
     std::string PopupText()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../api/ApiTestFixture.h"
+#include "support/PopupProbe.h"
 
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -86,17 +87,7 @@ protected:
 
     std::vector<platform::engine::Ref<ConfirmationPopupController>> Popups()
     {
-        std::vector<platform::engine::Ref<ConfirmationPopupController>> found;
-        for (const auto& root : app.GetSceneManager().ActiveOrDefaultScene().GetRootGameObjects()) {
-            if (root && root->ActiveInHierarchy()) {
-                for (const auto& popup : root->GetComponentsInChildren<ConfirmationPopupController>()) {
-                    if (popup->popupBehaviour && !popup->popupBehaviour->IsDismissing()) {
-                        found.push_back(popup);
-                    }
-                }
-            }
-        }
-        return found;
+        return testsupport::ShownConfirmationPopups(app);
     }
 
     // The message and the labels of the buttons that show.
@@ -142,8 +133,7 @@ protected:
     {
         nlohmann::json settings{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}};
         settings.update(values);
-        std::ofstream(DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json")
-            << settings.dump();
+        std::ofstream(SettingsFile()) << settings.dump();
         Core::configuration = std::make_shared<ConfigurationImpl>();
         Core::configuration->Initialize();
         ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));

@@ -205,7 +205,7 @@ TEST_F(SubMenuTest, AnOpenerThatNeedsTheNetworkShowsItsToastOfflineButNotDuringT
     platform::device::Reachability::SetOverride(false);
     Core::localizationManager = std::make_shared<LocalizationManager>();
     Core::localizationManager->LoadStrings(R"({"no_connection_error": "No connection"})");
-    const auto settingsFile = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+    const auto settingsFile = SettingsFile();
     std::ofstream(settingsFile) << R"({"show_tutorial": 1})";
     Core::configuration = std::make_shared<ConfigurationImpl>();
     Core::configuration->Initialize();

@@ -78,7 +78,7 @@ protected:
     // Remote configuration whose "show_tutorial" comes from the settings file.
     void RemoteTutorialSwitch(int value)
     {
-        const auto settings = DataFolder().parent_path().parent_path() / "config" / "club-client" / "settings.json";
+        const auto settings = SettingsFile();
         std::filesystem::create_directories(settings.parent_path());
         std::ofstream(settings) << nlohmann::json{{"show_tutorial", value}}.dump();
         Core::configuration = std::make_shared<ConfigurationImpl>();
