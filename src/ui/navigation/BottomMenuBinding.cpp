@@ -20,7 +20,7 @@ void BottomMenuBinding::Start()
     }
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         if (!toggles[i]) continue;
-        toggles[i]->onValueChanged.AddListener(this, [this, i](bool on) {
+        toggles[i]->onValueChanged.AddListener(this, [i](bool on) {
             if (on && Core::pagination) Core::pagination->MoveToPage(static_cast<int>(i));
         });
     }
