@@ -49,7 +49,7 @@ namespace {
 constexpr Color PITCH_DARK = Color::Rgb(0x0B3D2E);
 constexpr Color PITCH_LINE = Color::Rgb(0x1E6B4F);
 constexpr Color SOFT_TEXT = Color::Rgb(0xB0BEC5);
-// Above the main scenes, which load behind it, and below the popups of every scene.
+// Below the popups the start-up states show; the controller raises it over the main scenes once they load.
 constexpr int LOADING_SORT_ORDER = 50;
 
 constexpr const char* CENTRE_CIRCLE = "pitch_centre_circle";
@@ -66,8 +66,7 @@ void RegisterPitchSprites()
     });
 }
 
-// Services every scene after the loading screen relies on; the first copy is
-// kept across loads.
+// Services every scene after the loading screen relies on; the first copy is kept across loads.
 void AddServices(Scene& scene)
 {
     GameObject& services = scene.CreateRoot("Services");
@@ -132,8 +131,7 @@ Template LoadingScreen()
 void BuildLoadingScene(Scene& scene)
 {
     RegisterPitchSprites();
-    // Every start-up begins from a fresh Core, before any other component
-    // subscribes to it.
+    // Every start-up begins from a fresh Core, before any other component subscribes to it.
     scene.CreateRoot("Core Initializator").AddComponent<CoreInitializator>();
     scene.Add(LoadingScreen());
     AddServices(scene);

@@ -117,8 +117,7 @@ void LoadingController::FindParts()
 
 void LoadingController::OnDestroy()
 {
-    // A reload during the activation must not leave every animation running ten
-    // times faster.
+    // A reload during the activation must not leave every animation running ten times faster.
     if (timeScaleRaised) TweenManager::Default().timeScale = 1.0f;
     if (Core::events) {
         Core::events->Unsubscribe(EventSystems::Callback<&LoadingController::OnLanguageUpdated>(this));
