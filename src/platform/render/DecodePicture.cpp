@@ -69,10 +69,10 @@ platform::Result<Image> DecodePicture(std::string_view bytes, PictureLimits limi
     if (bytes.size() > limits.maxBytes) {
         return platform::Result<Image>::Fail("picture of " + std::to_string(bytes.size()) + " bytes is too large");
     }
-    const char* type = "PNG";
+    bool png = true;
     std::optional<Size> size = PngSize(bytes);
     if (!size) {
-        type = "JPG";
+        png = false;
         size = JpegSize(bytes);
     }
     if (!size) return platform::Result<Image>::Fail("not a PNG or JPEG picture");
@@ -86,7 +86,10 @@ platform::Result<Image> DecodePicture(std::string_view bytes, PictureLimits limi
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return platform::Result<Image>::Fail(std::string("cannot read picture: ") + SDL_GetError());
-    SDL_Surface* loaded = IMG_LoadTyped_RW(source, 1, type);
+    // The format's own decoder only: the generic loader tries every format SDL_image knows on the
+    // bytes (a JPEG holding "<svg" went to the SVG reader, which leaks on broken input).
+    SDL_Surface* loaded = png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_RWclose(source);
     if (!loaded) return platform::Result<Image>::Fail(std::string("cannot decode picture: ") + IMG_GetError());
     // The decoder reads its own header: what it made must still be what was checked.
     if (loaded->w <= 0 || loaded->h <= 0 || static_cast<std::uint32_t>(loaded->w) > side

@@ -85,6 +85,11 @@ TEST(PictureArchiveTest, DecodingTakesPicturesByContentWithinBounds)
         {"truncated", png.substr(0, png.size() / 2)},
         {"huge header", huge},
         {"bare JPEG marker", std::string("\xFF\xD8\xFF\xD9", 4)},
+        // A JPEG header over other bytes: only the JPEG decoder may read it, not whichever reader
+        // recognises the rest (the SVG one leaked on this, which the sanitizer build reports).
+        {"JPEG header holding an SVG tag",
+            std::string("\xFF\xD8\xFF\xC0\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01", 17)
+                + std::string(11, '\xFF') + "\xD8<svg" + std::string(6, '\xFF')},
     };
     for (const auto& c : refused) {
         EXPECT_FALSE(platform::render::DecodePicture(c.bytes)) << c.what;
