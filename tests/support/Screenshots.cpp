@@ -1,5 +1,8 @@
 #include "Screenshots.h"
 
+#include "platform/gui/UiPainter.h"
+#include "platform/render/SdlRenderer.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -13,6 +16,17 @@ std::filesystem::path ScreenshotFolder()
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
+}
+
+platform::Result<platform::render::Image> DrawScreen(int width, int height)
+{
+    auto opened = platform::render::SdlRenderer::OpenOffscreen(width, height);
+    if (!opened) return opened.GetError();
+    const auto renderer = std::move(*opened);
+    platform::gui::UiPainter::Paint(*renderer);
+    platform::render::Image shot = renderer->Capture();
+    renderer->EndFrame();
+    return shot;
 }
 
 int CountNear(

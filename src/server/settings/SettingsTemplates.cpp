@@ -21,6 +21,15 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
+// A sign-in button sized for a popup's column fills its row of the settings instead.
+Node FillingItsBox(Node button)
+{
+    button.Do([](platform::engine::GameObject& object) {
+        if (auto rect = object.GetComponent<platform::gui::RectTransform>()) rect->SetSpec(ui::Stretch());
+    });
+    return button;
+}
+
 constexpr Color BACKGROUND = Color::Rgb(0x0F2A1D);
 constexpr Color WINDOW = Color::Rgb(0x17402B);
 constexpr Color FIELD = Color::Rgb(0xF2F2F2);
@@ -131,11 +140,11 @@ Template SettingsTemplates::SettingsScreen()
                     ui::Box("Logins", ui::At(Alignment::UPPER_CENTER, 880, 330, 0, -730),
                         {
                             ui::Box("googlePlayLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, 0),
-                                {LoginTemplates::GooglePlayGamesButton("GooglePlayGamesLoginButton")}),
+                                {FillingItsBox(LoginTemplates::GooglePlayGamesButton("GooglePlayGamesLoginButton"))}),
                             ui::Box("gameCenterLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -110),
-                                {LoginTemplates::GameCenterButton("GameCenterLoginButton")}),
+                                {FillingItsBox(LoginTemplates::GameCenterButton("GameCenterLoginButton"))}),
                             ui::Box("facebookLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -220),
-                                {LoginTemplates::FacebookButton("FacebookLoginButton")}),
+                                {FillingItsBox(LoginTemplates::FacebookButton("FacebookLoginButton"))}),
                         }),
                     ui::Box("Buttons", ui::At(Alignment::UPPER_CENTER, 880, 560, 0, -1080),
                         {

@@ -2,7 +2,6 @@
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
-#include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
@@ -58,12 +57,9 @@ TEST_F(ManagerPopupScreenshotTest, DrawsThePictureIdBandAndTheFollowedManagers)
     Advance(1.0);
 
     testing::internal::CaptureStderr();
-    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
-    ASSERT_TRUE(opened) << opened.GetError().message;
-    const auto renderer = std::move(*opened);
-    platform::gui::UiPainter::Paint(*renderer);
-    Image shot = renderer->Capture();
-    renderer->EndFrame();
+    auto drawn = testsupport::DrawScreen();
+    ASSERT_TRUE(drawn) << drawn.GetError().message;
+    platform::render::Image shot = std::move(*drawn);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("[Sprites] Unknown sprite name"), std::string::npos) << log;
 

@@ -3,7 +3,6 @@
 
 #include "core/locator/Core.h"
 #include "platform/engine/GameObject.h"
-#include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/InboxNotificationsModel.h"
@@ -47,12 +46,9 @@ TEST_F(InboxScreenshotTest, DrawsUnreadRowsAndEveryActionPictureWithoutPlacehold
     Advance(1.0);
 
     testing::internal::CaptureStderr();
-    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
-    ASSERT_TRUE(opened) << opened.GetError().message;
-    const auto renderer = std::move(*opened);
-    platform::gui::UiPainter::Paint(*renderer);
-    Image shot = renderer->Capture();
-    renderer->EndFrame();
+    auto drawn = testsupport::DrawScreen();
+    ASSERT_TRUE(drawn) << drawn.GetError().message;
+    platform::render::Image shot = std::move(*drawn);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("[Sprites] Unknown sprite name"), std::string::npos) << log;
     // At half size: the rows start at y 195 and take 79 pixels each; the right edge holds no text.

@@ -12,7 +12,6 @@
 #include "platform/gui/Screen.h"
 #include "platform/gui/Toggle.h"
 #include "platform/gui/Ui.h"
-#include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/services/CrashReporter.h"
 #include "server/assets/StreamingAssetsLoader.h"
@@ -273,12 +272,9 @@ TEST_F(SettingsScreenTest, ScreenshotShowsTheSwitchesAsStored)
     Open();
     app.Advance(0.5);
 
-    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
-    ASSERT_TRUE(opened) << opened.GetError().message;
-    const auto renderer = std::move(*opened);
-    platform::gui::UiPainter::Paint(*renderer);
-    platform::render::Image shot = renderer->Capture();
-    renderer->EndFrame();
+    auto drawn = testsupport::DrawScreen();
+    ASSERT_TRUE(drawn) << drawn.GetError().message;
+    platform::render::Image shot = std::move(*drawn);
 
     // At half size the switch boxes are centred on x 472, one every 52.5 pixels from y 198.
     const auto green = [&](int row) {

@@ -10,7 +10,6 @@
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
-#include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/tween/TweenManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
@@ -399,14 +398,10 @@ TEST_F(StartUpTest, AReloadDuringAStateStartsOverFromAnEmptyStore)
 // Off-screen pictures of the two screens of a first launch, kept for a person to look at.
 TEST_F(StartUpTest, TheLoadingAndMainScreensAreDrawn)
 {
-    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
-    ASSERT_TRUE(opened) << opened.GetError().message;
-    const auto renderer = std::move(*opened);
-    auto shoot = [&renderer] {
-        platform::gui::UiPainter::Paint(*renderer);
-        platform::render::Image shot = renderer->Capture();
-        renderer->EndFrame();
-        return shot;
+    auto shoot = [] {
+        auto drawn = testsupport::DrawScreen();
+        EXPECT_TRUE(drawn) << drawn.GetError().message;
+        return drawn ? std::move(*drawn) : platform::render::Image();
     };
     const auto folder = testsupport::ScreenshotFolder();
 

@@ -4,7 +4,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Ui.h"
-#include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
@@ -40,12 +39,9 @@ TEST_F(ConfirmationScreenshotTest, ShowsMessageAndBothButtonsOverTheScreen)
         "Do you want to sell this player?", [] {}, "Sell", [] {}, "Keep", true);
     Advance(1.0);
 
-    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
-    ASSERT_TRUE(opened) << opened.GetError().message;
-    const auto renderer = std::move(*opened);
-    platform::gui::UiPainter::Paint(*renderer);
-    Image shot = renderer->Capture();
-    renderer->EndFrame();
+    auto drawn = testsupport::DrawScreen();
+    ASSERT_TRUE(drawn) << drawn.GetError().message;
+    platform::render::Image shot = std::move(*drawn);
     const auto path = testsupport::ScreenshotFolder() / "confirmation_popup.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
     Image saved = Image::LoadPng(path.string());

@@ -1,7 +1,6 @@
 #include "TutorialTestFixture.h"
 #include "support/Screenshots.h"
 
-#include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
 
 #include <cstdlib>
@@ -43,12 +42,9 @@ TEST_F(TutorialFocusScreenshotTest, FramesAButtonInTheDimmedOverlay)
     Core::tutorialManager->FocusObject(screen->Find("Sign"));
     Advance(1.0);
 
-    auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
-    ASSERT_TRUE(opened) << opened.GetError().message;
-    const auto renderer = std::move(*opened);
-    platform::gui::UiPainter::Paint(*renderer);
-    Image shot = renderer->Capture();
-    renderer->EndFrame();
+    auto drawn = testsupport::DrawScreen();
+    ASSERT_TRUE(drawn) << drawn.GetError().message;
+    platform::render::Image shot = std::move(*drawn);
     const auto path = testsupport::ScreenshotFolder() / "tutorial_focus.png";
     ASSERT_TRUE(shot.SavePng(path.string()));
     Image saved = Image::LoadPng(path.string());
