@@ -1,3 +1,5 @@
+#include "core/events/GeneralEvents.h"
+#include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
@@ -15,6 +17,7 @@
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
 #include "server/gamedata/GameData.h"
+#include "server/settings/SettingsManager.h"
 #include "server/startup/GameScenes.h"
 #include "server/startup/LoadingController.h"
 #include "server/startup/LoadingSliderController.h"
@@ -26,6 +29,7 @@
 #include "support/Screenshots.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
+#include "ui/submenus/SubMenuType.h"
 
 #include <algorithm>
 #include <atomic>
@@ -172,13 +176,13 @@ protected:
     }
 
     template <typename T>
-    std::vector<Ref<T>> All()
+    std::vector<Ref<T>> All(bool includeInactive = false)
     {
         std::vector<Ref<T>> found;
         auto& scenes = app.GetSceneManager();
         for (std::size_t at = 0; at < scenes.SceneCount(); ++at) {
             for (const auto& root : scenes.GetSceneAt(at).GetRootGameObjects()) {
-                for (const auto& component : root->GetComponentsInChildren<T>()) {
+                for (const auto& component : root->GetComponentsInChildren<T>(includeInactive)) {
                     found.push_back(component);
                 }
             }
@@ -267,6 +271,19 @@ TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
     EXPECT_NE(app.GetSceneManager().GetSceneByName(GameScenes::SUBMENUS_SCENE), nullptr);
     EXPECT_FLOAT_EQ(platform::tween::TweenManager::Default().timeScale, 1.0f);
     EXPECT_EQ(Core::preferences->GetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES), 1);
+}
+
+// The club page's button opens the settings, which the sub-menus scene holds.
+TEST_F(StartUpTest, TheSettingsOpenAsASubMenuOverTheMainScreen)
+{
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); })) << PopupText();
+    const auto settings = All<SettingsManager>(true);
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_FALSE(settings.front()->GetGameObject().ActiveInHierarchy());
+    Core::events->Trigger(EventSystems::SubMenuEnter{SubMenuType::SETTINGS});
+    RunFor(1.0);
+    EXPECT_TRUE(settings.front()->GetGameObject().ActiveInHierarchy());
 }
 
 // The maintenance check belongs to the server's road: the tutorial is played all the same.
