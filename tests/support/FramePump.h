@@ -10,10 +10,12 @@ class Application;
 
 namespace testsupport {
 
-// Runs frames of zero length until `done`, letting worker tasks finish before each one, so that
-// results of the task pool and of the transfer thread arrive while the game clocks stand still.
-// The wall-clock bound only stops a broken run: a loaded machine or a sanitizer build runs slower.
+// Runs frames until `done`, letting worker tasks finish before each one. Frames of zero length
+// keep the game clocks still while results of the task pool and of the transfer thread arrive;
+// a `frameSeconds` above zero moves them on as the window would. The wall-clock bound only stops
+// a broken run: a loaded machine or a sanitizer build runs slower.
 bool PumpFramesUntil(platform::engine::Application& app, const std::function<bool()>& done,
-    int frames = std::numeric_limits<int>::max(), std::chrono::milliseconds bound = std::chrono::seconds(30));
+    int frames = std::numeric_limits<int>::max(), std::chrono::milliseconds bound = std::chrono::seconds(30),
+    float frameSeconds = 0.0f);
 
 } // namespace testsupport

@@ -59,16 +59,13 @@ std::string WithoutApiKey(std::string url)
     return url;
 }
 
-// The stored flag alone: "0", once the tutorial is done, counts as finished like an absent one.
-bool IsTutorialFinishedFlag()
+// A reload of the loading scene starts over from an empty store: what was asked before it must
+// not land in the new one, nor retry, nor raise popups there.
+bool FromEarlierStartUp(std::uint64_t startUp, const RetryableWebRequest& request)
 {
-    return !Core::preferences || !Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-}
-
-bool IsLoadingSceneActive()
-{
-    const platform::engine::Scene* active = Application::Current().GetSceneManager().GetActiveScene();
-    return active != nullptr && active->Name() == ApiExecutor::LOADING_SCENE_NAME;
+    if (Core::StartUpCount() == startUp) return false;
+    Log::DebugInfo("[API] Dropped the answer of an earlier start-up: " + WithoutApiKey(request.url()));
+    return true;
 }
 
 std::string RetryCount(int attempt, int allowed)
@@ -129,7 +126,7 @@ void ApiExecutor::ExecuteRequest(
         return;
     }
     if (!platform::device::Reachability::IsInternetReachable()
-        && (IsLoadingSceneActive() || TutorialManager::IsTutorialFinished())) {
+        && (GameScenes::IsLoadingSceneActive() || TutorialManager::IsTutorialFinished())) {
         ShowNoConnectivityPopup(id, std::move(request), std::move(callback), std::move(dataReceiver));
         return;
     }
@@ -139,7 +136,7 @@ void ApiExecutor::ExecuteRequest(
 Routine ApiExecutor::ExecuteRequestAsync(
     int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver)
 {
-    const bool tutorialFinished = IsTutorialFinishedFlag();
+    const bool tutorialFinished = !TutorialManager::IsStoredTutorialPending();
     const std::uint64_t startUp = Core::StartUpCount();
     Log::DebugInfo("[API] Executing request:" + WithoutApiKey(request->url()));
     request->Id = id;
@@ -166,12 +163,7 @@ Routine ApiExecutor::ExecuteRequestAsync(
     co_await transferDone;
 
     // A transport failure first: a 400 or 401 whose body never arrived whole is no answer.
-    // A reload of the loading scene starts over from an empty store: what was asked before it
-    // must not land in the new one, nor retry, nor raise popups there.
-    if (Core::StartUpCount() != startUp) {
-        Log::DebugInfo("[API] Dropped the answer of an earlier start-up: " + WithoutApiKey(request->url()));
-        co_return;
-    }
+    if (FromEarlierStartUp(startUp, *request)) co_return;
     const long status = request->responseCode();
     const bool answered = !request->isNetworkError() && (status == 400 || status == 401 || !request->isHttpError());
     if (!answered) {
@@ -186,10 +178,7 @@ Routine ApiExecutor::ExecuteRequestAsync(
         [verdict](std::optional<ApiError> error) { *verdict = std::move(error); });
     platform::engine::RoutineWait bodyRead = platform::engine::WaitUntil([verdict] { return verdict->has_value(); });
     co_await bodyRead;
-    if (Core::StartUpCount() != startUp) {
-        Log::DebugInfo("[API] Dropped the answer of an earlier start-up: " + WithoutApiKey(request->url()));
-        co_return;
-    }
+    if (FromEarlierStartUp(startUp, *request)) co_return;
     OnAnswer(request, callback, dataReceiver, tutorialFinished, **verdict);
 }
 
@@ -280,9 +269,7 @@ std::optional<ApiError> ApiExecutor::GetPossibleApiError(const std::string& data
 void ApiExecutor::CloseOtherSessions()
 {
     ExecuteRequest(0, RetryableWebRequest::Get(CLOSE_SESSIONS_URL, true), {}, {});
-    if (const auto loaded = Application::Current().GetSceneManager().LoadScene(LOADING_SCENE_NAME); !loaded) {
-        Log::Error("[API] Cannot load the loading scene: " + loaded.GetError().message);
-    }
+    GameScenes::LoadLoadingScene("API");
 }
 
 void ApiExecutor::ShowNoConnectivityPopup(

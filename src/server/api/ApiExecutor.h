@@ -4,6 +4,7 @@
 #include "platform/net/HttpHeader.h"
 #include "server/api/ApiError.h"
 #include "server/api/CallbackRef.h"
+#include "server/startup/GameScenes.h"
 
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@ public:
     using FormBody = std::vector<platform::net::HttpHeader>;
 
     static constexpr float SECONDS_WAIT_TO_RETRY_UNAUTHORIZED = 5.0f;
-    static constexpr const char* LOADING_SCENE_NAME = "Loading Scene";
+    static constexpr const char* LOADING_SCENE_NAME = GameScenes::LOADING_SCENE;
 
     // Empty, and no retries nor time-out, until the remote configuration has been fetched.
     std::string CLOSE_SESSIONS_URL;

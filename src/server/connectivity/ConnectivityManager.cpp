@@ -18,33 +18,16 @@
 #include "server/api/TimeInteractor.h"
 #include "server/manager/ManagerInteractor.h"
 #include "server/notifications/LocalNotificationsManager.h"
+#include "server/startup/GameScenes.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <chrono>
 
 using platform::engine::Application;
 
 namespace {
-
-bool IsTutorialPending()
-{
-    return Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-}
-
-bool IsLoadingSceneActive()
-{
-    const platform::engine::Scene* active = Application::Current().GetSceneManager().GetActiveScene();
-    return active != nullptr && active->Name() == ApiExecutor::LOADING_SCENE_NAME;
-}
-
-void LoadLoadingScene()
-{
-    if (const auto loaded = Application::Current().GetSceneManager().LoadScene(ApiExecutor::LOADING_SCENE_NAME);
-        !loaded) {
-        Log::Error("[Connectivity] Cannot load the loading scene: " + loaded.GetError().message);
-    }
-}
 
 void HideLoadingBlocker()
 {
@@ -70,7 +53,7 @@ void ConnectivityManager::OnSingletonReady()
 
 void ConnectivityManager::DoConnectivityCheck(bool showPopup)
 {
-    if (IsTutorialPending()) {
+    if (TutorialManager::IsStoredTutorialPending()) {
         return;
     }
     if (!platform::device::Reachability::IsInternetReachable()) {
@@ -111,7 +94,7 @@ void ConnectivityManager::SynchroizationCheck()
 
 bool ConnectivityManager::ReloadWhenSynchronisationIsOld()
 {
-    if (!Core::preferences || !Core::configuration || IsLoadingSceneActive()) {
+    if (!Core::preferences || !Core::configuration || GameScenes::IsLoadingSceneActive()) {
         return false;
     }
     const DateTime lastSynch = Core::preferences->GetDateTime(Preferences::PrefKey::LAST_SYNCH_TIME);
@@ -120,7 +103,7 @@ bool ConnectivityManager::ReloadWhenSynchronisationIsOld()
     }
     waitingForSynchronizationCheck = false;
     checkingSessionValid = false;
-    LoadLoadingScene();
+    GameScenes::LoadLoadingScene("Connectivity");
     return true;
 }
 
@@ -211,10 +194,10 @@ void ConnectivityManager::ShowRetryPopup(Action acceptCallback, Action cancellCa
 
 void ConnectivityManager::OnConnectivityCancelButton()
 {
-    if (IsLoadingSceneActive()) {
+    if (GameScenes::IsLoadingSceneActive()) {
         ApplicationUtils::Minimize();
     } else {
-        LoadLoadingScene();
+        GameScenes::LoadLoadingScene("Connectivity");
     }
 }
 
@@ -225,7 +208,7 @@ void ConnectivityManager::OnApplicationPause(bool paused)
 
 void ConnectivityManager::OnPauseChanged(bool pause)
 {
-    if (IsTutorialPending()) {
+    if (TutorialManager::IsStoredTutorialPending()) {
         return;
     }
     if (!calledOnce) {
@@ -241,7 +224,7 @@ void ConnectivityManager::OnPauseChanged(bool pause)
     if (Core::localNotificationsManager) {
         Core::localNotificationsManager->UnscheduleAllLocalNotifications();
     }
-    if (!AppPausedDueToVideoAd && !IsLoadingSceneActive()) {
+    if (!AppPausedDueToVideoAd && !GameScenes::IsLoadingSceneActive()) {
         DoConnectivityCheck(true);
         if (Core::events) {
             Core::events->Trigger<EventSystems::OnApplicationResumed>();

@@ -37,6 +37,7 @@
 #include "server/notifications/NotificationsManager.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <array>
 #include <bitset>
@@ -113,7 +114,7 @@ void PrepareCalendar(TeamModel& team)
     if (!team.CalendarMatches) {
         return;
     }
-    if (Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL)) {
+    if (TutorialManager::IsStoredTutorialPending()) {
         CalendarModel::RetrieveTutorialMatch();
         if (!team.CalendarMatches->empty() && team.CalendarMatches->front()) {
             team.CalendarMatches->front()->Schedule = platform::device::LocalClock::Now() + std::chrono::days{2};

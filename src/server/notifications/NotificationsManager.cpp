@@ -13,6 +13,7 @@
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerInteractor.h"
 #include "server/manager/ManagerModel.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <chrono>
 #include <cxxabi.h>
@@ -185,9 +186,7 @@ void NotificationsManager::OnTokenReceived(const std::string& token)
     }
     // During the tutorial the manager in the store is the tutorial's own, not the player's: the
     // token waits for the next real profile update.
-    const bool tutorialPending
-        = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-    if (!tutorialPending && Core::GameData && Core::GameData->Manager && managerInteractor) {
+    if (!TutorialManager::IsStoredTutorialPending() && Core::GameData && Core::GameData->Manager && managerInteractor) {
         managerInteractor->UpdateManager(*Core::GameData->Manager);
     }
 }

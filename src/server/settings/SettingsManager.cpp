@@ -26,6 +26,7 @@
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/sound/SoundManager.h"
+#include "server/startup/GameScenes.h"
 
 using PrefKey = Preferences::PrefKey;
 namespace ui = platform::gui::ui;
@@ -195,11 +196,7 @@ void SettingsManager::LogoutButtonClick()
         Core::preferences->Set(PrefKey::USER_ID, "");
         Core::preferences->Set(PrefKey::OAUTH_TOKEN, "");
     }
-    if (const auto loaded
-        = platform::engine::Application::Current().GetSceneManager().LoadScene(ApiExecutor::LOADING_SCENE_NAME);
-        !loaded) {
-        Log::Warning("[Settings] " + loaded.GetError().message);
-    }
+    GameScenes::LoadLoadingScene("Settings");
 }
 
 void SettingsManager::ResetDefaultButton()

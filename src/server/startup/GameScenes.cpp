@@ -3,6 +3,8 @@
 #include "core/locator/Core.h"
 #include "core/locator/CoreInitializator.h"
 #include "core/log/DebugScene.h"
+#include "core/log/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -165,4 +167,18 @@ void GameScenes::Register(platform::engine::SceneManager& scenes)
     scenes.RegisterScene(MAIN_SCENE, BuildMainScene);
     scenes.RegisterScene(SUBMENUS_SCENE, BuildSubmenusScene);
     DebugScene::Register(scenes);
+}
+
+bool GameScenes::IsLoadingSceneActive()
+{
+    const Scene* active = platform::engine::Application::Current().GetSceneManager().GetActiveScene();
+    return active != nullptr && active->Name() == LOADING_SCENE;
+}
+
+void GameScenes::LoadLoadingScene(std::string_view tag)
+{
+    if (const auto loaded = platform::engine::Application::Current().GetSceneManager().LoadScene(LOADING_SCENE);
+        !loaded) {
+        Log::Error("[" + std::string(tag) + "] Cannot load the loading scene: " + loaded.GetError().message);
+    }
 }

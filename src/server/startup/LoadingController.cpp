@@ -47,6 +47,7 @@
 #include "squad/models/TeamModel.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 using LoadingLoopAnalyticsCollection::Landmark;
 using platform::engine::Application;
@@ -179,7 +180,7 @@ Routine LoadingController::Initialize()
 
     if (Core::apiExecutor) Core::apiExecutor->InitializeApiExecutor();
 
-    if (Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL)) {
+    if (TutorialManager::IsStoredTutorialPending()) {
         Routine step3 = RunState(loadTutorialGameDataState, 0.9f);
         co_await std::move(step3);
         Track(Landmark::TUTORIAL_DATA_LOADED);
@@ -294,7 +295,6 @@ void LoadingController::OnLastSceneLoaded()
             if (loadingSliderController) loadingSliderController->SetShowingProgressFull();
         })
         .AppendCallback([this] { FinishSwap(); });
-    sequence->SetEase(platform::tween::Ease::LINEAR);
     sequence->SetLink(this);
 }
 

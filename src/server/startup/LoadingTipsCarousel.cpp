@@ -31,8 +31,6 @@ void LoadingTipsCarousel::Awake()
         .AppendCallback([this] { ShowRandomTip(); })
         .Append(fadeTo(1.0f))
         .SetLoops(-1);
-    // The waits are as long as written: only the fades ease.
-    sequence->SetEase(platform::tween::Ease::LINEAR);
     sequence->SetAutoKill(false);
     sequence->SetLink(this);
     sequence->Pause();

@@ -37,7 +37,6 @@ void ConcentricCircles::Awake()
     sequence->SetAutoKill(false);
     sequence->Pause();
     sequence->SetLink(this);
-    sequence->SetEase(platform::tween::Ease::LINEAR);
     sequence
         ->AppendCallback([picture, rings] {
             if (picture) picture->SetEnabled(true);

@@ -40,8 +40,6 @@ void MoveAnchorsAnimation::BuildSequence()
         finalAnchorMax, animationDuration);
     sequence = tweens.CreateSequence();
     sequence->SetAutoKill(false);
-    // The anchor tweens carry the ease.
-    sequence->SetEase(platform::tween::Ease::LINEAR);
     sequence->Pause();
     sequence->SetLink(this);
     sequence->Append(toMin).Join(toMax);

@@ -13,6 +13,7 @@
 #include "platform/gui/Ui.h"
 #include "server/api/ApiExecutor.h"
 #include "server/social/ISocialNetwork.h"
+#include "server/startup/GameScenes.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/toast/ToastController.h"
 
@@ -103,10 +104,7 @@ void SocialNetworkLoginButton::Login()
                                      return;
                                  }
                                  successfullLoginEvent.Invoke();
-                                 const auto loaded
-                                     = platform::engine::Application::Current().GetSceneManager().LoadScene(
-                                         ApiExecutor::LOADING_SCENE_NAME);
-                                 if (!loaded) Log::Error("[SocialNetworkLoginButton] " + loaded.GetError().message);
+                                 GameScenes::LoadLoadingScene("SocialNetworkLoginButton");
                              }),
         false);
 }

@@ -49,7 +49,6 @@ void MenuTweener::InitializeTweens()
         sequence->SetAutoKill(false);
         sequence->Pause();
         sequence->SetLink(this);
-        sequence->SetEase(Ease::LINEAR);
         sequence->AppendCallback([this, on] {
             if (toggle) toggle->SetInteractable(!on);
             SetIcon(on ? 2 : 1);

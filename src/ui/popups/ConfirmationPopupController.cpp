@@ -8,6 +8,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "ui/popups/PopupBehaviour.h"
+#include "ui/tutorial/TutorialManager.h"
 
 using platform::gui::Button;
 using platform::gui::Label;
@@ -44,8 +45,7 @@ void ConfirmationPopupController::ShowConfirmation(const std::string& message, A
     if (!popupBehaviour) {
         return;
     }
-    if (!showDuringTutorial && Core::preferences
-        && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL)) {
+    if (!showDuringTutorial && TutorialManager::IsStoredTutorialPending()) {
         popupBehaviour->DestroyAction();
         return;
     }

@@ -81,8 +81,12 @@ Ref<GameObject> FindInScenes(std::string_view path)
 bool TutorialManager::IsTutorialFinished()
 {
     const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    const bool stored = Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
-    return !(remote && stored);
+    return !(remote && IsStoredTutorialPending());
+}
+
+bool TutorialManager::IsStoredTutorialPending()
+{
+    return Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
 }
 
 int TutorialManager::GetCheckPointStepAfterInterruption(const std::vector<TutorialStep>& steps, int storedIndex)

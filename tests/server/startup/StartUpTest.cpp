@@ -25,6 +25,7 @@
 #include "support/CoreFixture.h"
 #include "support/FakeAuthService.h"
 #include "support/FakeGameServer.h"
+#include "support/FramePump.h"
 #include "support/PopupProbe.h"
 #include "support/Screenshots.h"
 #include "ui/popups/ConfirmationPopupController.h"
@@ -41,6 +42,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -149,14 +151,8 @@ protected:
     // only stops a broken run.
     bool RunUntil(const std::function<bool()>& done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            app.GetTaskPool().WaitIdle();
-            app.RunFrame(1.0f / 60.0f);
-            std::this_thread::yield();
-        }
-        return done();
+        return testsupport::PumpFramesUntil(
+            app, done, std::numeric_limits<int>::max(), std::chrono::seconds(60), 1.0f / 60.0f);
     }
 
     void RunFor(double seconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../api/ApiTestFixture.h"
+#include "support/FramePump.h"
 #include "support/PopupProbe.h"
 
 #include "core/events/DataReceivedEvents.h"
@@ -64,14 +65,7 @@ protected:
     bool Frames(const std::function<bool()>& done, int frames = std::numeric_limits<int>::max(),
         std::chrono::milliseconds bound = std::chrono::seconds(30))
     {
-        const auto deadline = std::chrono::steady_clock::now() + bound;
-        for (int i = 0; i < frames && std::chrono::steady_clock::now() < deadline; ++i) {
-            if (done()) return true;
-            app.GetTaskPool().WaitIdle();
-            app.RunFrame(1.0f / 60.0f);
-            std::this_thread::yield();
-        }
-        return done();
+        return testsupport::PumpFramesUntil(app, done, frames, bound, 1.0f / 60.0f);
     }
 
     // A few frames where nothing more is to happen.
