@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/locator/Core.h"
+#include "core/settings/ConfigurationImpl.h"
 #include "core/settings/IConfiguration.h"
 #include "core/time/DateUtils.h"
 #include "platform/device/LocalClock.h"
@@ -55,6 +56,17 @@ protected:
     {
         server.Stop();
         CoreFixture::TearDown();
+    }
+
+    // Remote values come from the settings file, as a deployment gives them.
+    void Configure(const nlohmann::json& values)
+    {
+        nlohmann::json settings{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}};
+        settings.update(values);
+        std::ofstream(SettingsFile()) << settings.dump();
+        Core::configuration = std::make_shared<ConfigurationImpl>();
+        Core::configuration->Initialize();
+        ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
     }
 
     bool PumpUntil(const std::function<bool()>& done, int frames = std::numeric_limits<int>::max())

@@ -145,17 +145,6 @@ protected:
         localNow = now;
     }
 
-    // Remote values come from the settings file, as a deployment gives them.
-    void Configure(const nlohmann::json& values)
-    {
-        nlohmann::json settings{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}};
-        settings.update(values);
-        std::ofstream(SettingsFile()) << settings.dump();
-        Core::configuration = std::make_shared<ConfigurationImpl>();
-        Core::configuration->Initialize();
-        ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
-    }
-
     ConnectivityManager* manager = nullptr;
     ResumeListener resumes;
     std::vector<std::string> loads;

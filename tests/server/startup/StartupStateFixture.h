@@ -122,15 +122,9 @@ protected:
 
     static void Press(const platform::engine::Ref<platform::gui::Button>& button) { button->onClick.Invoke(); }
 
-    // Remote values come from the settings file, as a deployment gives them.
     void Configure(const nlohmann::json& values)
     {
-        nlohmann::json settings{{"api_key", API_KEY}, {"prod_api_host", server.BaseUrl()}};
-        settings.update(values);
-        std::ofstream(SettingsFile()) << settings.dump();
-        Core::configuration = std::make_shared<ConfigurationImpl>();
-        Core::configuration->Initialize();
-        ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
+        ApiTestFixture::Configure(values);
         executor->InitializeApiExecutor();
         executor->maxAllowedRetries = 0;
     }
