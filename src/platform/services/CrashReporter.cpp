@@ -59,23 +59,10 @@ void AppendRecord(std::string_view kind, std::string_view message)
 
 std::vector<std::string> ReadRecords(std::string_view kind)
 {
-    std::vector<std::string> reports;
     // The older generation first, so that reports keep their order across a rotation.
     std::string text = platform::storage::ReadWholeFile(ReportsFile().string() + ".1").ValueOr("");
     text += platform::storage::ReadWholeFile(ReportsFile()).ValueOr("");
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const auto parsed = platform::json::ParseBounded(line);
-        if (!parsed) {
-            continue;
-        }
-        const nlohmann::json& record = *parsed;
-        if (record.is_object() && record.value("kind", "") == kind && record.contains("message")
-            && record["message"].is_string()) {
-            reports.push_back(record["message"].get<std::string>());
-        }
-    }
-    return reports;
+    return CrashReporter::ParseRecords(text, kind);
 }
 
 } // namespace
@@ -112,6 +99,25 @@ std::string CrashReporter::UserId()
 {
     std::lock_guard lock(UserIdMutex());
     return CurrentUserId();
+}
+
+std::vector<std::string> CrashReporter::ParseRecords(std::string_view text, std::string_view kind)
+{
+    std::vector<std::string> messages;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) {
+        const auto parsed = platform::json::ParseBounded(line);
+        if (!parsed || !parsed->is_object()) {
+            continue;
+        }
+        const auto recordKind = parsed->find("kind");
+        const auto message = parsed->find("message");
+        if (recordKind != parsed->end() && recordKind->is_string() && recordKind->get_ref<const std::string&>() == kind
+            && message != parsed->end() && message->is_string()) {
+            messages.push_back(message->get<std::string>());
+        }
+    }
+    return messages;
 }
 
 std::vector<std::string> CrashReporter::PendingReports()

@@ -21,6 +21,10 @@ public:
     static void ForgetUserId();
     static std::vector<std::string> PendingReports();
     static std::vector<std::string> LogLines();
+
+    // The reports file's text, hostile: the messages of its records of `kind`, in order. A line
+    // that is not such a record is left out.
+    static std::vector<std::string> ParseRecords(std::string_view text, std::string_view kind);
 };
 
 } // namespace platform::services
