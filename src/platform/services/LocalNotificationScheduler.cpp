@@ -9,6 +9,7 @@
 #include "platform/storage/UserDataFolder.h"
 #include "platform/storage/WriteFileAtomically.h"
 
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 namespace platform::services {
@@ -181,14 +182,20 @@ LocalNotificationScheduler::StoredState LocalNotificationScheduler::ParseStoredS
     return stored;
 }
 
-// A file that is missing or too large leaves the scheduler empty.
+// A file that is missing or cannot be read (too large, not a file) leaves the scheduler empty;
+// only a missing one is expected.
 void LocalNotificationScheduler::Load()
 {
-    if (const auto text = platform::storage::ReadWholeFile(stateFile, STATE_FILE_CAP)) {
-        auto stored = ParseStoredState(*text);
-        channel = std::move(stored.channel);
-        pending = std::move(stored.pending);
+    const auto text = platform::storage::ReadWholeFile(stateFile, STATE_FILE_CAP);
+    if (!text) {
+        if (text.GetError().code != ENOENT) {
+            Warn("Stored schedule not readable, starting empty", text.GetError().message);
+        }
+        return;
     }
+    auto stored = ParseStoredState(*text);
+    channel = std::move(stored.channel);
+    pending = std::move(stored.pending);
 }
 
 Result<> LocalNotificationScheduler::Save() const

@@ -149,6 +149,26 @@ TEST_F(LocalNotificationSchedulerTest, AStoredFileNotOfItsFormIsReadAsFarAsItGoe
     }
 }
 
+TEST_F(LocalNotificationSchedulerTest, AScheduleTooLargeToReadIsReportedOnceAndAMissingOneNot)
+{
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Start()->RegisterChannel(Channel()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a first start without a file";
+
+    const std::string padding(2 << 20, 'x');
+    ASSERT_TRUE(platform::storage::WriteFileAtomically(StateFile(), R"({"pad":")" + padding + R"("})"));
+    testing::internal::CaptureStderr();
+    auto scheduler = Start();
+    EXPECT_FALSE(scheduler->Channel().has_value());
+    ASSERT_TRUE(scheduler->RegisterChannel(Channel()));
+    ASSERT_TRUE(scheduler->Send(Notification(1, At(13, 0))));
+    ASSERT_TRUE(scheduler->Cancel(1));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("[LocalNotifications] Stored schedule not readable, starting empty"));
+    EXPECT_THAT(log, HasSubstr("larger than"));
+    EXPECT_EQ(log.find("[LocalNotifications]"), log.rfind("[LocalNotifications]")) << log;
+}
+
 TEST_F(LocalNotificationSchedulerTest, ADueNotificationIsHandedToTheDisplayOnTheEngineClock)
 {
     platform::engine::Application app;
