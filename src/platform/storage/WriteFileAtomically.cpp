@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -11,6 +15,76 @@
 namespace platform::storage {
 
 namespace {
+
+// Our temporaries are ".NAME" + TEMPORARY_MARK + six letters or digits (mkstemp's).
+constexpr std::string_view TEMPORARY_MARK = ".club-tmp-";
+constexpr std::size_t TEMPORARY_SUFFIX = 6;
+
+// A temporary made before this process started, and that no writer holds locked, was left by a
+// process that died while writing.
+const std::timespec PROCESS_START = [] {
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
+
+bool IsOurTemporary(std::string_view name)
+{
+    if (name.size() < 1 + TEMPORARY_MARK.size() + TEMPORARY_SUFFIX || name.front() != '.') {
+        return false;
+    }
+    const std::string_view tail = name.substr(name.size() - TEMPORARY_SUFFIX);
+    const std::string_view mark
+        = name.substr(name.size() - TEMPORARY_SUFFIX - TEMPORARY_MARK.size(), TEMPORARY_MARK.size());
+    for (const char c : tail) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return mark == TEMPORARY_MARK;
+}
+
+bool BeforeProcessStart(const std::timespec& time)
+{
+    return time.tv_sec < PROCESS_START.tv_sec
+        || (time.tv_sec == PROCESS_START.tv_sec && time.tv_nsec < PROCESS_START.tv_nsec);
+}
+
+void RemoveIfStale(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !BeforeProcessStart(info.st_mtim)) {
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+}
+
+// Once per folder and process: a write that fails removes its own temporary, so what is left
+// behind is a killed process's, and the next start finds it.
+void RemoveStaleTemporariesOnce(const std::filesystem::path& folder)
+{
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> cleaned;
+    {
+        std::lock_guard lock(mutex);
+        if (!cleaned.insert(folder).second) {
+            return;
+        }
+    }
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (IsOurTemporary(it->path().filename().native())) {
+            RemoveIfStale(it->path());
+        }
+    }
+}
 
 platform::Result<> Failure(const std::filesystem::path& path, int code)
 {
@@ -66,12 +140,17 @@ platform::Result<> WriteFileAtomically(const std::filesystem::path& path, std::s
 {
     const auto folder = FolderOf(path);
     EnsureFolder(folder);
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    RemoveStaleTemporariesOnce(folder);
+    std::string temporary
+        = (folder / ("." + path.filename().string() + std::string(TEMPORARY_MARK) + "XXXXXX")).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return Failure(path, errno);
     }
     int code = 0;
+    // Locked while written, so that another process's clean-up leaves it alone; a file system
+    // without locks still takes the write.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
         code = errno;
     }

@@ -3,8 +3,15 @@
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/WriteFileAtomically.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <set>
+#include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using platform::storage::AppendToBoundedLog;
 using platform::storage::ReadWholeFile;
@@ -52,6 +59,43 @@ TEST_F(ReadWholeFileTest, AnAtomicWriteReplacesTheFileWholeAndLeavesNoTemporary)
     EXPECT_EQ(info.st_mode & 0777, 0700U);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     EXPECT_FALSE(WriteFileAtomically("/proc/club-client-test/values.json", "x"));
+}
+
+// What a write killed before its rename leaves behind goes at the folder's next write; a live
+// writer's temporary (locked, or made since this process started) and files of other names stay.
+TEST_F(ReadWholeFileTest, TemporariesLeftByAKilledWriteGoWhenTheFolderIsNextWritten)
+{
+    const auto folder = DataFolder() / "credentials";
+    std::filesystem::create_directories(folder / ".folder.club-tmp-Ab12Cd");
+    const std::vector<std::string> left = {".token.club-tmp-Ab12Cd", ".token.club-tmp-0aZ9xY"};
+    const std::vector<std::string> kept = {".token.club-tmp-Locked", ".token.club-tmp-Fresh1", ".token.Ab12Cd",
+        "token.club-tmp-Ab12Cd", ".token.club-tmp-Ab12C", ".token.club-tmp-Ab12Cd.bak", ".folder.club-tmp-Ab12Cd"};
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& name : left) {
+        std::ofstream(folder / name) << "refresh-token";
+        std::filesystem::last_write_time(folder / name, anHourAgo);
+    }
+    for (const auto& name : kept) {
+        if (name != ".folder.club-tmp-Ab12Cd") {
+            std::ofstream(folder / name) << "refresh-token";
+        }
+        if (name != ".token.club-tmp-Fresh1") {
+            std::filesystem::last_write_time(folder / name, anHourAgo);
+        }
+    }
+    const int writer = ::open((folder / ".token.club-tmp-Locked").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFileAtomically(folder / "token", "new"));
+    ::close(writer);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert("token");
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(ReadWholeFileTest, ABoundedLogKeepsOneOlderGeneration)
