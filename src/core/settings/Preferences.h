@@ -14,7 +14,8 @@ class ICredentialStore;
 } // namespace platform::storage
 
 // The client's persistent settings and remembered facts, kept as texts under the names of PrefKey.
-// Every write is committed at once; the sign-in token lives in the protected credential store.
+// Every write is committed at once (or, while another process holds the file, as soon as it lets
+// go, reading back meanwhile); the sign-in token lives in the protected credential store.
 class Preferences {
 public:
     enum class PrefKey {

@@ -1,5 +1,7 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include "platform/engine/Bind.h"
+#include "platform/engine/MainThread.h"
 #include "platform/log/PlatformLog.h"
 
 #include <cctype>
@@ -16,13 +18,13 @@ namespace {
 
 using platform::log::PlatformLog;
 
-// Another process setting up or writing the same file holds its lock briefly; this bounds the wait.
+// Another process setting up or writing the same file holds its lock briefly; this bounds the wait
+// of the set-up and of a read (a read in WAL mode does not wait for a writer).
 constexpr int BUSY_TIMEOUT_MS = 2000;
 // Set-up runs once, before the first frame, and may meet another client's set-up several times.
 constexpr int BUSY_ATTEMPTS = 10;
-// A write runs on the frame: after the busy handler's wait it is tried once more, for the lock
-// waits that bypass the handler, so a write never holds the frame for more than a few seconds.
-constexpr int WRITE_ATTEMPTS = 2;
+// A write on the frame does not wait for the lock; at closing, what still waits gets this long.
+constexpr int CLOSING_TIMEOUT_MS = 2000;
 
 void Warn(std::string_view what)
 {
@@ -44,10 +46,12 @@ bool IsNotADatabase(int code)
     return (code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT;
 }
 
+// A full disk fails the set-up with SQLITE_FULL, or with an I/O error where the -shm file cannot grow.
 bool IsNotWritable(int code)
 {
     const int primary = code & 0xFF;
-    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH
+        || primary == SQLITE_FULL || primary == SQLITE_IOERR;
 }
 
 // A null view has no storage, and SQLite would bind it as NULL.
@@ -116,6 +120,11 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file)
 
 KeyValueStore::~KeyValueStore()
 {
+    if (db != nullptr && upsertStatement != nullptr && !pending.empty()) {
+        if (const int code = WritePending(CLOSING_TIMEOUT_MS); code != SQLITE_OK) {
+            Warn(std::to_string(pending.size()) + " values were not stored: " + sqlite3_errstr(code));
+        }
+    }
     Close();
 }
 
@@ -164,8 +173,35 @@ int KeyValueStore::TryOpen(const std::filesystem::path& file, bool openReadOnly)
     return code;
 }
 
+bool KeyValueStore::SetAside()
+{
+    const std::string aside = CorruptName(file);
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        return false;
+    }
+    // What is left of the journal belongs to the set-aside file.
+    ::unlink((file.string() + "-wal").c_str());
+    ::unlink((file.string() + "-shm").c_str());
+    Warn(file.string() + " is corrupt: set aside as " + aside + ", starting a fresh store");
+    return true;
+}
+
+bool KeyValueStore::StartAfresh()
+{
+    Close();
+    const bool setAside = SetAside();
+    if (const int code = TryOpen(file, false); code != SQLITE_OK) {
+        Warn("cannot open " + file.string() + ": " + Describe(db, code));
+        Close();
+        return false;
+    }
+    ::chmod(file.c_str(), 0600);
+    return setAside;
+}
+
 platform::Result<> KeyValueStore::Open(const std::filesystem::path& file)
 {
+    this->file = file;
     const auto folder = file.parent_path();
     std::error_code error;
     if (!folder.empty() && !std::filesystem::exists(folder, error)) {
@@ -191,14 +227,9 @@ platform::Result<> KeyValueStore::Open(const std::filesystem::path& file)
         }
         if (IsNotADatabase(code) && !openReadOnly && !setAside) {
             Close();
-            const std::string aside = CorruptName(file);
-            if (::rename(file.c_str(), aside.c_str()) != 0) {
+            if (!SetAside()) {
                 break;
             }
-            // What is left of the journal belongs to the set-aside file.
-            ::unlink((file.string() + "-wal").c_str());
-            ::unlink((file.string() + "-shm").c_str());
-            Warn(file.string() + " is corrupt: set aside as " + aside + ", starting a fresh store");
             setAside = true;
             continue;
         }
@@ -220,19 +251,29 @@ bool KeyValueStore::IsOpen() const
 
 std::optional<std::string> KeyValueStore::Get(std::string_view key)
 {
+    if (const auto waiting = pending.find(key); waiting != pending.end()) {
+        return waiting->second;
+    }
     if (db == nullptr || selectStatement == nullptr) {
         return std::nullopt;
     }
-    StatementReset reset{selectStatement};
-    sqlite3_bind_text(selectStatement, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int result = sqlite3_step(selectStatement);
-    if (result == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectStatement, 0));
-        const int length = sqlite3_column_bytes(selectStatement, 0);
-        return std::string(text != nullptr ? text : "", static_cast<std::size_t>(length));
+    int result = SQLITE_OK;
+    {
+        StatementReset reset{selectStatement};
+        sqlite3_bind_text(selectStatement, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        result = sqlite3_step(selectStatement);
+        if (result == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectStatement, 0));
+            const int length = sqlite3_column_bytes(selectStatement, 0);
+            return std::string(text != nullptr ? text : "", static_cast<std::size_t>(length));
+        }
     }
     if (result != SQLITE_DONE) {
         Warn(std::string("read failed: ") + sqlite3_errmsg(db));
+        // What the corrupt file still held is in the set-aside copy.
+        if (IsNotADatabase(result) && upsertStatement != nullptr) {
+            StartAfresh();
+        }
     }
     return std::nullopt;
 }
@@ -242,25 +283,87 @@ platform::Result<> KeyValueStore::Set(std::string_view key, std::string_view val
     if (db == nullptr) {
         return platform::Result<>::Fail("the store is not open");
     }
+    pending.insert_or_assign(std::string(key), std::string(value));
     if (upsertStatement == nullptr) {
-        return platform::Result<>::Fail("the store is open for reading only", SQLITE_READONLY);
+        return platform::Result<>::Fail(
+            "the store is open for reading only: the value is kept for this session", SQLITE_READONLY);
     }
-    int code = SQLITE_OK;
-    for (int attempt = 0; attempt < WRITE_ATTEMPTS; ++attempt) {
+    const int code = WritePending(0);
+    if (code == SQLITE_OK) {
+        return {};
+    }
+    if (IsBusy(code)) {
+        if (!lockReported) {
+            lockReported = true;
+            Warn(file.string() + " is locked by another process: its writes wait");
+        }
+        RetryOnALaterFrame();
+        return {};
+    }
+    return platform::Result<>::Fail(
+        std::string("write failed: ") + sqlite3_errstr(code) + "; the value is kept and tried again", code);
+}
+
+int KeyValueStore::WritePending(int busyTimeoutMs)
+{
+    int code = WritePendingOnce(busyTimeoutMs);
+    if (IsNotADatabase(code) && StartAfresh()) {
+        code = WritePendingOnce(busyTimeoutMs);
+    }
+    if (code == SQLITE_OK) {
+        lockReported = false;
+    }
+    return code;
+}
+
+int KeyValueStore::WritePendingOnce(int busyTimeoutMs)
+{
+    if (upsertStatement == nullptr) {
+        return SQLITE_READONLY;
+    }
+    if (pending.empty()) {
+        return SQLITE_OK;
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto entry = pending.begin(); code == SQLITE_OK && entry != pending.end(); ++entry) {
+        const auto& [key, value] = *entry;
         StatementReset reset{upsertStatement};
-        sqlite3_bind_text(upsertStatement, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(upsertStatement, 2, TextOf(value), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-        code = sqlite3_step(upsertStatement);
-        if (code == SQLITE_DONE) {
-            return {};
-        }
-        if (!IsBusy(code)) {
-            break;
-        }
-        sqlite3_sleep(20 * (attempt + 1));
+        sqlite3_bind_text(upsertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsertStatement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        const int step = sqlite3_step(upsertStatement);
+        code = step == SQLITE_DONE ? SQLITE_OK : step;
     }
-    const std::string message = std::string("write failed: ") + sqlite3_errmsg(db);
-    return platform::Result<>::Fail(message, code);
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (code == SQLITE_OK) {
+        pending.clear();
+    } else if (sqlite3_get_autocommit(db) == 0) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    return code;
+}
+
+void KeyValueStore::RetryOnALaterFrame()
+{
+    // A queue cleared before the retry ran drops it, and with it the ticket: the next write queues
+    // another.
+    if (!retryQueued.expired()) {
+        return;
+    }
+    auto ticket = std::make_shared<int>(0);
+    retryQueued = ticket;
+    platform::engine::MainThread::Post(
+        platform::engine::BindToOwner(std::weak_ptr<int>(alive), [this, ticket]() mutable {
+            ticket.reset();
+            if (const int code = WritePending(0); IsBusy(code)) {
+                RetryOnALaterFrame();
+            } else if (code != SQLITE_OK) {
+                Warn(std::string("write failed: ") + sqlite3_errstr(code) + "; the values are kept and tried again");
+            }
+        }));
 }
 
 } // namespace platform::storage

@@ -1,10 +1,15 @@
 #include "support/CoreFixture.h"
 #include "support/ProcessThreads.h"
 
+#include "platform/engine/Application.h"
 #include "platform/storage/KeyValueStore.h"
 
+#include <csignal>
 #include <fstream>
+#include <optional>
+#include <sqlite3.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +21,90 @@ using platform::storage::KeyValueStore;
 namespace {
 
 class KeyValueStoreTest : public CoreFixture {};
+
+// Overwrites every page of a closed file but the first (the header and the schema) with bytes no
+// page holds: the file still opens, and its first read or write finds it malformed.
+void CorruptAllButTheSchemaPage(const std::filesystem::path& file)
+{
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char header[18] = {};
+    bytes.read(reinterpret_cast<char*>(header), sizeof header);
+    const std::size_t pageSize = header[16] == 0 && header[17] == 1 ? 65536 : (header[16] << 8 | header[17]);
+    const auto size = std::filesystem::file_size(file);
+    ASSERT_GT(size, pageSize) << "no page besides the schema";
+    bytes.seekp(static_cast<std::streamoff>(pageSize));
+    bytes << std::string(size - pageSize, '\x5a');
+    ASSERT_TRUE(bytes.good());
+}
+
+// What another connection to the file sees: the committed value.
+std::optional<std::string> Committed(const std::filesystem::path& file, const std::string& key)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    std::optional<std::string> value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return value;
+}
+
+// Another process's connection that holds the file's write lock while it lives.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::filesystem::path& file)
+    {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLockHolder() { Release(); }
+    void Release()
+    {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// A file that may not grow past `bytes`, as on a full disk: writes past it fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+    }
+
+private:
+    rlimit saved{};
+    void (*savedSignal)(int) = nullptr;
+};
+
+int SetAsideCopies(const std::filesystem::path& file)
+{
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        copies += entry.path().filename().string().starts_with(file.filename().string() + ".corrupt-") ? 1 : 0;
+    }
+    return copies;
+}
 
 TEST_F(KeyValueStoreTest, TextsComeBackVerbatimAfterReopening)
 {
@@ -85,8 +174,13 @@ TEST_F(KeyValueStoreTest, TwoProcessesSettingUpAFreshFileBothOpen)
                 if (::read(go[0], &byte, 1) != 1) {
                     ::_exit(3);
                 }
-                KeyValueStore store(file);
-                ::_exit(store.IsOpen() && store.Set("writer" + std::to_string(c), "done") ? 0 : 1);
+                bool written = false;
+                {
+                    // A write that meets the other's lock is made when the store closes.
+                    KeyValueStore store(file);
+                    written = store.IsOpen() && store.Set("writer" + std::to_string(c), "done");
+                }
+                ::_exit(written ? 0 : 1);
             }
         }
         ::close(go[0]);
@@ -126,6 +220,86 @@ TEST_F(KeyValueStoreTest, ACorruptFileIsSetAsideAndAFreshOneMade)
         }
     }
     EXPECT_EQ(setAside, 1);
+}
+
+// Whether the read or the write meets the bad page first, the file goes aside once and the store
+// goes on afresh, also at the next launch.
+TEST_F(KeyValueStoreTest, AFileFoundCorruptAfterOpeningIsSetAsideAndTheStoreGoesOn)
+{
+    for (const bool readFirst : {true, false}) {
+        const auto file = DataFolder() / (readFirst ? "read" : "write") / "store.sqlite";
+        {
+            KeyValueStore store(file);
+            ASSERT_TRUE(store.Set("USER_ID", "42"));
+            ASSERT_TRUE(store.Set("USER_LANGUAGE", "es"));
+        }
+        CorruptAllButTheSchemaPage(file);
+        testing::internal::CaptureStderr();
+        {
+            KeyValueStore store(file);
+            ASSERT_TRUE(store.IsOpen());
+            if (readFirst) {
+                EXPECT_EQ(store.Get("USER_ID"), std::nullopt);
+            }
+            EXPECT_TRUE(store.Set("USER_ID", "43"));
+            EXPECT_EQ(store.Get("USER_ID"), "43");
+            EXPECT_EQ(store.Get("USER_LANGUAGE"), std::nullopt);
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("set aside"), std::string::npos) << log;
+        EXPECT_EQ(KeyValueStore(file).Get("USER_ID"), "43") << (readFirst ? "read first" : "written first");
+        EXPECT_EQ(SetAsideCopies(file), 1);
+    }
+}
+
+// The other connection stands for another process; no write may wait for its lock on the frame.
+TEST_F(KeyValueStoreTest, WritesMeetingAnotherProcesssLockWaitAndAreMadeOnALaterFrameOrAtClosing)
+{
+    platform::engine::Application app;
+    const auto file = DataFolder() / "store.sqlite";
+    auto store = std::make_unique<KeyValueStore>(file);
+    ASSERT_TRUE(store->Set("USER_LANGUAGE", "en"));
+
+    testing::internal::CaptureStderr();
+    WriteLockHolder other(file);
+    EXPECT_TRUE(store->Set("USER_LANGUAGE", "es"));
+    EXPECT_TRUE(store->Set("SOUND_SFX_ENABLED", "0"));
+    EXPECT_EQ(store->Get("USER_LANGUAGE"), "es") << "a waiting write reads back at once";
+    app.Advance(0.5);
+    EXPECT_EQ(Committed(file, "USER_LANGUAGE"), "en");
+    other.Release();
+    app.Advance(1.0 / 60);
+    EXPECT_EQ(Committed(file, "USER_LANGUAGE"), "es");
+    EXPECT_EQ(Committed(file, "SOUND_SFX_ENABLED"), "0");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("locked by another process"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[KeyValueStore]"), log.rfind("[KeyValueStore]")) << "logged more than once:\n" << log;
+
+    WriteLockHolder again(file);
+    EXPECT_TRUE(store->Set("USER_LANGUAGE", "fr"));
+    again.Release();
+    store.reset();
+    EXPECT_EQ(Committed(file, "USER_LANGUAGE"), "fr") << "a waiting write lost at closing";
+}
+
+// A full disk cannot give the file the room SQLite needs to open it for writing.
+TEST_F(KeyValueStoreTest, OnAFullDiskStoredValuesStillReadAndWritesAreKeptForTheSession)
+{
+    const auto file = DataFolder() / "store.sqlite";
+    {
+        KeyValueStore store(file);
+        ASSERT_TRUE(store.Set("USER_NAME", "Ana"));
+    }
+    ASSERT_LT(std::filesystem::file_size(file), 16384U);
+    {
+        const FileSizeLimit full(16384);
+        KeyValueStore store(file);
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_EQ(store.Get("USER_NAME"), "Ana");
+        EXPECT_FALSE(store.Set("USER_NAME", "Bea")) << "a write claimed on a full disk";
+        EXPECT_EQ(store.Get("USER_NAME"), "Bea");
+    }
+    EXPECT_EQ(KeyValueStore(file).Get("USER_NAME"), "Ana");
 }
 
 TEST_F(KeyValueStoreTest, AFreshFileIsPrivateInAPrivateFolder)
