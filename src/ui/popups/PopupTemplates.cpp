@@ -115,7 +115,7 @@ Template PopupTemplates::ConfirmationPopup()
         }
     });
     Node popup = GrowingPopupFrame("ConfirmationPopup", 920, 640,
-        {"Message", 46, Alignment::MIDDLE_CENTER, {.left = 70, .right = 70, .top = 110, .bottom = 220}}, {buttons});
+        {"Message", 46, Alignment::MIDDLE_CENTER, {.left = 70, .right = 70, .top = 110, .bottom = 250}}, {buttons});
     popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });
     popup.Add<ConfirmationPopupController>();
     return popup;
