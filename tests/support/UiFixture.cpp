@@ -43,13 +43,24 @@ void UiFixture::Tap(float x, float y)
 
 void UiFixture::LoadEnglish()
 {
+    LoadLanguage("en");
+}
+
+void UiFixture::LoadLanguage(const std::string& code)
+{
+    const std::string text = LanguageFile(code);
+    ASSERT_FALSE(text.empty()) << "no language file " << code;
+    Core::localizationManager = std::make_shared<LocalizationManager>();
+    Core::localizationManager->LoadStrings(text);
+}
+
+std::string UiFixture::LanguageFile(const std::string& code)
+{
     const char* assets = std::getenv("CLUB_ASSETS_DIR");
-    std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/en.json");
-    ASSERT_TRUE(file) << "no language file";
+    std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/" + code + ".json");
     std::stringstream text;
     text << file.rdbuf();
-    Core::localizationManager = std::make_shared<LocalizationManager>();
-    Core::localizationManager->LoadStrings(text.str());
+    return text.str();
 }
 
 int UiFixture::CountRoots(const std::string& name)

@@ -27,6 +27,10 @@ protected:
     void Tap(float x, float y);
     // The English table of the shipped language files.
     void LoadEnglish();
+    // The table of the shipped language file of this code ("es").
+    void LoadLanguage(const std::string& code);
+    // The text of that file, empty when there is none.
+    static std::string LanguageFile(const std::string& code);
     // Root objects of the active scene with this name.
     int CountRoots(const std::string& name);
 

@@ -51,31 +51,41 @@ TextLayout::Settings Label::Settings() const
     return s;
 }
 
+bool Label::CacheKey::Renew(const std::string& newText, const TextLayout::Settings& newSettings, math::Vec2 newBox)
+{
+    if (valid && box == newBox && text == newText && Same(settings, newSettings)) return false;
+    text = newText;
+    settings = newSettings;
+    box = newBox;
+    valid = true;
+    return true;
+}
+
 const TextLayout& Label::Layout()
 {
     RectTransform* rect = Rect();
     math::Vec2 box = rect ? rect->Size() : math::Vec2{};
     TextLayout::Settings settings = Settings();
-    if (!cachedValid || box != cachedBox || cachedText != text || !Same(settings, cachedSettings)) {
-        cached = TextLayout::Build(text, settings, box, render::Fonts::Shared());
-        cachedBox = box;
-        cachedText = text;
-        cachedSettings = settings;
-        cachedValid = true;
-    }
+    if (cachedKey.Renew(text, settings, box)) cached = TextLayout::Build(text, settings, box, render::Fonts::Shared());
     return cached;
 }
 
 math::Vec2 Label::PreferredSize()
 {
     TextLayout::Settings settings = Settings();
-    if (!preferredValid || preferredText != text || !Same(settings, preferredSettings)) {
+    if (preferredKey.Renew(text, settings, {}))
         preferred = TextLayout::Preferred(text, settings, render::Fonts::Shared());
-        preferredText = text;
-        preferredSettings = settings;
-        preferredValid = true;
-    }
     return preferred;
+}
+
+float Label::PreferredHeight(float width)
+{
+    TextLayout::Settings settings = Settings();
+    if (wrappedKey.Renew(text, settings, {width, 0.0f})) {
+        settings.ellipsis = false;
+        wrappedHeight = TextLayout::Build(text, settings, {width, 0.0f}, render::Fonts::Shared()).extent.y;
+    }
+    return wrappedHeight;
 }
 
 void Label::Draw(DrawContext& context)

@@ -30,21 +30,30 @@ public:
     const TextLayout& Layout();
     // The size of the text on unbroken lines.
     math::Vec2 PreferredSize();
+    // The height of all its lines when wrapped at `width`, nothing cut.
+    float PreferredHeight(float width);
 
 private:
+    // What a cached result was computed from: the layout pass asks every frame, and measuring
+    // is the expensive part.
+    struct CacheKey {
+        std::string text;
+        TextLayout::Settings settings;
+        math::Vec2 box{-1.0f, -1.0f};
+        bool valid = false;
+        // Whether the result must be computed again; takes the new key.
+        bool Renew(const std::string& text, const TextLayout::Settings& settings, math::Vec2 box);
+    };
+
     TextLayout::Settings Settings() const;
 
     std::string text;
     TextLayout cached;
-    std::string cachedText;
-    TextLayout::Settings cachedSettings;
-    math::Vec2 cachedBox{-1.0f, -1.0f};
-    bool cachedValid = false;
-    // The layout pass asks every frame; measuring is the expensive part.
+    CacheKey cachedKey;
     math::Vec2 preferred;
-    std::string preferredText;
-    TextLayout::Settings preferredSettings;
-    bool preferredValid = false;
+    CacheKey preferredKey;
+    float wrappedHeight = 0.0f;
+    CacheKey wrappedKey;
 };
 
 } // namespace platform::gui

@@ -7,6 +7,7 @@
 #include "platform/gui/LayoutElement.h"
 #include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollView.h"
 #include "platform/gui/UiState.h"
 
 namespace platform::gui {
@@ -59,6 +60,11 @@ LayoutItem LayoutRebuilder::ItemFor(const engine::GameObject& object)
         item.flexible = measured.flexible;
     } else if (auto label = object.GetComponent<Label>(); label && label->Enabled()) {
         item.preferred = label->PreferredSize();
+        // Wrapped text asks for the height of its lines at the width it has.
+        if (label->wrap && item.current.x > 0.0f) item.preferred.y = label->PreferredHeight(item.current.x);
+    } else if (auto scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled() && scroll->content) {
+        // As much room as its content; given less, it scrolls.
+        item.preferred = ItemFor(scroll->content->GetGameObject()).preferred;
     }
     if (auto element = object.GetComponent<LayoutElement>(); element && element->Enabled()) {
         auto over = [](float value, float& into) {

@@ -144,6 +144,8 @@ void Truncate(Line& line, float maxWidth, render::Fonts& fonts)
     tail.text = std::string(ELLIPSIS);
     tail.sprite.clear();
     tail.space = false;
+    // The style may come from a line break, which draws nothing.
+    tail.newline = false;
     tail.width = fonts.Width(ELLIPSIS, tail.font);
     line.atoms.push_back(std::move(tail));
     line.width = width();

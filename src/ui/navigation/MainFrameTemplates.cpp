@@ -125,13 +125,15 @@ Template MainFrameTemplates::MainFrame()
 
 Template MainFrameTemplates::TopBar()
 {
-    auto balance = [](const char* name, Color tint) {
-        return ui::Preferred(ui::Box(name, ui::Size(170, 60),
+    // Each wide enough for its largest realistic value: "-999.99 M" of soft coins, five digits of
+    // the others.
+    auto balance = [](const char* name, Color tint, float width) {
+        return ui::Preferred(ui::Box(name, ui::Size(width, 60),
                                  {
                                      ui::Panel("Icon", ui::At(Alignment::MIDDLE_LEFT, 40, 40, 4, 0), tint),
                                      ui::Text("Value", ui::Stretch(52, 0, 0, 0), "-", 30, INK, Alignment::MIDDLE_LEFT),
                                  }),
-            170, 60);
+            width, 60);
     };
     Node badge = ui::Panel(
         "Badge", ui::At(Alignment::UPPER_RIGHT, 40, 40, 6, 6), BADGE, {ui::Text("Count", ui::Stretch(), "0", 24, INK)});
@@ -141,11 +143,11 @@ Template MainFrameTemplates::TopBar()
         {
             ui::Row("Balances", ui::Stretch(16, 12, 110, 12), 6,
                 {
-                    balance("HardCoin", Color::Rgb(0xE3B341)),
-                    balance("SoftCoin", Color::Rgb(0x58B368)),
-                    balance("Condition", Color::Rgb(0x4FA3D9)),
-                    balance("Morale", Color::Rgb(0xE07B39)),
-                    balance("Injuries", Color::Rgb(0xD0342C)),
+                    balance("HardCoin", Color::Rgb(0xE3B341), 160),
+                    balance("SoftCoin", Color::Rgb(0x58B368), 212),
+                    balance("Condition", Color::Rgb(0x4FA3D9), 160),
+                    balance("Morale", Color::Rgb(0xE07B39), 160),
+                    balance("Injuries", Color::Rgb(0xD0342C), 160),
                 }),
             inbox,
         });

@@ -8,6 +8,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "ui/popups/PopupBehaviour.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/tutorial/TutorialManager.h"
 
 using platform::gui::Button;
@@ -26,7 +27,7 @@ std::string AcceptText()
 void ConfirmationPopupController::Awake()
 {
     auto& self = GetGameObject();
-    if (!confirmationMessageText) confirmationMessageText = Part<Label>(self, "Window/Message");
+    if (!confirmationMessageText) confirmationMessageText = Part<Label>(self, PopupTemplates::CONFIRMATION_MESSAGE);
     if (!acceptButton) acceptButton = Part<Button>(self, "Window/Buttons/Accept");
     if (!cancelButton) cancelButton = Part<Button>(self, "Window/Buttons/Cancel");
     if (!acceptButtonText && acceptButton)

@@ -6,6 +6,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Ui.h"
 #include "ui/popups/PopupBehaviour.h"
+#include "ui/popups/PopupTemplates.h"
 
 #include <algorithm>
 #include <set>
@@ -17,7 +18,7 @@ void InfoPopupController::Awake()
 {
     auto& self = GetGameObject();
     if (!popupTitle) popupTitle = Part<TextLocalizator>(self, "Window/Title");
-    if (!text) text = Part<TextLocalizator>(self, "Window/Text");
+    if (!text) text = Part<TextLocalizator>(self, PopupTemplates::INFO_TEXT);
     if (!image) image = Part<Image>(self, "Window/Picture");
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
 }

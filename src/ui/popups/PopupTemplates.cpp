@@ -4,8 +4,13 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/ContentSizeFitter.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/LayoutElement.h"
+#include "platform/gui/LinearLayoutGroup.h"
+#include "platform/gui/Mask.h"
+#include "platform/gui/ScrollView.h"
 #include "platform/gui/Ui.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
 #include "ui/popups/ConfirmationPopupController.h"
@@ -18,6 +23,8 @@ using platform::engine::Node;
 using platform::engine::Template;
 using platform::gui::Alignment;
 using platform::gui::CanvasGroup;
+using platform::gui::ContentSizeFitter;
+using platform::gui::LayoutElement;
 using platform::render::Color;
 namespace ui = platform::gui::ui;
 
@@ -37,27 +44,78 @@ Node& Animated(Node& node)
         [](FadeAndScaleAnimation& a) { a.animationDuration = POPUP_ANIMATION_DURATION; });
 }
 
+// Left where it is placed by a window that lays out its text.
+Node Pinned(Node node)
+{
+    node.Add<LayoutElement>([](LayoutElement& e) { e.ignoreLayout = true; });
+    return node;
+}
+
+Node Frame(const char* name, Node window)
+{
+    window.Child(Pinned(ui::ButtonNode("Close", ui::At(Alignment::UPPER_RIGHT, 80, 80, -16, -16), "X", CLOSE)));
+    Node frame = ui::Screen(
+        name, {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window}, PopupTemplates::POPUP_SORT_ORDER);
+    return Animated(frame);
+}
+
+// A label as tall as its text in a vertical scroll view that asks for that height; given less,
+// the text scrolls instead of being cut.
+Node ScrollingText(const PopupTemplates::GrowingText& text, float width)
+{
+    Node label = ui::Text("Content", ui::TopBand(0), "", text.fontSize, INK, text.alignment);
+    if (text.localized) label.Add<TextLocalizator>();
+    label.Add<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE; });
+    // Invisible, but it takes the drags over the whole text.
+    Node viewport = ui::Panel("Viewport", ui::Stretch(), platform::render::CLEAR, {label});
+    viewport.Add<platform::gui::Mask>([](platform::gui::Mask& m) { m.showMaskGraphic = false; });
+    Node scroll = ui::Box(text.name, ui::Size(width, 0), {viewport});
+    scroll.Add<platform::gui::ScrollView>([](platform::gui::ScrollView& s) { s.horizontal = false; });
+    return scroll;
+}
+
 } // namespace
 
 Node PopupTemplates::PopupFrame(const char* name, float width, float height, std::initializer_list<Node> content)
 {
-    Node window = ui::Panel("Window", ui::Centered(width, height), WINDOW, content);
-    window.Child(ui::ButtonNode("Close", ui::At(Alignment::UPPER_RIGHT, 80, 80, -16, -16), "X", CLOSE));
-    Node frame = ui::Screen(name, {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window}, POPUP_SORT_ORDER);
-    return Animated(frame);
+    return Frame(name, ui::Panel("Window", ui::Centered(width, height), WINDOW, content));
+}
+
+Node PopupTemplates::GrowingPopupFrame(
+    const char* name, float width, float minHeight, const GrowingText& text, std::initializer_list<Node> pinned)
+{
+    Node window = ui::Panel("Window", ui::Centered(width, minHeight), WINDOW);
+    for (const Node& part : pinned) window.Child(Pinned(part));
+    window.Child(ScrollingText(text, width - text.insets.Horizontal()));
+    window.Add<platform::gui::VerticalLayoutGroup>([text](platform::gui::VerticalLayoutGroup& g) {
+        g.padding = text.insets;
+        g.childAlignment = text.alignment;
+        g.expandHeight = false;
+    });
+    window.Add<LayoutElement>([minHeight](LayoutElement& e) { e.minHeight = minHeight; });
+    window.Add<ContentSizeFitter>([](ContentSizeFitter& f) {
+        f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE;
+        f.parentMargin.y = SCREEN_MARGIN;
+    });
+    return Frame(name, window);
 }
 
 Template PopupTemplates::ConfirmationPopup()
 {
-    Node popup = PopupFrame("ConfirmationPopup", 920, 640,
-        {
-            ui::Text("Message", ui::Stretch(70, 220, 70, 110), "", 46, INK),
-            ui::Box("Buttons", ui::BottomBand(140, 50),
-                {
-                    ui::ButtonNode("Cancel", ui::At(Alignment::MIDDLE_LEFT, 360, 130, 70, 0), "CANCEL", CANCEL),
-                    ui::ButtonNode("Accept", ui::At(Alignment::MIDDLE_RIGHT, 360, 130, -70, 0), "OK", ACCEPT),
-                }),
-        });
+    auto button = [](const char* name, const char* label, Color color) {
+        return ui::Preferred(ui::ButtonNode(name, ui::Size(360, 130), label, color), 360, 130);
+    };
+    // A lone button (an alert's) sits in the middle.
+    Node buttons = ui::Row(
+        "Buttons", ui::BottomBand(140, 50), 60, {button("Cancel", "CANCEL", CANCEL), button("Accept", "OK", ACCEPT)});
+    buttons.Do([](platform::engine::GameObject& object) {
+        if (auto row = object.GetComponent<platform::gui::HorizontalLayoutGroup>()) {
+            row->childAlignment = Alignment::MIDDLE_CENTER;
+            row->expandHeight = false;
+        }
+    });
+    Node popup = GrowingPopupFrame("ConfirmationPopup", 920, 640,
+        {"Message", 46, Alignment::MIDDLE_CENTER, {.left = 70, .right = 70, .top = 110, .bottom = 250}}, {buttons});
     popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });
     popup.Add<ConfirmationPopupController>();
     return popup;
@@ -78,12 +136,13 @@ Template PopupTemplates::LoadingBlocker()
 Template PopupTemplates::InfoPopup()
 {
     using InfoType = InfoPopupController::InfoType;
-    Node popup = PopupFrame("InfoPopup", 920, 1100,
+    Node popup = GrowingPopupFrame("InfoPopup", 920, 1100,
+        {"Text", 40, Alignment::MIDDLE_CENTER, {.left = 70, .right = 70, .top = 600, .bottom = 80}, true},
         {
             ui::Text("Title", ui::TopBand(120, 60), "", 54, INK).Add<TextLocalizator>(),
             ui::Picture("Picture", ui::At(Alignment::UPPER_CENTER, 360, 360, 0, -200), "", Color::Rgb(0xD9D2BF)),
-            ui::Text("Text", ui::Stretch(70, 80, 70, 600), "", 40, INK).Add<TextLocalizator>(),
         });
+
     popup.Add<PopupBehaviour>();
     popup.Add<InfoPopupController>([](InfoPopupController& c) {
         auto entry = [](InfoType type, const char* key) {
@@ -106,11 +165,11 @@ Template PopupTemplates::InfoPopup()
 Template PopupTemplates::RulesPopup()
 {
     using RuleType = RulesPopupController::RuleType;
-    Node popup = PopupFrame("RulesPopup", 960, 1500,
+    Node popup = GrowingPopupFrame("RulesPopup", 960, 1500,
+        {"Description", 36, Alignment::UPPER_LEFT, {.left = 60, .right = 60, .top = 420, .bottom = 60}},
         {
             ui::Picture("Header", ui::TopBand(260, 0), "", Color::Rgb(0x34495E)),
             ui::Text("Title", ui::TopBand(110, 280), "", 52, INK),
-            ui::Text("Description", ui::Stretch(60, 60, 60, 420), "", 36, INK, Alignment::UPPER_LEFT),
         });
     popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });
     popup.Add<RulesPopupController>([](RulesPopupController& c) {

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "platform/gui/Alignment.h"
+#include "platform/gui/Padding.h"
+
 namespace platform::engine {
 class Node;
 class Template;
@@ -16,10 +19,32 @@ public:
     static constexpr int TOAST_SORT_ORDER = 300;
     static constexpr int TOUCH_BLOCKER_SORT_ORDER = 1000;
 
+    // Where the popups' texts are, below the popup's root.
+    static constexpr const char* CONFIRMATION_MESSAGE = "Window/Message/Viewport/Content";
+    static constexpr const char* INFO_TEXT = "Window/Text/Viewport/Content";
+    static constexpr const char* RULES_DESCRIPTION = "Window/Description/Viewport/Content";
+    // What a growing window leaves free of the screen's height, above and below it together.
+    static constexpr float SCREEN_MARGIN = 160.0f;
+
     // The frame every popup shares: a dimmed background button and a window of `content` with a
     // close button, animated in and out.
     static platform::engine::Node PopupFrame(
         const char* name, float width, float height, std::initializer_list<platform::engine::Node> content);
+    // The text of a growing window: a label in a vertical scroll view, found at
+    // "<name>/Viewport/Content" below the window; `insets` keeps the room of the window's other
+    // parts.
+    struct GrowingText {
+        const char* name;
+        float fontSize;
+        platform::gui::Alignment alignment;
+        platform::gui::Padding insets;
+        // Shown through its own localizator (a key), not as a plain text.
+        bool localized = false;
+    };
+    // A frame whose window grows with its text from `minHeight` up to the screen less
+    // SCREEN_MARGIN, beyond which the text scrolls. The `pinned` parts stay where they are placed.
+    static platform::engine::Node GrowingPopupFrame(const char* name, float width, float minHeight,
+        const GrowingText& text, std::initializer_list<platform::engine::Node> pinned);
 
     static platform::engine::Template ConfirmationPopup();
     static platform::engine::Template LoadingBlocker();

@@ -7,6 +7,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "ui/popups/PopupBehaviour.h"
+#include "ui/popups/PopupTemplates.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void RulesPopupController::Awake()
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
     if (!headerImage) headerImage = Part<Image>(self, "Window/Header");
     if (!title) title = Part<Label>(self, "Window/Title");
-    if (!description) description = Part<Label>(self, "Window/Description");
+    if (!description) description = Part<Label>(self, PopupTemplates::RULES_DESCRIPTION);
 }
 
 void RulesPopupController::ShowRules(RuleType rulesType)

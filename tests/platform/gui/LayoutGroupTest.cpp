@@ -6,7 +6,11 @@
 #include "platform/gui/LayoutElement.h"
 #include "platform/gui/LinearLayoutGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollView.h"
 #include "platform/render/Fonts.h"
+
+#include <algorithm>
+#include <string>
 
 namespace platform::gui {
 namespace {
@@ -51,6 +55,54 @@ TEST_F(LayoutGroupTest, ColumnPlacesElementsAndFitterGrowsWithThem)
     engine::Instantiate(engine::Template(Sized("C", 40)), list);
     LayoutRebuilder::ForceRebuildLayoutImmediate(*list->GetComponent<RectTransform>());
     EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->Size().y, 100 + 10 + 50 + 10 + caption + 10 + 40);
+}
+
+// A window that grows with a wrapped text from its minimum height to its parent's less a margin;
+// past that its scroll view gets what is left and the text keeps its whole height inside it.
+TEST_F(LayoutGroupTest, AWindowGrowsWithItsWrappedTextUpToItsParentThenItsTextScrolls)
+{
+    const float line = render::Fonts::Shared().LineHeight({40, false});
+    const float sentence = render::Fonts::Shared().Width("A sentence of a line.", {40, false});
+    ASSERT_TRUE(sentence > 280 && sentence <= 560) << "one sentence a line of the 560 wide text";
+    const struct {
+        int lines;
+        float window;
+    } cases[] = {
+        {1, 200},
+        {8, 8 * line + 40},
+        {200, 1920 - 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::string text;
+        for (int i = 0; i < c.lines; ++i) text += "A sentence of a line. ";
+        engine::Node label = ui::Text("Content", ui::TopBand(0), text, 40);
+        label.Add<ContentSizeFitter>(
+            [](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE; });
+        engine::Node scroll = ui::Box("Text", ui::Size(560, 0), {ui::Box("Viewport", ui::Stretch(), {label})});
+        scroll.Add<ScrollView>([](ScrollView& v) { v.horizontal = false; });
+        engine::Node window = ui::Box("Window", ui::Centered(600, 200), {scroll});
+        window.Add<VerticalLayoutGroup>([](VerticalLayoutGroup& g) {
+            g.padding = {20, 20, 20, 20};
+            g.expandHeight = false;
+        });
+        window.Add<LayoutElement>([](LayoutElement& e) { e.minHeight = 200; });
+        window.Add<ContentSizeFitter>([](ContentSizeFitter& f) {
+            f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE;
+            f.parentMargin.y = 120;
+        });
+        auto root = Build(ui::Screen("Canvas", {window}));
+
+        auto content = ui::Part<Label>(*root, "Window/Text/Viewport/Content");
+        EXPECT_NEAR(ui::Part<RectTransform>(*root, "Window")->Size().y, c.window, 0.5f);
+        EXPECT_FALSE(content->Layout().truncated);
+        EXPECT_EQ(content->Layout().lineCount, c.lines);
+        EXPECT_NEAR(content->Rect()->Size().y, float(c.lines) * line, 0.5f) << "the text keeps its height";
+        EXPECT_NEAR(
+            ui::Part<RectTransform>(*root, "Window/Text")->Size().y, std::min(c.window - 40, c.lines * line), 0.5f);
+        engine::Object::Destroy(*root);
+        Frame();
+    }
 }
 
 TEST_F(LayoutGroupTest, RowSharesFlexibleWidthAndGridWraps)

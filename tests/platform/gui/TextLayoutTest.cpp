@@ -55,6 +55,11 @@ TEST(TextLayoutTest, CutsWhatDoesNotFitWithEllipsis)
     EXPECT_EQ(lines.lineCount, 2);
     EXPECT_TRUE(Joined(lines).ends_with("...")) << Joined(lines);
 
+    // Cut at an empty line (a paragraph break), the dots still show.
+    auto paragraphs = TextLayout::Build("one\n\ntwo", settings, {width, line * 2}, F());
+    EXPECT_TRUE(paragraphs.truncated);
+    EXPECT_TRUE(Joined(paragraphs).ends_with("...")) << Joined(paragraphs);
+
     settings.ellipsis = false;
     EXPECT_EQ(Joined(TextLayout::Build("Manchester United", settings, {width, line}, F())), "ManchesterUnited");
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/Ui.h"
@@ -104,6 +105,44 @@ TEST_F(TopBarTest, TheBalancesFollowGameDataAndItsBalanceEvents)
     Core::GameData->Team = nullptr;
     Core::events->Trigger<EventSystems::TeamEconomyBalanceUpdated>();
     EXPECT_EQ(Value("HardCoin"), "-") << "no club, no numbers";
+}
+
+// Each counter's largest realistic value is written whole at its font within its box.
+TEST_F(TopBarTest, EveryCounterFitsItsLargestValue)
+{
+    const struct {
+        const char* counter;
+        float softCoins;
+        int whole;
+        std::string shown;
+    } cases[] = {
+        {"SoftCoin", 999.99f, 0, "999.99 M"},
+        {"SoftCoin", -999.99f, 0, "-999.99 M"},
+        {"SoftCoin", 0.99999f, 0, "999.99 K"},
+        {"HardCoin", 0, 99999, "99999"},
+        {"Condition", 0, 99999, "99999"},
+        {"Morale", 0, 99999, "99999"},
+        {"Injuries", 0, 99999, "99999"},
+    };
+    OpenBar();
+    const auto inbox = ui::Part<platform::gui::RectTransform>(*bar, "Bar/Content/Inbox")->WorldQuad().Bounds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto team = Team(c.softCoins, c.whole);
+        team->ConditionConsumibleBalance = c.whole;
+        team->InjuryConsumibleBalance = c.whole;
+        Core::GameData->Manager->HardCoinBalance = c.whole;
+        Core::GameData->Team = team;
+        Core::events->Trigger<EventSystems::TeamEconomyBalanceUpdated>();
+        platform::gui::LayoutRebuilder::RebuildAll();
+        auto label = ui::Part<platform::gui::Label>(*bar, std::string("Bar/Content/Balances/") + c.counter + "/Value");
+        ASSERT_EQ(label->Text(), c.shown);
+        const auto& layout = label->Layout();
+        EXPECT_FALSE(layout.truncated);
+        EXPECT_EQ(layout.lineCount, 1);
+        EXPECT_LE(layout.extent.x, label->Rect()->Size().x) << "the text's width against its box";
+        EXPECT_LE(label->Rect()->WorldQuad().Bounds().Max().x, inbox.x) << "clear of the inbox button";
+    }
 }
 
 TEST_F(TopBarTest, TheInboxBadgeShowsAtOnceAndFadesAwayAtZero)

@@ -59,4 +59,49 @@ TEST_F(ConfirmationScreenshotTest, ShowsMessageAndBothButtonsOverTheScreen)
     EXPECT_GT(CountNear(saved, 320, 555, 430, 605, platform::render::WHITE, TOLERANCE), 20) << "the accept label";
 }
 
+// The Spanish maintenance notice of six lines with its one exit button: the window grows to the
+// whole text and the button sits in the middle.
+TEST_F(ConfirmationScreenshotTest, ALongAlertGrowsToItsWholeTextAboveItsLoneButton)
+{
+    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Home",
+        {
+            ui::Panel("Background", ui::Stretch(), SCREEN),
+            ui::Text("Title", ui::TopBand(160, 40), "HOME", 72),
+        })));
+    auto popup = Popups().InstantiateConfirmationPopup();
+    popup->ShowAlert(
+        "Por desgracia, nuestros servidores estan siendo sometidos a tareas de mantenimiento. Volveran a estar "
+        "disponibles en unas pocas horas.\n\n¡Gracias por su paciencia!",
+        [] {}, "Salir", false);
+    Advance(1.0);
+
+    auto drawn = testsupport::DrawScreen();
+    ASSERT_TRUE(drawn) << drawn.GetError().message;
+    const auto path = testsupport::ScreenshotFolder() / "confirmation_popup_long.png";
+    ASSERT_TRUE(drawn->SavePng(path.string()));
+    Image saved = Image::LoadPng(path.string());
+
+    // Window columns left of the text, from its top edge to its bottom edge.
+    int top = 0;
+    int bottom = 0;
+    for (int y = 0; y < saved.Height(); ++y) {
+        if (CountNear(saved, 45, y, 70, y + 1, Color::Rgb(0xF4F1E8), 10) == 0) continue;
+        if (top == 0) top = y;
+        bottom = y;
+    }
+    EXPECT_GT(bottom - top, 330) << "taller than the 640 units of a short message";
+    const int buttonTop = bottom - 25 - 65;
+    // Ink on each of the six lines' band, the last one ("¡Gracias por su paciencia!") included.
+    const int lineHeight = (buttonTop - 15 - (top + 55)) / 6;
+    for (int line : {0, 1, 2, 3, 5}) {
+        const int y = top + 55 + line * lineHeight;
+        EXPECT_GT(CountNear(saved, 75, y, 465, y + lineHeight, Color::Rgb(0x1E2A36), 90), 30) << "line " << line;
+    }
+    // The lone button: as much green left of the middle as right of it.
+    const int left = CountNear(saved, 40, buttonTop, 270, bottom - 25, Color::Rgb(0x2E7D32), TOLERANCE);
+    const int right = CountNear(saved, 270, buttonTop, 500, bottom - 25, Color::Rgb(0x2E7D32), TOLERANCE);
+    EXPECT_GT(left, 3000);
+    EXPECT_NEAR(left, right, left / 20) << "the button in the middle";
+}
+
 } // namespace
