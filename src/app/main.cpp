@@ -6,15 +6,21 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/UiHost.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/services/LocalNotificationScheduler.h"
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/UserDataFolder.h"
 #include "server/startup/GameScenes.h"
+#include "server/startup/StartupScreenshots.h"
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -31,78 +37,6 @@ extern "C" void RequestQuit(int)
     }
 }
 
-// Pictures of the start-up for a person to look at: the loading screen once the bar is well
-// under way, the main screen once the loading screen is gone; then the client ends.
-class StartupScreenshots {
-public:
-    StartupScreenshots(platform::engine::Application& app, platform::gui::UiHost& host, std::filesystem::path folder)
-        : app(app), host(host), folder(std::move(folder))
-    {}
-
-    bool Prepare()
-    {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            std::fprintf(stderr, "club-client: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
-            return false;
-        }
-        hook = app.AddFrameHook(platform::engine::FramePhase::BEFORE_UPDATE, [this](const auto&) { Check(); });
-        return true;
-    }
-
-    ~StartupScreenshots()
-    {
-        if (hook != 0) app.RemoveFrameHook(hook);
-    }
-
-    bool AllWritten() const { return written == 2; }
-
-private:
-    void Check()
-    {
-        auto& scenes = app.GetSceneManager();
-        const auto* loading = scenes.GetSceneByName(GameScenes::LOADING_SCENE);
-        const auto* active = scenes.GetActiveScene();
-        ++loadingFrames;
-        if (!loadingTaken && loading != nullptr && loadingFrames >= LOADING_PICTURE_FRAME) {
-            loadingTaken = true;
-            Take("loading.png", false);
-        }
-        if (loadingTaken && !mainTaken && loading == nullptr && active != nullptr
-            && active->Name() == GameScenes::MAIN_SCENE) {
-            mainTaken = true;
-            Take("main.png", true);
-        }
-    }
-
-    void Take(const char* name, bool last)
-    {
-        const std::string path = (folder / name).string();
-        host.RequestScreenshot(path, [this, path, last](const platform::Result<>& saved) {
-            if (saved) {
-                ++written;
-                std::fprintf(stderr, "[UI] Screenshot written to %s\n", path.c_str());
-            } else {
-                std::fprintf(stderr, "[UI] Screenshot not written: %s\n", saved.GetError().message.c_str());
-            }
-            if (last) app.Quit();
-        });
-    }
-
-    // Most of a second in: the language is on screen and the bar has moved.
-    static constexpr int LOADING_PICTURE_FRAME = 45;
-
-    platform::engine::Application& app;
-    platform::gui::UiHost& host;
-    std::filesystem::path folder;
-    platform::engine::Application::HookId hook = 0;
-    int loadingFrames = 0;
-    int written = 0;
-    bool loadingTaken = false;
-    bool mainTaken = false;
-};
-
 // A phone-shaped window's unsafe band from the settings, in pixels: none unless set to a number
 // between zero and half the window.
 float SafeInset(const ClientSettings& settings, const char* key, int windowHeight)
@@ -118,7 +52,28 @@ float SafeInset(const ClientSettings& settings, const char* key, int windowHeigh
     return value;
 }
 
-int Run(int argc, char** argv)
+// Two clients on one data folder would sign in and register twice and overwrite each other's
+// files: the second one ends. Status 1 then, as for every other failure to start.
+bool HoldDataFolder(std::optional<platform::storage::DataFolderLock>& held)
+{
+    const std::filesystem::path folder = platform::storage::UserDataFolder();
+    auto lock = platform::storage::DataFolderLock::Acquire(folder);
+    if (lock) {
+        held.emplace(std::move(lock).Value());
+        return true;
+    }
+    using platform::log::PlatformLog;
+    if (lock.GetError().code == EWOULDBLOCK) {
+        PlatformLog::Write(PlatformLog::Kind::ERROR,
+            "club-client: another club-client is already running on " + folder.string() + "; this one ends");
+        return false;
+    }
+    // Without a lock file (a read-only folder, say) the client runs as it did before it had one.
+    PlatformLog::Write(PlatformLog::Kind::WARNING, "club-client: " + lock.GetError().message);
+    return true;
+}
+
+int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>& dataFolder)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto commandLine = platform::engine::CommandLine::Parse(arguments);
@@ -126,6 +81,9 @@ int Run(int argc, char** argv)
         std::fprintf(stderr, "club-client: %s\n%s\n", commandLine.GetError().message.c_str(),
             std::string(platform::engine::CommandLine::USAGE).c_str());
         return 2;
+    }
+    if (!HoldDataFolder(dataFolder)) {
+        return 1;
     }
     const long frames = commandLine->frames;
     platform::gui::UiHost::Options options;
@@ -146,8 +104,14 @@ int Run(int argc, char** argv)
     const std::unique_ptr<platform::gui::UiHost> host = std::move(*opened);
     std::unique_ptr<StartupScreenshots> screenshots;
     if (!commandLine->screenshotsFolder.empty()) {
-        screenshots = std::make_unique<StartupScreenshots>(app, *host, commandLine->screenshotsFolder);
-        if (!screenshots->Prepare()) return 1;
+        screenshots = std::make_unique<StartupScreenshots>(
+            app, commandLine->screenshotsFolder, [&host = *host](std::string path, StartupScreenshots::Written done) {
+                host.RequestScreenshot(std::move(path), std::move(done));
+            });
+        if (const auto prepared = screenshots->Prepare(); !prepared) {
+            std::fprintf(stderr, "club-client: %s\n", prepared.GetError().message.c_str());
+            return 1;
+        }
     }
     platform::services::LocalNotificationScheduler::ForDataFolder()->AttachTo(app);
     GameScenes::Register(app.GetSceneManager());
@@ -164,8 +128,11 @@ int Run(int argc, char** argv)
     if (!options.screenshotPath.empty() && !host->ScreenshotWritten()) {
         return 1;
     }
-    if (screenshots && !screenshots->AllWritten()) {
-        return 1;
+    if (screenshots) {
+        if (const auto taken = screenshots->Outcome(); !taken) {
+            std::fprintf(stderr, "club-client: %s\n", taken.GetError().message.c_str());
+            return 1;
+        }
     }
     return 0;
 }
@@ -174,8 +141,10 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // The application and its host are gone by now, and every global with them.
-    const int status = Run(argc, argv);
+    // The application and its host are gone by now, and every global with them; the data folder
+    // is let go after the last write of the teardown.
+    std::optional<platform::storage::DataFolderLock> dataFolder;
+    const int status = Run(argc, argv, dataFolder);
     Core::Teardown();
     return status;
 }

@@ -76,17 +76,21 @@ ClientSettings ClientSettings::Read(const std::filesystem::path& path)
     }
     auto settings = Parse(*text);
     if (!settings) {
-        Log::Warning("[Settings] " + path.string() + " is not a JSON object; running without deployment settings");
+        Log::Warning("[Settings] " + path.string() + ": " + settings.GetError().message
+            + "; running without deployment settings");
         return {};
     }
-    return std::move(*settings);
+    return std::move(settings).Value();
 }
 
-std::optional<ClientSettings> ClientSettings::Parse(std::string_view text)
+platform::Result<ClientSettings> ClientSettings::Parse(std::string_view text)
 {
     const auto root = platform::json::ParseBounded(text);
-    if (!root || !root->is_object()) {
-        return std::nullopt;
+    if (!root) {
+        return root.GetError();
+    }
+    if (!root->is_object()) {
+        return platform::Result<ClientSettings>::Fail("not a JSON object");
     }
     ClientSettings settings;
     // The parse bounded the depth, so a member's dump is bounded too.

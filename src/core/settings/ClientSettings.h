@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/base/Result.h"
+
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ public:
     // ~/.config/club-client/settings.json.
     static std::filesystem::path FilePath();
     static ClientSettings Load();
-    // The settings of a file's text; none when it is not one JSON object.
-    static std::optional<ClientSettings> Parse(std::string_view text);
+    // The settings of a file's text; fails saying why when it is not one JSON object.
+    static platform::Result<ClientSettings> Parse(std::string_view text);
 
     bool Has(const std::string& key) const;
     // The member's text; a number or flag as its JSON text; empty when absent.

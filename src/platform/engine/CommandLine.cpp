@@ -10,7 +10,8 @@ platform::Result<CommandLine> CommandLine::Parse(const std::vector<std::string_v
     CommandLine parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
+        // A flag's value that is another flag ("--screenshot --offscreen") is a missing value.
+        const bool hasValue = i + 1 < arguments.size() && !arguments[i + 1].starts_with("--");
         if (argument == "--frames") {
             if (!hasValue) {
                 return Parsed::Fail("--frames needs a number of frames");

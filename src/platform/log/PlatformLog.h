@@ -4,7 +4,8 @@
 
 namespace platform::log {
 
-// The platform's own log: standard error. Callable from any thread.
+// The platform's own log: standard error, one line a message, its control characters escaped
+// ("\n", "\x1b"). Callable from any thread.
 class PlatformLog {
 public:
     enum class Kind { LOG, WARNING, ERROR };

@@ -1,11 +1,12 @@
 #include "platform/render/Image.h"
 
+#include "platform/storage/WriteFileAtomically.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <string_view>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -83,21 +84,14 @@ platform::Result<> Image::SavePng(const std::string& path) const
     SDL_FreeSurface(surface);
     if (!encodedWhole) return platform::Result<>::Fail("cannot encode " + path + ": " + IMG_GetError());
 
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return platform::Result<>::Fail("cannot write " + path + ": " + std::strerror(errno), errno);
-    int code = 0;
-    for (std::string_view rest = encoded; !rest.empty() && code == 0;) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            code = written < 0 ? errno : EIO;
-            break;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
+    // Written whole or not at all: a failed write leaves no cut picture behind, and the file is
+    // replaced, never a device or folder of that name.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return platform::Result<>::Fail("cannot write " + path + ": not a regular file", EEXIST);
     }
-    if (::close(fd) != 0 && code == 0) code = errno;
-    if (code != 0) return platform::Result<>::Fail("cannot write " + path + ": " + std::strerror(code), code);
-    return {};
+    return platform::storage::WriteFileAtomically(path, encoded, 0644);
 }
 
 Image Image::LoadPng(const std::string& path)

@@ -26,7 +26,7 @@ public:
     // Changes on every write, unique across images: a drawing cache keys its uploads by it.
     std::uint64_t Revision() const { return revision; }
 
-    // Fails unless every byte of the file reached the disk.
+    // Fails unless every byte of the file reached the disk; a failure leaves what was at `path`.
     platform::Result<> SavePng(const std::string& path) const;
     static Image LoadPng(const std::string& path);
     // Copies rows of RGBA pixels that may be padded to `pitch` bytes.

@@ -2,9 +2,15 @@
 
 #include "platform/json/BoundedParse.h"
 #include "platform/services/AuthError.h"
+#include "platform/services/IdToken.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace platform::services {
@@ -42,6 +48,51 @@ std::optional<std::string> OptionalText(const nlohmann::json& object, const char
         return found->get<std::string>();
     }
     return std::nullopt;
+}
+
+bool IsUid(std::string_view uid)
+{
+    return !uid.empty() && uid.size() <= MAX_UID_BYTES && std::all_of(uid.begin(), uid.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+    });
+}
+
+// The characters of a bearer token (RFC 6750): it travels in a request header as it is.
+bool IsToken(std::string_view token)
+{
+    if (token.size() > IdToken::MAX_TOKEN_BYTES) {
+        return false;
+    }
+    std::string_view body = token;
+    while (!body.empty() && body.back() == '=') {
+        body.remove_suffix(1);
+    }
+    return !body.empty() && std::all_of(body.begin(), body.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.' || c == '_' || c == '~'
+            || c == '+' || c == '/';
+    });
+}
+
+// Seconds of an ID token's life, as a JSON integer or a text of decimal digits.
+std::optional<std::int64_t> LifetimeSeconds(const nlohmann::json& value)
+{
+    std::int64_t seconds = 0;
+    if (value.is_number_integer()) {
+        // Above the signed range it wraps below zero, and is refused with the negative ones.
+        seconds = value.get<std::int64_t>();
+    } else if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (seconds < 1 || seconds > MAX_ID_TOKEN_SECONDS) {
+        return std::nullopt;
+    }
+    return seconds;
 }
 
 platform::Result<nlohmann::json> ParseObject(std::string_view body)
@@ -99,7 +150,7 @@ std::optional<CloudUser> UserFromJson(const nlohmann::json& value)
     }
     CloudUser user;
     user.uid = Text(value, "uid");
-    if (user.uid.empty()) {
+    if (!IsUid(user.uid)) {
         return std::nullopt;
     }
     const auto anonymous = value.find("anonymous");
@@ -227,8 +278,18 @@ platform::Result<AuthAnswer> ReadAuthAnswer(long status, std::string_view body)
     }
     answer.idToken = Text(json, "idToken");
     answer.refreshToken = Text(json, "refreshToken");
-    if (const auto expires = json.find("expiresIn"); expires != json.end() && expires->is_number_integer()) {
-        answer.expiresInSeconds = expires->get<std::int64_t>();
+    for (const std::string* token : {&answer.idToken, &answer.refreshToken}) {
+        if (!token->empty() && !IsToken(*token)) {
+            return AuthFailure(AuthErrorCode::FAILURE, "answer with a token that is not a token");
+        }
+    }
+    if (!answer.idToken.empty()) {
+        const auto expires = json.find("expiresIn");
+        const auto seconds = expires != json.end() ? LifetimeSeconds(*expires) : std::nullopt;
+        if (!seconds) {
+            return AuthFailure(AuthErrorCode::FAILURE, "answer with no readable token lifetime");
+        }
+        answer.expiresInSeconds = *seconds;
     }
     return answer;
 }

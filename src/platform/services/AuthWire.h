@@ -59,6 +59,9 @@ struct AuthAnswer {
 // Answers are small: anything larger or deeper than this is refused unread.
 inline constexpr std::size_t MAX_AUTH_ANSWER_BYTES = 64 * 1024;
 inline constexpr std::size_t MAX_AUTH_ANSWER_DEPTH = 8;
+// A longer life of an ID token than this from a server is not believed.
+inline constexpr std::int64_t MAX_ID_TOKEN_SECONDS = 24 * 3600;
+inline constexpr std::size_t MAX_UID_BYTES = 128;
 
 std::string WriteAuthRequest(const AuthRequest& request);
 platform::Result<AuthRequest> ReadAuthRequest(AuthOperation operation, std::string_view body);
@@ -66,11 +69,14 @@ platform::Result<AuthRequest> ReadAuthRequest(AuthOperation operation, std::stri
 std::string WriteAuthAnswer(const AuthAnswer& answer);
 std::string WriteAuthError(const platform::Error& error);
 // An HTTP answer of the service: 200 with an answer, else an error object naming its code. A
-// transport-level failure is the caller's. Never throws.
+// transport-level failure is the caller's. Tokens must be header-safe text, and a session's
+// "expiresIn" (a number, or a decimal text as the service's REST form sends it) from 1 s to
+// MAX_ID_TOKEN_SECONDS; anything else is refused. Never throws.
 platform::Result<AuthAnswer> ReadAuthAnswer(long status, std::string_view body);
 
 nlohmann::json UserToJson(const CloudUser& user);
-// Nothing when `value` is no user object with a non-empty uid.
+// Nothing when `value` is no user object with a uid of letters, digits, '-' and '_' (at most
+// MAX_UID_BYTES).
 std::optional<CloudUser> UserFromJson(const nlohmann::json& value);
 
 } // namespace platform::services

@@ -20,8 +20,6 @@ namespace platform::services {
 
 namespace {
 
-// A longer life than this from a server is not believed.
-constexpr std::int64_t MAX_TOKEN_SECONDS = 24 * 3600;
 constexpr std::size_t MAX_STATE_BYTES = 64 * 1024;
 
 void Warn(const std::string& message)
@@ -339,7 +337,7 @@ platform::Result<CloudUser> CloudAuth::ApplySession(const AuthAnswer& answer)
     SaveUser();
     idToken = answer.idToken;
     idTokenExpiry
-        = clock() + std::chrono::seconds(std::clamp<std::int64_t>(answer.expiresInSeconds, 0, MAX_TOKEN_SECONDS));
+        = clock() + std::chrono::seconds(std::clamp<std::int64_t>(answer.expiresInSeconds, 0, MAX_ID_TOKEN_SECONDS));
     if (changedUser) {
         Notify(stateListeners);
     }

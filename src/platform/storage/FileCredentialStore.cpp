@@ -5,6 +5,7 @@
 #include "platform/storage/WriteFileAtomically.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -30,6 +31,13 @@ platform::Error Refuse(const std::string& what, int code)
     return platform::Error{what, code};
 }
 
+std::string ModeText(mode_t mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
 bool IsPrivate(const struct stat& info)
 {
     return info.st_uid == geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
@@ -48,7 +56,18 @@ platform::Result<> FileCredentialStore::EnsureFolder()
         return Refuse("cannot create " + folder.string(), errno);
     }
     struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !IsPrivate(info)) {
+    const bool ownFolder = ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid();
+    // The mode of our own folder is ours to set back: each secret file is checked on its own, so
+    // none was readable through the folder, and a store refused here loses the sign-in for good.
+    if (ownFolder && (info.st_mode & 07777) != 0700) {
+        if (::chmod(folder.c_str(), 0700) != 0) {
+            const int code = errno;
+            return Refuse("cannot set " + folder.string() + " back to mode 0700", code);
+        }
+        Warn(folder.string() + " had mode " + ModeText(info.st_mode) + "; it is 0700 again");
+        return {};
+    }
+    if (!ownFolder) {
         return Refuse("refusing " + folder.string() + ": it must be a folder of this user with mode 0700", EPERM);
     }
     return {};

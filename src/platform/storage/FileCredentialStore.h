@@ -5,7 +5,8 @@
 namespace platform::storage {
 
 // Secrets as files of mode 0600 in a folder of mode 0700, for desktops without a keyring.
-// A folder or file that another user owns, or that others may read, is refused.
+// A folder or file that another user owns, or a file that others may read, is refused; our own
+// folder of another mode is set back to 0700.
 class FileCredentialStore final : public ICredentialStore {
 public:
     explicit FileCredentialStore(std::filesystem::path folder);

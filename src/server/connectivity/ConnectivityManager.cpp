@@ -56,6 +56,9 @@ void ConnectivityManager::DoConnectivityCheck(bool showPopup)
     if (TutorialManager::IsStoredTutorialPending()) {
         return;
     }
+    // Whoever waits on this check must hear its own outcome, not the last one's: the manager
+    // outlives the loading scene, so a reload would otherwise pass on an older success.
+    HasConnectivity = false;
     if (!platform::device::Reachability::IsInternetReachable()) {
         ShowRetryPopup(RetryCheck(showPopup), CancelAction());
         return;

@@ -21,7 +21,7 @@ public:
 
     // Set by the video-ad service: the next return to the app comes from a rewarded video.
     bool AppPausedDueToVideoAd = false;
-    // The last finished check succeeded.
+    // The last finished check succeeded; false while a check runs.
     bool HasConnectivity = false;
     // A clock synchronisation started by a check is in flight; the back key waits meanwhile.
     bool CheckingConnectivity = false;

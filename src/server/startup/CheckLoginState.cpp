@@ -20,8 +20,14 @@ void CheckLoginState::ExecuteState()
         users.LoginWithAnonymousUser(std::move(onResult));
         return;
     }
-    const bool logged = users.IsLogged();
+    bool logged = users.IsLogged();
     Log::DebugInfo(std::string("[Loading] Not first launch. Is user logged? ") + (logged ? "True" : "False"));
+    // The stored flag outlives a session whose files were lost; refreshing that session fails on
+    // every try, so the player gets a new account as if nobody had signed in.
+    if (logged && !users.ExistsUser()) {
+        Log::Warning("[Loading] The signed-in session could not be restored; signing in afresh");
+        logged = false;
+    }
     if (!logged) {
         Log::DebugInfo("[Loading] Signing in as anonymous user and forgin register");
         users.LoginWithAnonymousUser(std::move(onResult));

@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/LogAssertions.h"
 
 #include "core/settings/ClientSettings.h"
 #include "core/settings/GlobalConsts.h"
@@ -21,11 +22,23 @@ protected:
     }
 };
 
-TEST_F(ClientSettingsTest, AMissingOrUnreadableFileMeansNoSettings)
+TEST_F(ClientSettingsTest, AMissingOrUnreadableFileMeansNoSettingsAndSaysWhy)
 {
     EXPECT_TRUE(ClientSettings::Load().Values().empty());
-    SetEnv("CLUB_CLIENT_SETTINGS", Write("broken.json", "[1, 2").string());
-    EXPECT_TRUE(ClientSettings::Load().Values().empty());
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "{\"a\":";
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1, 2", "Text is not JSON"},
+        {"[1, 2]", "not a JSON object"},
+        {deep, "JSON text nests deeper than 64"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        SetEnv("CLUB_CLIENT_SETTINGS", Write("broken-" + std::to_string(text.size()) + ".json", text).string());
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ClientSettings::Load().Values().empty());
+        EXPECT_TRUE(LoggedOutsideProduction(testing::internal::GetCapturedStderr(), ": " + reason + "; running"));
+    }
 }
 
 TEST_F(ClientSettingsTest, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefused)

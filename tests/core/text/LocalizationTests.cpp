@@ -138,7 +138,7 @@ TEST(LanguageHelperTest, ALocaleThatNamesNoCultureGivesEnglish)
     testing::internal::CaptureStderr();
     EXPECT_EQ(LanguageHelper::GetCultureInfoForLocale("xx-nope").Name(), "en");
     EXPECT_TRUE(LoggedOutsideProduction(testing::internal::GetCapturedStderr(),
-        "[LanguageHelper] Could not create CultureInfo for xx-nope. Returning 'en'\n"));
+        "[LanguageHelper] Could not create CultureInfo for xx-nope. Returning 'en'\\nCulture is not supported.\n"));
     EXPECT_EQ(LanguageHelper::GetCultureInfoForLocale("").Name(), "en");
     EXPECT_EQ(LanguageHelper::GetCultureInfoForLocale("de-DE").Name(), "de-DE");
 }

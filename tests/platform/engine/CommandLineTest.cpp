@@ -34,6 +34,9 @@ TEST(CommandLineTest, WrongArgumentsAreNamed)
         {{"--screenshot"}, "--screenshot"},
         {{"--screenshots"}, "--screenshots"},
         {{"--screenshots", ""}, "--screenshots"},
+        {{"--screenshot", "--offscreen"}, "--screenshot needs"},
+        {{"--screenshots", "--frames", "3"}, "--screenshots needs"},
+        {{"--frames", "--offscreen"}, "--frames needs"},
         {{"--offscreen", "--fast"}, "--fast"},
         {{"frames=3"}, "frames=3"},
     };

@@ -560,7 +560,32 @@ TEST_P(CloudAuthTest, OpenTakesTheServiceAtAnAddressAndTheLocalLayerWithoutOne)
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudAuthTest, ::testing::Values(Kind::REST, Kind::LOCAL), KindName);
 
-class CloudAuthRestTest : public CloudAuthTest {};
+class CloudAuthRestTest : public CloudAuthTest {
+protected:
+    // A sign-in answer of the service with the given JSON members.
+    static testsupport::FakeResponse Session(const std::string& user, const std::string& idToken,
+        const std::string& expiresIn, const std::string& refreshToken = R"("r")")
+    {
+        return testsupport::FakeResponse::Json(R"({"user": {)" + user + R"(}, "idToken": )" + idToken
+            + R"(, "refreshToken": )" + refreshToken + R"(, "expiresIn": )" + expiresIn + "}");
+    }
+};
+
+// The service's REST form sends the lifetime as a decimal text.
+TEST_P(CloudAuthRestTest, TheTokenLifetimeIsANumberOrADecimalText)
+{
+    for (const char* expiresIn : {"3600", R"("3600")", R"("86400")", "1"}) {
+        SCOPED_TRACE(expiresIn);
+        auth->SignOut();
+        server.Serve("/auth/signUp", Session(R"("uid": "u-1_x")", R"("h.c.s")", expiresIn));
+        ASSERT_TRUE(SignInAnonymously());
+        const std::size_t refreshes = Requests(AuthOperation::REFRESH_TOKEN);
+        const auto token = IdTokenOf(false);
+        ASSERT_TRUE(token) << token.GetError().message;
+        EXPECT_EQ(*token, "h.c.s");
+        EXPECT_EQ(Requests(AuthOperation::REFRESH_TOKEN), refreshes) << "the token was taken as expired";
+    }
+}
 
 TEST_P(CloudAuthRestTest, AHostileAnswerFailsCleanly)
 {
@@ -585,6 +610,24 @@ TEST_P(CloudAuthRestTest, AHostileAnswerFailsCleanly)
         {"no user", testsupport::FakeResponse::Json(R"({"idToken": "a.b.c", "refreshToken": "r"})"),
             AuthErrorCode::FAILURE},
         {"server error", testsupport::FakeResponse::Status(500, "<html>"), AuthErrorCode::FAILURE},
+        {"ID token with CR LF", Session(R"("uid": "u")", R"("a.b\r\nX-Evil: 1")", "3600"), AuthErrorCode::FAILURE},
+        {"ID token with NUL", Session(R"("uid": "u")", R"("a.b\u0000c")", "3600"), AuthErrorCode::FAILURE},
+        {"ID token of blanks", Session(R"("uid": "u")", R"("a b")", "3600"), AuthErrorCode::FAILURE},
+        {"refresh token with LF", Session(R"("uid": "u")", R"("a.b.c")", "3600", R"("r\n")"), AuthErrorCode::FAILURE},
+        {"user id of a path", Session(R"("uid": "../../../../x\r\n")", R"("a.b.c")", "3600"), AuthErrorCode::FAILURE},
+        {"user id too long", Session(R"("uid": ")" + std::string(129, 'u') + "\"", R"("a.b.c")", "3600"),
+            AuthErrorCode::FAILURE},
+        {"lifetime of 1e30", Session(R"("uid": "u")", R"("a.b.c")", "1e30"), AuthErrorCode::FAILURE},
+        {"lifetime of -5", Session(R"("uid": "u")", R"("a.b.c")", "-5"), AuthErrorCode::FAILURE},
+        {"lifetime of \"-5\"", Session(R"("uid": "u")", R"("a.b.c")", R"("-5")"), AuthErrorCode::FAILURE},
+        {"lifetime of 0", Session(R"("uid": "u")", R"("a.b.c")", "0"), AuthErrorCode::FAILURE},
+        {"lifetime over a day", Session(R"("uid": "u")", R"("a.b.c")", "86401"), AuthErrorCode::FAILURE},
+        {"lifetime of 2^64 - 1", Session(R"("uid": "u")", R"("a.b.c")", "18446744073709551615"),
+            AuthErrorCode::FAILURE},
+        {"lifetime not a number", Session(R"("uid": "u")", R"("a.b.c")", R"("3600s")"), AuthErrorCode::FAILURE},
+        {"no lifetime",
+            testsupport::FakeResponse::Json(R"({"user": {"uid": "u"}, "idToken": "a.b.c", "refreshToken": "r"})"),
+            AuthErrorCode::FAILURE},
         {"error of no code", testsupport::FakeResponse::Json(R"({"error": {"code": 7}})", 400), AuthErrorCode::FAILURE},
     };
     for (const auto& c : cases) {

@@ -39,33 +39,29 @@ TEST_F(FileCredentialStoreTest, SecretIsPrivateAndReplacedWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), std::filesystem::directory_iterator()), 1);
 }
 
-TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
+TEST_F(FileCredentialStoreTest, RefusesFilesOthersCouldReachOrReplace)
 {
     struct Tamper {
         const char* what;
         std::function<bool(const std::filesystem::path& folder)> apply;
-        bool writesRefused;
     };
     const std::vector<Tamper> tampers = {
         {"file readable by others",
-            [](const auto& folder) { return ::chmod((folder / "OAUTH_TOKEN").c_str(), 0644) == 0; }, false},
-        {"folder open to others", [](const auto& folder) { return ::chmod(folder.c_str(), 0755) == 0; }, true},
+            [](const auto& folder) { return ::chmod((folder / "OAUTH_TOKEN").c_str(), 0644) == 0; }},
         {"file owned by another user",
-            [](const auto& folder) { return ::chown((folder / "OAUTH_TOKEN").c_str(), 65534, 65534) == 0; }, false},
+            [](const auto& folder) { return ::chown((folder / "OAUTH_TOKEN").c_str(), 65534, 65534) == 0; }},
         {"file replaced by a link",
             [](const auto& folder) {
                 std::ofstream(folder.parent_path() / "elsewhere") << "planted";
                 std::filesystem::remove(folder / "OAUTH_TOKEN");
                 std::filesystem::create_symlink(folder.parent_path() / "elsewhere", folder / "OAUTH_TOKEN");
                 return true;
-            },
-            false},
+            }},
         {"file replaced by a FIFO",
             [](const auto& folder) {
                 std::filesystem::remove(folder / "OAUTH_TOKEN");
                 return ::mkfifo((folder / "OAUTH_TOKEN").c_str(), 0600) == 0;
-            },
-            false},
+            }},
     };
     for (const auto& tamper : tampers) {
         SCOPED_TRACE(tamper.what);
@@ -77,9 +73,29 @@ TEST_F(FileCredentialStoreTest, RefusesFilesAndFoldersOthersCouldReachOrReplace)
         }
         testing::internal::CaptureStderr();
         EXPECT_FALSE(store.Read("OAUTH_TOKEN").Ok());
-        EXPECT_EQ(store.Write("OAUTH_TOKEN", "new").Ok(), !tamper.writesRefused);
+        EXPECT_TRUE(store.Write("OAUTH_TOKEN", "new").Ok());
         const std::string logged = testing::internal::GetCapturedStderr();
         EXPECT_NE(logged.find("refusing"), std::string::npos);
+        EXPECT_EQ(logged.find(SECRET), std::string::npos);
+    }
+}
+
+// Refused, the store would lose the sign-in at every launch; its files are checked on their own.
+TEST_F(FileCredentialStoreTest, OurOwnFolderOfAnotherModeIsSetBackToPrivate)
+{
+    for (const mode_t mode : {0755, 0777, 0000, 0500}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove_all(Folder());
+        ASSERT_TRUE(FileCredentialStore(Folder()).Write("OAUTH_TOKEN", SECRET));
+        ASSERT_EQ(::chmod(Folder().c_str(), mode), 0);
+        testing::internal::CaptureStderr();
+        FileCredentialStore store(Folder());
+        const auto read = store.Read("OAUTH_TOKEN");
+        const std::string logged = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(read.Ok()) << read.GetError().message;
+        EXPECT_EQ(read.Value(), SECRET);
+        EXPECT_EQ(ModeOf(Folder()), 0700u);
+        EXPECT_NE(logged.find("it is 0700 again"), std::string::npos) << logged;
         EXPECT_EQ(logged.find(SECRET), std::string::npos);
     }
 }

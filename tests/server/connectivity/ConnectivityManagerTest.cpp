@@ -72,7 +72,6 @@ protected:
     // Back from the background, through the engine's notification.
     void ComeBack()
     {
-        manager->HasConnectivity = false;
         if (!app.IsPaused()) {
             app.SetPaused(true);
         }
@@ -178,7 +177,6 @@ TEST_F(ConnectivityManagerTest, AResumeChecksOrReloadsByTheTimeAway)
         } else {
             Core::preferences->Set(Preferences::PrefKey::LAST_SYNCH_TIME, "");
         }
-        manager->HasConnectivity = false;
         DateUtils::serverDiff = DateUtils::TimeSpan{0};
         resumes.heard = 0;
         NewRequests();
@@ -395,9 +393,11 @@ TEST_F(ConnectivityManagerTest, OfflineTheRetryPopupOffersRetryAndQuit)
     EXPECT_TRUE(manager->HasConnectivity);
 
     // Quit on a main screen runs the start-up again; in the loading scene it leaves the app.
+    // Offline, the earlier success no longer counts.
     platform::device::Reachability::SetOverride(false);
     ComeBack();
     Settle();
+    EXPECT_FALSE(manager->HasConnectivity);
     ASSERT_EQ(Popups().size(), 1u);
     Press(Popups().front()->cancelButton);
     Settle();
@@ -442,7 +442,6 @@ TEST_F(ConnectivityManagerTest, AFailedCheckIsRetriedTheWayItWasAsked)
                         ? R"({"success":true})"
                         : R"({"client_local_time":"2024-01-02 09:00:00","server_local_time":"2024-01-02 11:00:00"})");
         });
-        manager->HasConnectivity = false;
         NewRequests();
 
         manager->DoConnectivityCheck(c.showPopup);
@@ -455,7 +454,6 @@ TEST_F(ConnectivityManagerTest, AFailedCheckIsRetriedTheWayItWasAsked)
         EXPECT_THAT(Buttons(*Popups().front()), ElementsAre("Retry", "Quit"));
 
         *failing = false;
-        manager->HasConnectivity = false;
         Press(Popups().front()->acceptButton);
         Settle();
         EXPECT_EQ(NewRequests(), c.retry);

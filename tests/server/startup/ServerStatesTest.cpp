@@ -52,7 +52,7 @@ public:
     void UpdateUser(std::string, std::string, std::string) override {}
     void Logout() override {}
     bool IsAnonymous() override { return true; }
-    bool ExistsUser() override { return logged; }
+    bool ExistsUser() override { return logged && !sessionLost; }
     bool HasProvider() override { return false; }
     std::string GetUsername() override { return {}; }
     std::string GetPictureUrl() override { return {}; }
@@ -71,6 +71,8 @@ public:
 
     bool logged = false;
     bool loggedAfter = true;
+    // The flag says signed in, but no session could be restored.
+    bool sessionLost = false;
     std::deque<Results> results;
     std::vector<std::string> calls;
 };
@@ -218,15 +220,20 @@ TEST_F(ServerStatesTest, TheSignInStateChoosesByLaunchCountAndStoredSignIn)
         const char* name;
         int launchTimes;
         bool logged;
+        bool sessionLost;
         const char* call;
         const char* forceRegister;
         const char* logLine;
     };
     const std::vector<Case> cases{
-        {"first launch, signed in", 1, true, "LoginWithAnonymousUser", "", "[Loading] Signing in as anonymous user..."},
-        {"after the tutorial, not signed in", 2, false, "LoginWithAnonymousUser", "1",
+        {"first launch, signed in", 1, true, false, "LoginWithAnonymousUser", "",
+            "[Loading] Signing in as anonymous user..."},
+        {"after the tutorial, not signed in", 2, false, false, "LoginWithAnonymousUser", "1",
             "[Loading] Signing in as anonymous user and forgin register"},
-        {"later launch, signed in", 5, true, "RefreshAuthToken", "", "[Loading] Reauthenticating logged user..."},
+        {"later launch, signed in", 5, true, false, "RefreshAuthToken", "",
+            "[Loading] Reauthenticating logged user..."},
+        {"later launch, the session lost", 5, true, true, "LoginWithAnonymousUser", "1",
+            "[Loading] The signed-in session could not be restored; signing in afresh"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +241,7 @@ TEST_F(ServerStatesTest, TheSignInStateChoosesByLaunchCountAndStoredSignIn)
         Core::preferences->Set(PrefKey::FORCE_REGISTER_AFTER_FIRST_LAUNCH, "");
         users->calls.clear();
         users->logged = c.logged;
+        users->sessionLost = c.sessionLost;
         users->results
             = {c.call == std::string("RefreshAuthToken") ? Results::TOKEN_REFRESHED : Results::SIGN_IN_SUCCESS};
         testing::internal::CaptureStderr();

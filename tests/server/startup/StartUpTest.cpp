@@ -13,6 +13,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/services/CloudAuth.h"
 #include "platform/tween/TweenManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
@@ -21,11 +22,13 @@
 #include "server/startup/GameScenes.h"
 #include "server/startup/LoadingController.h"
 #include "server/startup/LoadingSliderController.h"
+#include "server/startup/StartupScreenshots.h"
 #include "squad/models/TeamModel.h"
 #include "support/CoreFixture.h"
 #include "support/FakeAuthService.h"
 #include "support/FakeGameServer.h"
 #include "support/FramePump.h"
+#include "support/LogAssertions.h"
 #include "support/PopupProbe.h"
 #include "support/Screenshots.h"
 #include "ui/popups/ConfirmationPopupController.h"
@@ -325,6 +328,62 @@ TEST_F(StartUpTest, ALaterLaunchRegistersTheManagerAndTheNextOneOnlySignsIn)
     EXPECT_EQ(auth.AccountCount(), 1u);
 }
 
+// The stored flag still says signed in, but the session is gone: the player gets on with a new
+// account (a session kept in a folder of the wrong mode is taken back instead).
+TEST_F(StartUpTest, ALostSessionSignsInAfreshInsteadOfRetryingForEver)
+{
+    const auto stateFile = DataFolder() / "cloud_auth_remote.json";
+    const auto refreshToken = CredentialsFolder() / platform::services::CloudAuth::RefreshTokenName("remote");
+    struct Loss {
+        const char* name;
+        std::function<void()> lose;
+        bool sessionKept;
+    };
+    const std::vector<Loss> losses{
+        {"refresh token deleted", [&] { std::filesystem::remove(refreshToken); }, false},
+        {"state file cut", [&] { std::filesystem::resize_file(stateFile, std::filesystem::file_size(stateFile) / 2); },
+            false},
+        {"state file deleted", [&] { std::filesystem::remove(stateFile); }, false},
+        {"credentials folder opened to others",
+            [&] { std::filesystem::permissions(CredentialsFolder(), std::filesystem::perms(0755)); }, true},
+        {"credentials folder unreadable",
+            [&] { std::filesystem::permissions(CredentialsFolder(), std::filesystem::perms::none); }, true},
+    };
+    TutorialDone();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        ASSERT_TRUE(std::filesystem::exists(stateFile));
+        ASSERT_TRUE(std::filesystem::exists(refreshToken));
+        const std::size_t accounts = auth.AccountCount();
+        const auto sent = Sent();
+        const auto registrations = std::count(sent.begin(), sent.end(), "register");
+        loss.lose();
+
+        testing::internal::CaptureStderr();
+        Launch();
+        ASSERT_TRUE(RunUntil([this] {
+            return Popup()
+                || (MainShown() && !analytics->landmarks.empty()
+                    && analytics->landmarks.back().landmark == Landmark::MAIN_SCENE_DISPLAYED);
+        }));
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(MainShown()) << PopupText();
+        const auto now = Sent();
+        EXPECT_EQ(auth.AccountCount(), accounts + (loss.sessionKept ? 0 : 1));
+        EXPECT_EQ(std::count(now.begin(), now.end(), "register"), registrations + (loss.sessionKept ? 0 : 1));
+        const std::string lost = "[Loading] The signed-in session could not be restored; signing in afresh";
+        if (loss.sessionKept) {
+            EXPECT_EQ(log.find(lost), std::string::npos);
+        } else {
+            EXPECT_TRUE(LoggedOutsideProduction(log, lost));
+        }
+        EXPECT_EQ(Core::preferences->Get(Preferences::PrefKey::IS_USER_LOGGED), "1");
+    }
+}
+
 TEST_F(StartUpTest, MaintenanceStopsAtItsBarWithItsPopupAndOnlyLetsThePlayerLeave)
 {
     WriteSettings({{"maintenance_active", "1"}});
@@ -388,6 +447,37 @@ TEST_F(StartUpTest, AServerThatStopsAnsweringEndsInTheRetryPopupAndTheRetryGoesO
     EXPECT_EQ(downloads, 2);
 }
 
+// The checker outlives the loading scene: the reloaded start-up waits for a check of its own.
+TEST_F(StartUpTest, AReloadAfterAnOfflineResumeWaitsForTheConnection)
+{
+    TutorialDone();
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+    const std::size_t sentBefore = Sent().size();
+
+    platform::device::Reachability::SetOverride(false);
+    app.SetPaused(true);
+    app.SetPaused(false);
+    ASSERT_TRUE(RunUntil([this] { return bool(Popup()); }));
+    const std::string offline = "Cannot connect to the server. Please check your connectivity and try again later";
+    EXPECT_EQ(PopupText(), offline);
+    Popup()->cancelButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([this] { return Bar() >= 0.5f && Popup(); }));
+    RunFor(3.0);
+    EXPECT_FLOAT_EQ(Bar(), 0.5f);
+    EXPECT_EQ(PopupText(), offline);
+    EXPECT_EQ(Sent().size(), sentBefore);
+
+    platform::device::Reachability::SetOverride(true);
+    Popup()->acceptButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+    const auto sent = Sent();
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + std::ptrdiff_t(sentBefore), sent.end()),
+        (std::vector<std::string>{"time_synchronization", "initial"}));
+}
+
 TEST_F(StartUpTest, AReloadDuringAStateStartsOverFromAnEmptyStore)
 {
     TutorialDone();
@@ -406,6 +496,103 @@ TEST_F(StartUpTest, AReloadDuringAStateStartsOverFromAnEmptyStore)
     EXPECT_EQ(analytics->landmarks.front().landmark, Landmark::START);
     EXPECT_EQ(analytics->landmarks.back().landmark, Landmark::MAIN_SCENE_DISPLAYED);
     EXPECT_EQ(All<LoadingSliderController>().size(), 0u);
+}
+
+// What the screen showed when a start-up picture was asked for.
+struct Shot {
+    std::string name;
+    bool loadingShown = false;
+    bool languageShown = false;
+    float bar = 0.0f;
+    bool mainLoading = false;
+    bool mainShown = false;
+};
+
+class StartupScreenshotsTest : public StartUpTest {
+protected:
+    // Pictures that are "written" at once, or fail with `failure`.
+    std::unique_ptr<StartupScreenshots> Watch(double timeLimit, std::string failure = "")
+    {
+        auto screenshots = std::make_unique<StartupScreenshots>(
+            app, DataFolder() / "shots",
+            [this, failure](std::string path, StartupScreenshots::Written done) {
+                Shot shot;
+                shot.name = std::filesystem::path(path).filename().string();
+                for (const auto& controller : All<LoadingController>()) {
+                    shot.loadingShown = true;
+                    shot.languageShown = controller->tipsObject && controller->tipsObject->ActiveInHierarchy();
+                    shot.bar = controller->loadingSliderController->ShownProgress();
+                    shot.mainLoading = controller->mainSceneAsyncOperation != nullptr;
+                }
+                shot.mainShown = MainShown();
+                shots.push_back(shot);
+                done(failure.empty() ? platform::Result<>() : platform::Result<>::Fail(failure));
+            },
+            timeLimit);
+        EXPECT_TRUE(screenshots->Prepare());
+        return screenshots;
+    }
+
+    bool RunUntilFinished(const StartupScreenshots& screenshots, float frameSeconds)
+    {
+        return testsupport::PumpFramesUntil(
+            app, [&] { return screenshots.Finished(); }, std::numeric_limits<int>::max(), std::chrono::seconds(60),
+            frameSeconds);
+    }
+
+    std::vector<Shot> shots;
+};
+
+// A slow machine draws few frames: the pictures follow what is on screen, not a frame count.
+TEST_F(StartupScreenshotsTest, ThePicturesAreTakenOnWhatTheScreenShowsHoweverLongTheFrames)
+{
+    for (const float frameSeconds : {1.0f / 60.0f, 0.5f}) {
+        SCOPED_TRACE(frameSeconds);
+        shots.clear();
+        const auto screenshots = Watch(StartupScreenshots::TIME_LIMIT_SECONDS);
+        Launch();
+        ASSERT_TRUE(RunUntilFinished(*screenshots, frameSeconds));
+        EXPECT_TRUE(screenshots->Outcome()) << screenshots->Outcome().GetError().message;
+        ASSERT_EQ(shots.size(), 2u);
+        EXPECT_EQ(shots[0].name, "loading.png");
+        EXPECT_TRUE(shots[0].loadingShown);
+        EXPECT_TRUE(shots[0].languageShown);
+        EXPECT_TRUE(shots[0].bar >= StartupScreenshots::LOADING_PICTURE_PROGRESS - 1e-4f || shots[0].mainLoading)
+            << shots[0].bar;
+        EXPECT_EQ(shots[1].name, "main.png");
+        EXPECT_TRUE(shots[1].mainShown);
+        EXPECT_TRUE(app.QuitRequested());
+    }
+}
+
+TEST_F(StartupScreenshotsTest, AStartUpThatStopsShortEndsInAnErrorAfterTheBound)
+{
+    WriteSettings({{"maintenance_active", "1"}});
+    TutorialDone();
+    const auto screenshots = Watch(30.0);
+    Launch();
+    ASSERT_TRUE(RunUntilFinished(*screenshots, 0.5f));
+    EXPECT_GE(app.GetTime().RealtimeSinceStartup(), 30.0);
+    EXPECT_TRUE(Popup()) << "the maintenance popup is up";
+    const auto outcome = screenshots->Outcome();
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.GetError().message, "the start-up did not reach the main screen within 30 s");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].name, "loading.png");
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST_F(StartupScreenshotsTest, APictureThatIsNotWrittenEndsTheRunAtOnce)
+{
+    const auto screenshots = Watch(StartupScreenshots::TIME_LIMIT_SECONDS, "disk full");
+    Launch();
+    ASSERT_TRUE(RunUntilFinished(*screenshots, 1.0f / 60.0f));
+    const auto outcome = screenshots->Outcome();
+    ASSERT_FALSE(outcome);
+    EXPECT_NE(outcome.GetError().message.find("loading.png was not written: disk full"), std::string::npos)
+        << outcome.GetError().message;
+    EXPECT_EQ(shots.size(), 1u);
+    EXPECT_FALSE(MainShown());
 }
 
 // Off-screen pictures of the two screens of a first launch, kept for a person to look at.
