@@ -173,4 +173,19 @@ TEST_F(TutorialMainRoadTest, ARestartResumesAtTheCheckpoint)
     }
 }
 
+// The development build's debug button stays clear of the figure and its bubble at every step.
+TEST_F(TutorialMainRoadTest, TheDebugButtonCoversNeitherTheFigureNorTheBubble)
+{
+    LaunchToTheTutorial();
+    if (!Find("DebugOpener/Open")) GTEST_SKIP() << "no debug button in this build";
+    for (int step = 0; step < static_cast<int>(Manager().tutorialSteps.size()); ++step) {
+        Manager().ShowTutorialStep(step);
+        RunFor(1.0);
+        const Rect button = RectOf("DebugOpener/Open");
+        for (const char* part : {"Tutorial/Guide/Figure", "Tutorial/Guide/Bubble"}) {
+            EXPECT_TRUE(button.Intersect(RectOf(part)).Empty()) << part << " at step " << step;
+        }
+    }
+}
+
 } // namespace
