@@ -72,17 +72,7 @@ bool MainScenesFixture::MainShown()
 
 Ref<GameObject> MainScenesFixture::Find(std::string_view path)
 {
-    const auto slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    auto& scenes = app.GetSceneManager();
-    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
-        for (const auto& root : scenes.GetSceneAt(i).GetRootGameObjects()) {
-            if (!root || root->Name() != rootName) continue;
-            if (slash == std::string_view::npos) return root;
-            if (auto found = root->Find(path.substr(slash + 1))) return found;
-        }
-    }
-    return {};
+    return app.GetSceneManager().FindInScenes(path);
 }
 
 void MainScenesFixture::Tap(platform::math::Vec2 point)

@@ -64,22 +64,6 @@ void Raise()
     if (Core::events) Core::events->Trigger<T>();
 }
 
-// "Root/Child/Grandchild" among the roots of every loaded scene.
-Ref<GameObject> FindInScenes(std::string_view path)
-{
-    const auto slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    auto& scenes = Application::Current().GetSceneManager();
-    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
-        for (const auto& root : scenes.GetSceneAt(i).GetRootGameObjects()) {
-            if (!root || root->Name() != rootName) continue;
-            if (slash == std::string_view::npos) return root;
-            if (auto found = root->Find(path.substr(slash + 1))) return found;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 bool TutorialManager::IsTutorialFinished()
@@ -282,7 +266,9 @@ void TutorialManager::ShowTutorial(const std::string& message)
 Ref<GameObject> TutorialManager::GetObjectToFocus(const TutorialStep& step) const
 {
     if (step.objectToFocus) return step.objectToFocus;
-    if (!step.objectToFocusPath.empty()) return FindInScenes(step.objectToFocusPath);
+    if (!step.objectToFocusPath.empty()) {
+        return Application::Current().GetSceneManager().FindInScenes(step.objectToFocusPath);
+    }
     // The plate steps frame the pitch's plates once the pitch exists; until then they frame nothing.
     return {};
 }
