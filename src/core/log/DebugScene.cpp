@@ -120,10 +120,13 @@ Template DebugScene::LogWindowTemplate()
 
 Template DebugScene::OpenButton()
 {
+    // On the left edge between the tutorial figure's low and high places, whatever the screen's
+    // height, so it never covers the figure or its bubble.
+    platform::gui::RectSpec place = ui::At(Alignment::LOWER_LEFT, OPEN_BUTTON_SIZE, OPEN_BUTTON_SIZE, 10, 0);
+    place.anchorMin = place.anchorMax = {0.0f, OPEN_BUTTON_ANCHOR_Y};
     Node node = ui::Screen("DebugOpener",
         {
-            // Above the bottom menu, clear of the top bar's balances.
-            ui::ButtonNode("Open", ui::At(Alignment::LOWER_LEFT, 90, 90, 10, 190), "D", ACTION),
+            ui::ButtonNode("Open", place, "D", ACTION),
         },
         DEBUG_SORT_ORDER - 1);
     node.Add<LoadDebugScene>();

@@ -14,6 +14,10 @@ public:
 
     static platform::engine::Template DebugMenu();
     static platform::engine::Template LogWindowTemplate();
-    // A small corner button (LoadDebugScene) that opens "Debug Scene".
+    static constexpr float OPEN_BUTTON_SIZE = 90.0f;
+    // The open button's lower edge, as a fraction of the screen's height from the bottom.
+    static constexpr float OPEN_BUTTON_ANCHOR_Y = 0.3f;
+
+    // A small button on the left edge (LoadDebugScene) that opens "Debug Scene"; it is named "Open".
     static platform::engine::Template OpenButton();
 };

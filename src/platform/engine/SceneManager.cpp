@@ -248,4 +248,18 @@ void SceneManager::UnloadEverything()
     DestroyObjects(*persistent);
 }
 
+Ref<GameObject> SceneManager::FindInScenes(std::string_view path) const
+{
+    const auto slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& scene : scenes) {
+        for (const auto& root : scene->GetRootGameObjects()) {
+            if (!root || root->Name() != rootName) continue;
+            if (slash == std::string_view::npos) return root;
+            if (auto found = root->Find(path.substr(slash + 1))) return found;
+        }
+    }
+    return {};
+}
+
 } // namespace platform::engine

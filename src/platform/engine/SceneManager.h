@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::engine {
@@ -52,6 +53,9 @@ public:
     Scene* GetSceneByName(const std::string& name) const;
     std::size_t SceneCount() const { return scenes.size(); }
     Scene& GetSceneAt(std::size_t index) const { return *scenes[index]; }
+    // The object at a path of names from a root of a loaded scene ("Root/Child/Grandchild"), the
+    // first one found in scene order; empty when there is none.
+    Ref<GameObject> FindInScenes(std::string_view path) const;
     // The active scene, or a new empty one when nothing is loaded.
     Scene& ActiveOrDefaultScene();
 

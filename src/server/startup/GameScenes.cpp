@@ -21,6 +21,7 @@
 #include "server/assets/ImageInteractor.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/connectivity/ConnectivityManager.h"
+#include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsManager.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/sound/GameSounds.h"
@@ -142,7 +143,8 @@ void BuildLoadingScene(Scene& scene)
 
 void BuildMainScene(Scene& scene)
 {
-    scene.Add(MainFrameTemplates::MainFrame());
+    // The inbox's rows lead to the pages of this scene's pager.
+    scene.Add(MainFrameTemplates::MainFrame()).AddComponent<NotificationsInboxActionHandler>();
     scene.Add(MainFrameTemplates::TopBar());
     scene.Add(TutorialTemplates::TutorialOverlay());
 #if !CLUB_PRODUCTION

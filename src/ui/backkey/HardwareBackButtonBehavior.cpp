@@ -6,9 +6,11 @@
 #include "core/util/ApplicationUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/tween/TweenManager.h"
+#include "server/connectivity/ConnectivityManager.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -36,8 +38,7 @@ void HardwareBackButtonBehavior::Awake()
 
 void HardwareBackButtonBehavior::Update()
 {
-    // Connectivity checks and the tutorial also gate the key once their services exist.
-    if (!Application::Current().BackKeyPressedThisFrame()) {
+    if (!Application::Current().BackKeyPressedThisFrame() || !BackKeyAllowed()) {
         return;
     }
     if (!dismisablesStack.empty()) {
@@ -45,6 +46,14 @@ void HardwareBackButtonBehavior::Update()
     } else {
         ExitApplication();
     }
+}
+
+bool HardwareBackButtonBehavior::BackKeyAllowed()
+{
+    // Nothing may close under a running connectivity check or the tutorial's script.
+    const bool checking = Core::connectivityManager && Core::connectivityManager->CheckingConnectivity;
+    const bool tutorialRuns = Core::tutorialManager && !Core::tutorialManager->IsTutorialFinished();
+    return !checking && !tutorialRuns;
 }
 
 void HardwareBackButtonBehavior::AddItem(IDismissable& item)

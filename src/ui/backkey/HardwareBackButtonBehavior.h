@@ -42,6 +42,8 @@ private:
     };
 
     static Entry MakeEntry(IDismissable& item);
+    // The key is ignored while the connectivity check runs or the tutorial is pending.
+    static bool BackKeyAllowed();
 
     std::vector<Entry> dismisablesStack;
     std::function<void()> exitAcceptAction;

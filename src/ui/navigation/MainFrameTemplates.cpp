@@ -23,8 +23,12 @@
 #include "ui/navigation/TopBarSafeScreenAdapter.h"
 #include "ui/submenus/MainSceneStopRendering.h"
 #include "ui/submenus/SubMenuOpener.h"
+#include "ui/tutorial/ClubTutorialOpener.h"
+#include "ui/tutorial/FormationTabTutorialOpener.h"
+#include "ui/tutorial/HomeTutorialOpener.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 using platform::engine::Node;
@@ -42,6 +46,12 @@ constexpr Color BAR = Color::Rgb(0x0E1721, 235);
 constexpr Color BADGE = Color::Rgb(0xD0342C);
 constexpr Color INK = Color::Rgb(0xE8EEF4);
 constexpr float TOP_BAR_HEIGHT = 85.0f;
+
+// Positions in the shipped tutorial steps ("Tutorial/tutorial_steps.json") of the steps that send
+// the player to each page.
+constexpr int SQUAD_TUTORIAL_STEP = 1;
+constexpr int HOME_TUTORIAL_STEPS[] = {5, 17};
+constexpr int CLUB_TUTORIAL_STEP = 15;
 
 struct PageLook {
     const char* name;
@@ -74,6 +84,16 @@ Node Page(int number)
     Node page = ui::Panel(look.name, ui::Stretch(), look.color, {body});
     page.Add<CanvasGroup>().Add<HorizontalSwipePageEnabler>(
         [number](HorizontalSwipePageEnabler& e) { e.pageNumber = number; });
+    if (number == PaginationInterface::HOME_PAGE) {
+        page.Add<HomeTutorialOpener>([](HomeTutorialOpener& o) {
+            o.executeAfterTutorialSteps.assign(std::begin(HOME_TUTORIAL_STEPS), std::end(HOME_TUTORIAL_STEPS));
+        });
+    } else if (number == PaginationInterface::SQUAD_PAGE) {
+        page.Add<FormationTabTutorialOpener>(
+            [](FormationTabTutorialOpener& o) { o.executeAfterTutorialStep = SQUAD_TUTORIAL_STEP; });
+    } else if (number == PaginationInterface::CLUB_PAGE) {
+        page.Add<ClubTutorialOpener>([](ClubTutorialOpener& o) { o.executeAfterTutorialStep = CLUB_TUTORIAL_STEP; });
+    }
     return page;
 }
 

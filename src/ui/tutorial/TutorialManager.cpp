@@ -10,6 +10,8 @@
 #include "core/settings/Preferences.h"
 #include "core/text/LocalizedText.h"
 #include "livematch/records/LiveMatchStateModel.h"
+#include "market/auctions/AuctionRoomModel.h"
+#include "market/auctions/SinglePlayerAuctionModel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineWait.h"
@@ -23,6 +25,8 @@
 #include "server/analytics/IAnalyticsManager.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
+#include "squad/models/PlayerModel.h"
+#include "squad/utilities/PlayerNameUtils.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/PopupManager.h"
@@ -58,22 +62,6 @@ template <class T>
 void Raise()
 {
     if (Core::events) Core::events->Trigger<T>();
-}
-
-// "Root/Child/Grandchild" among the roots of every loaded scene.
-Ref<GameObject> FindInScenes(std::string_view path)
-{
-    const auto slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    auto& scenes = Application::Current().GetSceneManager();
-    for (std::size_t i = 0; i < scenes.SceneCount(); ++i) {
-        for (const auto& root : scenes.GetSceneAt(i).GetRootGameObjects()) {
-            if (!root || root->Name() != rootName) continue;
-            if (slash == std::string_view::npos) return root;
-            if (auto found = root->Find(path.substr(slash + 1))) return found;
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -153,6 +141,20 @@ void TutorialManager::Start()
         }));
 }
 
+bool TutorialManager::IsOnScreen(const Ref<GameObject>& target)
+{
+    return target && target->ActiveInHierarchy();
+}
+
+std::string TutorialManager::AuctionedPlayerName()
+{
+    const auto& room = Core::GameData ? Core::GameData->CurrentAuctionRoom : nullptr;
+    if (room && !room->Auctions.empty() && room->Auctions.front() && room->Auctions.front()->Player) {
+        return PlayerNameUtils::GetPlayerNameShort(room->Auctions.front()->Player->Name);
+    }
+    return LocalizedText::Get("tutorial_auction_player_fallback", "This player");
+}
+
 bool TutorialManager::IsValidStep(int step) const
 {
     return step >= 0 && static_cast<std::size_t>(step) < tutorialSteps.size();
@@ -211,6 +213,7 @@ void TutorialManager::ShowTutorialStep(int step)
     if (IsTutorialFinished() || !IsValidStep(step)) return;
     StoreStep(step);
     const TutorialStep& current = tutorialSteps[static_cast<std::size_t>(step)];
+    continueStandsIn = false;
     ForceContinueButtonVisibility(current.showContinueButton);
     UpdateTutorialAnchorAnimation(current);
     ShowTutorial(GetTutorialStepLocalizedMessage(current));
@@ -221,7 +224,13 @@ void TutorialManager::ShowTutorialStep(int step)
     }
     if (!IsValidStep(step)) return;
     const TutorialStep& shown = tutorialSteps[static_cast<std::size_t>(step)];
-    FocusObject(GetObjectToFocus(shown));
+    const Ref<GameObject> target = GetObjectToFocus(shown);
+    FocusObject(target);
+    // A step that waits for a control whose screen is not there would leave nothing to tap.
+    if (!shown.showContinueButton && !IsOnScreen(target)) {
+        continueStandsIn = true;
+        ForceContinueButtonVisibility(true);
+    }
     TrackFtue(shown.ftueOnShow);
 }
 
@@ -235,10 +244,8 @@ std::string TutorialManager::GetTutorialStepLocalizedMessage(const TutorialStep&
 {
     std::string message = LocalizedText::Get(step.localizationKey, "");
     if (step.id == Id::FOCUS_AUCTION_PLAYER) {
-        // The auction room's player joins this text once the market's models exist; until then
-        // the text names the player in general terms.
-        const std::string player = LocalizedText::Get("tutorial_auction_player_fallback", "this player");
-        if (const auto at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, player);
+        const auto at = message.find("{0}");
+        if (at != std::string::npos) message.replace(at, 3, AuctionedPlayerName());
     }
     return message;
 }
@@ -259,13 +266,19 @@ void TutorialManager::ShowTutorial(const std::string& message)
 Ref<GameObject> TutorialManager::GetObjectToFocus(const TutorialStep& step) const
 {
     if (step.objectToFocus) return step.objectToFocus;
-    if (!step.objectToFocusPath.empty()) return FindInScenes(step.objectToFocusPath);
+    if (!step.objectToFocusPath.empty()) {
+        return Application::Current().GetSceneManager().FindInScenes(step.objectToFocusPath);
+    }
     // The plate steps frame the pitch's plates once the pitch exists; until then they frame nothing.
     return {};
 }
 
 void TutorialManager::FocusObject(Ref<GameObject> target)
 {
+    if (continueStandsIn && IsOnScreen(target)) {
+        continueStandsIn = false;
+        ForceContinueButtonVisibility(GetCurrentTutorialStep().showContinueButton);
+    }
     if (!tutorialFocus) return;
     const TutorialStep step = GetCurrentTutorialStep();
     tutorialFocus->FocusObject(target, step.interactableFocus, step.showFocusGlow);
@@ -321,6 +334,12 @@ void TutorialManager::ShowCelebrationThen(Celebration celebration, std::function
 void TutorialManager::OnContinueButtonClick()
 {
     const int current = GetCurrentTutorialStepIndex();
+    if (continueStandsIn && IsValidStep(current + 1)) {
+        // What the missing screen does once the player has done the step.
+        continueStandsIn = false;
+        ShowNextTutorialStep();
+        return;
+    }
     TrackFtue(GetCurrentTutorialStep().ftueOnContinueClick);
     if (!TriggerSpecialActionForNextStep(current)) ShowNextTutorialStep();
 }
@@ -328,12 +347,23 @@ void TutorialManager::OnContinueButtonClick()
 bool TutorialManager::TriggerSpecialActionForNextStep(int current)
 {
     if (current >= static_cast<int>(tutorialSteps.size()) - 1) {
+        if (!showTeamNameInputPopup) {
+            // The club's name is asked for once its popup stands; the tutorial still ends.
+            FinishTutorial();
+            return true;
+        }
         HideTutorial();
-        if (showTeamNameInputPopup) showTeamNameInputPopup();
+        showTeamNameInputPopup();
         return true;
     }
     if (GetCurrentTutorialStep().id == Id::END_MATCH) {
-        if (startTutorialMatch) startTutorialMatch();
+        if (!startTutorialMatch) {
+            // No scripted match to watch: it counts as played, and its end moves on.
+            SetNoLiveMatch();
+            ShowNextTutorialStep();
+            return true;
+        }
+        startTutorialMatch();
         SetNoLiveMatch();
         HideTutorial();
         return true;

@@ -47,7 +47,8 @@ public:
     std::vector<TutorialStep> tutorialSteps;
 
     // Where the screens of later steps plug in; until they are linked, the tutorial goes on
-    // without them (a celebration counts as dismissed at once).
+    // without them: a celebration counts as dismissed at once, the scripted match as played, and
+    // the last step finishes the tutorial.
     std::function<void()> showTeamNameInputPopup;
     std::function<void(Celebration, std::function<void()> onDismissed)> showCelebrationPopup;
     std::function<void()> startTutorialMatch;
@@ -71,13 +72,17 @@ public:
     int GetCurrentTutorialStepIndex() const;
     // The step at the stored index; a default step when the index names none.
     TutorialStep GetCurrentTutorialStep() const;
-    // Frames `target` (or nothing) with the current step's focus settings.
+    // Frames `target` (or nothing) with the current step's focus settings. A control that frames
+    // itself takes the place of a stand-in continue button.
     void FocusObject(platform::engine::Ref<platform::engine::GameObject> target);
     void ForceContinueButtonVisibility(bool show);
     bool IsPlayerSubstitutionTutorialStep() const;
     bool ShouldShowTutorialMatch() const;
     void FinishTutorial();
     bool IsShowing() const { return isShowing; }
+    // The current step waits for a control that is not on screen, so the continue button stands
+    // in for it.
+    bool IsContinueStandingIn() const { return continueStandsIn; }
 
 protected:
     void OnSingletonReady() override;
@@ -85,6 +90,9 @@ protected:
 
 private:
     void FindParts();
+    static bool IsOnScreen(const platform::engine::Ref<platform::engine::GameObject>& target);
+    // The short name of the first auction's player; the room holds none before its data.
+    static std::string AuctionedPlayerName();
     bool IsValidStep(int step) const;
     void StoreStep(int step);
     void UpdateTutorialAnchorAnimation(const TutorialStep& step);
@@ -97,4 +105,5 @@ private:
     platform::engine::Routine CaptureScreenAndChangeScene();
 
     bool isShowing = false;
+    bool continueStandsIn = false;
 };

@@ -1,3 +1,4 @@
+#include "../tutorial/TutorialTestFixture.h"
 #include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
@@ -6,6 +7,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
+#include "server/connectivity/ConnectivityManager.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
@@ -173,6 +175,45 @@ TEST_F(BackKeyStackTest, DestroyedItemOnTopIsNeverDismissed)
 
     EXPECT_FALSE(BackKey().DismissTopItem());
     EXPECT_EQ(dismissed, "");
+}
+
+// Nothing closes and no prompt opens while the connectivity check runs or the tutorial is
+// pending; once neither holds, the key works again.
+class BackKeyGateTest : public TutorialTestFixture {};
+
+TEST_F(BackKeyGateTest, TheKeyDoesNothingDuringTheTutorialOrAConnectivityCheck)
+{
+    auto services = platform::engine::GameObject::Create("Services");
+    auto& connectivity = services->AddComponent<ConnectivityManager>();
+    Overlay({});
+    Advance(HardwareBackButtonBehavior::ALLOW_EXIT_DELAY_TIME + 0.1);
+    ASSERT_TRUE(Core::tutorialManager && Core::connectivityManager);
+
+    struct Case {
+        bool tutorialPending;
+        bool checking;
+        bool keyWorks;
+    };
+    for (const Case c :
+        {Case{true, false, false}, Case{false, true, false}, Case{true, true, false}, Case{false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "tutorial " << c.tutorialPending << ", checking " << c.checking);
+        Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, c.tutorialPending);
+        connectivity.CheckingConnectivity = c.checking;
+
+        std::string dismissed;
+        Item item;
+        item.name = 'A';
+        item.log = &dismissed;
+        BackKey().AddItem(item);
+        PressBack();
+        EXPECT_EQ(dismissed, c.keyWorks ? "A" : "");
+        BackKey().DismissAllItems();
+
+        PressBack();
+        EXPECT_EQ(CountRoots("ConfirmationPopup"), c.keyWorks ? 1 : 0) << "the exit prompt";
+        BackKey().DismissAllItems();
+        Advance(1.0);
+    }
 }
 
 } // namespace

@@ -4,16 +4,23 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/TutorialEvents.h"
 #include "core/settings/ConfigurationImpl.h"
+#include "livematch/records/LiveMatchStateModel.h"
+#include "market/auctions/AuctionRoomModel.h"
+#include "market/auctions/SinglePlayerAuctionModel.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "server/gamedata/GameData.h"
+#include "squad/models/PlayerModel.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/backkey/IDismissable.h"
 
 #include <fstream>
 
 using Id = TutorialStep::Id;
+using platform::engine::GameObject;
+using platform::engine::Ref;
 
 namespace {
 
@@ -85,6 +92,14 @@ protected:
         Core::configuration->Initialize();
         for (int i = 0; i < 1000000 && !Core::configuration->IsFetched(); ++i) Frame();
         ASSERT_TRUE(Core::configuration->IsFetched());
+    }
+
+    // A button on a screen below the overlay, for a step to frame.
+    Ref<GameObject> Control(const char* name)
+    {
+        auto screen = platform::engine::Instantiate(platform::engine::Template(platform::gui::ui::Screen(
+            name, {platform::gui::ui::ButtonNode("Button", platform::gui::ui::Centered(200, 100), name)})));
+        return screen->Find("Button");
     }
 
     Heard heard;
@@ -161,8 +176,10 @@ TEST_F(TutorialManagerTest, ResumesFromTheStoredCheckpointEarlyStepsAtOnceLaterO
 
 TEST_F(TutorialManagerTest, StepsFollowInOrderWithTheirContinueButtons)
 {
-    auto& manager = Overlay(NumberedSteps({Make(Id::NONE, true, true), Make(Id::FOCUS_SQUAD),
-        Make(Id::FOCUS_HOME, true), Make(Id::EDIT_TEAM_NAME, true)}));
+    TutorialStep squad = Make(Id::FOCUS_SQUAD);
+    squad.objectToFocus = Control("Squad");
+    auto& manager = Overlay(
+        NumberedSteps({Make(Id::NONE, true, true), squad, Make(Id::FOCUS_HOME, true), Make(Id::EDIT_TEAM_NAME, true)}));
     int teamNameAsked = 0;
     manager.showTeamNameInputPopup = [&] { ++teamNameAsked; };
     Advance(0.5);
@@ -172,7 +189,7 @@ TEST_F(TutorialManagerTest, StepsFollowInOrderWithTheirContinueButtons)
     PressContinue();
     EXPECT_EQ(Stored(), 1);
     EXPECT_EQ(Message(), "message 1");
-    EXPECT_FALSE(ContinueShown()) << "step 1 waits for the player's action";
+    EXPECT_FALSE(ContinueShown()) << "step 1 waits for the player's action on its control";
 
     manager.ShowNextTutorialStep();
     EXPECT_EQ(Stored(), 2);
@@ -229,6 +246,107 @@ TEST_F(TutorialManagerTest, ContinueRunsTheNextStepsSpecialAction)
     EXPECT_EQ(item.dismissed, 1);
     EXPECT_EQ(Stored(), 5);
     EXPECT_EQ(Message(), "message 5");
+}
+
+// A step that waits for the player's action on a control that is not on screen (its screen is
+// not there yet) shows a continue button in the control's place; the control framing itself
+// takes the button away again.
+TEST_F(TutorialManagerTest, AStepWhoseControlIsNotOnScreenLetsThePlayerContinue)
+{
+    const auto hidden = Control("Hidden");
+    hidden->SetActive(false);
+    struct Case {
+        const char* why;
+        Ref<GameObject> target;
+        std::string path;
+        bool standsIn;
+    };
+    const Case cases[] = {
+        {"a control on screen", Control("Shown"), "", false},
+        {"no control named", {}, "", true},
+        {"a named control that is not there", {}, "Nowhere/Button", true},
+        {"a control that is not active", hidden, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TutorialStep waits = Make(Id::FOCUS_SQUAD);
+        waits.objectToFocus = c.target;
+        waits.objectToFocusPath = c.path;
+        auto& manager = Overlay(NumberedSteps({Make(Id::NONE, true, true), waits, Make(Id::NONE, true)}));
+        Advance(0.5);
+        PressContinue();
+        ASSERT_EQ(Stored(), 1);
+        EXPECT_EQ(ContinueShown(), c.standsIn);
+        EXPECT_EQ(manager.IsContinueStandingIn(), c.standsIn);
+        if (c.standsIn) {
+            PressContinue();
+            EXPECT_EQ(Stored(), 2) << "the continue button moves on as the screen would";
+        }
+        platform::engine::Object::Destroy(*overlay);
+        Frame();
+    }
+
+    // A control that frames itself once asked (after the step shows) replaces the stand-in.
+    auto& manager = Overlay(NumberedSteps({Make(Id::NONE, true, true), Make(Id::FOCUS_SQUAD)}));
+    Advance(0.5);
+    PressContinue();
+    ASSERT_TRUE(ContinueShown());
+    manager.FocusObject(Control("Late"));
+    EXPECT_FALSE(ContinueShown());
+    EXPECT_FALSE(manager.IsContinueStandingIn());
+}
+
+// The stand-in does what the missing screen would: it shows the next step, even where the
+// step's own continue would hide the bubble and wait for that screen.
+TEST_F(TutorialManagerTest, AStandInContinueBeforeTheTrainingEndGoesOnToIt)
+{
+    auto& manager = Overlay(NumberedSteps(
+        {Make(Id::NONE, true, true), Make(Id::FOCUS_START_TRAINING_BUTTON), Make(Id::END_TRAINING, true)}));
+    Advance(0.5);
+    PressContinue();
+    ASSERT_EQ(Stored(), 1);
+    ASSERT_TRUE(manager.IsContinueStandingIn()) << "no start-training button answered the focus request";
+    PressContinue();
+    Advance(1.0);
+    EXPECT_EQ(Stored(), 2) << "after the training celebration, which nothing shows yet";
+    EXPECT_TRUE(manager.IsShowing());
+    EXPECT_EQ(Message(), "message 2");
+}
+
+// Until the scripted match and the club-name popup stand, the tutorial goes on past them.
+TEST_F(TutorialManagerTest, WithoutTheMatchAndTheNamePopupTheTutorialStillEnds)
+{
+    auto& manager = Overlay(NumberedSteps({Make(Id::END_MATCH, true, true), Make(Id::EDIT_TEAM_NAME, true)}));
+    Advance(0.5);
+    PressContinue();
+    EXPECT_EQ(Stored(), 1) << "the match counts as played";
+    ASSERT_TRUE(Core::GameData->LiveMatchState);
+    EXPECT_EQ(Core::GameData->LiveMatchState->State, LiveMatchState::NO_LIVE);
+    EXPECT_TRUE(manager.IsShowing());
+
+    PressContinue();
+    EXPECT_TRUE(TutorialManager::IsTutorialFinished());
+    Advance(1.0);
+    EXPECT_FALSE(overlay->ActiveSelf());
+}
+
+// The auction step names the room's first player by his short name.
+TEST_F(TutorialManagerTest, TheAuctionStepNamesTheAuctionedPlayer)
+{
+    LoadEnglish();
+    TutorialStep auction = Make(Id::FOCUS_AUCTION_PLAYER, true, true);
+    auction.localizationKey = "tutorial_auction_player";
+    auto& manager = Overlay({auction});
+    Advance(0.5);
+    EXPECT_EQ(Message(), "This player is up for auction. Tap to see him.") << "no auction in the room yet";
+
+    auto room = std::make_shared<AuctionRoomModel>();
+    room->Auctions.push_back(std::make_shared<SinglePlayerAuctionModel>());
+    room->Auctions.back()->Player = std::make_shared<PlayerModel>();
+    room->Auctions.back()->Player->Name = "Okonkwo, Chidi";
+    Core::GameData->CurrentAuctionRoom = room;
+    manager.ShowTutorialStep(0);
+    EXPECT_EQ(Message(), "C. Okonkwo is up for auction. Tap to see him.");
 }
 
 TEST_F(TutorialManagerTest, TrainingCelebrationComesBetweenTheStepsWhenTheSwitchIsOn)

@@ -1,0 +1,290 @@
+#include "support/ChildProcess.h"
+#include "support/Screenshots.h"
+
+#include "platform/render/Color.h"
+#include "platform/render/Image.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using platform::render::Color;
+using platform::render::Image;
+using testsupport::ChildProcess;
+
+// The colours the client draws the parts with that the player taps or that show where he is.
+constexpr Color CONTINUE = Color::Rgb(0x2E7D32);
+constexpr Color FRAME = Color::Rgb(0xFFD54F);
+// The squad page under the tutorial's dimmed layer (black at 170 of 255).
+constexpr Color DIMMED_SQUAD_PAGE = Color::Rgb(0x24190E);
+
+struct Box {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < x0; }
+    bool operator==(const Box&) const = default;
+    int CentreX() const { return (x0 + x1) / 2; }
+    int CentreY() const { return (y0 + y1) / 2; }
+};
+
+// The box around every pixel of exactly this colour; y grows downwards, as in the window.
+Box Around(const Image& image, Color color)
+{
+    Box box{image.Width(), image.Height(), -1, -1};
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Color c = image.At(x, y);
+            if (c.r != color.r || c.g != color.g || c.b != color.b) continue;
+            box.x0 = std::min(box.x0, x);
+            box.y0 = std::min(box.y0, y);
+            box.x1 = std::max(box.x1, x);
+            box.y1 = std::max(box.y1, y);
+        }
+    }
+    return box;
+}
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// A window dump of xwd: a header of 32-bit fields, the window's name, a colour table and the
+// pixels. Only the 32-bit true- and direct-colour pictures an X server of 24 bits gives are read.
+std::optional<Image> ReadXwd(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 100) return std::nullopt;
+    const auto field = [&bytes](int index) { return BigEndian(bytes, std::size_t(index) * 4); };
+    const std::uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5),
+                        byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    const std::size_t pixels = std::size_t(headerSize) + std::size_t(colours) * 12;
+    if (format != 2 || bitsPerPixel != 32 || width == 0 || height == 0 || width > 4096 || height > 4096
+        || bytes.size() < pixels + std::size_t(bytesPerLine) * height) {
+        return std::nullopt;
+    }
+    Image image(static_cast<int>(width), static_cast<int>(height));
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::size_t at = pixels + std::size_t(y) * bytesPerLine + std::size_t(x) * 4;
+            std::uint32_t value = BigEndian(bytes, at);
+            if (byteOrder == 0) value = __builtin_bswap32(value);
+            image.Set(int(x), int(y), Color::Rgb(value & 0xFFFFFF));
+        }
+    }
+    return image;
+}
+
+// Polls `done` until it holds or the wall-clock bound has passed.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// The client's executable in a window of its own X display, started as on a first launch with
+// folders of its own and no server, and played with the mouse as a new player would.
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "club-window-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        if (const auto failed = StartDisplay(); !failed.empty()) GTEST_SKIP() << "Xvfb cannot start: " << failed;
+        ChildProcess::Options client;
+        client.output = root / "client.log";
+        client.environment = {{"DISPLAY", display}, {"XDG_CONFIG_HOME", (root / "config").string()},
+            {"XDG_DATA_HOME", (root / "data").string()}, {"XDG_CACHE_HOME", (root / "cache").string()},
+            {"XDG_STATE_HOME", (root / "state").string()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", ""},
+            {"WAYLAND_DISPLAY", ""}, {"CLUB_CLIENT_SETTINGS", ""}};
+        auto started = ChildProcess::Start({CLUB_CLIENT_EXECUTABLE}, client);
+        ASSERT_TRUE(started) << started.GetError().message;
+        clientProcess = std::make_unique<ChildProcess>(std::move(*started));
+        ASSERT_TRUE(WaitFor([this] { return FindWindow(); }, 60s)) << "no window; the client said:\n" << ClientLog();
+    }
+
+    void TearDown() override
+    {
+        if (clientProcess) clientProcess->Stop();
+        preferences.reset();
+        if (server) server->Stop();
+        std::error_code ignored;
+        if (!root.empty()) fs::remove_all(root, ignored);
+    }
+
+    // An empty text once the server answers on a display number it chose itself.
+    std::string StartDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return "no pipe";
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        ChildProcess::Options options;
+        options.output = root / "xvfb.log";
+        auto started = ChildProcess::Start(
+            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "540x960x24", "-nolisten", "tcp"}, options);
+        close(fds[1]);
+        if (!started) {
+            close(fds[0]);
+            return started.GetError().message;
+        }
+        server = std::make_unique<ChildProcess>(std::move(*started));
+        std::string number;
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd readable{fds[0], POLLIN, 0};
+            if (poll(&readable, 1, 100) <= 0) continue;
+            char chunk[16];
+            const ssize_t got = read(fds[0], chunk, sizeof chunk);
+            if (got <= 0) break;
+            number.append(chunk, std::size_t(got));
+        }
+        close(fds[0]);
+        if (number.find('\n') == std::string::npos) return "no display number; it said: " + Read(root / "xvfb.log");
+        display = ":" + number.substr(0, number.find('\n'));
+        return "";
+    }
+
+    static std::string Read(const fs::path& file)
+    {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string ClientLog() const { return Read(root / "client.log"); }
+
+    platform::Result<std::string> Tool(std::vector<std::string> argv)
+    {
+        ChildProcess::Options options;
+        options.environment = {{"DISPLAY", display}};
+        return ChildProcess::Run(argv, options, 20s);
+    }
+
+    bool FindWindow()
+    {
+        const auto found = Tool({"xdotool", "search", "--onlyvisible", "--name", "^club-client$"});
+        if (!found || found->empty()) return false;
+        window = found->substr(0, found->find('\n'));
+        return true;
+    }
+
+    // The stored tutorial step, once the client has made its preferences.
+    std::optional<int> StoredStep()
+    {
+        const fs::path file = root / "data" / "club-client" / "preferences.sqlite";
+        if (!preferences) {
+            if (!fs::exists(file)) return std::nullopt;
+            preferences = std::make_unique<platform::storage::KeyValueStore>(file);
+        }
+        const auto value = preferences->Get("CURRENT_TUTORIAL_STEP");
+        if (!value) return std::nullopt;
+        return std::atoi(value->c_str());
+    }
+
+    std::optional<Image> Screenshot()
+    {
+        const fs::path dump = root / "window.xwd";
+        if (!Tool({"xwd", "-silent", "-id", window, "-out", dump.string()})) return std::nullopt;
+        return ReadXwd(dump);
+    }
+
+    // Waits until the stored step is `step` and a picture of the window shows what `shows` looks
+    // for; the picture is kept for a person to look at.
+    std::optional<Image> WaitForStep(int step, const std::function<bool(const Image&)>& shows, const char* name)
+    {
+        std::optional<Image> shot;
+        const bool seen = WaitFor(
+            [&] {
+                if (StoredStep() != step) return false;
+                shot = Screenshot();
+                return shot && shows(*shot);
+            },
+            30s);
+        if (shot) (void)shot->SavePng((testsupport::ScreenshotFolder() / name).string());
+        if (!seen) return std::nullopt;
+        return shot;
+    }
+
+    void Click(int x, int y)
+    {
+        ASSERT_TRUE(Tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)}));
+        ASSERT_TRUE(Tool({"xdotool", "click", "1"}));
+    }
+
+    fs::path root;
+    std::string display;
+    std::string window;
+    std::unique_ptr<ChildProcess> server;
+    std::unique_ptr<ChildProcess> clientProcess;
+    std::unique_ptr<platform::storage::KeyValueStore> preferences;
+};
+
+TEST_F(RealWindowTest, ANewPlayerIsLedFromTheWelcomeToTheSquadPage)
+{
+    const auto welcome = WaitForStep(
+        0, [](const Image& shot) { return !Around(shot, CONTINUE).Empty(); }, "window-1-welcome.png");
+    ASSERT_TRUE(welcome) << "no welcome with its continue button; the client said:\n" << ClientLog();
+    const Box button = Around(*welcome, CONTINUE);
+    Click(button.CentreX(), button.CentreY());
+
+    // The frame moves onto the squad button, the fourth of five in the bottom menu, and stays.
+    Box before;
+    const auto framed = WaitForStep(
+        1,
+        [&before](const Image& shot) {
+            const Box frame = Around(shot, FRAME);
+            const bool still = frame == before;
+            before = frame;
+            return still && !frame.Empty() && frame.CentreX() * 5 / shot.Width() == 3
+                && frame.y0 > shot.Height() * 4 / 5;
+        },
+        "window-2-squad-button.png");
+    ASSERT_TRUE(framed) << "the frame is not on the squad button";
+    const Box frame = Around(*framed, FRAME);
+    EXPECT_TRUE(Around(*framed, CONTINUE).Empty()) << "the step waits for the squad button";
+    Click(frame.CentreX(), frame.CentreY());
+
+    // The squad page slides in from the right behind the next step, which has its continue
+    // button; its colour at the left edge means it has arrived.
+    const auto squad = WaitForStep(
+        2,
+        [](const Image& shot) {
+            const int top = shot.Height() / 3, bottom = shot.Height() * 2 / 3;
+            return testsupport::CountNear(shot, 0, top, 4, bottom, DIMMED_SQUAD_PAGE, 6) == 4 * (bottom - top)
+                && !Around(shot, CONTINUE).Empty();
+        },
+        "window-3-squad-page.png");
+    EXPECT_TRUE(squad) << "the squad page is not shown";
+}
+
+} // namespace

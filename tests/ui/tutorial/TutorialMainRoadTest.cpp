@@ -1,0 +1,191 @@
+#include "support/MainScenesFixture.h"
+
+#include "core/locator/Core.h"
+#include "core/settings/Preferences.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Ui.h"
+#include "ui/navigation/PaginationInterface.h"
+#include "ui/tutorial/TutorialManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::math::Rect;
+using testing::ElementsAre;
+
+constexpr const char* CONTINUE = "Tutorial/ContinueButton/Continue";
+constexpr const char* FOCUS = "Tutorial/Focus";
+
+// A first launch played as a new player would: the real scenes, the shipped step list, taps on
+// what the screen offers.
+class TutorialMainRoadTest : public MainScenesFixture {
+protected:
+    void LaunchToTheTutorial()
+    {
+        Launch();
+        ASSERT_TRUE(RunUntil([this] { return MainShown() && Core::tutorialManager && Manager().IsShowing(); }));
+        RunFor(0.5);
+    }
+
+    TutorialManager& Manager() const { return *Core::tutorialManager; }
+    int Stored() const { return Core::preferences->GetInt(Preferences::PrefKey::CURRENT_TUTORIAL_STEP); }
+    int Page() const { return Core::pagination ? Core::pagination->CurrentPage() : -1; }
+
+    bool ContinueShown()
+    {
+        const auto button = Find(CONTINUE);
+        return button && button->ActiveInHierarchy();
+    }
+
+    std::string Message()
+    {
+        const auto label = Find("Tutorial/Guide/Bubble/Message");
+        return label ? label->GetComponent<platform::gui::Label>()->Text() : "<none>";
+    }
+
+    // The hole of the focus frame, in canvas units.
+    Rect Frame()
+    {
+        const auto frame = Find(FOCUS)->GetComponent<platform::gui::RectTransform>();
+        return Rect::FromMinMax(frame->OffsetMin(), frame->OffsetMax());
+    }
+
+    Rect RectOf(const char* path) { return Find(path)->GetComponent<platform::gui::RectTransform>()->WorldRect(); }
+
+    // Passes the current step as a player would, with the continue button when it shows, else in
+    // the focus frame; answers how, and "trapped" when there is nothing to tap.
+    std::string PassStep()
+    {
+        std::string how;
+        if (ContinueShown()) {
+            how = Manager().IsContinueStandingIn() ? "stand-in" : "continue";
+            Tap(*Find(CONTINUE));
+        } else if (const Rect frame = Frame(); !frame.Empty()) {
+            how = "control";
+            Tap(frame.Center());
+        } else {
+            return "trapped";
+        }
+        // Long enough for the frame's move and a celebration's pause.
+        RunFor(1.0);
+        return how;
+    }
+
+    // Passes steps until `step` is the current one; how each step was passed.
+    std::vector<std::string> PassUntil(int step)
+    {
+        std::vector<std::string> passed;
+        for (int guard = 0; Stored() != step && !TutorialManager::IsTutorialFinished() && guard < 100; ++guard) {
+            const int before = Stored();
+            passed.push_back(std::to_string(before) + " " + PassStep());
+            if (Stored() == before && !TutorialManager::IsTutorialFinished()) break;
+        }
+        return passed;
+    }
+};
+
+TEST_F(TutorialMainRoadTest, TheWelcomeLeadsToTheSquadPage)
+{
+    LaunchToTheTutorial();
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(Message(), "Welcome, boss! I am your assistant. Let me show you around the club.");
+    ASSERT_TRUE(ContinueShown());
+
+    Tap(*Find(CONTINUE));
+    RunFor(0.5);
+    EXPECT_EQ(Stored(), 1);
+    EXPECT_EQ(Message(), "First, let's look at your squad. Tap here.");
+    EXPECT_FALSE(ContinueShown()) << "the step waits for the squad button";
+    EXPECT_EQ(Frame(), RectOf("MainFrame/BottomMenu/Buttons/Squad")) << "the frame surrounds the squad button";
+
+    // A touch outside the frame changes nothing; one inside it presses the button.
+    Tap(RectOf("MainFrame/BottomMenu/Buttons/Club").Center());
+    RunFor(0.5);
+    EXPECT_EQ(Stored(), 1);
+    EXPECT_EQ(Page(), PaginationInterface::HOME_PAGE);
+    Tap(Frame().Center());
+    RunFor(1.0);
+    EXPECT_EQ(Page(), PaginationInterface::SQUAD_PAGE);
+    EXPECT_EQ(Stored(), 2);
+    EXPECT_EQ(Message(), "This is your best player. The higher the quality, the better he plays.");
+}
+
+// Every step can be passed: by its control where its screen stands, by its continue button, or,
+// where the step waits for a screen that is not built yet, by a continue button standing in.
+TEST_F(TutorialMainRoadTest, EveryStepCanBePassedUpToTheEnd)
+{
+    LaunchToTheTutorial();
+    std::vector<int> pages;
+    std::vector<std::string> passed;
+    for (int guard = 0; !TutorialManager::IsTutorialFinished() && guard < 100; ++guard) {
+        const int before = Stored();
+        const std::string how = PassStep();
+        passed.push_back(std::to_string(before) + " " + how);
+        if (how == "control") pages.push_back(Page());
+        ASSERT_TRUE(Stored() > before || TutorialManager::IsTutorialFinished()) << "stuck at step " << before;
+    }
+    EXPECT_THAT(passed,
+        ElementsAre("0 continue", "1 control", "2 continue", "3 continue", "4 stand-in", "5 control", "6 stand-in",
+            "7 continue", "8 continue", "9 stand-in", "10 continue", "11 continue", "12 stand-in", "13 continue",
+            "14 continue", "15 control", "16 stand-in", "17 control", "18 continue", "19 continue", "20 continue"));
+    EXPECT_THAT(pages,
+        ElementsAre(PaginationInterface::SQUAD_PAGE, PaginationInterface::HOME_PAGE, PaginationInterface::CLUB_PAGE,
+            PaginationInterface::HOME_PAGE));
+    EXPECT_FALSE(Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL));
+    RunFor(1.0);
+    EXPECT_FALSE(Find("Tutorial")->ActiveSelf()) << "the overlay has gone";
+}
+
+// A restart resumes at the checkpoint the step list names: at or before a plain step, after an
+// unrepeatable one; a checkpoint that sends the player to the page already showing moves on.
+TEST_F(TutorialMainRoadTest, ARestartResumesAtTheCheckpoint)
+{
+    struct Case {
+        int leftAt;
+        int resumed;
+        const char* why;
+    };
+    // In the order of the steps: each case plays on from where the last one resumed.
+    const Case cases[] = {
+        {2, 0, "the squad steps go back to the welcome"},
+        {4, 6, "after the substitution: home, which shows already, so the match step"},
+        {7, 8, "the watched match is not played again: on to training"},
+        {16, 15, "the sponsor step goes back to the club button"},
+    };
+    LaunchToTheTutorial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        (void)PassUntil(c.leftAt);
+        ASSERT_EQ(Stored(), c.leftAt);
+        LaunchToTheTutorial();
+        EXPECT_EQ(Stored(), c.resumed);
+        EXPECT_EQ(Page(), PaginationInterface::HOME_PAGE);
+        // The player goes on from there.
+        EXPECT_NE(PassStep(), "trapped");
+        EXPECT_GT(Stored(), c.resumed);
+    }
+}
+
+// The development build's debug button stays clear of the figure and its bubble at every step.
+TEST_F(TutorialMainRoadTest, TheDebugButtonCoversNeitherTheFigureNorTheBubble)
+{
+    LaunchToTheTutorial();
+    if (!Find("DebugOpener/Open")) GTEST_SKIP() << "no debug button in this build";
+    for (int step = 0; step < static_cast<int>(Manager().tutorialSteps.size()); ++step) {
+        Manager().ShowTutorialStep(step);
+        RunFor(1.0);
+        const Rect button = RectOf("DebugOpener/Open");
+        for (const char* part : {"Tutorial/Guide/Figure", "Tutorial/Guide/Bubble"}) {
+            EXPECT_TRUE(button.Intersect(RectOf(part)).Empty()) << part << " at step " << step;
+        }
+    }
+}
+
+} // namespace
