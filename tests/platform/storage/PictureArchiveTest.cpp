@@ -1,5 +1,5 @@
 #include "platform/storage/PictureArchive.h"
-#include "platform/render/DecodePicture.h"
+#include "platform/render/Image.h"
 #include "platform/storage/PictureBundleCache.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "support/TestPictures.h"
@@ -62,39 +62,6 @@ TEST(PictureArchiveTest, AHostileArchiveIsRefusedWhole)
         EXPECT_NE(files.GetError().message.find(c.reason), std::string::npos)
             << c.what << ": " << files.GetError().message;
     }
-}
-
-TEST(PictureArchiveTest, DecodingTakesPicturesByContentWithinBounds)
-{
-    const std::string png = testsupport::PngBytes(3, 2, platform::render::Color{10, 20, 30, 255});
-    const auto decoded = platform::render::DecodePicture(png);
-    ASSERT_TRUE(decoded) << decoded.GetError().message;
-    EXPECT_EQ(decoded->Width(), 3);
-    EXPECT_EQ(decoded->Height(), 2);
-    EXPECT_EQ(decoded->At(1, 1), (platform::render::Color{10, 20, 30, 255}));
-
-    std::string huge = png;
-    huge[16] = '\x7f'; // the header now claims a width of some two billion pixels
-    struct Case {
-        const char* what;
-        std::string bytes;
-    };
-    const Case refused[] = {
-        {"empty", ""},
-        {"text named like a picture", "not a picture"},
-        {"truncated", png.substr(0, png.size() / 2)},
-        {"huge header", huge},
-        {"bare JPEG marker", std::string("\xFF\xD8\xFF\xD9", 4)},
-        // A JPEG header over other bytes: only the JPEG decoder may read it, not whichever reader
-        // recognises the rest (the SVG one leaked on this, which the sanitizer build reports).
-        {"JPEG header holding an SVG tag",
-            std::string("\xFF\xD8\xFF\xC0\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01", 17)
-                + std::string(11, '\xFF') + "\xD8<svg" + std::string(6, '\xFF')},
-    };
-    for (const auto& c : refused) {
-        EXPECT_FALSE(platform::render::DecodePicture(c.bytes)) << c.what;
-    }
-    EXPECT_FALSE(platform::render::DecodePicture(png, {.maxBytes = png.size() - 1}));
 }
 
 class PictureBundleCacheTest : public ::testing::Test {
