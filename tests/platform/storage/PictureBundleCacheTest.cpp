@@ -1,13 +1,13 @@
 #include "platform/storage/PictureBundleCache.h"
 #include "platform/render/Image.h"
 #include "platform/storage/ReadWholeFile.h"
+#include "support/TempFolder.h"
 #include "support/TestPictures.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using platform::storage::PictureBundleCache;
 using testsupport::TarBuilder;
@@ -16,17 +16,10 @@ namespace {
 
 class PictureBundleCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = std::filesystem::temp_directory_path()
-            / ("bundle-cache-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "AssetBundles");
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void SetUp() override { std::filesystem::create_directories(root / "AssetBundles"); }
 
-    std::filesystem::path root;
+    testsupport::TempFolder folder{"bundle-cache"};
+    const std::filesystem::path root = folder.Path();
 };
 
 TEST_F(PictureBundleCacheTest, AStoredVersionOpensFromTheCacheAndOnlyThatVersion)

@@ -1,10 +1,10 @@
 #include "platform/storage/PictureDiskCache.h"
+#include "support/TempFolder.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using platform::storage::CachedPicture;
 using platform::storage::PictureDiskCache;
@@ -13,16 +13,8 @@ namespace {
 
 class PictureDiskCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path()
-            / ("picture-cache-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
+    testsupport::TempFolder temp{"picture-cache"};
+    const std::filesystem::path folder = temp.Path() / "RemotePictures";
 };
 
 TEST_F(PictureDiskCacheTest, AnEntryKeepsItsBytesValidatorsAndLifetime)
