@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!platform::storage::IsContainedRelativePath(file.path) || file.bytes.size() > limits.maxEntryBytes) {
             __builtin_trap();
         }
-        (void)platform::render::DecodePicture(file.bytes, {.maxBytes = 1 << 20, .maxSide = 512});
+        (void)platform::render::DecodePicture(
+            file.bytes, {.maxBytes = 1 << 20, .maxSide = 512, .maxPixels = 512 * 512});
     }
     if (files->size() > limits.maxEntries || total > limits.maxTotalBytes) __builtin_trap();
     return 0;

@@ -9,10 +9,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const platform::render::PictureLimits limits{.maxBytes = 1 << 20, .maxSide = 512};
+    const platform::render::PictureLimits limits{
+        .maxBytes = 1 << 20, .maxSide = 512, .maxPixels = 512 * 256, .shown = {64, 64}};
+    const auto header = platform::render::ReadPictureHeader(bytes);
     const auto image = platform::render::DecodePicture(bytes, limits);
-    if (image && (image->Width() > limits.maxSide || image->Height() > limits.maxSide || image->Empty())) {
-        __builtin_trap();
+    if (image) {
+        // Whatever decodes was announced by its header within the limits, and was reduced.
+        if (!header || header->size.Pixels() > limits.maxPixels || image->Empty() || image->Width() > limits.maxSide
+            || image->Height() > limits.maxSide || image->Width() > header->size.width) {
+            __builtin_trap();
+        }
     }
     return 0;
 }

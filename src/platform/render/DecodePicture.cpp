@@ -1,6 +1,10 @@
 #include "platform/render/DecodePicture.h"
 
+#include "platform/render/ImageBlur.h"
+
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -8,15 +12,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <jpeglib.h>
 
 namespace platform::render {
 
 namespace {
-
-struct Size {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-};
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count)
 {
@@ -27,59 +27,106 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return value;
 }
 
-std::optional<Size> PngSize(std::string_view bytes)
+bool IsPng(std::string_view bytes)
 {
     static constexpr std::string_view SIGNATURE("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || !bytes.starts_with(SIGNATURE) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    return Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+    return bytes.starts_with(SIGNATURE);
 }
 
-// The frame header's size; markers are walked by their lengths, entropy-coded data is never reached
-// before the first frame header.
-std::optional<Size> JpegSize(std::string_view bytes)
+bool IsJpeg(std::string_view bytes)
 {
-    if (bytes.size() < 4 || static_cast<std::uint8_t>(bytes[0]) != 0xFF
-        || static_cast<std::uint8_t>(bytes[1]) != 0xD8) {
+    return bytes.size() >= 3 && bytes.starts_with("\xFF\xD8\xFF");
+}
+
+// The decoder insists on a first chunk "IHDR" of 13 bytes and takes its size from there.
+std::optional<PictureSize> PngSize(std::string_view bytes)
+{
+    if (bytes.size() < 24 || BigEndian(bytes, 8, 4) != 13 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const std::uint32_t width = BigEndian(bytes, 16, 4);
+    const std::uint32_t height = BigEndian(bytes, 20, 4);
+    if (width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+    return PictureSize{int(width), int(height)};
+}
+
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOut(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1);
+}
+
+void Quiet(j_common_ptr)
+{}
+
+// The JPEG library's own walk to the first scan, the one the decoder makes before it
+// decompresses: markers without a length, stray bytes and a second frame header are treated as
+// it treats them, so no marker layout shows one size here and decodes another. Only C state
+// lives between setjmp and longjmp.
+bool JpegHeaderSize(const unsigned char* data, unsigned long size, JDIMENSION* width, JDIMENSION* height)
+{
+    jpeg_decompress_struct info{};
+    JpegFailure failure{};
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = JumpOut;
+    failure.manager.output_message = Quiet;
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    *width = info.image_width;
+    *height = info.image_height;
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+std::optional<PictureSize> JpegSize(std::string_view bytes)
+{
+    JDIMENSION width = 0;
+    JDIMENSION height = 0;
+    if (!JpegHeaderSize(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
+            &width, &height)) {
         return std::nullopt;
     }
-    std::size_t at = 2;
-    while (at + 4 <= bytes.size()) {
-        if (static_cast<std::uint8_t>(bytes[at]) != 0xFF) return std::nullopt;
-        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = BigEndian(bytes, at + 2, 2);
-        if (length < 2) return std::nullopt;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > bytes.size()) return std::nullopt;
-            return Size{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
-        }
-        at += 2 + length;
-    }
-    return std::nullopt;
+    if (width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+    return PictureSize{int(width), int(height)};
 }
 
 } // namespace
+
+platform::Result<PictureHeader> ReadPictureHeader(std::string_view bytes)
+{
+    using Outcome = platform::Result<PictureHeader>;
+    std::optional<PictureSize> size;
+    PictureFormat format = PictureFormat::PNG;
+    if (IsPng(bytes)) {
+        size = PngSize(bytes);
+    } else if (IsJpeg(bytes)) {
+        format = PictureFormat::JPEG;
+        size = JpegSize(bytes);
+    } else {
+        return Outcome::Fail("not a PNG or JPEG picture", NOT_A_PICTURE);
+    }
+    if (!size || !size->Known()) return Outcome::Fail("the picture's header cannot be read");
+    return PictureHeader{format, *size};
+}
 
 platform::Result<Image> DecodePicture(std::string_view bytes, PictureLimits limits)
 {
     if (bytes.size() > limits.maxBytes) {
         return platform::Result<Image>::Fail("picture of " + std::to_string(bytes.size()) + " bytes is too large");
     }
-    bool png = true;
-    std::optional<Size> size = PngSize(bytes);
-    if (!size) {
-        png = false;
-        size = JpegSize(bytes);
-    }
-    if (!size) return platform::Result<Image>::Fail("not a PNG or JPEG picture");
-    const auto side = static_cast<std::uint32_t>(limits.maxSide);
-    if (size->width == 0 || size->height == 0 || size->width > side || size->height > side) {
-        return platform::Result<Image>::Fail("picture of " + std::to_string(size->width) + "x"
-            + std::to_string(size->height) + " pixels is out of bounds");
+    const auto header = ReadPictureHeader(bytes);
+    if (!header) return header.GetError();
+    const PictureSize size = header->size;
+    if (size.width > limits.maxSide || size.height > limits.maxSide || size.Pixels() > limits.maxPixels) {
+        return platform::Result<Image>::Fail("picture of " + std::to_string(size.width) + "x"
+            + std::to_string(size.height) + " pixels is out of bounds");
     }
     // Decoders start their libraries on first use; done once here, workers do not race on it.
     static std::once_flag started;
@@ -88,20 +135,21 @@ platform::Result<Image> DecodePicture(std::string_view bytes, PictureLimits limi
     if (!source) return platform::Result<Image>::Fail(std::string("cannot read picture: ") + SDL_GetError());
     // The format's own decoder only: the generic loader tries every format SDL_image knows on the
     // bytes (a JPEG holding "<svg" went to the SVG reader, which leaks on broken input).
-    SDL_Surface* loaded = png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_Surface* loaded = header->format == PictureFormat::PNG ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
     SDL_RWclose(source);
     if (!loaded) return platform::Result<Image>::Fail(std::string("cannot decode picture: ") + IMG_GetError());
-    // The decoder reads its own header: what it made must still be what was checked.
-    if (loaded->w <= 0 || loaded->h <= 0 || static_cast<std::uint32_t>(loaded->w) > side
-        || static_cast<std::uint32_t>(loaded->h) > side) {
+    if (loaded->w != size.width || loaded->h != size.height) {
         SDL_FreeSurface(loaded);
-        return platform::Result<Image>::Fail("decoded picture is out of bounds");
+        return platform::Result<Image>::Fail("decoded picture is not the size its header announced");
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return platform::Result<Image>::Fail(std::string("cannot convert picture: ") + SDL_GetError());
     Image image = Image::FromRows(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
     SDL_FreeSurface(rgba);
+    const PictureSize reduced = size.ReducedToCover(limits.shown);
+    // Averaged down without a blur pass.
+    if (reduced != size) return BlurDownscaled(image, reduced.width, reduced.height, 0, 0);
     return image;
 }
 

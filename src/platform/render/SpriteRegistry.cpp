@@ -45,6 +45,11 @@ void SpriteRegistry::Register(std::string name, SpriteDrawer drawer, float aspec
     state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f};
 }
 
+void SpriteRegistry::Unregister(std::string_view name)
+{
+    if (const auto found = state->sprites.find(name); found != state->sprites.end()) state->sprites.erase(found);
+}
+
 bool SpriteRegistry::Contains(std::string_view name) const
 {
     return state->sprites.find(name) != state->sprites.end();

@@ -29,6 +29,8 @@ public:
     void Register(std::string name, SpriteDrawer drawer, float aspect = 1.0f);
     // A picture in memory under a name: drawn stretched over the sprite's place, tinted.
     void RegisterPicture(std::string name, std::shared_ptr<const Image> picture);
+    // Forgets one name, and the picture it held; drawing it afterwards draws the placeholder.
+    void Unregister(std::string_view name);
     bool Contains(std::string_view name) const;
     float Aspect(std::string_view name) const;
     void Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint);

@@ -5,8 +5,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
+
+#include <cmath>
 
 using platform::engine::Ref;
 using platform::tween::TweenManager;
@@ -51,16 +54,28 @@ void ImageLoader::SetUrl(const std::string& value)
 void ImageLoader::LoadImage()
 {
     if (url.empty()) {
+        // A picture still on its way for an earlier address is not wanted any more.
+        if (Core::imageInteractor) Core::imageInteractor->CancelRequests(this);
         if (loadPlaceholderOnEmptyUrl) ShowPlaceholder();
         HideLoading();
         return;
     }
     ShowLoading();
     if (Core::imageInteractor) {
-        Core::imageInteractor->LoadImage(url, this, this);
+        Core::imageInteractor->LoadImage(url, this, this, ShownSize());
     } else {
         OnTextureFailure();
     }
+}
+
+platform::render::PictureSize ImageLoader::ShownSize() const
+{
+    if (!contentImage) return {};
+    const platform::gui::RectTransform* rect = contentImage->Rect();
+    if (!rect) return {};
+    const auto size = rect->WorldRect().Size();
+    if (!(size.x >= 1.0f && size.y >= 1.0f && size.x < 65536.0f && size.y < 65536.0f)) return {};
+    return {int(std::ceil(size.x)), int(std::ceil(size.y))};
 }
 
 void ImageLoader::ShowLoading()
@@ -91,6 +106,7 @@ void ImageLoader::ShowPlaceholder()
 {
     if (!contentImage) return;
     contentImage->sprite = GetPlaceholder();
+    shownPicture.reset();
 }
 
 void ImageLoader::HideEverythingOnError()
@@ -110,6 +126,7 @@ void ImageLoader::OnSpriteAvailable(const std::string& sprite, bool fromCache)
         return;
     }
     contentImage->sprite = sprite;
+    shownPicture = ImageInteractor::HoldPicture(url);
     if (fromCache) {
         HideLoading();
         return;

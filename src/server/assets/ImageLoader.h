@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/render/PictureSize.h"
 #include "server/assets/ImageInteractor.h"
 
 #include <memory>
@@ -18,7 +19,8 @@ class Sequence;
 }
 
 // Shows the picture at `Url`: a loading state while it downloads, a cross-fade when it arrives,
-// the placeholder when it cannot be had.
+// the placeholder when it cannot be had. Only the picture of the current address is ever shown,
+// however late an earlier one arrives, and it is asked for at the size the image takes on screen.
 class ImageLoader : public platform::engine::Component, public ImageInteractor::ImageInteractorCallback {
 public:
     ImageLoader();
@@ -52,7 +54,10 @@ private:
     void ShowLoading();
     void HideLoading();
     void ShowPlaceholder();
+    platform::render::PictureSize ShownSize() const;
 
     std::shared_ptr<platform::tween::Sequence> showContentSequence;
     std::string placeholder;
+    // Keeps the picture shown in memory while it is shown.
+    std::shared_ptr<const void> shownPicture;
 };

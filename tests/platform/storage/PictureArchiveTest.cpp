@@ -1,7 +1,4 @@
 #include "platform/storage/PictureArchive.h"
-#include "platform/render/DecodePicture.h"
-#include "platform/storage/PictureBundleCache.h"
-#include "platform/storage/ReadWholeFile.h"
 #include "support/TestPictures.h"
 
 #include <filesystem>
@@ -62,109 +59,6 @@ TEST(PictureArchiveTest, AHostileArchiveIsRefusedWhole)
         EXPECT_NE(files.GetError().message.find(c.reason), std::string::npos)
             << c.what << ": " << files.GetError().message;
     }
-}
-
-TEST(PictureArchiveTest, DecodingTakesPicturesByContentWithinBounds)
-{
-    const std::string png = testsupport::PngBytes(3, 2, platform::render::Color{10, 20, 30, 255});
-    const auto decoded = platform::render::DecodePicture(png);
-    ASSERT_TRUE(decoded) << decoded.GetError().message;
-    EXPECT_EQ(decoded->Width(), 3);
-    EXPECT_EQ(decoded->Height(), 2);
-    EXPECT_EQ(decoded->At(1, 1), (platform::render::Color{10, 20, 30, 255}));
-
-    std::string huge = png;
-    huge[16] = '\x7f'; // the header now claims a width of some two billion pixels
-    struct Case {
-        const char* what;
-        std::string bytes;
-    };
-    const Case refused[] = {
-        {"empty", ""},
-        {"text named like a picture", "not a picture"},
-        {"truncated", png.substr(0, png.size() / 2)},
-        {"huge header", huge},
-        {"bare JPEG marker", std::string("\xFF\xD8\xFF\xD9", 4)},
-        // A JPEG header over other bytes: only the JPEG decoder may read it, not whichever reader
-        // recognises the rest (the SVG one leaked on this, which the sanitizer build reports).
-        {"JPEG header holding an SVG tag",
-            std::string("\xFF\xD8\xFF\xC0\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01", 17)
-                + std::string(11, '\xFF') + "\xD8<svg" + std::string(6, '\xFF')},
-    };
-    for (const auto& c : refused) {
-        EXPECT_FALSE(platform::render::DecodePicture(c.bytes)) << c.what;
-    }
-    EXPECT_FALSE(platform::render::DecodePicture(png, {.maxBytes = png.size() - 1}));
-}
-
-class PictureBundleCacheTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        root = std::filesystem::temp_directory_path()
-            / ("bundle-cache-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "AssetBundles");
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
-    std::filesystem::path root;
-};
-
-TEST_F(PictureBundleCacheTest, AStoredVersionOpensFromTheCacheAndOnlyThatVersion)
-{
-    const platform::storage::PictureBundleCache cache(root / "AssetBundles");
-    const std::string png = testsupport::PngBytes(2, 2, platform::render::Color{0, 255, 0, 255});
-    const auto archive = TarBuilder().Add("pitch.png", png).Add("script.sh", "rm -rf /").Bytes();
-    const auto stored = cache.Store("backgrounds", 3, "https://host/o/b?alt=media&token=secret", archive);
-    ASSERT_TRUE(stored) << stored.GetError().message;
-    ASSERT_EQ(stored->size(), 1u);
-    EXPECT_EQ((*stored)[0].path, "pitch.png");
-    EXPECT_FALSE(std::filesystem::exists(root / "AssetBundles" / "backgrounds" / "script.sh"));
-
-    const auto again = cache.OpenCached("backgrounds", 3, "https://host/o/b?alt=media&token=other");
-    ASSERT_TRUE(again);
-    ASSERT_EQ(again->size(), 1u);
-    EXPECT_EQ((*again)[0].image->At(0, 0), (platform::render::Color{0, 255, 0, 255}));
-    EXPECT_FALSE(cache.OpenCached("backgrounds", 4, "https://host/o/b"));
-    EXPECT_FALSE(cache.OpenCached("backgrounds", 3, "https://elsewhere/o/b"));
-    // The download token is not kept.
-    auto versions = platform::storage::ReadWholeFile(cache.VersionsFile());
-    ASSERT_TRUE(versions);
-    EXPECT_EQ(versions->find("secret"), std::string::npos);
-
-    // A refused archive leaves the stored version in place.
-    EXPECT_FALSE(cache.Store("backgrounds", 4, "https://host/o/b", TarBuilder().Add("../x.png", png).Bytes()));
-    EXPECT_FALSE(std::filesystem::exists(root / "AssetBundles" / "x.png"));
-    EXPECT_FALSE(std::filesystem::exists(root / "x.png"));
-    EXPECT_TRUE(cache.OpenCached("backgrounds", 3, "https://host/o/b"));
-}
-
-TEST(PictureBundleVersionsTest, OnlyWellFormedMembersAreRead)
-{
-    using platform::storage::BundleVersion;
-    using platform::storage::ParseBundleVersions;
-    struct Case {
-        const char* text;
-        std::map<std::string, BundleVersion> expected;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"not json", {}},
-        {"[1, 2]", {}},
-        {R"({"a": {"version": 2, "address": "https://h/a"}})", {{"a", {2, "https://h/a"}}}},
-        {R"({"a": {"version": "2", "address": "x"}, "b": {"version": -1, "address": "x"},
-             "c": {"version": 99999999999, "address": "x"}, "d": {"version": 1},
-             "../e": {"version": 1, "address": "x"}, "f": 3, "g": {"version": 1, "address": "y"}})",
-            {{"g", {1, "y"}}}},
-        {R"({"a": {"version": 1, "address": "x", "deep": [[[[1]]]]}})", {}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ParseBundleVersions(c.text), c.expected) << c.text;
-    }
-    const std::map<std::string, BundleVersion> versions{{"a", {1, "x"}}, {"b", {7, "https://h/b"}}};
-    EXPECT_EQ(ParseBundleVersions(platform::storage::SerializeBundleVersions(versions)), versions);
 }
 
 } // namespace

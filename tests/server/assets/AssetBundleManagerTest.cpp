@@ -204,6 +204,18 @@ TEST_F(AssetBundleManagerTest, AHostileBundleIsRefusedWholeAndWritesNothing)
         for (int i = 0; i <= 512; ++i) many.Add("p" + std::to_string(i) + ".png", pitch);
         manyEntries = many.Bytes();
     }
+    std::string overBudget;
+    {
+        // Headers announcing 2048 x 2048 each over tiny bodies: refused before anything decodes.
+        std::string big = pitch;
+        for (const int at : {16, 20}) {
+            big.replace(std::size_t(at), 4, std::string("\x00\x00\x08\x00", 4));
+        }
+        TarBuilder many;
+        many.Add("pitch.png", pitch);
+        for (int i = 0; i < 9; ++i) many.Add("p" + std::to_string(i) + ".png", big);
+        overBudget = many.Bytes();
+    }
     struct Case {
         const char* name;
         std::string archive;
@@ -216,6 +228,9 @@ TEST_F(AssetBundleManagerTest, AHostileBundleIsRefusedWholeAndWritesNothing)
         {"many", manyEntries},
         {"large", TarBuilder().Add("pitch.png", pitch).Add("x.png", std::string((8 << 20) + 1, '\0')).Bytes()},
         {"junk", "this is not an archive"},
+        // Kept whole or not at all: a broken picture, or pictures past the budget, fail the bundle.
+        {"broken", TarBuilder().Add("pitch.png", pitch).Add("stands.png", stands.substr(0, stands.size() / 2)).Bytes()},
+        {"budget", overBudget},
     };
     for (const auto& c : cases) {
         ServeBundle(3, c.name, c.archive);
@@ -226,7 +241,11 @@ TEST_F(AssetBundleManagerTest, AHostileBundleIsRefusedWholeAndWritesNothing)
         ASSERT_TRUE(Pump([&] { return !recorder.calls.empty(); })) << c.name;
         EXPECT_EQ(recorder.calls, std::vector<std::string>{"failed"}) << c.name;
         EXPECT_FALSE(manager->loadedAssetBundles.contains(c.name)) << c.name;
-        EXPECT_FALSE(std::filesystem::exists(DataFolder() / "AssetBundles" / c.name)) << c.name;
+        if (std::filesystem::exists(DataFolder() / "AssetBundles")) {
+            for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "AssetBundles")) {
+                EXPECT_FALSE(entry.path().filename().string().starts_with(c.name)) << entry.path();
+            }
+        }
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder().parent_path())) {
         EXPECT_NE(entry.path().filename(), "x.png") << entry.path();

@@ -9,6 +9,7 @@
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/storage/PictureDiskCache.h"
 #include "server/assets/ImageInteractor.h"
@@ -76,6 +77,7 @@ protected:
         auto& content = root->CreateChild("Content");
         auto& loading = root->CreateChild("Loading");
         auto& loader = root->AddComponent<ImageLoader>();
+        content.AddComponent<platform::gui::RectTransform>();
         loader.contentImage = &content.AddComponent<platform::gui::Image>("placeholder");
         loader.contentCanvasGroup = &content.AddComponent<platform::gui::CanvasGroup>();
         loader.loadingCanvasGroup = &loading.AddComponent<platform::gui::CanvasGroup>();
@@ -98,6 +100,11 @@ protected:
     std::size_t RequestsFor(const std::string& path) const { return server.RequestsFor(path); }
 
     bool Pump(const std::function<bool()>& done) { return testsupport::PumpFramesUntil(app, done); }
+
+    platform::storage::PictureDiskCache Disk() const
+    {
+        return platform::storage::PictureDiskCache(DataFolder() / "RemotePictures", ImageInteractor::DISK_CACHE_BYTES);
+    }
 
     platform::engine::Application app;
     testsupport::FakeGameServer server;
@@ -254,23 +261,216 @@ TEST_F(ImageInteractorTest, APictureSetOnANullImageIsOnlyAWarning)
 
 TEST_F(ImageInteractorTest, ADownloadedPictureIsKeptOnDiskForTheNextRun)
 {
+    server.Serve("/pics/kept.png", [this](const testsupport::RecordedRequest&) {
+        auto answer = FakeResponse::Bytes(png, "image/png");
+        answer.headers = {{"Cache-Control", "max-age=3600"}};
+        return answer;
+    });
     std::vector<std::string> calls;
     Recorder first("first", calls);
-    interactor->LoadImage(Url("a.png"), &first, Owner("First"));
+    interactor->LoadImage(Url("kept.png"), &first, Owner("First"));
     ASSERT_TRUE(Pump([&] { return !calls.empty(); }));
-    const platform::storage::PictureDiskCache disk(DataFolder() / "RemotePictures");
-    EXPECT_EQ(disk.Read(Url("a.png")), png);
+    const auto disk = Disk();
+    ASSERT_TRUE(disk.Read(Url("kept.png")));
+    EXPECT_EQ(disk.Read(Url("kept.png"))->bytes, png);
     // A body that is no picture is never kept.
     EXPECT_FALSE(disk.Read(Url("text.png")));
 
-    // Forgotten in memory, as in a new process: the picture comes from the disk, not the server.
-    interactor->ClearImageFromCache(Url("a.png"));
+    // Forgotten in memory, as in a new process: while fresh, the picture comes from the disk
+    // without asking the server.
+    interactor->ClearImageFromCache(Url("kept.png"));
     calls.clear();
     Recorder next("next", calls);
-    interactor->LoadImage(Url("a.png"), &next, Owner("Next"));
+    interactor->LoadImage(Url("kept.png"), &next, Owner("Next"));
     ASSERT_TRUE(Pump([&] { return !calls.empty(); }));
-    EXPECT_EQ(calls, std::vector<std::string>{"next fresh " + ImageInteractor::SpriteNameFor(Url("a.png"))});
-    EXPECT_EQ(RequestsFor("/pics/a.png"), 1u);
+    EXPECT_EQ(calls, std::vector<std::string>{"next fresh " + ImageInteractor::SpriteNameFor(Url("kept.png"))});
+    EXPECT_EQ(RequestsFor("/pics/kept.png"), 1u);
+}
+
+// The server's validators come back on the next use of a kept copy once it is no longer fresh;
+// "not modified" keeps the copy, a new picture replaces it.
+TEST_F(ImageInteractorTest, AKeptPictureIsRevalidatedWithItsValidators)
+{
+    const std::string changed = testsupport::PngBytes(2, 4, platform::render::Color{10, 200, 10, 255});
+    std::string current = "v1";
+    std::string cacheControl = "no-cache";
+    int status = 0; // 0: answer as a validating server does
+    server.Serve("/pics/v.png", [&](const testsupport::RecordedRequest& request) {
+        if (status != 0) return FakeResponse::Status(status, "down");
+        if (request.Header("If-None-Match") == "\"" + current + "\"") {
+            auto unchanged = FakeResponse::Status(304);
+            unchanged.headers = {{"Cache-Control", cacheControl}};
+            return unchanged;
+        }
+        auto answer = FakeResponse::Bytes(current == "v1" ? png : changed, "image/png");
+        answer.headers = {{"ETag", "\"" + current + "\""}, {"Last-Modified", "Tue, 01 Oct 2024 10:00:00 GMT"},
+            {"Cache-Control", cacheControl}};
+        return answer;
+    });
+    const std::string url = Url("v.png");
+    const std::string sprite = ImageInteractor::SpriteNameFor(url);
+    auto load = [&] {
+        interactor->ClearImageFromCache(url);
+        std::vector<std::string> calls;
+        Recorder requester("r", calls);
+        interactor->LoadImage(url, &requester, Owner("Requester"));
+        Pump([&] { return !calls.empty(); });
+        return calls;
+    };
+    auto last = [&] { return server.Requests().back(); };
+
+    ASSERT_EQ(load(), std::vector<std::string>{"r fresh " + sprite});
+    EXPECT_FALSE(last().Header("If-None-Match"));
+    ASSERT_TRUE(Disk().Read(url));
+    EXPECT_EQ(Disk().Read(url)->etag, "\"v1\"");
+
+    // Unchanged: asked with both validators, answered 304, shown from the kept file.
+    ASSERT_EQ(load(), std::vector<std::string>{"r fresh " + sprite});
+    EXPECT_EQ(RequestsFor("/pics/v.png"), 2u);
+    EXPECT_EQ(last().Header("If-None-Match"), "\"v1\"");
+    EXPECT_EQ(last().Header("If-Modified-Since"), "Tue, 01 Oct 2024 10:00:00 GMT");
+    EXPECT_FLOAT_EQ(platform::render::SpriteRegistry::Shared().Aspect(sprite), 2.0f);
+    EXPECT_EQ(Disk().Read(url)->bytes, png);
+
+    // Changed on the server: the new picture is shown and kept.
+    current = "v2";
+    ASSERT_EQ(load(), std::vector<std::string>{"r fresh " + sprite});
+    EXPECT_FLOAT_EQ(platform::render::SpriteRegistry::Shared().Aspect(sprite), 0.5f);
+    EXPECT_EQ(Disk().Read(url)->bytes, changed);
+    EXPECT_EQ(Disk().Read(url)->etag, "\"v2\"");
+
+    // A server that cannot answer now: the kept copy is shown.
+    status = 503;
+    ASSERT_EQ(load(), std::vector<std::string>{"r fresh " + sprite});
+    EXPECT_FLOAT_EQ(platform::render::SpriteRegistry::Shared().Aspect(sprite), 0.5f);
+
+    // A 304 with a lifetime renews the copy: the next use asks nobody.
+    status = 0;
+    cacheControl = "max-age=600";
+    ASSERT_EQ(load(), std::vector<std::string>{"r fresh " + sprite});
+    const std::size_t asked = server.Requests().size();
+    ASSERT_EQ(load(), std::vector<std::string>{"r fresh " + sprite});
+    EXPECT_EQ(server.Requests().size(), asked);
+
+    // Past its lifetime it is asked about again; a picture the server no longer has is dropped.
+    auto kept = *Disk().Read(url);
+    kept.freshUntil = 0;
+    ASSERT_TRUE(Disk().Write(url, kept));
+    status = 404;
+    ASSERT_EQ(load(), std::vector<std::string>{"r failed"});
+    EXPECT_EQ(server.Requests().size(), asked + 1);
+    app.GetTaskPool().WaitIdle();
+    EXPECT_FALSE(Disk().Read(url));
+}
+
+TEST_F(ImageInteractorTest, ALatePictureOfAnEarlierAddressIsNeverShown)
+{
+    const std::string other = testsupport::PngBytes(2, 4, platform::render::Color{10, 200, 10, 255});
+    server.Serve("/pics/slow.png", FakeResponse::Stall(FakeResponse::Bytes(png, "image/png")));
+    server.Serve("/pics/b.png", FakeResponse::Bytes(other, "image/png"));
+    // A recycled row: its loader is given another manager while the first picture is on its way.
+    auto& row = MakeLoader("Row");
+    row.SetUrl(Url("slow.png"));
+    ASSERT_TRUE(Pump([&] { return RequestsFor("/pics/slow.png") == 1u; }));
+    row.SetUrl(Url("b.png"));
+    ASSERT_TRUE(Pump([&] { return row.contentImage->sprite == ImageInteractor::SpriteNameFor(Url("b.png")); }));
+    server.ReleaseStalled();
+    ASSERT_TRUE(Pump([&] { return !interactor->IsAlreadyFetchingTexture(Url("slow.png")); }));
+    app.RunFrame(0.0F);
+    EXPECT_EQ(row.contentImage->sprite, ImageInteractor::SpriteNameFor(Url("b.png")));
+
+    // Likewise a row whose manager has no picture now.
+    server.Serve("/pics/slow2.png", FakeResponse::Stall(FakeResponse::Bytes(png, "image/png")));
+    auto& emptied = MakeLoader("Emptied", true);
+    emptied.SetUrl(Url("slow2.png"));
+    ASSERT_TRUE(Pump([&] { return RequestsFor("/pics/slow2.png") == 1u; }));
+    emptied.SetUrl("");
+    server.ReleaseStalled();
+    ASSERT_TRUE(Pump([&] { return !interactor->IsAlreadyFetchingTexture(Url("slow2.png")); }));
+    app.RunFrame(0.0F);
+    EXPECT_EQ(emptied.contentImage->sprite, "placeholder");
+    EXPECT_TRUE(Showing(emptied));
+}
+
+// Pictures are kept at the size they are shown at; one asked for larger is decoded again from its
+// file and replaces the smaller one wherever it is shown.
+TEST_F(ImageInteractorTest, APictureIsKeptAtTheSizeShownAndSharpenedWhenShownLarger)
+{
+    const std::string large = testsupport::PngBytes(400, 400, platform::render::Color{0, 0, 255, 255});
+    server.Serve("/pics/large.png", [&large](const testsupport::RecordedRequest&) {
+        auto answer = FakeResponse::Bytes(large, "image/png");
+        answer.headers = {{"Cache-Control", "max-age=3600"}};
+        return answer;
+    });
+    const std::string url = Url("large.png");
+    std::vector<std::string> calls;
+    Recorder row("row", calls);
+    interactor->LoadImage(url, &row, Owner("Row"), {100, 100});
+    ASSERT_TRUE(Pump([&] { return !calls.empty(); }));
+    EXPECT_EQ(ImageInteractor::CachedSize(url), (platform::render::PictureSize{100, 100}));
+
+    // Smaller again: the kept one serves.
+    Recorder small("small", calls);
+    interactor->LoadImage(url, &small, Owner("Small"), {50, 50});
+    EXPECT_EQ(calls.back(), "small cached " + ImageInteractor::SpriteNameFor(url));
+    EXPECT_EQ(ImageInteractor::CachedSize(url), (platform::render::PictureSize{100, 100}));
+
+    // Larger: shown at once from what is kept, then sharpened from the file, not the network.
+    Recorder popup("popup", calls);
+    interactor->LoadImage(url, &popup, Owner("Popup"), {300, 250});
+    EXPECT_EQ(calls.back(), "popup cached " + ImageInteractor::SpriteNameFor(url));
+    ASSERT_TRUE(Pump([&] { return ImageInteractor::CachedSize(url) == platform::render::PictureSize{300, 300}; }));
+    EXPECT_FALSE(interactor->IsAlreadyFetchingTexture(url));
+    EXPECT_EQ(RequestsFor("/pics/large.png"), 1u);
+
+    // A loader asks at the size its image takes on screen.
+    interactor->ClearImageFromCache(url);
+    auto& loader = MakeLoader("Loader");
+    loader.contentImage->Rect()->SetSizeWithCurrentAnchors(0, 120.0f);
+    loader.contentImage->Rect()->SetSizeWithCurrentAnchors(1, 80.0f);
+    loader.SetUrl(url);
+    ASSERT_TRUE(Pump([&] { return loader.contentImage->sprite != "placeholder"; }));
+    EXPECT_EQ(ImageInteractor::CachedSize(url), (platform::render::PictureSize{120, 120}));
+}
+
+// The memory cache keeps the least recently asked-for pictures out once they pass its bound,
+// except those on screen.
+TEST_F(ImageInteractorTest, PicturesInMemoryStayWithinTheBoundButThoseShownStay)
+{
+    // 16 MiB each: four fill the bound, the fifth pushes the oldest not shown out.
+    const std::string big = testsupport::PngBytes(2048, 2048, platform::render::Color{0, 0, 255, 255});
+    for (int i = 0; i < 6; ++i) {
+        server.Serve("/pics/big" + std::to_string(i) + ".png", FakeResponse::Bytes(big, "image/png"));
+    }
+    auto& shown = MakeLoader("Shown", true);
+    shown.SetUrl(Url("big0.png"));
+    ASSERT_TRUE(Pump([&] { return shown.contentImage->sprite != "placeholder"; }));
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Recorder>> recorders;
+    for (int i = 1; i < 6; ++i) {
+        recorders.push_back(std::make_unique<Recorder>("r" + std::to_string(i), calls));
+        interactor->LoadImage(Url("big" + std::to_string(i) + ".png"), recorders.back().get(), Owner("R"));
+        ASSERT_TRUE(Pump([&] { return calls.size() == std::size_t(i); }));
+    }
+    // The one on screen stayed, with its sprite; the two least recently asked for of the others went.
+    auto cached
+        = [this](int i) { return ImageInteractor::CachedSize(Url("big" + std::to_string(i) + ".png")).Known(); };
+    EXPECT_TRUE(cached(0));
+    EXPECT_TRUE(platform::render::SpriteRegistry::Shared().Contains(shown.contentImage->sprite));
+    EXPECT_FALSE(cached(1));
+    EXPECT_FALSE(cached(2));
+    EXPECT_FALSE(platform::render::SpriteRegistry::Shared().Contains(ImageInteractor::SpriteNameFor(Url("big1.png"))));
+    EXPECT_TRUE(cached(3));
+    EXPECT_TRUE(cached(4));
+    EXPECT_TRUE(cached(5));
+
+    // Off the screen (its placeholder shown), it is an ordinary picture again: the next ones push
+    // it out in turn.
+    shown.SetUrl("");
+    Recorder again("again", calls);
+    interactor->LoadImage(Url("big1.png"), &again, Owner("Again"));
+    ASSERT_TRUE(Pump([&] { return calls.back().starts_with("again"); }));
+    EXPECT_FALSE(cached(0));
 }
 
 } // namespace
