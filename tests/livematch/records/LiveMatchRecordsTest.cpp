@@ -60,11 +60,21 @@ TEST_F(LiveMatchRecordsTest, ChunkFixturesReadToAChunkOrToOneWarning)
                     EXPECT_FALSE(c.TeamAwayUpdate);
                 }},
             {"bad minute dropped alone",
-                With("live_match_chunk.json", "events", R"([{"minute":1,"highlight":{"type":99}},{"minute":2}])"),
+                With("live_match_chunk.json", "events", R"([{"minute":1,"highlight":{"type":"GOAL?"}},{"minute":2}])"),
                 "Error deserializing LiveMatchSocketSynchModel: ",
                 [](const LiveMatchSocketSynchModel& c) {
                     ASSERT_EQ(c.Events.size(), 1u);
                     EXPECT_EQ(c.Events[0].Minute, 2);
+                }},
+            {"unknown event kept with its minute",
+                With("live_match_chunk.json", "events", R"([{"minute":1,"highlight":{"type":99}},{"minute":2}])"),
+                "[JSON] LiveMatchSocketSynchModel: unknown enum value 99 at 'events[0].highlight.type', kept as its "
+                "number.",
+                [](const LiveMatchSocketSynchModel& c) {
+                    ASSERT_EQ(c.Events.size(), 2u);
+                    EXPECT_EQ(static_cast<int>(c.Events[0].Event.EventType), 99);
+                    EXPECT_FALSE(c.Events[0].Event.IsHighlightEvent());
+                    EXPECT_FALSE(c.Events[0].Event.IsSpecialEvent());
                 }},
             {"wrong type", With("live_match_chunk.json", "minute", R"("ten")"),
                 "Error deserializing LiveMatchSocketSynchModel: ", nullptr},
@@ -100,7 +110,10 @@ TEST_F(LiveMatchRecordsTest, MessageFixturesReadToARecordOrToOneWarning)
             {"by number", R"({"state":2})", "", [](const auto& s) { EXPECT_EQ(s.State, LiveMatchState::LIVE); }},
             {"by name", R"({"state":"ABOUT_TO_START"})", "",
                 [](const auto& s) { EXPECT_EQ(s.State, LiveMatchState::ABOUT_TO_START); }},
-            {"unknown state", R"({"state":3})", "Error deserializing LiveMatchStateModel: ", nullptr},
+            {"unknown state kept", R"({"state":3})",
+                "[JSON] LiveMatchStateModel: unknown enum value 3 at 'state', kept as its number.",
+                [](const auto& s) { EXPECT_EQ(static_cast<int>(s.State), 3); }},
+            {"state of the wrong type", R"({"state":[3]})", "Error deserializing LiveMatchStateModel: ", nullptr},
             {"empty text", "", "Error deserializing LiveMatchStateModel: json object is missing", nullptr},
         });
 }
