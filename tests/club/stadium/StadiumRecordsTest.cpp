@@ -264,4 +264,21 @@ TEST_F(StadiumRecordsTest, UpdateFacilityPutsTheAnswersFacilityInItsSlot)
     EXPECT_EQ(stadium.StadiumFacility->DependantFacilityKey, "key_stadium");
 }
 
+// An answer's facility without a key names no slot, even where slots have no key either.
+TEST_F(StadiumRecordsTest, UpdateFacilityIgnoresAFacilityWithoutAKey)
+{
+    StadiumModel& stadium = Stored();
+    for (auto* keyless : {&stadium.StadiumLightsFacility, &stadium.ParkingFacility}) {
+        ASSERT_TRUE(*keyless);
+        *keyless = std::make_shared<StadiumFacilityModel>(**keyless);
+        (*keyless)->DependantFacilityKey.clear();
+    }
+    const auto lights = stadium.StadiumLightsFacility;
+    const auto parking = stadium.ParkingFacility;
+
+    stadium.UpdateFacility(std::make_shared<StadiumFacilityModel>());
+    EXPECT_EQ(stadium.StadiumLightsFacility, lights);
+    EXPECT_EQ(stadium.ParkingFacility, parking);
+}
+
 } // namespace
