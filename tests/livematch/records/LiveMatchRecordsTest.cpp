@@ -8,6 +8,7 @@
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
+#include "support/TutorialAtStep.h"
 
 #include <gmock/gmock.h>
 
@@ -188,6 +189,25 @@ TEST_F(IsFromLocalTeamTest, TheAwayIdDecidesAndABotsOwnPlayersBreakTheTie)
 
     const MatchModel otherBot = Between("ft_bot_z9", "u1");
     EXPECT_FALSE(By("u1", "bot-player").IsFromLocalTeam(&otherBot));
+}
+
+// In the tutorial match only the user's own events are the home side's, whatever id the scripted
+// opponent carries; an event without a team is nobody's.
+TEST_F(IsFromLocalTeamTest, InTheTutorialMatchOnlyTheUsersEventsAreLocal)
+{
+    testsupport::TutorialAtStep tutorial(app, TutorialStep::Id::START_MATCH);
+    const MatchModel match = Between("u1", "tutorial_rival");
+    EXPECT_TRUE(By("u1").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("tutorial_rival").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("tutorial_home").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("u1").IsFromLocalTeam(nullptr));
+
+    // Outside the match steps the away id decides again.
+    tutorial.Go(TutorialStep::Id::FOCUS_HOME);
+    EXPECT_TRUE(By("tutorial_home").IsFromLocalTeam(&match));
+    EXPECT_TRUE(By("").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("tutorial_rival").IsFromLocalTeam(&match));
 }
 
 } // namespace
