@@ -98,6 +98,11 @@ TEST_F(StadiumRecordsTest, StadiumFixtures)
                 [](const StadiumUpdateResultModel& m) { EXPECT_FALSE(m.Facility); }},
             {"wrong type", With("stadium_update_result.json", "hard_coin_cost", R"("ten")"),
                 "Error deserializing StadiumUpdateResultModel: ", nullptr},
+            // The upgrade is charged: a facility that cannot be read whole fails the whole answer.
+            {"an unreadable dependant facility fails the whole answer",
+                With("stadium_update_result.json", "facility",
+                    R"({"dependant_facility_key":"key_stadium_lights","level_next":{"dependant_facilities":["a",3]}})"),
+                "Error deserializing StadiumUpdateResultModel: ", nullptr},
             {"empty text", "", "Error deserializing StadiumUpdateResultModel: json object is missing", nullptr},
             {"badly formed", "{\"soft_coin_cost\":", "Error deserializing StadiumUpdateResultModel: ", nullptr},
         });
