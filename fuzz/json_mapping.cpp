@@ -1,10 +1,11 @@
 // The model mapping over any bytes: one model that reads every kind of member the mapping offers
 // (plain values, dates, enums, optionals, nested objects, lists of objects and of plain values),
-// read as one object and as a list, and written back. The text is read by the simdjson reader and
-// again by the nlohmann one (a bounded parse, then the mapping of that value): any difference in
-// what they give is a finding.
+// read as one object and as a list, and written back, with bad list elements dropped and with them
+// failing the answer. The text is read by the simdjson reader and again by the nlohmann one (a
+// bounded parse, then the mapping of that value): any difference in what they give is a finding.
 #include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
+#include "platform/json/UnknownEnumValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,38 +122,50 @@ bool Same(const R& simd, const R& tree, const std::string& simdText, const std::
         && simdText == treeText;
 }
 
+// Each reading meets the unknown enum numbers afresh, so that both report them alike.
+template <typename F>
+auto Afresh(F&& read)
+{
+    UnknownEnumValues::Forget();
+    return read();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto team = Parse<Team>(text, "Team", ReadTeam);
-    const std::string teamText = team.model ? Serialize(*team.model, WriteTeam) : "";
-    const auto teams = ParseList<Team>(text, "Team", ReadTeam);
-    const std::string teamsText = teams.model ? SerializeList(*teams.model, WriteTeam) : "";
+    for (const BadElement badElements : {BadElement::DROP, BadElement::FAIL_ANSWER}) {
+        const auto team = Afresh([&] { return Parse<Team>(text, "Team", ReadTeam, badElements); });
+        const std::string teamText = team.model ? Serialize(*team.model, WriteTeam) : "";
+        const auto teams = Afresh([&] { return ParseList<Team>(text, "Team", ReadTeam, badElements); });
+        const std::string teamsText = teams.model ? SerializeList(*teams.model, WriteTeam) : "";
 
-    // An empty text is answered before either reader sees it.
-    const auto tree = ParseBounded(text);
-    if (text.empty()) {
-        return 0;
-    }
-    if (!tree) {
-        const std::string error = tree.GetError().message + ".";
-        if (team.error != error || teams.error != error || team.model || teams.model) {
+        // An empty text is answered before either reader sees it.
+        const auto tree = ParseBounded(text);
+        if (text.empty()) {
+            return 0;
+        }
+        if (!tree) {
+            const std::string error = tree.GetError().message + ".";
+            if (team.error != error || teams.error != error || team.model || teams.model) {
+                __builtin_trap();
+            }
+            return 0;
+        }
+        const auto treeTeam = Afresh([&] { return ParseValue<Team>(*tree, "Team", ReadTeam, badElements); });
+        ParseResult<std::vector<Team>> treeTeams;
+        std::vector<Team> items;
+        UnknownEnumValues::Forget();
+        treeTeams.status = detail::MapRoot(
+            *tree, "Team", true, [&](Reader& root) { root.GetList(items, ReadTeam); }, treeTeams.warnings,
+            treeTeams.error, badElements);
+        const std::string treeTeamsText
+            = treeTeams.status == ParseStatus::OK ? SerializeList(items, WriteTeam) : std::string();
+        if (!Same(team, treeTeam, teamText, treeTeam.model ? Serialize(*treeTeam.model, WriteTeam) : "")
+            || !Same(teams, treeTeams, teamsText, treeTeamsText)) {
             __builtin_trap();
         }
-        return 0;
-    }
-    const auto treeTeam = ParseValue<Team>(*tree, "Team", ReadTeam);
-    ParseResult<std::vector<Team>> treeTeams;
-    std::vector<Team> items;
-    treeTeams.status = detail::MapRoot(
-        *tree, "Team", true, [&](Reader& root) { root.GetList(items, ReadTeam); }, treeTeams.warnings, treeTeams.error);
-    const std::string treeTeamsText
-        = treeTeams.status == ParseStatus::OK ? SerializeList(items, WriteTeam) : std::string();
-    if (!Same(team, treeTeam, teamText, treeTeam.model ? Serialize(*treeTeam.model, WriteTeam) : "")
-        || !Same(teams, treeTeams, teamsText, treeTeamsText)) {
-        __builtin_trap();
     }
     return 0;
 }

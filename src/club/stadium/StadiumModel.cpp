@@ -75,7 +75,8 @@ StadiumModel::FacilityRef StadiumModel::GetCurrentUpgradingFacility() const
 
 void StadiumModel::UpdateFacility(const FacilityRef& facility)
 {
-    if (!facility) {
+    // A facility without a key names no slot; matching it would overwrite every slot without one.
+    if (!facility || facility->DependantFacilityKey.empty()) {
         return;
     }
     // Copied first: the slot that holds `facility`'s own key may be the one replaced.

@@ -9,6 +9,7 @@
 #include "server/api/IDeserializer.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -83,6 +84,10 @@ CalendarModel::MatchList CalendarModel::GetFutureMatches() const
 
 std::shared_ptr<MatchModel> CalendarModel::GetNextMatchToBePlayed() const
 {
+    // The tutorial's match steps play the scripted match, whatever the club's calendar holds.
+    if (Core::tutorialManager && Core::tutorialManager->ShouldShowTutorialMatch()) {
+        return tutorialMatch;
+    }
     if (!Matches || !Core::dateUtils) {
         return nullptr;
     }

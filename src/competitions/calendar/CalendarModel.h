@@ -27,7 +27,8 @@ public:
     std::shared_ptr<MatchModel> GetTutorialMatch() const { return tutorialMatch; }
     // Not finished and kicking off at or after server now, in calendar order.
     MatchList GetFutureMatches() const;
-    // The first match not over that has not yet left its live window.
+    // The first match not over that has not yet left its live window; during the tutorial's match
+    // steps, the tutorial match (none before its file has been read).
     std::shared_ptr<MatchModel> GetNextMatchToBePlayed() const;
     // The latest finished match already kicked off.
     std::shared_ptr<MatchModel> GetLastMatchPlayed() const;

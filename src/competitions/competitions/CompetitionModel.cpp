@@ -3,8 +3,11 @@
 #include "competitions/matches/MatchModel.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/Reader.h"
+#include "platform/json/Writer.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -12,6 +15,15 @@ void ReadTeam(platform::json::Reader& in, std::shared_ptr<TeamModel>& team)
 {
     team = std::make_shared<TeamModel>();
     TeamModel::Read(in, *team);
+}
+
+void WriteTeam(platform::json::Writer& out, const std::shared_ptr<TeamModel>& team)
+{
+    if (team) {
+        TeamModel::Write(out, *team);
+    } else {
+        out.Value() = nullptr;
+    }
 }
 
 } // namespace
@@ -41,4 +53,35 @@ void CompetitionModel::Read(platform::json::Reader& in, CompetitionModel& model)
     in.ReadList("best_rated_players", model.BestRatedPlayers, &PlayerModel::ReadShared);
     in.Read("status", model.enabledStatus);
     in.ReadObject("season", model.Season, &SeasonModel::Read);
+}
+
+void CompetitionModel::ReadShared(platform::json::Reader& in, std::shared_ptr<CompetitionModel>& model)
+{
+    model = std::make_shared<CompetitionModel>();
+    Read(in, *model);
+}
+
+void CompetitionModel::Write(platform::json::Writer& out, const CompetitionModel& model)
+{
+    out.Write("id", model.Id);
+    out.Write("competition_type_id", model.Type, CompetitionTypeNames(), platform::json::EnumForm::NUMBER);
+    out.Write("name", model.Name);
+    out.Write("description", model.Description);
+    out.WriteList("calendar", model.Calendar, &MatchModel::WriteShared);
+    out.WriteList("standings", model.Standings, &WriteTeam);
+    out.WriteList("best_scorers", model.BestScorers, &PlayerModel::WriteShared);
+    out.WriteList("best_assistants", model.BestAssistants, &PlayerModel::WriteShared);
+    out.WriteList("best_goalkeepers", model.BestGoalkeepers, &PlayerModel::WriteShared);
+    out.WriteList("best_rated_players", model.BestRatedPlayers, &PlayerModel::WriteShared);
+    out.Write("status", model.enabledStatus);
+    out.WriteObject("season", model.Season, &SeasonModel::Write);
+}
+
+void CompetitionModel::WriteShared(platform::json::Writer& out, const std::shared_ptr<CompetitionModel>& model)
+{
+    if (model) {
+        Write(out, *model);
+    } else {
+        out.Value() = nullptr;
+    }
 }

@@ -40,4 +40,8 @@ public:
     std::vector<std::shared_ptr<MatchModel>> GetMatchesForRound(int roundNumber) const;
 
     static void Read(platform::json::Reader& in, CompetitionModel& model);
+    static void ReadShared(platform::json::Reader& in, std::shared_ptr<CompetitionModel>& model);
+    // DataRetrievedTime is the client's own and is not written.
+    static void Write(platform::json::Writer& out, const CompetitionModel& model);
+    static void WriteShared(platform::json::Writer& out, const std::shared_ptr<CompetitionModel>& model);
 };

@@ -15,6 +15,7 @@
 #include "platform/device/LocalClock.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/TimeZoneName.h"
+#include "platform/json/UnknownEnumValues.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/services/CloudDependencies.h"
 #include "platform/services/CrashReporter.h"
@@ -62,6 +63,8 @@ void Core::ResetCore()
     EnsureStaticInit();
     ++startUps;
     Log::ConfigureLogStackTrace();
+    // Each start-up reports anew the enum numbers its answers bring that the client does not know.
+    platform::json::UnknownEnumValues::Forget();
     events = std::make_shared<EventSystems::GenericEventSystem>();
     configuration = std::make_shared<ConfigurationImpl>();
     GameData = std::make_shared<::GameData>();
@@ -138,4 +141,5 @@ void Core::Teardown()
     platform::render::SpriteRegistry::Shared().Clear();
     platform::device::TimeZoneName::SetOverride(std::nullopt);
     platform::services::CloudDependencies::SetOverride(std::nullopt);
+    platform::json::UnknownEnumValues::Forget();
 }

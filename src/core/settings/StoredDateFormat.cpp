@@ -1,6 +1,7 @@
 #include "core/settings/StoredDateFormat.h"
 
-#include <cstdio>
+#include "platform/json/DateTime.h"
+
 #include <memory>
 #include <unicode/datefmt.h>
 #include <unicode/smpdtfmt.h>
@@ -9,18 +10,6 @@
 using namespace std::chrono;
 
 namespace {
-
-std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t count)
-{
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
 
 icu::UnicodeString PatternOf(const icu::DateFormat* format)
 {
@@ -44,44 +33,16 @@ icu::UnicodeString PlainBlanks(icu::UnicodeString text)
 
 std::string StoredDateFormat::Format(DateTime value)
 {
-    const auto day = floor<days>(value);
-    const year_month_day date{day};
-    const hh_mm_ss time{floor<seconds>(value - day)};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
-        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-        static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
-    return text;
+    return platform::json::FormatDateTime(value);
 }
 
 std::optional<DateTime> StoredDateFormat::Parse(std::string_view text)
 {
-    if (auto fixed = ParseFixed(text)) {
+    // The fixed form, with or without milliseconds (earlier versions wrote none).
+    if (auto fixed = platform::json::ParseDateTime(text)) {
         return fixed;
     }
     return ParseCulture(text);
-}
-
-std::optional<DateTime> StoredDateFormat::ParseFixed(std::string_view text)
-{
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':'
-        || text[16] != ':') {
-        return std::nullopt;
-    }
-    const auto y = Digits(text, 0, 4);
-    const auto mo = Digits(text, 5, 2);
-    const auto d = Digits(text, 8, 2);
-    const auto h = Digits(text, 11, 2);
-    const auto mi = Digits(text, 14, 2);
-    const auto s = Digits(text, 17, 2);
-    if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59) {
-        return std::nullopt;
-    }
-    const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
-    if (!date.ok() || *y < 1) {
-        return std::nullopt;
-    }
-    return DateTime{local_days{date}} + hours{*h} + minutes{*mi} + seconds{*s};
 }
 
 std::optional<DateTime> StoredDateFormat::ParseCulture(std::string_view text)

@@ -7,6 +7,7 @@
 #include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
+#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <string_view>
@@ -73,7 +74,13 @@ bool MatchSocketMinuteStatusModel::MatchSocketEvent::IsFromLocalTeam(const Match
     if (!match) {
         return false;
     }
-    if (InvolvedTeamId != TeamIdOf(match->AwayTeam)) {
+    // In the tutorial match only the user's own events are the home side's: the scripted opponent
+    // may carry any id, and an event without a team is nobody's.
+    const bool tutorialMatch = Core::tutorialManager && Core::tutorialManager->ShouldShowTutorialMatch();
+    const bool heldBack = tutorialMatch
+        && (InvolvedTeamId.empty() || !Core::GameData || !Core::GameData->Team
+            || InvolvedTeamId != Core::GameData->Team->Id);
+    if (!heldBack && InvolvedTeamId != TeamIdOf(match->AwayTeam)) {
         return true;
     }
     const std::string localId = TeamIdOf(match->LocalTeam);

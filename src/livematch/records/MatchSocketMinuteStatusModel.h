@@ -28,6 +28,7 @@ public:
         bool IsSpecialEvent() const;
         // Whether the event is the home side's. A friendly-tour bot carries its id without the
         // "ft_bot_" prefix, which can equal the away side's id; the primary player then decides.
+        // During the tutorial match only events of the user's club count as the home side's.
         bool IsFromLocalTeam(const MatchModel* match) const;
         std::string ToString() const;
     };

@@ -51,7 +51,8 @@ ParseStatus Finish(ParseStatus status, std::string_view label, Reader::Context& 
 } // namespace
 
 ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
-    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error)
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
+    BadElement badElements)
 {
     const std::string prefix = "Error deserializing " + std::string(label) + ": ";
     if (text.empty()) {
@@ -65,7 +66,7 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
         ParserLease parser;
         simdjson::dom::element document;
         if (parser.Parse(text, document) == simdjson::SUCCESS) {
-            Reader::Context context{std::string(label), {}, {}};
+            Reader::Context context{std::string(label), {}, {}, badElements};
             std::string failure;
             Reader root = ReaderAccess::Make(document, context, failure);
             const ParseStatus status = MapReader(root, label, list, read, warnings, error);
@@ -79,13 +80,14 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
         error = parsed.GetError().message + ".";
         return ParseStatus::PARSE_ERROR;
     }
-    return MapRoot(*parsed, label, list, read, warnings, error);
+    return MapRoot(*parsed, label, list, read, warnings, error, badElements);
 }
 
 ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,
-    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error)
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
+    BadElement badElements)
 {
-    Reader::Context context{std::string(label), {}, {}};
+    Reader::Context context{std::string(label), {}, {}, badElements};
     std::string failure;
     Reader root(document, context, failure, "");
     const ParseStatus status = MapReader(root, label, list, read, warnings, error);

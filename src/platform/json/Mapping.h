@@ -15,23 +15,26 @@ namespace platform::json {
 
 namespace detail {
 ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
-    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error);
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
+    BadElement badElements = BadElement::DROP);
 // The same on a value parsed already (by ParseBounded, or a part of such a value).
 ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,
-    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error);
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
+    BadElement badElements = BadElement::DROP);
 std::string SerializeRoot(const std::function<void(Writer&)>& write);
 } // namespace detail
 
 // Reads one model from a JSON object with `read(Reader&, T&)`. An empty text, or JSON that does
 // not fit, gives MAPPING_ERROR and the warning "Error deserializing <label>: ...". The text is
-// parsed by the calling thread's simdjson parser, within the limits of ParseBounded.
+// parsed by the calling thread's simdjson parser, within the limits of ParseBounded. A list element
+// that does not fit is left out alone, or with BadElement::FAIL_ANSWER fails the whole model.
 template <typename T, typename F>
-ParseResult<T> Parse(std::string_view text, std::string_view label, F&& read)
+ParseResult<T> Parse(std::string_view text, std::string_view label, F&& read, BadElement badElements = BadElement::DROP)
 {
     ParseResult<T> result;
     T model{};
     result.status = detail::ParseRoot(
-        text, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error);
+        text, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error, badElements);
     if (result.status == ParseStatus::OK) {
         result.model = std::move(model);
     }
@@ -40,27 +43,31 @@ ParseResult<T> Parse(std::string_view text, std::string_view label, F&& read)
 
 // The same on a value already parsed, such as a member of a bounded parse.
 template <typename T, typename F>
-ParseResult<T> ParseValue(const nlohmann::json& value, std::string_view label, F&& read)
+ParseResult<T> ParseValue(
+    const nlohmann::json& value, std::string_view label, F&& read, BadElement badElements = BadElement::DROP)
 {
     ParseResult<T> result;
     T model{};
     result.status = detail::MapRoot(
-        value, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error);
+        value, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error, badElements);
     if (result.status == ParseStatus::OK) {
         result.model = std::move(model);
     }
     return result;
 }
 
-// Reads a JSON array of models; an element that does not fit is left out with a warning. An
-// empty text gives an empty list; a text that is not a JSON array fails.
+// Reads a JSON array of models; an element that does not fit is left out with a warning (with
+// BadElement::FAIL_ANSWER, a bad element inside one fails that one). An empty text gives an empty
+// list; a text that is not a JSON array fails.
 template <typename T, typename F>
-ParseResult<std::vector<T>> ParseList(std::string_view text, std::string_view label, F&& read)
+ParseResult<std::vector<T>> ParseList(
+    std::string_view text, std::string_view label, F&& read, BadElement badElements = BadElement::DROP)
 {
     ParseResult<std::vector<T>> result;
     std::vector<T> items;
     result.status = detail::ParseRoot(
-        text, label, true, [&](Reader& root) { root.GetList(items, read); }, result.warnings, result.error);
+        text, label, true, [&](Reader& root) { root.GetList(items, read); }, result.warnings, result.error,
+        badElements);
     if (result.status == ParseStatus::OK) {
         result.model = std::move(items);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/json/BoundedParse.h"
 #include "platform/json/SimdParser.h"
+#include "platform/json/UnknownEnumValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -139,11 +140,13 @@ bool Convert(const V& value, int& out)
     return true;
 }
 
+// A number beyond the float range is refused, as an integer beyond its range is: it would read
+// as infinity.
 template <typename V>
 bool Convert(const V& value, float& out)
 {
     double wide = 0;
-    if (!Convert(value, wide)) {
+    if (!Convert(value, wide) || std::fabs(wide) > std::numeric_limits<float>::max()) {
         return false;
     }
     out = static_cast<float>(wide);
@@ -523,19 +526,20 @@ FieldState Reader::Get(DateTime& out)
     return FieldState::READ;
 }
 
-FieldState Reader::ReadEnum(std::string_view key, std::span<const EnumEntry> entries, long long& number)
+FieldState Reader::ReadEnum(std::string_view key, const EnumType& type, long long& number)
 {
     Node value;
     const FieldState state = Find(key, value);
     if (state != FieldState::READ) {
         return state;
     }
-    return Child(value, key).GetEnum(entries, number);
+    return Child(value, key).GetEnum(type, number);
 }
 
-FieldState Reader::GetEnum(std::span<const EnumEntry> entries, long long& number)
+FieldState Reader::GetEnum(const EnumType& type, long long& number)
 {
     std::optional<std::string_view> name;
+    // Left unset for an integer beyond the int64 range, which fits no enum.
     std::optional<long long> integer;
     if (value_.tree) {
         const json& value = *value_.tree;
@@ -544,6 +548,11 @@ FieldState Reader::GetEnum(std::span<const EnumEntry> entries, long long& number
         }
         if (value.is_string()) {
             name = value.get_ref<const std::string&>();
+        } else if (value.is_number_unsigned()) {
+            const auto wide = value.get<std::uint64_t>();
+            if (wide <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
+                integer = static_cast<long long>(wide);
+            }
         } else if (value.is_number_integer()) {
             integer = value.get<long long>();
         }
@@ -558,19 +567,25 @@ FieldState Reader::GetEnum(std::span<const EnumEntry> entries, long long& number
         case dom::element_type::INT64:
             integer = std::int64_t(value);
             break;
-        case dom::element_type::UINT64:
-            // As nlohmann converts it.
-            integer = static_cast<long long>(std::uint64_t(value));
-            break;
         default:
             break;
         }
     }
-    for (const EnumEntry& entry : entries) {
+    for (const EnumEntry& entry : type.entries) {
         if ((name && *name == entry.name) || (integer && *integer == entry.number)) {
             number = entry.number;
             return FieldState::READ;
         }
+    }
+    // A member the server added since: the number stands, and the code that branches on it takes
+    // its default way.
+    if (integer && *integer >= type.min && *integer <= type.max) {
+        number = *integer;
+        if (UnknownEnumValues::FirstSighting(type.tag, number)) {
+            context_->warnings.push_back("[JSON] " + context_->label + ": unknown enum value " + std::to_string(number)
+                + " at '" + Path() + "', kept as its number.");
+        }
+        return FieldState::READ;
     }
     Fail("Error converting value " + (value_.tree ? Shown(*value_.tree) : Shown(Load<dom::element>(value_.element)))
         + " to an enum member.");
@@ -747,6 +762,13 @@ std::size_t Reader::Size() const
 
 void Reader::Drop(const std::string& failure)
 {
+    // The elements of a root list are answers of their own: one that fails is left out alone.
+    if (context_->badElements == BadElement::FAIL_ANSWER && parent_ != nullptr) {
+        if (failure_->empty()) {
+            *failure_ = failure;
+        }
+        return;
+    }
     context_->warnings.push_back("Error deserializing " + context_->label + ": " + failure);
 }
 

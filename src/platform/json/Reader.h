@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/json/BadElement.h"
 #include "platform/json/DateTime.h"
 #include "platform/json/EnumNames.h"
+#include "platform/json/EnumType.h"
 #include "platform/json/FieldState.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -38,8 +40,10 @@ struct ReaderAccess;
 // is given and keeps none.
 //
 // A missing key or a JSON null leaves the member as it is. A value that does not fit rejects the
-// model being read: the whole model, or only the list element it belongs to. A date in no
-// accepted form ends the whole parse.
+// model being read: the whole model, or only the list element it belongs to (unless the parse
+// rejects the whole model for a bad element, BadElement::FAIL_ANSWER). A date in no accepted form
+// ends the whole parse. An enum number that names no member but fits the enum's type is kept as it
+// is, with a warning the first time that number of that enum is met (UnknownEnumValues).
 class Reader {
 public:
     // Shared by every reader of one parse.
@@ -48,6 +52,7 @@ public:
         std::vector<std::string> warnings;
         // Set once something ends the whole parse.
         std::string fatal;
+        BadElement badElements = BadElement::DROP;
     };
 
     // `failure` receives the first mismatch of the model (or list element) being read.
@@ -73,12 +78,12 @@ public:
         return state;
     }
 
-    // By name, or by the number of a listed member.
+    // By the name of a member, or by any number the enum's type holds.
     template <typename E>
     FieldState Read(std::string_view key, E& member, const EnumNames<E>& names)
     {
         long long number = 0;
-        const FieldState state = ReadEnum(key, names.Entries(), number);
+        const FieldState state = ReadEnum(key, EnumType::Of(names), number);
         if (state == FieldState::READ) {
             member = static_cast<E>(number);
         }
@@ -126,7 +131,7 @@ public:
     }
 
     // Replaces the member with the elements read; an element that does not fit is left out alone
-    // and reported as a warning.
+    // and reported as a warning (or, under BadElement::FAIL_ANSWER, rejects the model).
     template <typename T, typename F>
     FieldState ReadList(std::string_view key, std::vector<T>& member, F&& read)
     {
@@ -155,19 +160,20 @@ public:
     FieldState Get(std::string& out);
     FieldState Get(DateTime& out);
 
-    // By name, or by the number of a listed member.
+    // By the name of a member, or by any number the enum's type holds.
     template <typename E>
     FieldState Get(E& out, const EnumNames<E>& names)
     {
         long long number = 0;
-        const FieldState state = GetEnum(names.Entries(), number);
+        const FieldState state = GetEnum(EnumType::Of(names), number);
         if (state == FieldState::READ) {
             out = static_cast<E>(number);
         }
         return state;
     }
 
-    // The reader's own value as a list; false when it is not a JSON array.
+    // The reader's own value as a list; false when it is not a JSON array. A bad element is
+    // handled as ReadList does.
     template <typename T, typename F>
     bool GetList(std::vector<T>& out, F&& read)
     {
@@ -223,13 +229,14 @@ private:
 
     FieldState Find(std::string_view key, Node& found);
     FieldState Lookup(std::string_view key, Node& found) const;
-    FieldState ReadEnum(std::string_view key, std::span<const EnumEntry> entries, long long& number);
-    FieldState GetEnum(std::span<const EnumEntry> entries, long long& number);
+    FieldState ReadEnum(std::string_view key, const EnumType& type, long long& number);
+    FieldState GetEnum(const EnumType& type, long long& number);
     Reader Child(const Node& value, std::string_view key) const;
     void ForEachElement(void* visit, ElementCall call);
     bool ExpectObject();
     bool ExpectArray();
     std::size_t Size() const;
+    // A bad element: a warning, or under BadElement::FAIL_ANSWER the model's failure.
     void Drop(const std::string& failure);
 
     Node value_;

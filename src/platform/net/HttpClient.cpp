@@ -107,6 +107,8 @@ private:
         HttpResponse response;
         bool bodyTooLarge = false;
         bool closedByConsumer = false;
+        int sends = 0;
+        bool resendRefused = false;
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
         void Release()
@@ -168,6 +170,20 @@ private:
                 {std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
         }
         return size * count;
+    }
+
+    // libcurl sends a request again, on a fresh connection, when a reused connection closed before
+    // any byte of answer. The server may have acted on the first send (a registration, a bid), so
+    // the second is refused and the caller hears a transport failure: only the caller's own,
+    // counted retries send a request again.
+    static int OnRequestReady(void* user, char*, char*, int, int)
+    {
+        auto* transfer = static_cast<Transfer*>(user);
+        if (transfer->sends++ == 0) {
+            return CURL_PREREQFUNC_OK;
+        }
+        transfer->resendRefused = true;
+        return CURL_PREREQFUNC_ABORT;
     }
 
     void Run()
@@ -234,10 +250,13 @@ private:
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerSecond);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.lowSpeedTime.count()));
-        // A declared length over the limit fails before any of the body arrives. A stream has no
-        // length of its own: its consumer bounds what it keeps.
+        // A declared length over the limit fails before any of the body arrives, and the request goes
+        // out once (OnRequestReady). A stream has no length of its own: its consumer bounds what it
+        // keeps; it only asks for data, so libcurl may send it again.
         if (!request.onBodyChunk) {
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+            curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Impl::OnRequestReady);
+            curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
         }
         if (request.method != HttpMethod::GET) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -289,6 +308,8 @@ private:
                                                                    : std::string(curl_easy_strerror(result));
             if (transfer->closedByConsumer) {
                 message = "The stream was closed by its consumer";
+            } else if (transfer->resendRefused) {
+                message = "The connection closed before an answer";
             } else if (transfer->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
                 kind = TransportError::BODY_TOO_LARGE;
                 message = "The answer exceeds " + std::to_string(transfer->request.maxBodyBytes) + " bytes";

@@ -12,7 +12,9 @@ namespace platform::net {
 
 // Sends HTTP requests on one I/O thread of its own, over one libcurl multi handle whose
 // connection and DNS caches are shared by every transfer, so sequential requests to a host reuse
-// the open connection. HTTPS peers and host names are always verified.
+// the open connection. HTTPS peers and host names are always verified. A request other than a
+// stream goes out at most once: when a reused connection closes before any answer, the request
+// fails as a transport failure instead of being sent again on a fresh connection.
 //
 // Every result is handed to `deliver`, which must run the given function on the caller's thread
 // (the main-thread queue); callbacks never run on the I/O thread. Send, Cancel and destruction

@@ -27,7 +27,7 @@ public:
         Run(
             label,
             [this, json = std::move(json)] {
-                Result result = platform::json::Parse<T>(json, label, read);
+                Result result = platform::json::Parse<T>(json, label, read, badElements);
                 if (result.model) {
                     Complete(*result.model);
                 }
@@ -41,7 +41,7 @@ public:
         Run(
             listLabel,
             [this, json = std::move(dataJsonArray)] {
-                ListResult result = platform::json::ParseList<T>(json, listLabel, read);
+                ListResult result = platform::json::ParseList<T>(json, listLabel, read, badElements);
                 if (result.model) {
                     for (T& item : *result.model) {
                         CompleteElement(item);
@@ -104,6 +104,10 @@ protected:
 
     const std::string& Label() const { return label; }
     ReadFunction Read() const { return read; }
+
+    // An answer applied as one transaction (a purchase, a charge, a claim) sets FAIL_ANSWER: an
+    // unreadable list element then fails the whole answer, so that nothing of it is applied.
+    platform::json::BadElement badElements = platform::json::BadElement::DROP;
 
 private:
     template <class R, class Work>

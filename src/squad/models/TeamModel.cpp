@@ -1,6 +1,7 @@
 #include "squad/models/TeamModel.h"
 
 #include "competitions/calendar/CalendarModel.h"
+#include "competitions/competitions/CompetitionModel.h"
 #include "competitions/matches/MatchModel.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -168,6 +169,13 @@ std::string TeamModel::GetDisplayableStadiumName() const
     return blank ? Name + " Arena" : StadiumName;
 }
 
+std::shared_ptr<CompetitionModel> TeamModel::GetCompetition(CompetitionType type) const
+{
+    const auto found = std::find_if(Competitions.begin(), Competitions.end(),
+        [type](const auto& competition) { return competition && competition->Type == type; });
+    return found == Competitions.end() ? nullptr : *found;
+}
+
 CalendarModel& TeamModel::Calendar()
 {
     if (!calendar) {
@@ -195,6 +203,7 @@ void TeamModel::Read(Reader& in, TeamModel& model)
 {
     ReadManager(in, model.Manager);
     in.Read("id", model.Id);
+    in.ReadList("competitions", model.Competitions, &CompetitionModel::ReadShared);
     in.Read("name", model.Name);
     in.Read("iso_country", model.CountryCode);
     in.Read("user_id", model.UserId);
@@ -261,6 +270,7 @@ void TeamModel::Write(Writer& out, const TeamModel& model)
         out.WriteObject("manager", *model.Manager, &ManagerModel::Write);
     }
     text("id", model.Id);
+    out.WriteList("competitions", model.Competitions, &CompetitionModel::WriteShared);
     text("name", model.Name);
     text("iso_country", model.CountryCode);
     text("user_id", model.UserId);

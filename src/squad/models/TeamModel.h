@@ -12,9 +12,11 @@
 #include <vector>
 
 class CalendarModel;
+class CompetitionModel;
 class ManagerModel;
 class MatchModel;
 class PlayerModel;
+enum class CompetitionType : int;
 enum class EconomyItem : int;
 
 namespace platform::json {
@@ -39,6 +41,8 @@ public:
 
     std::shared_ptr<ManagerModel> Manager;
     std::string Id;
+    // The competitions the club plays, by id and type.
+    std::vector<std::shared_ptr<CompetitionModel>> Competitions;
     std::string Name;
     std::string CountryCode;
     std::string UserId;
@@ -105,6 +109,8 @@ public:
     // Whole-number balances take the amount cut toward zero.
     void AddEconomy(EconomyItem item, float amount);
     std::string GetDisplayableStadiumName() const;
+    // The first competition of that type; none without one.
+    std::shared_ptr<CompetitionModel> GetCompetition(CompetitionType type) const;
     std::string ToString() const;
 
     // Three-way, by league position, lowest first.

@@ -105,8 +105,17 @@ TEST_F(ClubImageCustomizationRecordsTest, PurchaseResultFixtures)
                 EXPECT_TRUE(m.teamCustomization);
             }},
         {"no team", Edit(full, "team", ""), "", [](const Result& m) { EXPECT_FALSE(m.teamCustomization); }},
-        {"unknown colour", Edit(full, "team", R"({"crest_primary_color":"TEAL"})"),
+        {"unknown colour name", Edit(full, "team", R"({"crest_primary_color":"TEAL"})"),
             "Error deserializing club image customization purchase result: ", nullptr},
+        // The server charged already: a colour the client does not know yet keeps the answer.
+        {"unknown colour number", Edit(full, "team", R"({"crest_primary_color":16,"crest_secondary_color":4})"),
+            "[JSON] club image customization purchase result: unknown enum value 16 at 'team.crest_primary_color', "
+            "kept as its number.",
+            [](const Result& m) {
+                ASSERT_TRUE(m.teamCustomization);
+                EXPECT_EQ(static_cast<int>(m.teamCustomization->CrestPrimaryColor), 16);
+                EXPECT_EQ(m.teamCustomization->CrestSecondaryColor, CustomizationColor::RED);
+            }},
         {"wrong type", Edit(full, "customization_image", "[]"),
             "Error deserializing club image customization purchase result: ", nullptr},
         {"object without members", "{}", "", nullptr},

@@ -62,6 +62,9 @@ TEST_F(RecoveryRecordsTest, ResultFixtures)
                 "Error deserializing PlayerRecoveryResultModel: ", nullptr},
             {"player not an object", With("player_recovery_result.json", "player", R"("p1")"),
                 "Error deserializing PlayerRecoveryResultModel: ", nullptr},
+            {"a bad position of the player fails the whole answer",
+                With("player_recovery_result.json", "player", R"({"id":"p1","positions":["GK",7.5]})"),
+                "Error deserializing PlayerRecoveryResultModel: ", nullptr},
             {"empty text", "", "Error deserializing PlayerRecoveryResultModel: json object is missing", nullptr},
             {"badly formed", "{\"player\":{\"id\":", "Error deserializing PlayerRecoveryResultModel: ", nullptr},
         });
@@ -80,12 +83,13 @@ TEST_F(RecoveryRecordsTest, ResultFixtures)
                     EXPECT_TRUE(m.Players.empty());
                     EXPECT_EQ(m.InjuryConsumibleCost, 3);
                 }},
-            {"bad player dropped alone", With("player_boost_lineup_result.json", "players", R"([5,{"id":"p2"}])"),
-                "Error deserializing PlayerBoostLineupResultModel: ",
-                [](const PlayerBoostLineupResultModel& m) {
-                    ASSERT_EQ(m.Players.size(), 1u);
-                    EXPECT_EQ(m.Players[0]->Id, "p2");
-                }},
+            // The answer charges for every player: none of it applies when one player cannot be read.
+            {"a bad player fails the whole answer",
+                With("player_boost_lineup_result.json", "players", R"([5,{"id":"p2"}])"),
+                "Error deserializing PlayerBoostLineupResultModel: ", nullptr},
+            {"a bad position of a player fails the whole answer",
+                With("player_boost_lineup_result.json", "players", R"([{"id":"p2","positions":["GK",[]]}])"),
+                "Error deserializing PlayerBoostLineupResultModel: ", nullptr},
             {"wrong type", With("player_boost_lineup_result.json", "players", R"({"id":"p2"})"),
                 "Error deserializing PlayerBoostLineupResultModel: ", nullptr},
             {"empty text", "", "Error deserializing PlayerBoostLineupResultModel: json object is missing", nullptr},

@@ -86,6 +86,11 @@ TEST_F(SecondCoachRecordsTest, OfferAndPurchaseResultFixtures)
                 }},
             {"wrong type", With("second_coach_purchase_result.json", "second_coach", "[]"),
                 "Error deserializing SecondCoachPurchaseResultModel: ", nullptr},
+            // The hire is charged: an offer that cannot be read fails the whole answer.
+            {"an unreadable offer fails the whole answer",
+                With("second_coach_purchase_result.json", "second_coach_offers",
+                    R"({"coaches_offer":[{"id":61,"name":"Alen Troy"},{"id":"sixty-two"}]})"),
+                "Error deserializing SecondCoachPurchaseResultModel: ", nullptr},
             {"empty text", "", "Error deserializing SecondCoachPurchaseResultModel: json object is missing", nullptr},
             {"badly formed", "{\"cost\":2.4", "Error deserializing SecondCoachPurchaseResultModel: ", nullptr},
         });

@@ -98,6 +98,11 @@ TEST_F(StadiumRecordsTest, StadiumFixtures)
                 [](const StadiumUpdateResultModel& m) { EXPECT_FALSE(m.Facility); }},
             {"wrong type", With("stadium_update_result.json", "hard_coin_cost", R"("ten")"),
                 "Error deserializing StadiumUpdateResultModel: ", nullptr},
+            // The upgrade is charged: a facility that cannot be read whole fails the whole answer.
+            {"an unreadable dependant facility fails the whole answer",
+                With("stadium_update_result.json", "facility",
+                    R"({"dependant_facility_key":"key_stadium_lights","level_next":{"dependant_facilities":["a",3]}})"),
+                "Error deserializing StadiumUpdateResultModel: ", nullptr},
             {"empty text", "", "Error deserializing StadiumUpdateResultModel: json object is missing", nullptr},
             {"badly formed", "{\"soft_coin_cost\":", "Error deserializing StadiumUpdateResultModel: ", nullptr},
         });
@@ -262,6 +267,23 @@ TEST_F(StadiumRecordsTest, UpdateFacilityPutsTheAnswersFacilityInItsSlot)
     stadium.UpdateFacility(updated);
     EXPECT_EQ(stadium.StadiumLightsFacility, updated);
     EXPECT_EQ(stadium.StadiumFacility->DependantFacilityKey, "key_stadium");
+}
+
+// An answer's facility without a key names no slot, even where slots have no key either.
+TEST_F(StadiumRecordsTest, UpdateFacilityIgnoresAFacilityWithoutAKey)
+{
+    StadiumModel& stadium = Stored();
+    for (auto* keyless : {&stadium.StadiumLightsFacility, &stadium.ParkingFacility}) {
+        ASSERT_TRUE(*keyless);
+        *keyless = std::make_shared<StadiumFacilityModel>(**keyless);
+        (*keyless)->DependantFacilityKey.clear();
+    }
+    const auto lights = stadium.StadiumLightsFacility;
+    const auto parking = stadium.ParkingFacility;
+
+    stadium.UpdateFacility(std::make_shared<StadiumFacilityModel>());
+    EXPECT_EQ(stadium.StadiumLightsFacility, lights);
+    EXPECT_EQ(stadium.ParkingFacility, parking);
 }
 
 } // namespace

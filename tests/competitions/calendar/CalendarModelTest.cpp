@@ -7,6 +7,7 @@
 #include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
+#include "support/TutorialAtStep.h"
 
 #include <gmock/gmock.h>
 
@@ -201,6 +202,35 @@ TEST_F(CalendarModelTest, TheTutorialMatchKicksOffWhenReadWithTheClubAtHome)
     CalendarModel::SetTurorialMatch("[]");
     Settle();
     EXPECT_FALSE(CalendarModel::tutorialMatch);
+}
+
+// The tutorial's match steps play the scripted match, whatever the club's calendar holds; before
+// its file has been read there is none.
+TEST_F(CalendarModelTest, DuringTheTutorialsMatchStepsTheNextMatchIsTheTutorialMatch)
+{
+    using Id = TutorialStep::Id;
+    const auto real = Match("real", At(19, 0));
+    const CalendarModel calendar = Of({real});
+    testsupport::TutorialAtStep tutorial(app, Id::START_MATCH);
+    EXPECT_FALSE(calendar.GetNextMatchToBePlayed());
+
+    CalendarModel::tutorialMatch = Match("tutorial", At(18, 0));
+    struct Case {
+        Id step;
+        bool tutorialMatch;
+    };
+    for (const Case c : {Case{Id::START_MATCH, true}, Case{Id::END_MATCH, true}, Case{Id::FOCUS_HOME, false},
+             Case{Id::GO_TO_TRAINING, false}}) {
+        tutorial.Go(c.step);
+        EXPECT_EQ(calendar.GetNextMatchToBePlayed(), c.tutorialMatch ? CalendarModel::tutorialMatch : real)
+            << static_cast<int>(c.step);
+    }
+    EXPECT_EQ(CalendarModel(nullptr).GetNextMatchToBePlayed(), nullptr);
+    tutorial.Go(Id::START_MATCH);
+    EXPECT_EQ(CalendarModel(nullptr).GetNextMatchToBePlayed(), CalendarModel::tutorialMatch);
+
+    tutorial.Finish();
+    EXPECT_EQ(calendar.GetNextMatchToBePlayed(), real);
 }
 
 } // namespace

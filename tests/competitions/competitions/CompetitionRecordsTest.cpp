@@ -67,8 +67,9 @@ TEST_F(CompetitionRecordsTest, FixturesReadToALeagueWithItsPlayersMarked)
                     ASSERT_EQ(c.Calendar.size(), 1u);
                     EXPECT_EQ(c.Calendar[0]->Id, "y");
                 }},
-            {"unknown competition type", With("league.json", "competition_type_id", "9"),
-                "Error deserializing LeagueModel: ", nullptr},
+            {"unknown competition type kept as its number", With("league.json", "competition_type_id", "9"),
+                "[JSON] LeagueModel: unknown enum value 9 at 'competition_type_id', kept as its number.",
+                [](const CompetitionModel& c) { EXPECT_EQ(static_cast<int>(c.Type), 9); }},
             {"wrong type", With("league.json", "standings", R"({"id":"t1"})"),
                 "Error deserializing LeagueModel: ", nullptr},
             {"empty name", With("league.json", "name", R"("")"), "",

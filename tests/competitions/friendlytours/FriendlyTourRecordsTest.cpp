@@ -50,9 +50,14 @@ TEST_F(FriendlyTourRecordsTest, TourFixturesReadToATourOrToOneWarning)
                     ASSERT_EQ(t.rounds.size(), 1u);
                     EXPECT_EQ(t.rounds[0].Id, "b");
                 }},
-            {"unknown round status", With("friendly_tour.json", "tour_rounds", R"([{"id":"a","status":{"status":4}}])"),
-                "Error deserializing FriendlyTourModel: ",
-                [](const FriendlyTourModel& t) { EXPECT_TRUE(t.rounds.empty()); }},
+            {"unknown round status kept",
+                With("friendly_tour.json", "tour_rounds", R"([{"id":"a","status":{"status":4}}])"),
+                "[JSON] FriendlyTourModel: unknown enum value 4 at 'tour_rounds[0].status.status', kept as its number.",
+                [](const FriendlyTourModel& t) {
+                    ASSERT_EQ(t.rounds.size(), 1u);
+                    ASSERT_TRUE(t.rounds[0].RoundStatus);
+                    EXPECT_EQ(static_cast<int>(t.rounds[0].RoundStatus->Status), 4);
+                }},
             {"wrong type", With("friendly_tour.json", "tour_rounds", R"({"id":"a"})"),
                 "Error deserializing FriendlyTourModel: ", nullptr},
             {"empty text", "", "Error deserializing FriendlyTourModel: json object is missing", nullptr},
@@ -89,9 +94,21 @@ TEST_F(FriendlyTourRecordsTest, ClaimFixturesTellAnAbsentRewardListFromAnEmptyOn
                     ASSERT_TRUE(c.Rewards);
                     ASSERT_EQ(c.Rewards->size(), 2u);
                     EXPECT_EQ((*c.Rewards)[0].EconomyType, EconomyItem::CONSUMIBLE_CONDITION);
-                    // An unknown item is kept for AddEconomy to refuse.
-                    EXPECT_EQ(static_cast<int>((*c.Rewards)[1].EconomyType), 7);
+                    // By name as well as by number.
+                    EXPECT_EQ((*c.Rewards)[1].EconomyType, EconomyItem::HARD_COIN);
                 }},
+            {"unknown item kept for AddEconomy to refuse",
+                With("friendly_tour_claim.json", "rewards", R"([{"id":"w4","economy_type":7,"quantity":1}])"),
+                "[JSON] FriendlyTourReward: unknown enum value 7 at 'rewards[0].economy_type', kept as its number.",
+                [](const FriendlyTourClaimResponseModel& c) {
+                    ASSERT_TRUE(c.Rewards);
+                    ASSERT_EQ(c.Rewards->size(), 1u);
+                    EXPECT_EQ(static_cast<int>((*c.Rewards)[0].EconomyType), 7);
+                }},
+            {"an unreadable reward fails the whole claim",
+                With("friendly_tour_claim.json", "rewards",
+                    R"([{"id":"w3","economy_type":4,"quantity":2},{"id":"w5","economy_type":"GEMS"}])"),
+                "Error deserializing FriendlyTourReward: ", nullptr},
             {"empty rewards", With("friendly_tour_claim.json", "rewards", "[]"), "",
                 [](const FriendlyTourClaimResponseModel& c) {
                     ASSERT_TRUE(c.Rewards);

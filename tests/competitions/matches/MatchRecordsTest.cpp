@@ -71,14 +71,16 @@ TEST_F(MatchRecordsTest, FixturesReadToAMatchOrToOneWarning)
                     ASSERT_EQ(m.Highlights->size(), 1u);
                     EXPECT_EQ((*m.Highlights)[0].EventType, MatchEvent::MATCH_ENDED);
                 }},
-            {"unknown event number", With("match.json", "highlights", R"([{"minute":1,"event_type":24}])"),
-                "Error deserializing MatchModel: ",
+            {"unknown event number kept", With("match.json", "highlights", R"([{"minute":1,"event_type":24}])"),
+                "[JSON] MatchModel: unknown enum value 24 at 'highlights[0].event_type', kept as its number.",
                 [](const MatchModel& m) {
                     ASSERT_TRUE(m.Highlights);
-                    EXPECT_TRUE(m.Highlights->empty());
+                    ASSERT_EQ(m.Highlights->size(), 1u);
+                    EXPECT_EQ(static_cast<int>((*m.Highlights)[0].EventType), 24);
                 }},
-            {"unknown competition type", With("match.json", "competition_type", "5"),
-                "Error deserializing MatchModel: ", nullptr},
+            {"unknown competition type kept", With("match.json", "competition_type", "5"),
+                "[JSON] MatchModel: unknown enum value 5 at 'competition_type', kept as its number.",
+                [](const MatchModel& m) { EXPECT_EQ(static_cast<int>(m.CompetitionType), 5); }},
             {"wrong type", With("match.json", "team1", R"("home")"), "Error deserializing MatchModel: ", nullptr},
             {"empty id", With("match.json", "id", R"("")"), "", [](const MatchModel& m) { EXPECT_EQ(m.Id, ""); }},
             {"empty text", "", "Error deserializing MatchModel: json object is missing", nullptr},

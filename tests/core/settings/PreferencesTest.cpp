@@ -109,16 +109,16 @@ TEST_F(PreferencesTest, DatesSurviveAChangeOfCulture)
     SetCulture(icu::Locale("en_US"));
     prefs().SetDateTime(PrefKey::LAST_START_TIME, At(2024, 3, 15, 13, 45, 10, 678));
     prefs().SetDateTime(PrefKey::LAST_PROMISES_OFFER_DATE, DATE_TIME_MIN_VALUE);
-    EXPECT_EQ(prefs().Get(PrefKey::LAST_START_TIME), "2024-03-15 13:45:10");
+    EXPECT_EQ(prefs().Get(PrefKey::LAST_START_TIME), "2024-03-15 13:45:10.678");
 
     for (const char* culture : {"de_DE", "ja_JP", "en_GB"}) {
         SetCulture(icu::Locale(culture));
-        EXPECT_EQ(prefs().GetDateTime(PrefKey::LAST_START_TIME), At(2024, 3, 15, 13, 45, 10)) << culture;
+        EXPECT_EQ(prefs().GetDateTime(PrefKey::LAST_START_TIME), At(2024, 3, 15, 13, 45, 10, 678)) << culture;
         EXPECT_EQ(prefs().GetDateTime(PrefKey::LAST_PROMISES_OFFER_DATE), DATE_TIME_MIN_VALUE) << culture;
     }
 }
 
-TEST_F(PreferencesTest, DatesWrittenInTheCultureFormAreStillRead)
+TEST_F(PreferencesTest, DatesWrittenByEarlierVersionsAreStillRead)
 {
     struct Case {
         const char* culture;
@@ -127,6 +127,9 @@ TEST_F(PreferencesTest, DatesWrittenInTheCultureFormAreStillRead)
     };
     const Case cases[] = {
         {"en_US", "3/15/2024 1:45:10 PM", At(2024, 3, 15, 13, 45, 10)},
+        {"de_DE", "2024-03-15 13:45:10", At(2024, 3, 15, 13, 45, 10)},
+        {"de_DE", "2024-03-15 13:45:10.005", At(2024, 3, 15, 13, 45, 10, 5)},
+        {"de_DE", "2024-03-15 13:45:10.5", DATE_TIME_MIN_VALUE},
         {"de_DE", "15.03.2024 13:45:10", At(2024, 3, 15, 13, 45, 10)},
         {"en_GB", "01/12/2023 00:00:05", At(2023, 12, 1, 0, 0, 5)},
         {"de_DE", "31.02.2024 10:00:00", DATE_TIME_MIN_VALUE},
@@ -187,7 +190,7 @@ TEST_F(PreferencesTest, ResetDefaultsWritesItsTableAndKeepsTheRest)
     }
     prefs().ResetDefaults();
 
-    const std::string minDate = "0001-01-01 00:00:00";
+    const std::string minDate = "0001-01-01 00:00:00.000";
     const std::pair<PrefKey, std::string> expected[] = {
         {PrefKey::USER_NAME, ""},
         {PrefKey::USER_ID, ""},

@@ -8,6 +8,7 @@
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
+#include "support/TutorialAtStep.h"
 
 #include <gmock/gmock.h>
 
@@ -60,11 +61,21 @@ TEST_F(LiveMatchRecordsTest, ChunkFixturesReadToAChunkOrToOneWarning)
                     EXPECT_FALSE(c.TeamAwayUpdate);
                 }},
             {"bad minute dropped alone",
-                With("live_match_chunk.json", "events", R"([{"minute":1,"highlight":{"type":99}},{"minute":2}])"),
+                With("live_match_chunk.json", "events", R"([{"minute":1,"highlight":{"type":"GOAL?"}},{"minute":2}])"),
                 "Error deserializing LiveMatchSocketSynchModel: ",
                 [](const LiveMatchSocketSynchModel& c) {
                     ASSERT_EQ(c.Events.size(), 1u);
                     EXPECT_EQ(c.Events[0].Minute, 2);
+                }},
+            {"unknown event kept with its minute",
+                With("live_match_chunk.json", "events", R"([{"minute":1,"highlight":{"type":99}},{"minute":2}])"),
+                "[JSON] LiveMatchSocketSynchModel: unknown enum value 99 at 'events[0].highlight.type', kept as its "
+                "number.",
+                [](const LiveMatchSocketSynchModel& c) {
+                    ASSERT_EQ(c.Events.size(), 2u);
+                    EXPECT_EQ(static_cast<int>(c.Events[0].Event.EventType), 99);
+                    EXPECT_FALSE(c.Events[0].Event.IsHighlightEvent());
+                    EXPECT_FALSE(c.Events[0].Event.IsSpecialEvent());
                 }},
             {"wrong type", With("live_match_chunk.json", "minute", R"("ten")"),
                 "Error deserializing LiveMatchSocketSynchModel: ", nullptr},
@@ -100,7 +111,10 @@ TEST_F(LiveMatchRecordsTest, MessageFixturesReadToARecordOrToOneWarning)
             {"by number", R"({"state":2})", "", [](const auto& s) { EXPECT_EQ(s.State, LiveMatchState::LIVE); }},
             {"by name", R"({"state":"ABOUT_TO_START"})", "",
                 [](const auto& s) { EXPECT_EQ(s.State, LiveMatchState::ABOUT_TO_START); }},
-            {"unknown state", R"({"state":3})", "Error deserializing LiveMatchStateModel: ", nullptr},
+            {"unknown state kept", R"({"state":3})",
+                "[JSON] LiveMatchStateModel: unknown enum value 3 at 'state', kept as its number.",
+                [](const auto& s) { EXPECT_EQ(static_cast<int>(s.State), 3); }},
+            {"state of the wrong type", R"({"state":[3]})", "Error deserializing LiveMatchStateModel: ", nullptr},
             {"empty text", "", "Error deserializing LiveMatchStateModel: json object is missing", nullptr},
         });
 }
@@ -175,6 +189,25 @@ TEST_F(IsFromLocalTeamTest, TheAwayIdDecidesAndABotsOwnPlayersBreakTheTie)
 
     const MatchModel otherBot = Between("ft_bot_z9", "u1");
     EXPECT_FALSE(By("u1", "bot-player").IsFromLocalTeam(&otherBot));
+}
+
+// In the tutorial match only the user's own events are the home side's, whatever id the scripted
+// opponent carries; an event without a team is nobody's.
+TEST_F(IsFromLocalTeamTest, InTheTutorialMatchOnlyTheUsersEventsAreLocal)
+{
+    testsupport::TutorialAtStep tutorial(app, TutorialStep::Id::START_MATCH);
+    const MatchModel match = Between("u1", "tutorial_rival");
+    EXPECT_TRUE(By("u1").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("tutorial_rival").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("tutorial_home").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("u1").IsFromLocalTeam(nullptr));
+
+    // Outside the match steps the away id decides again.
+    tutorial.Go(TutorialStep::Id::FOCUS_HOME);
+    EXPECT_TRUE(By("tutorial_home").IsFromLocalTeam(&match));
+    EXPECT_TRUE(By("").IsFromLocalTeam(&match));
+    EXPECT_FALSE(By("tutorial_rival").IsFromLocalTeam(&match));
 }
 
 } // namespace

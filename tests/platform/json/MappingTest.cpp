@@ -1,4 +1,5 @@
 #include "platform/json/Mapping.h"
+#include "platform/json/UnknownEnumValues.h"
 
 #include <gtest/gtest.h>
 
@@ -132,18 +133,30 @@ TEST(MappingTest, ABadDateInsideAListEndsTheWholeParse)
     EXPECT_TRUE(result.warnings.empty());
 }
 
-TEST(MappingTest, ReadsEnumsByNameOrNumber)
+// A number the enum does not name (a member the server added since) stands as it is, so the record
+// is kept; each such number of each enum type warns once until the reset forgets them.
+TEST(MappingTest, ReadsEnumsByNameOrByAnyNumberOfTheirType)
 {
+    UnknownEnumValues::Forget();
+    const std::string kept = "[JSON] PlayerModel: unknown enum value 3 at 'role', kept as its number.";
     struct Case {
         const char* value;
         std::optional<Role> role; // none: the player does not fit
+        const char* warning = nullptr;
     };
     const Case cases[] = {
         {R"("STRIKER")", Role::STRIKER},
         {"5", Role::STRIKER},
         {"0", Role::GOALKEEPER},
+        {"3", static_cast<Role>(3), kept.c_str()},
+        {"3", static_cast<Role>(3)},
+        {"-7", static_cast<Role>(-7), "[JSON] PlayerModel: unknown enum value -7 at 'role', kept as its number."},
+        {"2147483647", static_cast<Role>(2147483647),
+            "[JSON] PlayerModel: unknown enum value 2147483647 at 'role', kept as its number."},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"18446744073709551615", std::nullopt},
         {R"("striker")", std::nullopt},
-        {"3", std::nullopt},
         {R"("5")", std::nullopt},
         {"true", std::nullopt},
         {"5.0", std::nullopt},
@@ -154,10 +167,64 @@ TEST(MappingTest, ReadsEnumsByNameOrNumber)
         if (c.role) {
             ASSERT_EQ(result.status, ParseStatus::OK);
             EXPECT_EQ(result.model->role, *c.role);
+            EXPECT_EQ(result.warnings, c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
         } else {
             EXPECT_EQ(result.status, ParseStatus::MAPPING_ERROR);
             ASSERT_EQ(result.warnings.size(), 1u);
             EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing PlayerModel: "));
+        }
+    }
+
+    // The same number in a list warns once; after the reset it warns again.
+    const auto list = ParseList<PlayerModel>(R"([{"role": 9}, {"role": 9}, {"role": 3}])", "PlayerModel", ReadPlayer);
+    ASSERT_EQ(list.model->size(), 3u);
+    EXPECT_EQ(list.warnings,
+        std::vector<std::string>{"[JSON] PlayerModel: unknown enum value 9 at '[0].role', kept as its number."});
+    UnknownEnumValues::Forget();
+    EXPECT_EQ(Parse<PlayerModel>(R"({"role": 3})", "PlayerModel", ReadPlayer).warnings, std::vector<std::string>{kept});
+    // Another enum type has numbers of its own.
+    enum class Side : short { HOME = 0 };
+    const EnumNames<Side> sides{{Side::HOME, "HOME"}};
+    const auto side
+        = Parse<Side>(R"({"side": 3})", "Match", [&](Reader& in, Side& out) { in.Read("side", out, sides); });
+    EXPECT_EQ(side.model, static_cast<Side>(3));
+    EXPECT_EQ(side.warnings.size(), 1u);
+    EXPECT_EQ(
+        Parse<Side>(R"({"side": 40000})", "Match", [&](Reader& in, Side& out) { in.Read("side", out, sides); }).status,
+        ParseStatus::MAPPING_ERROR);
+    UnknownEnumValues::Forget();
+}
+
+// A float member refuses a number it cannot hold, as an int member does: it would read as infinity
+// (a balance of 1e39 shown as "Infinity").
+TEST(MappingTest, AFloatBeyondItsRangeIsRefused)
+{
+    struct Case {
+        const char* value;
+        std::optional<float> read; // none: the model does not fit
+    };
+    const Case cases[] = {
+        {"3.4028234e38", 3.4028234e38F},
+        {"-3.4028234e38", -3.4028234e38F},
+        {"12.5", 12.5F},
+        {"1e-50", 0.0F},
+        {"3.5e38", std::nullopt},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+        {"1e300", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto result = Parse<float>(std::string(R"({"soft_coins": )") + c.value + "}", "TeamModel",
+            [](Reader& in, float& out) { in.Read("soft_coins", out); });
+        if (c.read) {
+            ASSERT_EQ(result.status, ParseStatus::OK);
+            EXPECT_EQ(*result.model, *c.read);
+        } else {
+            EXPECT_EQ(result.status, ParseStatus::MAPPING_ERROR);
+            ASSERT_EQ(result.warnings.size(), 1u);
+            EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing TeamModel: Error converting value "))
+                << result.warnings[0];
         }
     }
 }
@@ -204,6 +271,54 @@ TEST(MappingTest, ABadListElementIsDroppedAlone)
     ASSERT_EQ(result.warnings.size(), 3u);
     EXPECT_TRUE(result.warnings[0].starts_with("Error deserializing TeamModel: ")) << result.warnings[0];
     EXPECT_NE(result.warnings[0].find("players[1].id"), std::string::npos) << result.warnings[0];
+}
+
+// An answer applied as one transaction takes no part of itself: a bad element anywhere fails the
+// whole model, where it would otherwise be dropped alone.
+TEST(MappingTest, UnderFailAnswerABadElementFailsTheWholeModel)
+{
+    struct Case {
+        const char* text;
+        bool whole; // the model reads under FAIL_ANSWER too
+    };
+    const Case cases[] = {
+        {R"({"id": 7, "players": [{"id": 1}, {"id": 3}], "tags": [1, 2]})", true},
+        {R"({"id": 7, "players": []})", true},
+        {R"({"id": 7, "players": [{"id": 1}, {"id": "two"}]})", false},
+        {R"({"id": 7, "players": [{"id": 1}, 4]})", false},
+        {R"({"id": 7, "tags": [1, "x"]})", false},
+        {R"({"id": 7, "captain": {"id": 1}, "players": [null]})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto strict = Parse<TeamModel>(c.text, "TeamModel", ReadTeam, BadElement::FAIL_ANSWER);
+        const auto lenient = Parse<TeamModel>(c.text, "TeamModel", ReadTeam);
+        ASSERT_EQ(lenient.status, ParseStatus::OK);
+        if (c.whole) {
+            ASSERT_EQ(strict.status, ParseStatus::OK);
+            EXPECT_EQ(*strict.model, *lenient.model);
+            EXPECT_TRUE(strict.warnings.empty());
+        } else {
+            EXPECT_EQ(strict.status, ParseStatus::MAPPING_ERROR);
+            EXPECT_FALSE(strict.model);
+            ASSERT_EQ(strict.warnings.size(), 1u);
+            EXPECT_TRUE(strict.warnings[0].starts_with("Error deserializing TeamModel: ")) << strict.warnings[0];
+            EXPECT_EQ(lenient.warnings.size(), 1u);
+        }
+    }
+    const auto nested = ParseValue<TeamModel>(nlohmann::json::parse(R"({"players": [{"id": 1, "dorsal": "x"}]})"),
+        "TeamModel", ReadTeam, BadElement::FAIL_ANSWER);
+    EXPECT_EQ(nested.status, ParseStatus::MAPPING_ERROR);
+    EXPECT_NE(nested.warnings.at(0).find("players[0].dorsal"), std::string::npos) << nested.warnings[0];
+
+    // Each element of a root list is an answer of its own: a bad element inside one fails that one.
+    const auto list = ParseList<TeamModel>(
+        R"([{"id": 1, "players": [{"id": "x"}, {"id": 2}]}, 3, {"id": 4, "players": [{"id": 5}]}])", "TeamModel",
+        ReadTeam, BadElement::FAIL_ANSWER);
+    ASSERT_EQ(list.status, ParseStatus::OK);
+    ASSERT_EQ(list.model->size(), 1u);
+    EXPECT_EQ(list.model->at(0).id, 4);
+    EXPECT_EQ(list.warnings.size(), 2u);
 }
 
 TEST(MappingTest, ParseListDropsBadElementsAndNeedsAnArray)

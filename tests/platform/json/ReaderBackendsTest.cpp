@@ -25,6 +25,7 @@
 #include "market/shop/SpecialOfferModel.h"
 #include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
+#include "platform/json/UnknownEnumValues.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/FakeGameServer.h"
@@ -87,7 +88,10 @@ template <typename T>
 std::pair<Outcome, Outcome> Both(const std::string& text, bool list, ReadFn<T> read, WriteFn<T> write)
 {
     const char* label = "Model";
+    // Each reading meets an unknown enum number for the first time, and warns of it.
+    UnknownEnumValues::Forget();
     Outcome simd = list ? Of(ParseList<T>(text, label, read), write) : Of(Parse<T>(text, label, read), write);
+    UnknownEnumValues::Forget();
 
     Outcome tree;
     const auto parsed = ParseBounded(text);
@@ -298,6 +302,9 @@ TEST(ReaderBackendsTest, EdgeValuesReadTheSameThroughBoth)
         R"({"real": 123456789012345678901234567890, "role": 18446744073709551616})",
         R"({"real": -99999999999999999999})",
         R"({"role": 18446744073709551615})",
+        R"({"role": 3, "small": 1})",
+        R"({"role": -2147483648})",
+        R"({"role": 2147483648})",
         R"({"real": 1e400})",
         // Floats where integers are expected, and integers where floats are.
         R"({"small": 1.0})",
@@ -305,6 +312,8 @@ TEST(ReaderBackendsTest, EdgeValuesReadTheSameThroughBoth)
         R"({"small": -0})",
         R"({"small": -0.0})",
         R"({"wide": 5e-324, "real": 7, "single": 3.4e39})",
+        R"({"single": -3.4028235e38})",
+        R"({"single": 1e-50, "real": 1e39})",
         R"({"role": 5.0})",
         R"({"flag": 1})",
         R"({"text": 1.25e+10})",

@@ -4,11 +4,13 @@
 #include "support/DeliveryQueue.h"
 #include "support/FakeGameServerTest.h"
 #include "support/FakeRealtimeDatabase.h"
+#include "support/RawHttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -192,6 +194,31 @@ TEST_F(HttpClientTest, SequentialRequestsReuseOneConnection)
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].remotePort, requests[1].remotePort);
+}
+
+// A server may act on a request and close before answering: the transport must not send it again
+// on a fresh connection behind the caller's back (only the caller's counted retries may).
+TEST_F(HttpClientTest, ARequestLostOnAKeptAliveConnectionIsNotSentAgain)
+{
+    const std::vector<std::pair<const char*, std::function<HttpRequest(const std::string&)>>> cases{
+        {"POST", [](const std::string& url) { return HttpRequest::PostForm(url, {}); }},
+        {"POST", [](const std::string& url) { return HttpRequest::PostJson(url, R"({"bid":1})"); }},
+        {"GET", [](const std::string& url) { return HttpRequest::Get(url); }},
+    };
+    for (const auto& [method, make] : cases) {
+        SCOPED_TRACE(method);
+        // The first request leaves a kept-alive connection; the second is read and dropped.
+        testsupport::RawHttpServer raw({1});
+        EXPECT_TRUE(SendAndWait(HttpRequest::Get(raw.BaseUrl() + "/src/api.php?req=time_synchronization")).Ok());
+        const Outcome lost = SendAndWait(make(raw.BaseUrl() + "/src/api.php?req=register"));
+
+        EXPECT_EQ(Failure(lost), TransportError::OTHER);
+        EXPECT_FALSE(lost.GetError().message.empty());
+        const auto requests = raw.Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[1].line, std::string(method) + " /src/api.php?req=register HTTP/1.1");
+        EXPECT_EQ(requests[1].connection, requests[0].connection);
+    }
 }
 
 TEST_F(HttpClientTest, BinaryBodiesArriveByteForByte)

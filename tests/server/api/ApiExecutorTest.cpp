@@ -1,5 +1,6 @@
 #include "ApiTestFixture.h"
 #include "support/LogAssertions.h"
+#include "support/RawHttpServer.h"
 
 #include "core/settings/Preferences.h"
 #include "platform/engine/Scene.h"
@@ -85,6 +86,29 @@ TEST_F(ApiExecutorTest, TransportFailuresShareOneBudgetAndEndInOneError)
     EXPECT_THAT(log, ::testing::Not(HasSubstr(API_KEY)));
     EXPECT_TRUE(LoggedOutsideProduction(
         log, "[API] Executing request:" + server.ApiUrl() + "?key=&device_id=test&req=initial"));
+}
+
+// The server read the registration on a kept-alive connection and closed it unanswered: the
+// executor sends it again as one of its counted retries; the transport adds no send of its own.
+TEST_F(ApiExecutorTest, ARequestLostOnAKeptAliveConnectionIsResentOnlyAsACountedRetry)
+{
+    testsupport::RawHttpServer raw({1});
+    const std::string api = raw.BaseUrl() + "/src/api.php?key=" + API_KEY + "&device_id=test&";
+    testing::internal::CaptureStderr();
+    executor->DoGet(1, api + "req=time_synchronization", caller, nullptr, true);
+    ASSERT_TRUE(Heard());
+    executor->DoPost(2, api + "req=register", std::nullopt, caller, receiver, true);
+    ASSERT_TRUE(PumpUntil([this] { return caller->outcomes.size() == 2; }));
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(caller->outcomes, ElementsAre("success", "success"));
+    const auto requests = raw.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_THAT(requests[1].line, HasSubstr("POST /src/api.php?key="));
+    EXPECT_EQ(requests[1].connection, requests[0].connection);
+    EXPECT_EQ(requests[2].line, requests[1].line);
+    EXPECT_TRUE(LoggedOutsideProduction(log, "Retrying (1/3)"));
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("Retrying (2/3)")));
 }
 
 TEST_F(ApiExecutorTest, WithoutRetriesAFailingRequestIsSentOnce)

@@ -55,13 +55,21 @@ TEST_F(InboxRecordsTest, FixturesReadBothListsWithTheirDates)
                     EXPECT_TRUE(m.UnreadNotifications.empty());
                     EXPECT_EQ(m.ReadNotifications.size(), 3u);
                 }},
-            {"unknown action dropped alone",
+            {"unknown action name dropped alone",
                 With("inbox_notifications.json", "unread_notifications",
-                    R"([{"id":"a","action":11},{"id":"b","type":"INFO","action":"GOTO_AUCTIONS"}])"),
+                    R"([{"id":"a","action":"GOTO_MOON"},{"id":"b","type":"INFO","action":"GOTO_AUCTIONS"}])"),
                 "Error deserializing InboxNotificationsModel: ",
                 [](const InboxNotificationsModel& m) {
                     ASSERT_THAT(Ids(m.UnreadNotifications), testing::ElementsAre("b"));
                     EXPECT_EQ(m.UnreadNotifications[0]->MessageAction, Action::GOTO_AUCTIONS);
+                }},
+            {"unknown action number kept",
+                With("inbox_notifications.json", "unread_notifications", R"([{"id":"a","action":11}])"),
+                "[JSON] InboxNotificationsModel: unknown enum value 11 at 'unread_notifications[0].action', kept as "
+                "its number.",
+                [](const InboxNotificationsModel& m) {
+                    ASSERT_THAT(Ids(m.UnreadNotifications), testing::ElementsAre("a"));
+                    EXPECT_EQ(static_cast<int>(m.UnreadNotifications[0]->MessageAction), 11);
                 }},
             {"list of the wrong type", With("inbox_notifications.json", "read_notifications", R"({"id":"a"})"),
                 "Error deserializing InboxNotificationsModel: ", nullptr},

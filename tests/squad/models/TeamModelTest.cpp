@@ -1,4 +1,6 @@
 #include "squad/models/TeamModel.h"
+#include "competitions/competitions/CompetitionModel.h"
+#include "competitions/matches/MatchModel.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -83,6 +85,16 @@ TEST_F(TeamModelTest, FixturesReadToAClubOrToOneWarning)
                     ASSERT_EQ(t.Players.size(), 2u);
                     EXPECT_EQ(t.Players[0]->Id, "b");
                     EXPECT_EQ(t.Players[1]->Id, "c");
+                }},
+            {"a match of a competition type the client does not know stays in the calendar",
+                With("team.json", "calendar",
+                    R"([{"id":"m1","competition_type":5,"schedule":"2026-04-11 20:45:00"},)"
+                    R"({"id":"m2","competition_type":1,"schedule":"2026-04-18 20:45:00"}])"),
+                "[JSON] team: unknown enum value 5 at 'calendar[0].competition_type', kept as its number.",
+                [](const TeamModel& t) {
+                    ASSERT_TRUE(t.CalendarMatches);
+                    ASSERT_EQ(t.CalendarMatches->size(), 2u);
+                    EXPECT_EQ(static_cast<int>((*t.CalendarMatches)[0]->CompetitionType), 5);
                 }},
             {"empty stadium name", With("team.json", "stadium_name", R"("")"), "",
                 [](const TeamModel& t) { EXPECT_EQ(t.GetDisplayableStadiumName(), "Harrowgate Athletic Arena"); }},
@@ -239,6 +251,16 @@ TEST_F(TeamModelTest, WrittenClubReadsBackTheSame)
     const auto again = Read(deserializer, written);
     ASSERT_TRUE(again.model);
     EXPECT_EQ(platform::json::Serialize(*again.model, &TeamModel::Write), written);
+
+    // The club's competitions survive the round trip, and the first of a type is the one found.
+    ASSERT_EQ(again.model->Competitions.size(), 3u);
+    const auto league = again.model->GetCompetition(CompetitionType::LEAGUE);
+    ASSERT_TRUE(league);
+    EXPECT_EQ(league->Id, "lg-3");
+    ASSERT_TRUE(again.model->GetCompetition(CompetitionType::CUP));
+    EXPECT_EQ(again.model->GetCompetition(CompetitionType::CUP)->Id, "cup-9");
+    EXPECT_FALSE(again.model->GetCompetition(CompetitionType::FRIENDLY_TOUR));
+    EXPECT_FALSE(TeamModel{}.GetCompetition(CompetitionType::LEAGUE));
 
     TeamInMatchModel side;
     side.Info = first.model->Players.empty() ? nullptr : std::make_shared<TeamModel>(*first.model);
