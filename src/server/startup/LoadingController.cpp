@@ -87,8 +87,9 @@ void LoadingController::Awake()
     checkFirebaseDependenciesState = std::make_shared<CheckFirebaseDependenciesState>();
     checkVersionUpdateState = std::make_shared<CheckVersionUpdateState>();
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnLanguageUpdated>(this));
-        Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnSoundManagerAvailable>(this));
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnLanguageUpdated>(this));
+        soundManagerAvailable
+            = Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnSoundManagerAvailable>(this));
     }
 }
 
@@ -120,10 +121,6 @@ void LoadingController::OnDestroy()
 {
     // A reload during the activation must not leave every animation running ten times faster.
     if (timeScaleRaised) TweenManager::Default().timeScale = 1.0f;
-    if (Core::events) {
-        Core::events->Unsubscribe(EventSystems::Callback<&LoadingController::OnLanguageUpdated>(this));
-        Core::events->Unsubscribe(EventSystems::Callback<&LoadingController::OnSoundManagerAvailable>(this));
-    }
 }
 
 void LoadingController::Start()

@@ -1,7 +1,7 @@
 #include "ui/navigation/TopBarController.h"
 
 #include "core/events/GeneralEvents.h"
-#include "core/events/IGenericEventSystem.h"
+#include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
 #include "core/util/VisibilityExtension.h"
 #include "platform/engine/GameObject.h"
@@ -33,29 +33,16 @@ void TopBarController::Awake()
 
 void TopBarController::OnEnable()
 {
-    if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationReceived>(this));
-    Core::events->Subscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationOpened>(this));
+    redraw = EventSystems::RedrawOn<EventSystems::InboxNotificationReceived, EventSystems::InboxNotificationOpened>(
+        this, &TopBarController::UpdateUnreadNotifications);
 }
 
 void TopBarController::OnDisable()
 {
-    if (!Core::events) return;
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationReceived>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationOpened>(this));
+    redraw.Reset();
 }
 
 void TopBarController::Start()
-{
-    UpdateUnreadNotifications();
-}
-
-void TopBarController::OnInboxNotificationReceived(const EventSystems::InboxNotificationReceived&)
-{
-    UpdateUnreadNotifications();
-}
-
-void TopBarController::OnInboxNotificationOpened(const EventSystems::InboxNotificationOpened&)
 {
     UpdateUnreadNotifications();
 }

@@ -103,17 +103,9 @@ void SubMenu::Awake()
 
 void SubMenu::Start()
 {
-    if (Core::events && !subscribed) {
-        Core::events->Subscribe(EventSystems::Callback<&SubMenu::CheckShowMe>(this));
-        subscribed = true;
-    }
+    if (Core::events) showMe = Core::events->Subscribe(EventSystems::Callback<&SubMenu::CheckShowMe>(this));
     // Stays subscribed while hidden: that is how it hears it is wanted.
     if (!opened) GetGameObject().SetActive(false);
-}
-
-void SubMenu::OnDestroy()
-{
-    if (Core::events && subscribed) Core::events->Unsubscribe(EventSystems::Callback<&SubMenu::CheckShowMe>(this));
 }
 
 void SubMenu::CheckShowMe(const EventSystems::SubMenuEnter& event)

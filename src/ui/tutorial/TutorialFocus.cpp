@@ -55,18 +55,13 @@ void TutorialFocus::Awake()
 void TutorialFocus::OnEnable()
 {
     if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
-    Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this));
-    subscribedBus = Core::events;
+    dragging = Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
+    dragging.Add(Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this)));
 }
 
 void TutorialFocus::OnDisable()
 {
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
-        bus->Unsubscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this));
-    }
-    subscribedBus.reset();
+    dragging.Reset();
 }
 
 void TutorialFocus::SetGlowVisible(bool visible)
