@@ -74,7 +74,7 @@ void LocalAuthBackend::Call(AuthRequest request, Done done)
         Save();
     }
     engine::MainThread::Post(engine::BindToOwner(
-        alive, [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); }));
+        life, [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); }));
 }
 
 void LocalAuthBackend::Save()
