@@ -62,9 +62,8 @@ void TopBarController::UpdateUnreadNotifications()
     if (unreadNotificationsText) unreadNotificationsText->SetText(std::to_string(unread));
     if (unread == 0) {
         platform::engine::Ref<platform::gui::CanvasGroup> group = unreadNotificationsContent;
-        fade = VisibilityExtension::SetVisibleWithFade(*group, false, DISSAPPEAR_ANIMATION_TIME);
+        fade = VisibilityExtension::SetVisibleWithFade(this, *group, false, DISSAPPEAR_ANIMATION_TIME);
         if (fade) {
-            fade->SetLink(this);
             fade->OnComplete([group] {
                 if (group) group->GetGameObject().SetActive(false);
             });
@@ -83,12 +82,12 @@ void TopBarController::PlayBadge()
     if (!rect) return;
     if (pulse) pulse->Kill();
     rect->SetLocalScale({1.3f, 1.3f});
-    pulse = TweenManager::Default().To<float>([rect] { return rect ? rect->LocalScale().x : 1.0f; },
+    pulse = TweenManager::Current().To<float>(
+        this, [rect] { return rect ? rect->LocalScale().x : 1.0f; },
         [rect](float s) {
             if (rect) rect->SetLocalScale({s, s});
         },
         1.0f, 0.4f);
-    pulse->SetLink(this);
 }
 
 void TopBarController::OpenNotificationsInboxPopup()
