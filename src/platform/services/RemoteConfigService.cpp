@@ -158,7 +158,7 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
 
 void RemoteConfigService::CompleteLater(std::uint64_t fetch, bool succeeded)
 {
-    engine::MainThread::Post(engine::BindToOwner(life, [this, fetch, succeeded] { Finish(fetch, succeeded); }));
+    engine::MainThread::Post(life, [this, fetch, succeeded] { Finish(fetch, succeeded); });
 }
 
 void RemoteConfigService::Complete(std::uint64_t fetch, const std::string& fetchSource, std::optional<Values> values)

@@ -355,14 +355,14 @@ void KeyValueStore::RetryOnALaterFrame()
     }
     auto ticket = std::make_shared<int>(0);
     retryQueued = ticket;
-    platform::engine::MainThread::Post(platform::engine::BindToOwner(life, [this, ticket]() mutable {
+    platform::engine::MainThread::Post(life, [this, ticket]() mutable {
         ticket.reset();
         if (const int code = WritePending(0); IsBusy(code)) {
             RetryOnALaterFrame();
         } else if (code != SQLITE_OK) {
             Warn(std::string("write failed: ") + sqlite3_errstr(code) + "; the values are kept and tried again");
         }
-    }));
+    });
 }
 
 } // namespace platform::storage
