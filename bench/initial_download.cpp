@@ -147,7 +147,7 @@ void ReceiverToGameDataReceived(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Core::ResetCore();
-        Core::events->Subscribe(EventSystems::Callback<&Received::OnGameDataReceived>(&received));
+        const auto heard = Core::events->Subscribe(EventSystems::Callback<&Received::OnGameDataReceived>(&received));
         received = Received{};
         state.ResumeTiming();
 

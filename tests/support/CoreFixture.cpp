@@ -20,6 +20,7 @@ void CoreFixture::SetUp()
 
 void CoreFixture::TearDown()
 {
+    kept.Reset();
     Core::Teardown();
     std::error_code ignored;
     if (!root.empty()) std::filesystem::remove_all(root, ignored);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScopedEnv.h"
+#include "core/events/Subscription.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -31,7 +32,11 @@ protected:
     // Sets the variable until the end of the test.
     void SetEnv(const std::string& name, const std::string& value);
 
+    // Keeps a bus subscription of the test until its end.
+    void Keep(EventSystems::Subscription subscription) { kept.Add(std::move(subscription)); }
+
 private:
+    EventSystems::Subscription kept;
     std::filesystem::path root;
     // Restored newest first; one guard a variable, so the value restored is the one found first.
     std::list<ScopedEnv> environment;

@@ -350,11 +350,8 @@ RealtimeDatabaseClient::ListenerId RealtimeDatabaseClient::Listen(
     if (!opened) {
         Open(subscription);
     } else if (subscription.loaded) {
-        deliver([weak = weak_from_this(), key, subscriptionId = subscription.id, id] {
-            if (auto client = weak.lock()) {
-                client->Prime(key, subscriptionId, id);
-            }
-        });
+        deliver(engine::BindToOwner(
+            weak_from_this(), [this, key, subscriptionId = subscription.id, id] { Prime(key, subscriptionId, id); }));
     }
     return id;
 }
@@ -390,14 +387,9 @@ void RealtimeDatabaseClient::Open(Subscription& subscription)
     feed->queue = queue;
     feed->key = DatabaseTree::JoinPath(subscription.path);
     feed->generation = generation;
-    const std::weak_ptr<RealtimeDatabaseClient> weak = weak_from_this();
     // Runs on the I/O thread and only posts: the queue is taken on the main thread.
-    feed->wake = [deliver = deliver, weak] {
-        deliver([weak] {
-            if (auto client = weak.lock()) {
-                client->ApplyQueued();
-            }
-        });
+    feed->wake = [deliver = deliver, apply = engine::BindToOwner(weak_from_this(), [this] { ApplyQueued(); })] {
+        deliver(apply);
     };
     net::HttpRequest request = net::HttpRequest::Get(UrlOf(subscription.path));
     request.SetHeader("Accept", "text/event-stream");
@@ -406,12 +398,11 @@ void RealtimeDatabaseClient::Open(Subscription& subscription)
     request.lowSpeedTime = options.streamIdleTimeout;
     request.maxBodyBytes = 64 * 1024; // an answer that is no stream is only an error text
     request.onBodyChunk = [feed](std::string_view chunk) { return feed->Consume(chunk); };
-    subscription.request
-        = http->Send(std::move(request), [weak, key = feed->key, generation](const net::HttpClient::Outcome& outcome) {
-              if (auto client = weak.lock()) {
-                  client->OnStreamEnded(key, generation, outcome ? outcome->statusCode : 0, !outcome);
-              }
-          });
+    subscription.request = http->Send(std::move(request),
+        engine::BindToOwner(
+            weak_from_this(), [this, key = feed->key, generation](const net::HttpClient::Outcome& outcome) {
+                OnStreamEnded(key, generation, outcome ? outcome->statusCode : 0, !outcome);
+            }));
 }
 
 RealtimeDatabaseClient::Subscription* RealtimeDatabaseClient::Find(const std::string& key, std::uint64_t generation)
@@ -453,11 +444,7 @@ void RealtimeDatabaseClient::ApplyQueued()
     }
     // The rest waits for the next frame.
     if (more) {
-        deliver([weak = weak_from_this()] {
-            if (auto client = weak.lock()) {
-                client->ApplyQueued();
-            }
-        });
+        deliver(engine::BindToOwner(weak_from_this(), [this] { ApplyQueued(); }));
     }
 }
 
@@ -574,11 +561,8 @@ void RealtimeDatabaseClient::Prime(const std::string& key, std::uint64_t subscri
     listener->announcing = true;
     for (std::size_t heard = 0; child != children.end(); ++child, ++heard) {
         if (heard == options.maxEventsPerFrame) {
-            deliver([weak = weak_from_this(), key, subscriptionId, id] {
-                if (auto client = weak.lock()) {
-                    client->Prime(key, subscriptionId, id, true);
-                }
-            });
+            deliver(engine::BindToOwner(
+                weak_from_this(), [this, key, subscriptionId, id] { Prime(key, subscriptionId, id, true); }));
             return;
         }
         listener = FindListener(key, subscriptionId, id);
@@ -640,11 +624,8 @@ void RealtimeDatabaseClient::OnStreamEnded(
     ++subscription->failures;
     const auto delay = std::min(options.maxRetryDelay, options.firstRetryDelay * (std::int64_t{1} << shift));
     subscription->request = {};
-    options.schedule(delay, [weak = weak_from_this(), key, generation] {
-        if (auto client = weak.lock()) {
-            client->Reconnect(key, generation);
-        }
-    });
+    options.schedule(
+        delay, engine::BindToOwner(weak_from_this(), [this, key, generation] { Reconnect(key, generation); }));
 }
 
 void RealtimeDatabaseClient::Reconnect(const std::string& key, std::uint64_t generation)

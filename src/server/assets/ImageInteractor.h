@@ -109,5 +109,5 @@ private:
     static inline std::map<std::string, platform::render::PictureSize> wantedSizes;
     // Downloads answer whichever instance is current, so they are bound to the caches' life, not
     // to the instance that started them.
-    static inline std::shared_ptr<int> cachesLife;
+    static inline platform::engine::LifeToken cachesLife;
 };

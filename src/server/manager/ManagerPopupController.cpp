@@ -36,8 +36,8 @@ void ManagerPopupController::Awake()
     if (!copyIdText) copyIdText = Part<Label>(self, "Window/CopyId/Label");
     if (copyIdButton) copyIdButton->onClick.AddListener(this, [this] { CopyIdToClipboard(); });
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&ManagerPopupController::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated
+            = Core::events->Subscribe(EventSystems::Callback<&ManagerPopupController::OnLanguageUpdated>(this));
     }
 }
 
@@ -45,13 +45,6 @@ void ManagerPopupController::Start()
 {
     ShowFixedTexts();
     SetupBasicInfo();
-}
-
-void ManagerPopupController::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&ManagerPopupController::OnLanguageUpdated>(this));
-    }
 }
 
 void ManagerPopupController::OnLanguageUpdated(const EventSystems::LanguageUpdated&)

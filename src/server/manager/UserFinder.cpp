@@ -100,16 +100,15 @@ void UserFinder::Awake()
     userFollowInteractor = std::make_unique<UserFollowInteractor>();
 
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnUserSearchResultReceived>(this));
-        subscribedBus = Core::events;
+        subscriptions.Add(
+            Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnUserSearchResultReceived>(this)));
     }
     if (Followed() && Core::GameData->followingUsers->GetFollowingCount() > 0) {
         ShowFollowingList();
         return;
     }
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnFollowingUsersReceived>(this));
-        listensForFollowing = true;
+        subscriptions.Add(Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnFollowingUsersReceived>(this)));
     }
     userFollowInteractor->StartInteracting();
     userFollowInteractor->GetFollowingUsers(platform::engine::Ref<UserFinder>(this));
@@ -119,10 +118,6 @@ void UserFinder::Awake()
 void UserFinder::OnDestroy()
 {
     if (userFollowInteractor) userFollowInteractor->StopInteracting();
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&UserFinder::OnUserSearchResultReceived>(this));
-        if (listensForFollowing) bus->Unsubscribe(EventSystems::Callback<&UserFinder::OnFollowingUsersReceived>(this));
-    }
 }
 
 char32_t UserFinder::ValidateInput(const std::string&, int, char32_t addedChar) const

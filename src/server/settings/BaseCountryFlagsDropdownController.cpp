@@ -34,8 +34,8 @@ void BaseCountryFlagsDropdownController::Awake()
         if (auto flag = GetGameObject().Find("Flag")) captionImage = flag->GetComponent<platform::gui::Image>();
     }
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&BaseCountryFlagsDropdownController::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated = Core::events->Subscribe(
+            EventSystems::Callback<&BaseCountryFlagsDropdownController::OnLanguageUpdated>(this));
     }
 }
 
@@ -43,14 +43,6 @@ void BaseCountryFlagsDropdownController::Start()
 {
     Dropdown::Start();
     Reload();
-}
-
-void BaseCountryFlagsDropdownController::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&BaseCountryFlagsDropdownController::OnLanguageUpdated>(this));
-    }
-    Dropdown::OnDestroy();
 }
 
 std::string BaseCountryFlagsDropdownController::OptionText(const std::string& isoKey) const

@@ -75,8 +75,7 @@ void SettingsManager::Awake()
 {
     FindParts();
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&SettingsManager::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&SettingsManager::OnLanguageUpdated>(this));
     }
     RedrawLabels();
     if (googlePlayLoginContainer) googlePlayLoginContainer->SetActive(true);
@@ -98,13 +97,6 @@ void SettingsManager::Awake()
 void SettingsManager::Start()
 {
     InitUiElements();
-}
-
-void SettingsManager::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&SettingsManager::OnLanguageUpdated>(this));
-    }
 }
 
 void SettingsManager::OnLanguageUpdated(const EventSystems::LanguageUpdated&)

@@ -38,8 +38,8 @@ void SocialNetworkLoginButton::Initialize()
     if (initialized) return;
     GetSocialNetwork();
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&SocialNetworkLoginButton::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated
+            = Core::events->Subscribe(EventSystems::Callback<&SocialNetworkLoginButton::OnLanguageUpdated>(this));
     }
     initialized = true;
 }
@@ -47,13 +47,6 @@ void SocialNetworkLoginButton::Initialize()
 void SocialNetworkLoginButton::Start()
 {
     UpdateButtonState();
-}
-
-void SocialNetworkLoginButton::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&SocialNetworkLoginButton::OnLanguageUpdated>(this));
-    }
 }
 
 void SocialNetworkLoginButton::OnLanguageUpdated(const EventSystems::LanguageUpdated&)

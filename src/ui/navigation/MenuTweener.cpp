@@ -43,12 +43,11 @@ void MenuTweener::InitializeTweens()
     alpha = 0.0f;
     minWidth = 0.0f;
     iconScale = NO_ICON_SCALE;
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     auto build = [&](bool on) {
-        auto sequence = tweens.CreateSequence();
+        auto sequence = tweens.CreateSequence(this);
         sequence->SetAutoKill(false);
         sequence->Pause();
-        sequence->SetLink(this);
         sequence->AppendCallback([this, on] {
             if (toggle) toggle->SetInteractable(!on);
             SetIcon(on ? 2 : 1);
@@ -56,7 +55,7 @@ void MenuTweener::InitializeTweens()
         });
         auto value = [&](float* field, float end) {
             auto tween = tweens.To<float>(
-                [field] { return *field; }, [field](float v) { *field = v; }, end, animationDuration);
+                this, [field] { return *field; }, [field](float v) { *field = v; }, end, animationDuration);
             tween->SetEase(Ease::LINEAR);
             return tween;
         };

@@ -2,7 +2,7 @@
 
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
-#include "core/events/IGenericEventSystem.h"
+#include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
 #include "market/economy/CurrencyHelper.h"
 #include "platform/engine/GameObject.h"
@@ -30,35 +30,9 @@ void TopBarBalances::Awake()
 
 void TopBarBalances::Start()
 {
-    if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnBalanceUpdated>(this));
-        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnAfterMatchUpdate>(this));
-        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnGameData>(this));
-        subscribed = true;
-    }
-    SetCurrentBalance();
-}
-
-void TopBarBalances::OnDestroy()
-{
-    if (!Core::events || !subscribed) return;
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnBalanceUpdated>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnAfterMatchUpdate>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnGameData>(this));
-}
-
-void TopBarBalances::OnBalanceUpdated(const EventSystems::TeamEconomyBalanceUpdated&)
-{
-    SetCurrentBalance();
-}
-
-void TopBarBalances::OnAfterMatchUpdate(const EventSystems::DataReceived::AfterMatchUpdateDataRecieved&)
-{
-    SetCurrentBalance();
-}
-
-void TopBarBalances::OnGameData(const EventSystems::DataReceived::GameDataReceived&)
-{
+    redraw = EventSystems::RedrawOn<EventSystems::TeamEconomyBalanceUpdated,
+        EventSystems::DataReceived::AfterMatchUpdateDataRecieved, EventSystems::DataReceived::GameDataReceived>(
+        this, &TopBarBalances::SetCurrentBalance);
     SetCurrentBalance();
 }
 

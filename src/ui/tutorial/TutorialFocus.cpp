@@ -55,18 +55,13 @@ void TutorialFocus::Awake()
 void TutorialFocus::OnEnable()
 {
     if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
-    Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this));
-    subscribedBus = Core::events;
+    dragging = Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
+    dragging.Add(Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this)));
 }
 
 void TutorialFocus::OnDisable()
 {
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
-        bus->Unsubscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this));
-    }
-    subscribedBus.reset();
+    dragging.Reset();
 }
 
 void TutorialFocus::SetGlowVisible(bool visible)
@@ -99,20 +94,21 @@ void TutorialFocus::FocusObject(Ref<GameObject> target, bool interactable, bool 
         while (destination.x > size.x) destination.x -= size.x;
     }
 
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     Ref<RectTransform> frame = rectTransform;
-    auto lower = tweens.To<Vec2>([frame] { return frame ? frame->OffsetMin() : Vec2{}; },
+    auto lower = tweens.To<Vec2>(
+        this, [frame] { return frame ? frame->OffsetMin() : Vec2{}; },
         [frame](Vec2 value) {
             if (frame) frame->SetOffsetMin(value);
         },
         Vec2{destination.x, destination.y}, duration);
-    auto upper = tweens.To<Vec2>([frame] { return frame ? frame->OffsetMax() : Vec2{}; },
+    auto upper = tweens.To<Vec2>(
+        this, [frame] { return frame ? frame->OffsetMax() : Vec2{}; },
         [frame](Vec2 value) {
             if (frame) frame->SetOffsetMax(value);
         },
         Vec2{destination.x + destination.width, destination.y + destination.height}, duration);
-    focusSequence = tweens.CreateSequence();
-    focusSequence->SetLink(this);
+    focusSequence = tweens.CreateSequence(this);
     focusSequence->Append(lower).Join(upper).AppendCallback([this, glowAnimation] { SetGlowVisible(glowAnimation); });
 }
 

@@ -189,8 +189,7 @@ void TutorialManager::StartTutorial()
         Raise<EventSystems::PlatesStartSwapping>();
         delay = 0.0f;
     }
-    auto sequence = TweenManager::Default().CreateSequence();
-    sequence->SetLink(this);
+    auto sequence = TweenManager::Current().CreateSequence(this);
     sequence->AppendInterval(delay).AppendCallback([this, resume] {
         StoreStep(resume);
         ShowTutorialStep(resume);
@@ -315,8 +314,7 @@ void TutorialManager::ShowNextTutorialStep()
 
 void TutorialManager::ShowCelebrationThen(Celebration celebration, std::function<void()> then)
 {
-    auto sequence = TweenManager::Default().CreateSequence();
-    sequence->SetLink(this);
+    auto sequence = TweenManager::Current().CreateSequence(this);
     sequence->AppendCallback([] {
         if (Core::popupManager) Core::popupManager->SetTouchBlocker(true);
     });

@@ -39,7 +39,7 @@ protected:
     {
         UiFixture::SetUp();
         DebugScene::Register(app.GetSceneManager());
-        Core::events->Subscribe(EventSystems::Callback<&DebugManagerTest::OnBalance>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&DebugManagerTest::OnBalance>(this)));
     }
 
     void OnBalance(EventSystems::TeamEconomyBalanceUpdated) { ++balanceEvents; }

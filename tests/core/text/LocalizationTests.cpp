@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&LocalizationTest::OnLanguageUpdated>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&LocalizationTest::OnLanguageUpdated>(this)));
     }
 
     void OnLanguageUpdated(EventSystems::LanguageUpdated) { ++languageUpdates; }

@@ -242,10 +242,10 @@ protected:
     void SetUp() override
     {
         AuctionRecordsTest::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnUpdated>(this));
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnBid>(this));
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnNotAccepted>(this));
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnRefresh>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnUpdated>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnBid>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnNotAccepted>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnRefresh>(this)));
     }
 
     int PlayerPurchasesReported() const

@@ -409,6 +409,23 @@ TEST_F(RealtimeDatabaseClientTest, AListenerMayRemoveItselfWhileItHearsChildren)
     EXPECT_EQ(heard, (std::vector<std::string>{"a", "bids"}));
 }
 
+// The client lives through the notices whose listener lets go of it (AddressSanitizer watches).
+TEST_F(RealtimeDatabaseClientTest, AListenerMayReleaseTheClientWhileItHears)
+{
+    database->Set("bids", json{{"a", 1}, {"b", 2}});
+    std::vector<std::string> heard;
+    const std::weak_ptr<RealtimeDatabaseClient> watched = client;
+    client->ListenChild("bids", ChildEvent::ADDED, owner, [&](const Snapshot& child) {
+        ASSERT_TRUE(child);
+        heard.push_back(child->Key());
+        client.reset();
+    });
+    ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(database->WaitForOpenStreams("bids", 0));
+}
+
 TEST_F(RealtimeDatabaseClientTest, BadPathsFailWithoutARequest)
 {
     std::optional<Snapshot> read;

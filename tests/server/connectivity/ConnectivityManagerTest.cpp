@@ -50,7 +50,7 @@ protected:
         }
         manager = &platform::engine::GameObject::Create("Connectivity")->AddComponent<ConnectivityManager>();
         ASSERT_EQ(Core::connectivityManager.Get(), manager);
-        Core::events->Subscribe(EventSystems::Callback<&ResumeListener::OnResumed>(&resumes));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&ResumeListener::OnResumed>(&resumes)));
         Enter(MAIN_SCENE);
         app.SetPaused(true);
     }

@@ -79,7 +79,7 @@ protected:
             triggers.emplace_back(trigger, recording);
             (*Core::scheduleTriggerPool).*trigger = recording;
         }
-        Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this)));
         // The server path: the tutorial is over.
         Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, false);
     }
@@ -204,7 +204,7 @@ TEST_F(GameDataReceiverTest, EveryRequiredPartDecidesTheOutcomeAndTheOthersMayBe
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
         Core::ResetCore();
-        Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this)));
         reports.clear();
         nlohmann::json changed = answer;
         changed[c.key] = c.value;

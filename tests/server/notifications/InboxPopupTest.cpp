@@ -78,9 +78,9 @@ protected:
         handler.teamScreenTabs = &Tabs("TeamTabs", 3);
         handler.marketScreenTabs = &Tabs("MarketTabs", 3);
         handler.teamScreenTabs->ActivateTabContent(1, false);
-        Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnReceived>(this));
-        Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnOpened>(this));
-        Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnSubMenu>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnReceived>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnOpened>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnSubMenu>(this)));
     }
 
     TabManager& Tabs(const std::string& name, int count)

@@ -83,7 +83,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&SoundManagerTest::OnAvailable>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SoundManagerTest::OnAvailable>(this)));
         object = platform::engine::Instantiate(Template([this](GameObject& root) {
             auto& made = root.AddComponent<SoundManager>();
             GameSounds::Configure(made);

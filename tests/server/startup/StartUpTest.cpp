@@ -268,7 +268,7 @@ TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
     ASSERT_TRUE(Core::GameData->Team);
     EXPECT_EQ(Core::GameData->Team->Name, "Millbrook Wanderers");
     EXPECT_NE(app.GetSceneManager().GetSceneByName(GameScenes::SUBMENUS_SCENE), nullptr);
-    EXPECT_FLOAT_EQ(platform::tween::TweenManager::Default().timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(platform::tween::TweenManager::Current().timeScale, 1.0f);
     EXPECT_EQ(Core::preferences->GetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES), 1);
 }
 

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&HomeButtonControllerTest::OnEnter>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&HomeButtonControllerTest::OnEnter>(this)));
         Core::localizationManager = std::make_shared<LocalizationManager>();
         Core::localizationManager->LoadStrings(R"({"calendar_locked": "No matches yet"})");
         toast = platform::engine::Instantiate(

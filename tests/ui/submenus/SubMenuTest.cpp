@@ -48,8 +48,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnExit>(this));
-        Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnOpened>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnExit>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnOpened>(this)));
         main = platform::engine::Instantiate(MainFrameTemplates::MainFrame());
         menus = platform::engine::Instantiate(SubMenuTemplates::SubmenusRoot());
         // The activator waits half a second, then wakes one sub-menu every two frames.

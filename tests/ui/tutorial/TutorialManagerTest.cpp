@@ -52,11 +52,12 @@ struct Heard {
     }
     void Listen()
     {
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Swapping>(this));
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Started>(this));
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Training>(this));
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Promote>(this));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Swapping>(this)));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Started>(this)));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Training>(this)));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Promote>(this)));
     }
+    EventSystems::Subscription listening;
 };
 
 struct OpenItem : IDismissable {
