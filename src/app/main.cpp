@@ -103,7 +103,7 @@ void SetLogLevel(const platform::engine::CommandLine& commandLine)
 // The one line that says where the game is drawn and, off-screen, how a person sees it.
 void SayWhereItDraws(const platform::gui::UiHost& host, const platform::engine::CommandLine& commandLine)
 {
-    std::string line = "[UI] Drawing on " + host.Surface();
+    std::string line = "[UI] Drawing " + host.Surface();
     if (host.HasWindow()) {
         PlatformLog::Write(PlatformLog::Kind::LOG, line);
         return;
@@ -138,8 +138,11 @@ int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>&
     SetLogLevel(*commandLine);
     const auto assets = platform::storage::ReadOnlyAssetsFolder();
     if (const auto readable = platform::storage::CheckReadOnlyAssetsFolder(assets); !readable) {
+        const char* named = std::getenv("CLUB_ASSETS_DIR");
         PlatformLog::Write(PlatformLog::Kind::ERROR,
-            "club-client: " + readable.GetError().message + " (CLUB_ASSETS_DIR names another folder)");
+            "club-client: " + readable.GetError().message
+                + (named && *named ? " (the folder CLUB_ASSETS_DIR names)"
+                                   : "; CLUB_ASSETS_DIR can name where they are"));
         return 1;
     }
     if (!HoldDataFolder(dataFolder)) {

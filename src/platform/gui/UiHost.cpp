@@ -233,7 +233,7 @@ std::string UiHost::Surface() const
     const std::string pixels = std::to_string(int(frame.x)) + "x" + std::to_string(int(frame.y));
     if (!HasWindow()) return "off-screen at " + pixels + " (" + state->offscreenReason + ")";
     const math::Vec2 window = state->renderer->WindowSize();
-    return "a window of " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) + " on "
+    return "in a window of " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) + " on "
         + state->renderer->VideoDriver() + " (the game at " + pixels + " pixels)";
 }
 

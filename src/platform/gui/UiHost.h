@@ -48,7 +48,8 @@ public:
     static Result<std::unique_ptr<UiHost>> Open(engine::Application& app, const Options& options);
 
     bool HasWindow() const;
-    // What it draws on, for a person: the window's driver and size, or why it is off-screen.
+    // Where it draws, for a person: "in a window of ..." with its size and driver, or
+    // "off-screen at ..." and why.
     std::string Surface() const;
     // The display's rate where known, else 60.
     float FramesPerSecond() const;
