@@ -1,6 +1,6 @@
 #include "platform/device/AppInfo.h"
 
-#include "AppVersion.h"
+#include "BuildInfo.h"
 
 namespace platform::device {
 

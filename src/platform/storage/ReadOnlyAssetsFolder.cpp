@@ -1,5 +1,7 @@
 #include "platform/storage/ReadOnlyAssetsFolder.h"
 
+#include "BuildInfo.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +23,7 @@ std::filesystem::path ReadOnlyAssetsFolder()
     if (std::filesystem::is_directory(beside, error)) {
         return beside;
     }
-    return executable.parent_path().parent_path() / "share" / "club-client" / "assets";
+    return (executable.parent_path() / CLUB_INSTALLED_ASSETS).lexically_normal();
 }
 
 platform::Result<> CheckReadOnlyAssetsFolder(const std::filesystem::path& folder)
