@@ -1,6 +1,6 @@
 #include "platform/device/AppInfo.h"
 
-#include "BuildInfo.h"
+#include "platform/BuildInfo.h"
 
 namespace platform::device {
 

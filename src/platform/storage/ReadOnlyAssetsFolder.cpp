@@ -1,6 +1,6 @@
 #include "platform/storage/ReadOnlyAssetsFolder.h"
 
-#include "BuildInfo.h"
+#include "platform/BuildInfo.h"
 
 #include <cerrno>
 #include <cstdlib>
