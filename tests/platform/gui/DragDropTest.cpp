@@ -53,6 +53,18 @@ public:
 class DragDropTest : public GuiFixture {
 protected:
     DragDropTest() { journal.clear(); }
+
+    // A list 400 high of four buttons 200 high each, 400 of them hidden.
+    static engine::Node ButtonColumn()
+    {
+        return ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0,
+            {
+                ui::Preferred(ui::ButtonNode("Row 0", ui::Size(0, 200), "0"), -1, 200),
+                ui::Preferred(ui::ButtonNode("Row 1", ui::Size(0, 200), "1"), -1, 200),
+                ui::Preferred(ui::ButtonNode("Row 2", ui::Size(0, 200), "2"), -1, 200),
+                ui::Preferred(ui::ButtonNode("Row 3", ui::Size(0, 200), "3"), -1, 200),
+            });
+    }
 };
 
 TEST_F(DragDropTest, DraggedPlateLandsOnTheSlotUnderThePointer)
@@ -87,14 +99,7 @@ TEST_F(DragDropTest, ScrollViewTakesDragsThatStartOnItsButtons)
 {
     int clicks = 0;
     std::vector<math::Vec2> positions;
-    engine::Node list = ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0,
-        {
-            ui::Preferred(ui::ButtonNode("Row 0", ui::Size(0, 200), "0"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 1", ui::Size(0, 200), "1"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 2", ui::Size(0, 200), "2"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 3", ui::Size(0, 200), "3"), -1, 200),
-        });
-    auto root = Build(ui::Screen("Canvas", {list}));
+    auto root = Build(ui::Screen("Canvas", {ButtonColumn()}));
     auto scroll = ui::Part<ScrollView>(*root, "List");
     ui::Part<Button>(*root, "List/Viewport/Content/Row 0")->onClick.AddListener(*root, [&] { ++clicks; });
     scroll->onValueChanged.AddListener(scroll, [&](math::Vec2 p) { positions.push_back(p); });
@@ -145,14 +150,7 @@ TEST_F(DragDropTest, ElasticOvershootSpringsBackOnTheClock)
 TEST_F(DragDropTest, AWheelScrollsTheListUnderThePointerWithinItsEnds)
 {
     int clicks = 0;
-    engine::Node list = ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0,
-        {
-            ui::Preferred(ui::ButtonNode("Row 0", ui::Size(0, 200), "0"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 1", ui::Size(0, 200), "1"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 2", ui::Size(0, 200), "2"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 3", ui::Size(0, 200), "3"), -1, 200),
-        });
-    auto root = Build(ui::Screen("Canvas", {list}));
+    auto root = Build(ui::Screen("Canvas", {ButtonColumn()}));
     auto scroll = ui::Part<ScrollView>(*root, "List");
     ui::Part<Button>(*root, "List/Viewport/Content/Row 0")->onClick.AddListener(*root, [&] { ++clicks; });
     const auto wheel = [](math::Vec2 at, float up) {
