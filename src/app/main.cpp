@@ -115,7 +115,8 @@ void SayWhereItDraws(const platform::gui::UiHost& host, const platform::engine::
     }
     line += "; nothing is shown: --screenshot PATH or --screenshots DIR writes pictures of it";
     line += commandLine.frames > 0 ? "" : ", and it runs until Ctrl-C or --frames N";
-    PlatformLog::Write(PlatformLog::Kind::WARNING, line);
+    // Unasked, a person may be waiting for a window that never comes.
+    PlatformLog::Write(commandLine.offscreen ? PlatformLog::Kind::LOG : PlatformLog::Kind::WARNING, line);
 }
 
 int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>& dataFolder)
