@@ -12,6 +12,8 @@ void CoreFixture::SetUp()
     root = pattern;
     SetEnv("XDG_DATA_HOME", (root / "data").string());
     SetEnv("XDG_CONFIG_HOME", (root / "config").string());
+    SetEnv("XDG_CACHE_HOME", (root / "cache").string());
+    SetEnv("XDG_STATE_HOME", (root / "state").string());
 
     Core::EnsureStaticInit();
     Core::preferences = OpenPreferences();
@@ -41,6 +43,16 @@ void CoreFixture::SetEnv(const std::string& name, const std::string& value)
 std::filesystem::path CoreFixture::DataFolder() const
 {
     return root / "data" / "club-client";
+}
+
+std::filesystem::path CoreFixture::CacheFolder() const
+{
+    return root / "cache" / "club-client";
+}
+
+std::filesystem::path CoreFixture::StateFolder() const
+{
+    return root / "state" / "club-client";
 }
 
 std::filesystem::path CoreFixture::PreferencesFile() const

@@ -11,7 +11,8 @@
 
 class Preferences;
 
-// Every test starts from a fresh Core reset and empty data and configuration folders of its own;
+// Every test starts from a fresh Core reset and empty data, configuration, cache and state folders
+// of its own;
 // the sign-in token goes to a private file store, never to the desktop keyring. Whatever the
 // test changed of the globals is undone by Core::Teardown, and of the environment by SetEnv's
 // guards, also when an assertion failed.
@@ -22,6 +23,9 @@ protected:
 
     // $XDG_DATA_HOME/club-client of this test.
     std::filesystem::path DataFolder() const;
+    // $XDG_CACHE_HOME/club-client and $XDG_STATE_HOME/club-client of this test.
+    std::filesystem::path CacheFolder() const;
+    std::filesystem::path StateFolder() const;
     std::filesystem::path PreferencesFile() const;
     std::filesystem::path CredentialsFolder() const;
     // $XDG_CONFIG_HOME/club-client/settings.json of this test; its folder exists.

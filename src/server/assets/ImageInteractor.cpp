@@ -13,7 +13,7 @@
 #include "platform/render/SpriteRegistry.h"
 #include "platform/storage/CachedPicture.h"
 #include "platform/storage/PictureDiskCache.h"
-#include "platform/storage/UserDataFolder.h"
+#include "platform/storage/UserCacheFolder.h"
 
 #include <chrono>
 #include <optional>
@@ -30,7 +30,7 @@ constexpr auto DOWNLOAD_TIMEOUT = std::chrono::seconds(30);
 platform::storage::PictureDiskCache DiskCache()
 {
     return platform::storage::PictureDiskCache(
-        platform::storage::UserDataFolder() / "RemotePictures", ImageInteractor::DISK_CACHE_BYTES);
+        platform::storage::UserCacheFolder() / "RemotePictures", ImageInteractor::DISK_CACHE_BYTES);
 }
 
 std::int64_t Now()

@@ -251,7 +251,7 @@ protected:
     int PlayerPurchasesReported() const
     {
         int count = 0;
-        std::ifstream in(DataFolder() / "analytics.jsonl");
+        std::ifstream in(StateFolder() / "analytics.jsonl");
         for (std::string line; std::getline(in, line);) {
             count += line.find(R"("get_player")") != std::string::npos ? 1 : 0;
         }
