@@ -1,12 +1,12 @@
 #include "competitions/calendar/CalendarModel.h"
 
 #include "competitions/matches/MatchModel.h"
+#include "core/api/IDeserializer.h"
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
 #include "core/time/DateUtils.h"
 #include "platform/device/LocalClock.h"
 #include "server/api/DeserializerPool.h"
-#include "server/api/IDeserializer.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
 #include "ui/tutorial/TutorialManager.h"

@@ -2,6 +2,10 @@
 
 #include "core/text/LocalizedText.h"
 
+#include "core/api/ApiConsts.h"
+#include "core/api/ApiErrorCodes.h"
+#include "core/api/IApiExecutorCallback.h"
+#include "core/api/IDataReceiver.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
@@ -22,10 +26,6 @@
 #include "platform/net/SharedHttpClient.h"
 #include "platform/net/Url.h"
 #include "platform/tween/TweenManager.h"
-#include "server/api/ApiConsts.h"
-#include "server/api/ApiErrorCodes.h"
-#include "server/api/IApiExecutorCallback.h"
-#include "server/api/IDataReceiver.h"
 #include "server/api/RetryableWebRequest.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"

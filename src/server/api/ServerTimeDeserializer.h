@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 #include "server/api/ServerTimeModel.h"
 
 class ServerTimeDeserializer : public BaseDeserializer<ServerTimeModel> {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/IInteractorCallback.h"
 #include "core/locator/SceneSingleton.h"
-#include "server/api/IInteractorCallback.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/api/IDeserializer.h"
 #include "core/log/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LifeToken.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/json/Mapping.h"
-#include "server/api/IDeserializer.h"
 
 #include <exception>
 #include <memory>

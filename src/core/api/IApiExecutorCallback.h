@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/ApiError.h"
+#include "core/api/ApiError.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "server/api/BaseInteractor.h"
+#include "core/api/BaseInteractor.h"
 
 #include "core/log/Log.h"
 

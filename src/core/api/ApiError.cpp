@@ -1,4 +1,4 @@
-#include "server/api/ApiError.h"
+#include "core/api/ApiError.h"
 
 #include "platform/json/Reader.h"
 

@@ -1,5 +1,5 @@
+#include "core/api/BaseDeserializer.h"
 #include "platform/json/Reader.h"
-#include "server/api/BaseDeserializer.h"
 #include "support/RecordsFixture.h"
 
 #include <gmock/gmock.h>

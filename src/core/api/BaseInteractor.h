@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/api/CallbackRef.h"
+#include "core/api/IApiExecutorCallback.h"
+#include "core/api/IInteractorCallback.h"
 #include "platform/engine/LifeToken.h"
-#include "server/api/CallbackRef.h"
-#include "server/api/IApiExecutorCallback.h"
-#include "server/api/IInteractorCallback.h"
 
 #include <memory>
 #include <string>

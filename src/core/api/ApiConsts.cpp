@@ -1,4 +1,4 @@
-#include "server/api/ApiConsts.h"
+#include "core/api/ApiConsts.h"
 
 #include "core/locator/Core.h"
 #include "core/settings/ClientSettings.h"
