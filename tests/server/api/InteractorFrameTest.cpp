@@ -4,9 +4,9 @@
 #include "core/api/BaseDeserializer.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
+#include "core/time/ServerTimeModel.h"
 #include "platform/json/Reader.h"
 #include "server/api/ServerTimeDeserializer.h"
-#include "server/api/ServerTimeModel.h"
 #include "server/api/TimeInteractor.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "server/api/ServerTimeModel.h"
+#include "core/time/ServerTimeModel.h"
 
 #include "platform/json/Reader.h"
 
