@@ -2,7 +2,6 @@
 
 #include "core/locator/Core.h"
 #include "core/locator/CoreInitializator.h"
-#include "core/log/DebugScene.h"
 #include "core/log/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +20,7 @@
 #include "server/assets/ImageInteractor.h"
 #include "server/assets/StreamingAssetsLoader.h"
 #include "server/connectivity/ConnectivityManager.h"
+#include "server/debug/DebugScene.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsManager.h"
 #include "server/settings/SettingsTemplates.h"

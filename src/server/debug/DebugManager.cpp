@@ -1,7 +1,6 @@
-#include "core/log/DebugManager.h"
+#include "server/debug/DebugManager.h"
 
 #include "core/locator/Core.h"
-#include "core/log/DebugPropertyField.h"
 #include "core/log/Log.h"
 #include "core/log/LogWindow.h"
 #include "core/settings/Preferences.h"
@@ -13,6 +12,7 @@
 #include "platform/gui/Ui.h"
 #include "server/analytics/FtueCollection.h"
 #include "server/analytics/IAnalyticsManager.h"
+#include "server/debug/DebugPropertyField.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"

@@ -1,8 +1,8 @@
-#include "core/log/DebugAddButton.h"
+#include "server/debug/DebugAddButton.h"
 
-#include "core/log/DebugPropertyField.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "server/debug/DebugPropertyField.h"
 
 void DebugAddButton::Awake()
 {

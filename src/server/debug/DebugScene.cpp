@@ -1,9 +1,5 @@
-#include "core/log/DebugScene.h"
+#include "server/debug/DebugScene.h"
 
-#include "core/log/DebugAddButton.h"
-#include "core/log/DebugManager.h"
-#include "core/log/DebugPropertyField.h"
-#include "core/log/DebugSceneLoaders.h"
 #include "core/log/LogWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
@@ -12,6 +8,10 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Ui.h"
+#include "server/debug/DebugAddButton.h"
+#include "server/debug/DebugManager.h"
+#include "server/debug/DebugPropertyField.h"
+#include "server/debug/DebugSceneLoaders.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,5 @@
-#include "core/log/DebugSceneLoaders.h"
+#include "server/debug/DebugSceneLoaders.h"
 
-#include "core/log/DebugManager.h"
 #include "core/log/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/Button.h"
+#include "server/debug/DebugManager.h"
 
 #include <algorithm>
 

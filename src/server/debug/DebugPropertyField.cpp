@@ -1,4 +1,4 @@
-#include "core/log/DebugPropertyField.h"
+#include "server/debug/DebugPropertyField.h"
 
 #include "platform/device/DeviceCulture.h"
 #include "platform/engine/GameObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/log/DebugManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "server/debug/DebugManager.h"
 
 #include <string>
 
