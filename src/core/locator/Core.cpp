@@ -1,7 +1,6 @@
 #include "core/locator/Core.h"
 
 #include "competitions/season/SeasonHelper.h"
-#include "core/alerts/UIAlertStateHelper.h"
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/CameraManager.h"
 #include "core/locator/SceneSingletonBase.h"
@@ -30,6 +29,7 @@
 #include "server/notifications/LocalNotificationsManager.h"
 #include "server/social/FacebookManager.h"
 #include "server/social/GooglePlayGamesManager.h"
+#include "ui/alerts/UIAlertStateHelper.h"
 
 void Core::EnsureStaticInit()
 {

@@ -1,4 +1,4 @@
-#include "core/alerts/UIAlertStateHelper.h"
+#include "ui/alerts/UIAlertStateHelper.h"
 
 #include "club/sponsors/SponsorsOffer.h"
 #include "club/stadium/StadiumModel.h"

@@ -2,7 +2,6 @@
 
 #include "club/sponsors/SponsorsOffer.h"
 #include "club/stadium/StadiumModel.h"
-#include "core/alerts/UIAlertStateHelper.h"
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
@@ -10,6 +9,7 @@
 #include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
+#include "ui/alerts/UIAlertStateHelper.h"
 
 #include <gtest/gtest.h>
 
