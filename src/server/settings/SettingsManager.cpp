@@ -8,6 +8,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/LocalizationManager.h"
 #include "core/text/LocalizedText.h"
 #include "platform/device/Links.h"
@@ -25,7 +26,6 @@
 #include "server/manager/ManagerModel.h"
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsTemplates.h"
-#include "server/sound/SoundManager.h"
 #include "server/startup/GameScenes.h"
 
 using PrefKey = Preferences::PrefKey;

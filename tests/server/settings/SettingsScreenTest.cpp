@@ -2,6 +2,8 @@
 #include "support/Screenshots.h"
 
 #include "core/settings/Preferences.h"
+#include "core/sound/GameSounds.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -22,8 +24,6 @@
 #include "server/settings/SettingsManager.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/settings/SocialLinkButton.h"
-#include "server/sound/GameSounds.h"
-#include "server/sound/SoundManager.h"
 #include "ui/popups/PopupManager.h"
 
 #include <gmock/gmock.h>

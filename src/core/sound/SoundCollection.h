@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/sound/SoundDefinition.h"
+#include "core/sound/SoundDefinition.h"
 
 #include <map>
 #include <string>

@@ -1,9 +1,9 @@
-#include "server/sound/ButtonSoundOnClick.h"
+#include "core/sound/ButtonSoundOnClick.h"
 
 #include "core/locator/Core.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
-#include "server/sound/SoundManager.h"
 
 void ButtonSoundOnClick::Awake()
 {

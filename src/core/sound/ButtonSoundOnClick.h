@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
-#include "server/sound/Sound.h"
 
 // Plays its sound whenever the button on its object is clicked.
 class ButtonSoundOnClick : public platform::engine::Component {

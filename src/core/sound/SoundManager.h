@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/locator/SceneSingleton.h"
+#include "core/sound/SoundType.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "server/sound/SoundType.h"
 
 #include <cstdint>
 #include <map>

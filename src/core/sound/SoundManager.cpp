@@ -1,10 +1,12 @@
-#include "server/sound/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "core/sound/Sound.h"
+#include "core/sound/SoundCollection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerSnapshot.h"
 #include "platform/audio/AudioSource.h"
@@ -13,8 +15,6 @@
 #include "platform/engine/RoutineWait.h"
 #include "platform/engine/ThreadCheck.h"
 #include "platform/engine/Time.h"
-#include "server/sound/Sound.h"
-#include "server/sound/SoundCollection.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
-#include "server/sound/Sound.h"
 
 // Plays its sound when created, or every time it is enabled; with both flags, on enabling only.
 class SimpleSoundPlayer : public platform::engine::Component {

@@ -1,4 +1,4 @@
-#include "server/sound/SoundCollection.h"
+#include "core/sound/SoundCollection.h"
 
 std::vector<std::string> SoundCollection::GetKeysAvailable() const
 {

@@ -1,7 +1,7 @@
-#include "server/sound/SimpleSoundPlayer.h"
+#include "core/sound/SimpleSoundPlayer.h"
 
 #include "core/locator/Core.h"
-#include "server/sound/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 void SimpleSoundPlayer::Awake()
 {

@@ -1,9 +1,9 @@
-#include "server/sound/ToggleSoundOnChange.h"
+#include "core/sound/ToggleSoundOnChange.h"
 
 #include "core/locator/Core.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Toggle.h"
-#include "server/sound/SoundManager.h"
 
 void ToggleSoundOnChange::Awake()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/sound/SoundType.h"
 #include "platform/math/Vec2.h"
-#include "server/sound/SoundType.h"
 
 #include <memory>
 #include <string>

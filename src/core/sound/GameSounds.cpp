@@ -1,11 +1,11 @@
-#include "server/sound/GameSounds.h"
+#include "core/sound/GameSounds.h"
 
+#include "core/sound/SoundCollection.h"
+#include "core/sound/SoundManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioMixerSnapshot.h"
 #include "platform/audio/Synth.h"
-#include "server/sound/SoundCollection.h"
-#include "server/sound/SoundManager.h"
 
 #include <array>
 #include <cmath>

@@ -4,6 +4,13 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
+#include "core/sound/ButtonSoundOnClick.h"
+#include "core/sound/GameSounds.h"
+#include "core/sound/SimpleSoundPlayer.h"
+#include "core/sound/Sound.h"
+#include "core/sound/SoundCollection.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/ToggleSoundOnChange.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
@@ -13,13 +20,6 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Toggle.h"
-#include "server/sound/ButtonSoundOnClick.h"
-#include "server/sound/GameSounds.h"
-#include "server/sound/SimpleSoundPlayer.h"
-#include "server/sound/Sound.h"
-#include "server/sound/SoundCollection.h"
-#include "server/sound/SoundManager.h"
-#include "server/sound/ToggleSoundOnChange.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
-#include "server/sound/Sound.h"
 
 // Plays its sound when the toggle on its object turns on or off, as its two flags say.
 class ToggleSoundOnChange : public platform::engine::Component {
