@@ -1,5 +1,6 @@
 #include "server/manager/ManagerPopupTemplates.h"
 
+#include "core/assets/ImageLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
@@ -8,7 +9,6 @@
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
-#include "server/assets/ImageLoader.h"
 #include "server/manager/ManagerPopupController.h"
 #include "server/manager/UserSearchTemplates.h"
 #include "ui/popups/PopupBehaviour.h"

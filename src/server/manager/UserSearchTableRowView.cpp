@@ -1,5 +1,6 @@
 #include "server/manager/UserSearchTableRowView.h"
 
+#include "core/assets/ImageLoader.h"
 #include "core/locator/Core.h"
 #include "core/text/LocalizedText.h"
 #include "platform/device/DeviceCulture.h"
@@ -9,7 +10,6 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "platform/text/CompositeFormat.h"
-#include "server/assets/ImageLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
 #include "server/manager/ManagerModel.h"

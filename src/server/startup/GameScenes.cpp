@@ -1,5 +1,8 @@
 #include "server/startup/GameScenes.h"
 
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/ImageInteractor.h"
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/locator/Core.h"
 #include "core/locator/CoreInitializator.h"
 #include "core/log/Log.h"
@@ -18,9 +21,6 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/api/ApiExecutor.h"
-#include "server/assets/AssetBundleManager.h"
-#include "server/assets/ImageInteractor.h"
-#include "server/assets/StreamingAssetsLoader.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/debug/DebugScene.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"

@@ -1,6 +1,7 @@
 #include "server/api/ApiTestFixture.h"
 #include "support/Screenshots.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/settings/Preferences.h"
 #include "core/sound/GameSounds.h"
 #include "core/sound/SoundManager.h"
@@ -16,7 +17,6 @@
 #include "platform/gui/Ui.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/services/CrashReporter.h"
-#include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerModel.h"
 #include "server/manager/ManagerPopupController.h"

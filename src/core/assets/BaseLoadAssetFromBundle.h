@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/assets/AssetBundleManagerCallback.h"
 #include "platform/engine/Component.h"
-#include "server/assets/AssetBundleManagerCallback.h"
 
 #include <string>
 

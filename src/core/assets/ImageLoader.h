@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/assets/ImageInteractor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/PictureSize.h"
-#include "server/assets/ImageInteractor.h"
 
 #include <memory>
 #include <optional>

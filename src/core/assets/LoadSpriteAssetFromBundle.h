@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/assets/BaseLoadAssetFromBundle.h"
 #include "platform/engine/Ref.h"
-#include "server/assets/BaseLoadAssetFromBundle.h"
 
 namespace platform::gui {
 class Image;

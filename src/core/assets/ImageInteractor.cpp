@@ -1,4 +1,4 @@
-#include "server/assets/ImageInteractor.h"
+#include "core/assets/ImageInteractor.h"
 
 #include "core/locator/Core.h"
 #include "platform/engine/Application.h"

@@ -1,4 +1,4 @@
-#include "server/assets/FlagsDatabase.h"
+#include "core/assets/FlagsDatabase.h"
 
 #include "core/settings/GlobalConsts.h"
 #include "platform/json/BoundedParse.h"

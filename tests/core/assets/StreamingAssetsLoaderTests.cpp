@@ -1,6 +1,7 @@
 #include "support/CoreFixture.h"
 #include "support/FramePump.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/locator/Core.h"
 #include "core/settings/GlobalConsts.h"
 #include "core/text/LocalizationManager.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Image.h"
 #include "platform/render/SpriteRegistry.h"
-#include "server/assets/StreamingAssetsLoader.h"
 #include "support/FakeGameServer.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "server/assets/LoadSpriteAssetFromBundle.h"
+#include "core/assets/LoadSpriteAssetFromBundle.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"

@@ -1,4 +1,4 @@
-#include "server/assets/ImageLoader.h"
+#include "core/assets/ImageLoader.h"
 
 #include "core/locator/Core.h"
 #include "core/log/Log.h"

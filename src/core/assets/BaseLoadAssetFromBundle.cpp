@@ -1,7 +1,7 @@
-#include "server/assets/BaseLoadAssetFromBundle.h"
+#include "core/assets/BaseLoadAssetFromBundle.h"
 
+#include "core/assets/AssetBundleManager.h"
 #include "core/locator/Core.h"
-#include "server/assets/AssetBundleManager.h"
 
 void BaseLoadAssetFromBundle::Start()
 {

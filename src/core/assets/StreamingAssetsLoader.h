@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/assets/FlagsDatabase.h"
 #include "core/locator/SceneSingleton.h"
-#include "server/assets/FlagsDatabase.h"
 
 #include <functional>
 #include <memory>

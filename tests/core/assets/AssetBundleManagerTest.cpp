@@ -4,6 +4,8 @@
 #include "support/LogAssertions.h"
 #include "support/TestPictures.h"
 
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/LoadSpriteAssetFromBundle.h"
 #include "core/locator/Core.h"
 #include "core/settings/ConfigurationImpl.h"
 #include "platform/device/AppInfo.h"
@@ -11,8 +13,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/render/SpriteRegistry.h"
-#include "server/assets/AssetBundleManager.h"
-#include "server/assets/LoadSpriteAssetFromBundle.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/assets/AssetBundleManagerCallback.h"
 #include "core/locator/SceneSingleton.h"
 #include "platform/engine/Bind.h"
-#include "server/assets/AssetBundleManagerCallback.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "server/assets/AssetBundleManager.h"
+#include "core/assets/AssetBundleManager.h"
 
 #include "core/locator/Core.h"
 #include "core/log/Log.h"

@@ -3,6 +3,8 @@
 #include "support/FramePump.h"
 #include "support/TestPictures.h"
 
+#include "core/assets/ImageInteractor.h"
+#include "core/assets/ImageLoader.h"
 #include "core/locator/Core.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -12,8 +14,6 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/storage/PictureDiskCache.h"
-#include "server/assets/ImageInteractor.h"
-#include "server/assets/ImageLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "server/assets/StreamingAssetsLoader.h"
+#include "core/assets/StreamingAssetsLoader.h"
 
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
