@@ -1,6 +1,7 @@
 #include "core/locator/Core.h"
 
 #include "competitions/season/SeasonHelper.h"
+#include "core/analytics/AnalyticsScreenViews.h"
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/CameraManager.h"
 #include "core/locator/SceneSingletonBase.h"
@@ -22,7 +23,6 @@
 #include "server/accounts/RealtimeDatabase.h"
 #include "server/accounts/UserManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
-#include "server/analytics/AnalyticsScreenViews.h"
 #include "server/api/DataReceiverPool.h"
 #include "server/api/DeserializerPool.h"
 #include "server/gamedata/GameData.h"

@@ -1,5 +1,6 @@
 #include "market/auctions/SinglePlayerAuctionModel.h"
 
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/MarketEvents.h"
 #include "core/locator/Core.h"
@@ -10,7 +11,6 @@
 #include "market/auctions/SinglePlayerAuctionBidList.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/Reader.h"
-#include "server/analytics/IAnalyticsManager.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"

@@ -1,5 +1,7 @@
 #include "server/debug/DebugManager.h"
 
+#include "core/analytics/FtueCollection.h"
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/log/LogWindow.h"
@@ -10,8 +12,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Ui.h"
-#include "server/analytics/FtueCollection.h"
-#include "server/analytics/IAnalyticsManager.h"
 #include "server/debug/DebugPropertyField.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"

@@ -1,5 +1,8 @@
 #include "server/startup/LoadingController.h"
 
+#include "core/analytics/AnalyticsScreenViews.h"
+#include "core/analytics/FtueCollection.h"
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/events/EventCallback.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -23,9 +26,6 @@
 #include "platform/gui/Ui.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/tween/TweenManager.h"
-#include "server/analytics/AnalyticsScreenViews.h"
-#include "server/analytics/FtueCollection.h"
-#include "server/analytics/IAnalyticsManager.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
 #include "server/api/ApiExecutor.h"
 #include "server/connectivity/ConnectivityManager.h"

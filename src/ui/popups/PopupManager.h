@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/analytics/AnalyticsScreenViews.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
-#include "server/analytics/AnalyticsScreenViews.h"
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/RulesPopupController.h"
 

@@ -1,5 +1,6 @@
 #include "ui/submenus/SubMenu.h"
 
+#include "core/analytics/AnalyticsScreenViews.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -9,7 +10,6 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
-#include "server/analytics/AnalyticsScreenViews.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/submenus/BlurBackground.h"
 

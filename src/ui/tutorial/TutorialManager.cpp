@@ -1,5 +1,6 @@
 #include "ui/tutorial/TutorialManager.h"
 
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/assets/StreamingAssetsLoader.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
@@ -23,7 +24,6 @@
 #include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
-#include "server/analytics/IAnalyticsManager.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/utilities/PlayerNameUtils.h"

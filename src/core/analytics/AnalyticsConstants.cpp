@@ -1,7 +1,7 @@
-#include "server/analytics/AnalyticsConstants.h"
+#include "core/analytics/AnalyticsConstants.h"
 
+#include "core/analytics/FtueCollection.h"
 #include "market/economy/EconomyItem.h"
-#include "server/analytics/FtueCollection.h"
 
 #include <array>
 

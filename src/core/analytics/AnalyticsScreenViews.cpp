@@ -1,4 +1,4 @@
-#include "server/analytics/AnalyticsScreenViews.h"
+#include "core/analytics/AnalyticsScreenViews.h"
 
 #include "core/log/Log.h"
 

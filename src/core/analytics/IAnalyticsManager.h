@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/analytics/AnalyticsConstants.h"
+#include "core/analytics/AnalyticsConstants.h"
 
 #include <string>
 
