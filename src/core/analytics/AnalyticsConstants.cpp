@@ -1,7 +1,7 @@
 #include "core/analytics/AnalyticsConstants.h"
 
 #include "core/analytics/FtueCollection.h"
-#include "market/economy/EconomyItem.h"
+#include "core/economy/EconomyItem.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "ui/navigation/TopBarBalances.h"
 
+#include "core/economy/CurrencyHelper.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
-#include "market/economy/CurrencyHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"

@@ -4,10 +4,10 @@
 
 #include "core/analytics/AnalyticsScreenViews.h"
 #include "core/analytics/FtueCollection.h"
+#include "core/economy/EconomyItem.h"
 #include "core/locator/Core.h"
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
-#include "market/economy/EconomyItem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"

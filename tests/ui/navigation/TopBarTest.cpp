@@ -1,10 +1,10 @@
 #include "support/UiFixture.h"
 
+#include "core/economy/EconomyItem.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
-#include "market/economy/EconomyItem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/CanvasGroup.h"

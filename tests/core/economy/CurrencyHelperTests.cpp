@@ -1,5 +1,5 @@
+#include "core/economy/CurrencyHelper.h"
 #include "core/locator/Core.h"
-#include "market/economy/CurrencyHelper.h"
 #include "platform/device/DeviceCulture.h"
 #include "platform/text/Culture.h"
 

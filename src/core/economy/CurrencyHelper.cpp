@@ -1,4 +1,4 @@
-#include "market/economy/CurrencyHelper.h"
+#include "core/economy/CurrencyHelper.h"
 
 #include "platform/device/DeviceCulture.h"
 #include "platform/text/NumberFormatter.h"

@@ -1,4 +1,4 @@
-#include "market/economy/EconomyItem.h"
+#include "core/economy/EconomyItem.h"
 
 #include "platform/json/EnumNames.h"
 
