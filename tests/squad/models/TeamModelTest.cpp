@@ -1,6 +1,7 @@
 #include "squad/models/TeamModel.h"
 #include "competitions/competitions/CompetitionModel.h"
 #include "competitions/matches/MatchModel.h"
+#include "competitions/matches/TeamInMatchModel.h"
 #include "core/economy/EconomyItem.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -10,7 +11,6 @@
 #include "server/manager/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamDeserializer.h"
-#include "squad/models/TeamInMatchModel.h"
 #include "support/RecordsFixture.h"
 
 #include <gmock/gmock.h>

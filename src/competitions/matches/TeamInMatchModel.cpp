@@ -1,4 +1,4 @@
-#include "squad/models/TeamInMatchModel.h"
+#include "competitions/matches/TeamInMatchModel.h"
 
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
