@@ -1,6 +1,6 @@
 #include "server/settings/SettingsTemplates.h"
 
-#include "ui/login/LoginTemplates.h"
+#include "server/login/LoginTemplates.h"
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"

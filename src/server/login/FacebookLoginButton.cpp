@@ -1,4 +1,4 @@
-#include "ui/login/FacebookLoginButton.h"
+#include "server/login/FacebookLoginButton.h"
 
 #include "core/locator/Core.h"
 #include "core/text/LocalizedText.h"

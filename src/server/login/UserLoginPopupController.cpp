@@ -1,10 +1,10 @@
-#include "ui/login/UserLoginPopupController.h"
+#include "server/login/UserLoginPopupController.h"
 
 #include "core/text/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "ui/login/SocialNetworkLoginButton.h"
+#include "server/login/SocialNetworkLoginButton.h"
 #include "ui/popups/PopupBehaviour.h"
 
 void UserLoginPopupController::Awake()

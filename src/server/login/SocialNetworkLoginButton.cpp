@@ -1,4 +1,4 @@
-#include "ui/login/SocialNetworkLoginButton.h"
+#include "server/login/SocialNetworkLoginButton.h"
 
 #include "core/events/EventCallback.h"
 #include "core/events/GeneralEvents.h"

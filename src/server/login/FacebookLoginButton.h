@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/login/SocialNetworkLoginButton.h"
+#include "server/login/SocialNetworkLoginButton.h"
 
-// The Android games service's login button.
-class GooglePlayGamesLoginButton final : public SocialNetworkLoginButton {
+// The social network's login button.
+class FacebookLoginButton final : public SocialNetworkLoginButton {
 protected:
     void GetSocialNetwork() override;
     void SetLoginButtonText(platform::gui::Label& label) override;

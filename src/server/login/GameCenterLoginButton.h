@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/login/SocialNetworkLoginButton.h"
+#include "server/login/SocialNetworkLoginButton.h"
 
 // The other platform's games-service button: once signed in it cannot sign out.
 class GameCenterLoginButton final : public SocialNetworkLoginButton {

@@ -1,12 +1,12 @@
-#include "ui/login/LoginTemplates.h"
+#include "server/login/LoginTemplates.h"
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Ui.h"
-#include "ui/login/FacebookLoginButton.h"
-#include "ui/login/GameCenterLoginButton.h"
-#include "ui/login/GooglePlayGamesLoginButton.h"
-#include "ui/login/UserLoginPopupController.h"
+#include "server/login/FacebookLoginButton.h"
+#include "server/login/GameCenterLoginButton.h"
+#include "server/login/GooglePlayGamesLoginButton.h"
+#include "server/login/UserLoginPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 

@@ -1,4 +1,4 @@
-#include "ui/login/GameCenterLoginButton.h"
+#include "server/login/GameCenterLoginButton.h"
 
 #include "core/locator/Core.h"
 #include "core/text/LocalizedText.h"

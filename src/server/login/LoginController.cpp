@@ -1,4 +1,4 @@
-#include "ui/login/LoginController.h"
+#include "server/login/LoginController.h"
 
 #include "core/locator/Core.h"
 #include "platform/engine/Bind.h"

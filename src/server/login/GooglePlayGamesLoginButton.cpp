@@ -1,4 +1,4 @@
-#include "ui/login/GooglePlayGamesLoginButton.h"
+#include "server/login/GooglePlayGamesLoginButton.h"
 
 #include "core/locator/Core.h"
 #include "core/text/LocalizedText.h"
