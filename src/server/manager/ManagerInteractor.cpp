@@ -7,7 +7,7 @@
 #include "platform/device/TimeZoneName.h"
 #include "server/api/ApiExecutor.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "ui/popups/PopupManager.h"
 
 #include <nlohmann/json.hpp>

@@ -15,7 +15,7 @@
 #include "platform/gui/Ui.h"
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/toast/ToastController.h"
 

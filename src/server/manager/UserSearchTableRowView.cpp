@@ -12,10 +12,10 @@
 #include "platform/text/CompositeFormat.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
-#include "server/manager/ManagerModel.h"
 #include "server/manager/UserDisplayingPopupController.h"
 #include "server/manager/UserFollowInteractor.h"
 #include "server/manager/UserSearchTableRowData.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 
 using platform::gui::Button;

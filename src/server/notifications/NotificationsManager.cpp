@@ -12,7 +12,7 @@
 #include "platform/json/DateTime.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerInteractor.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "ui/tutorial/TutorialManager.h"
 
 #include <chrono>

@@ -23,10 +23,10 @@
 #include "server/api/ApiExecutor.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerInteractor.h"
-#include "server/manager/ManagerModel.h"
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/startup/GameScenes.h"
+#include "squad/models/ManagerModel.h"
 
 using PrefKey = Preferences::PrefKey;
 namespace ui = platform::gui::ui;

@@ -11,7 +11,7 @@
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "server/debug/DebugScene.h"
 #include "server/debug/DebugSceneLoaders.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/PopupManager.h"

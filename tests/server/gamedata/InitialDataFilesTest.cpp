@@ -20,7 +20,7 @@
 #include "platform/json/Mapping.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
 #include "server/api/DeserializerPool.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/FakeGameServer.h"

@@ -6,7 +6,7 @@
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/popups/PopupManager.h"
 

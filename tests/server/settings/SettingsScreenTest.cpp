@@ -18,12 +18,12 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/services/CrashReporter.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
 #include "server/manager/ManagerPopupController.h"
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsManager.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/settings/SocialLinkButton.h"
+#include "squad/models/ManagerModel.h"
 #include "ui/popups/PopupManager.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include "core/locator/Core.h"
 #include "platform/json/Mapping.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamDeserializer.h"
 #include "support/RecordsFixture.h"

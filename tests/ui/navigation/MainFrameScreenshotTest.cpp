@@ -10,7 +10,7 @@
 #include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/submenus/SubMenuTemplates.h"

@@ -14,9 +14,9 @@
 #include "platform/gui/Screen.h"
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
 #include "server/notifications/InboxNotificationsModel.h"
 #include "server/notifications/NotificationMessageModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/navigation/MainFrameTemplates.h"
 

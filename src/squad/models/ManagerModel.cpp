@@ -1,4 +1,4 @@
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
