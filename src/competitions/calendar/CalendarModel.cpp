@@ -1,13 +1,13 @@
 #include "competitions/calendar/CalendarModel.h"
 
 #include "competitions/matches/MatchModel.h"
+#include "core/api/DeserializerPool.h"
 #include "core/api/IDeserializer.h"
 #include "core/assets/StreamingAssetsLoader.h"
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
 #include "core/time/DateUtils.h"
 #include "platform/device/LocalClock.h"
-#include "server/api/DeserializerPool.h"
 #include "server/gamedata/GameData.h"
 #include "ui/tutorial/TutorialManager.h"
 

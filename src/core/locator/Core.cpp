@@ -2,6 +2,7 @@
 
 #include "competitions/season/SeasonHelper.h"
 #include "core/analytics/AnalyticsScreenViews.h"
+#include "core/api/DeserializerPool.h"
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/CameraManager.h"
 #include "core/locator/SceneSingletonBase.h"
@@ -24,7 +25,6 @@
 #include "server/accounts/UserManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/api/DeserializerPool.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/LocalNotificationsManager.h"
 #include "server/social/FacebookManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/DeserializerPool.h"
 #include "core/api/IApiExecutorCallback.h"
 #include "core/api/IDataReceiver.h"
 #include "core/api/IInteractorCallback.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "server/api/ApiExecutor.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/api/DeserializerPool.h"
 #include "support/CoreFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/FramePump.h"
