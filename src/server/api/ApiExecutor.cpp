@@ -10,6 +10,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizationManager.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/device/Reachability.h"
@@ -29,7 +30,6 @@
 #include "server/api/RetryableWebRequest.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -126,7 +126,7 @@ void ApiExecutor::ExecuteRequest(
         return;
     }
     if (!platform::device::Reachability::IsInternetReachable()
-        && (GameScenes::IsLoadingSceneActive() || TutorialManager::IsTutorialFinished())) {
+        && (GameScenes::IsLoadingSceneActive() || TutorialProgress::IsTutorialFinished())) {
         ShowNoConnectivityPopup(id, std::move(request), std::move(callback), std::move(dataReceiver));
         return;
     }
@@ -136,7 +136,7 @@ void ApiExecutor::ExecuteRequest(
 Routine ApiExecutor::ExecuteRequestAsync(
     int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver)
 {
-    const bool tutorialFinished = !TutorialManager::IsStoredTutorialPending();
+    const bool tutorialFinished = !TutorialProgress::IsStoredTutorialPending();
     const std::uint64_t startUp = Core::StartUpCount();
     Log::DebugInfo("[API] Executing request:" + WithoutApiKey(request->url()));
     request->Id = id;

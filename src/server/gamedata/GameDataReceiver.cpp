@@ -22,6 +22,7 @@
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "livematch/records/LiveMatchStateModel.h"
 #include "market/dailyrewards/DailyRewardModel.h"
 #include "market/offers/PromisesOfferModel.h"
@@ -37,7 +38,6 @@
 #include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <array>
 #include <bitset>
@@ -116,7 +116,7 @@ void PrepareCalendar(TeamModel& team)
     if (!team.CalendarMatches) {
         return;
     }
-    if (TutorialManager::IsStoredTutorialPending()) {
+    if (TutorialProgress::IsStoredTutorialPending()) {
         CalendarModel::RetrieveTutorialMatch();
         if (!team.CalendarMatches->empty() && team.CalendarMatches->front()) {
             team.CalendarMatches->front()->Schedule = platform::device::LocalClock::Now() + std::chrono::days{2};

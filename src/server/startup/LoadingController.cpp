@@ -10,6 +10,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LocalizedText.h"
 #include "market/shop/IPurchaser.h"
@@ -47,7 +48,6 @@
 #include "squad/models/TeamModel.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 using LoadingLoopAnalyticsCollection::Landmark;
 using platform::engine::Application;
@@ -177,7 +177,7 @@ Routine LoadingController::Initialize()
 
     if (Core::apiExecutor) Core::apiExecutor->InitializeApiExecutor();
 
-    if (TutorialManager::IsStoredTutorialPending()) {
+    if (TutorialProgress::IsStoredTutorialPending()) {
         Routine step3 = RunState(loadTutorialGameDataState, 0.9f);
         co_await std::move(step3);
         Track(Landmark::TUTORIAL_DATA_LOADED);

@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/engine/Application.h"
@@ -10,7 +11,6 @@
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ bool HardwareBackButtonBehavior::BackKeyAllowed()
 {
     // Nothing may close under a running connectivity check or the tutorial's script.
     const bool checking = Core::connectivityManager && Core::connectivityManager->CheckingConnectivity;
-    const bool tutorialRuns = Core::tutorialManager && !Core::tutorialManager->IsTutorialFinished();
+    const bool tutorialRuns = Core::tutorialManager && !TutorialProgress::IsTutorialFinished();
     return !checking && !tutorialRuns;
 }
 

@@ -10,6 +10,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "livematch/records/LiveMatchStateModel.h"
 #include "market/auctions/AuctionRoomModel.h"
@@ -68,13 +69,12 @@ void Raise()
 
 bool TutorialManager::IsTutorialFinished()
 {
-    const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    return !(remote && IsStoredTutorialPending());
+    return TutorialProgress::IsTutorialFinished();
 }
 
 bool TutorialManager::IsStoredTutorialPending()
 {
-    return Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
+    return TutorialProgress::IsStoredTutorialPending();
 }
 
 int TutorialManager::GetCheckPointStepAfterInterruption(const std::vector<TutorialStep>& steps, int storedIndex)
@@ -167,7 +167,7 @@ void TutorialManager::StoreStep(int step)
 
 int TutorialManager::GetCurrentTutorialStepIndex() const
 {
-    return Core::preferences ? Core::preferences->GetInt(Preferences::PrefKey::CURRENT_TUTORIAL_STEP) : 0;
+    return TutorialProgress::GetStoredStepIndex();
 }
 
 TutorialStep TutorialManager::GetCurrentTutorialStep() const

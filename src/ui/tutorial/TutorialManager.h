@@ -53,11 +53,8 @@ public:
     std::function<void(Celebration, std::function<void()> onDismissed)> showCelebrationPopup;
     std::function<void()> startTutorialMatch;
 
-    // False only while the remote switch "show_tutorial" and the stored SHOULD_SHOW_TUTORIAL are
-    // both on; needs no manager, so services of the loading scene ask it too.
+    // Forward to TutorialProgress, which reads the stored flag without a manager.
     static bool IsTutorialFinished();
-    // The stored SHOULD_SHOW_TUTORIAL alone, which the start-up, the request executor and the
-    // connectivity checks go by whatever the remote switch says.
     static bool IsStoredTutorialPending();
     // The step a tutorial interrupted at `storedIndex` resumes at: a checkpoint at or before it
     // (at or after it for an unrepeatable step), else step 0. An index that names no step (one
