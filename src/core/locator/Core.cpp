@@ -25,11 +25,33 @@
 #include "server/accounts/UserManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/api/DataReceiverPool.h"
+#include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/LocalNotificationsManager.h"
 #include "server/social/FacebookManager.h"
 #include "server/social/GooglePlayGamesManager.h"
 #include "ui/alerts/UIAlertStateHelper.h"
+#include "ui/tutorial/TutorialManager.h"
+
+IGameDataView* Core::GameDataView()
+{
+    return GameData.get();
+}
+
+const ITutorialState* Core::TutorialState()
+{
+    return tutorialManager.Get();
+}
+
+const IConnectivityState* Core::ConnectivityState()
+{
+    return connectivityManager.Get();
+}
+
+ILocalNotificationsScheduler* Core::LocalNotificationsScheduler()
+{
+    return localNotificationsManager.get();
+}
 
 void Core::EnsureStaticInit()
 {

@@ -47,6 +47,10 @@ class EconomyParticlesPool;
 class PlatePositioner;
 class DragPropagationReference;
 class NextMatchHeaderController;
+class IGameDataView;
+class ITutorialState;
+class IConnectivityState;
+class ILocalNotificationsScheduler;
 
 namespace EventSystems {
 class IGenericEventSystem;
@@ -110,6 +114,14 @@ public:
     static inline Ref<NextMatchHeaderController> homeNextMatchController;
     static inline std::shared_ptr<NextMatchPreparationUtility> nextMatchPreparationUtility;
     static inline std::shared_ptr<CameraManager> cameraManager;
+
+    // Narrow views of the services above core for the code below them, each the field of its
+    // service at the moment of the call (empty while the field is), so that code need not
+    // include the services themselves.
+    static IGameDataView* GameDataView();
+    static const ITutorialState* TutorialState();
+    static const IConnectivityState* ConnectivityState();
+    static ILocalNotificationsScheduler* LocalNotificationsScheduler();
 
     // Runs the one-time creation of the process-wide services; later calls do nothing until
     // the next Teardown.

@@ -3,9 +3,9 @@
 #include "club/sponsors/SponsorsOffer.h"
 #include "club/stadium/StadiumModel.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 
 namespace {
@@ -27,7 +27,7 @@ bool StoredDateHasPassedOrFirstLaunch(Preferences::PrefKey dateKey)
 
 const TeamModel* DownloadedTeam()
 {
-    return Core::GameData ? Core::GameData->Team.get() : nullptr;
+    return Core::GameDataView() ? Core::GameDataView()->GetTeam().get() : nullptr;
 }
 
 bool HasFreeSponsorSlot()
@@ -65,17 +65,17 @@ bool UIAlertStateHelper::ShouldShowClubMenuButtonGlow() const
 
 bool UIAlertStateHelper::ShouldShowSoftCoinSponsorSignAvailable() const
 {
-    const SponsorsOffer* offer = Core::GameData ? Core::GameData->SponsorsOffer.get() : nullptr;
+    const SponsorsOffer* offer = Core::GameDataView() ? Core::GameDataView()->GetSponsorsOffer().get() : nullptr;
     return offer && offer->Sponsors && !offer->GetCurrentlySignedSponsorType(SponsorModel::Type::SOFT_COIN);
 }
 
 bool UIAlertStateHelper::ShouldShowSquadMenuButtonGlow() const
 {
-    return DownloadedTeam() && Core::GameData->TeamHasPlayersUnavailableForNextMatchInField();
+    return DownloadedTeam() && Core::GameDataView()->TeamHasPlayersUnavailableForNextMatchInField();
 }
 
 bool UIAlertStateHelper::ShouldShowStadiumGlow() const
 {
-    const StadiumModel* stadium = Core::GameData ? Core::GameData->Stadium.get() : nullptr;
+    const StadiumModel* stadium = Core::GameDataView() ? Core::GameDataView()->GetStadium().get() : nullptr;
     return stadium && !stadium->HasActiveUpgrade() && stadium->IsAnyFacilityUpgradeable();
 }

@@ -1,13 +1,13 @@
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 
 #include "core/locator/Core.h"
+#include "core/locator/IConnectivityState.h"
 #include "core/log/Log.h"
 #include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/tween/TweenManager.h"
-#include "server/connectivity/ConnectivityManager.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
@@ -50,7 +50,7 @@ void HardwareBackButtonBehavior::Update()
 bool HardwareBackButtonBehavior::BackKeyAllowed()
 {
     // Nothing may close under a running connectivity check or the tutorial's script.
-    const bool checking = Core::connectivityManager && Core::connectivityManager->CheckingConnectivity;
+    const bool checking = Core::ConnectivityState() && Core::ConnectivityState()->IsCheckingConnectivity();
     const bool tutorialRuns = Core::tutorialManager && !TutorialProgress::IsTutorialFinished();
     return !checking && !tutorialRuns;
 }

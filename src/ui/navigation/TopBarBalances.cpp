@@ -5,10 +5,10 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 
 #include <string>
@@ -38,7 +38,7 @@ void TopBarBalances::Start()
 
 void TopBarBalances::SetCurrentBalance()
 {
-    const auto team = Core::GameData ? Core::GameData->Team : nullptr;
+    const auto team = Core::GameDataView() ? Core::GameDataView()->GetTeam() : nullptr;
     auto show = [](const platform::engine::Ref<Label>& label, const std::string& text) {
         if (label) label->SetText(text);
     };

@@ -7,6 +7,7 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/TutorialEvents.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
@@ -25,7 +26,6 @@
 #include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/utilities/PlayerNameUtils.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
@@ -148,7 +148,7 @@ bool TutorialManager::IsOnScreen(const Ref<GameObject>& target)
 
 std::string TutorialManager::AuctionedPlayerName()
 {
-    const auto& room = Core::GameData ? Core::GameData->CurrentAuctionRoom : nullptr;
+    const auto& room = Core::GameDataView() ? Core::GameDataView()->GetCurrentAuctionRoom() : nullptr;
     if (room && !room->Auctions.empty() && room->Auctions.front() && room->Auctions.front()->Player) {
         return PlayerNameUtils::GetPlayerNameShort(room->Auctions.front()->Player->Name);
     }
@@ -200,9 +200,10 @@ void TutorialManager::StartTutorial()
 
 void TutorialManager::SetNoLiveMatch()
 {
-    if (Core::GameData) {
-        if (!Core::GameData->LiveMatchState) Core::GameData->LiveMatchState = std::make_shared<LiveMatchStateModel>();
-        Core::GameData->LiveMatchState->State = LiveMatchState::NO_LIVE;
+    if (IGameDataView* store = Core::GameDataView()) {
+        auto& state = store->GetLiveMatchState();
+        if (!state) state = std::make_shared<LiveMatchStateModel>();
+        state->State = LiveMatchState::NO_LIVE;
     }
     Raise<EventSystems::DataReceived::LiveMatchStateUpdated>();
 }
