@@ -36,7 +36,8 @@ class InboxNotificationsModel;
 class ManagerModel;
 class AuctionRoomModel;
 
-// One deserializer per model type, made once for the process.
+// One deserializer per model type, made once for the process. Declared with the request frame so
+// that models reach their deserializers; made in server/api/DeserializerPool.cpp, above them all.
 class DeserializerPool {
 public:
     DeserializerPool();
