@@ -105,6 +105,7 @@ public:
     // Bench and not-called players do not count.
     bool TeamHasPlayersUnavailableForNextMatchInField() const override;
 
+    // The view of the code below the store: each the field of the same name.
     const Ref<TeamModel>& GetTeam() const override { return Team; }
     const Ref<ManagerModel>& GetManager() const override { return Manager; }
     const Ref<StadiumModel>& GetStadium() const override { return Stadium; }
