@@ -382,7 +382,7 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
     std::array<std::string, PART_COUNT> texts;
     std::bitset<PART_COUNT> present;
     // While the tutorial is pending, this is the tutorial's own file.
-    const bool tutorial = TutorialManager::IsStoredTutorialPending();
+    const bool tutorial = TutorialProgress::IsStoredTutorialPending();
     std::array<std::string_view, RECOVERY_KEYS.size()> recovery;
     for (const auto& member : *members) {
         for (std::size_t part = 0; part < PART_COUNT; ++part) {
