@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreFixture.h"
+#include "ScreenDriver.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Ref.h"
@@ -38,6 +39,7 @@ protected:
     void Tap(const platform::engine::GameObject& object);
 
     platform::engine::Application app;
+    testsupport::ScreenDriver driver{app};
 
 private:
     platform::render::NullRenderer screen;
