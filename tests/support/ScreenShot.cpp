@@ -182,7 +182,8 @@ int ScreenShot::Colours(std::string_view path, float share) const
 ::testing::AssertionResult ScreenShot::NotFlat(std::string_view path) const
 {
     try {
-        const int colours = Colours(path);
+        // A label or a small mark on a plain ground is enough.
+        const int colours = Colours(path, 0.01f);
         if (colours >= 2) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "\"" << path << "\" is one flat colour";
     } catch (const PartError& error) {

@@ -51,7 +51,8 @@ public:
     ::testing::AssertionResult Uncovered(std::string_view path) const;
     // The part's whole rectangle lies on the screen.
     ::testing::AssertionResult InsideScreen(std::string_view path) const;
-    // The part's picture holds at least two colours: a drawing, not a flat box.
+    // The part's picture holds at least two colours (each on a hundredth of it at least): a
+    // drawing, not a flat box.
     ::testing::AssertionResult NotFlat(std::string_view path) const;
 
 private:
