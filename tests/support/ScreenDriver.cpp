@@ -221,14 +221,26 @@ Vec2 ScreenDriver::TouchPoint(const GameObject& part, std::string_view path) con
     if (!Visible(part)) throw PartError("part \"" + std::string(path) + "\" is not shown on the screen");
     if (EventSystem::Current() == nullptr) throw PartError("no event system takes touches");
     const auto screen = platform::gui::Screen::Size();
-    const Vec2 point = Rect(part).Intersect({0, 0, screen.x, screen.y}).Center();
-    // A finger lands on whatever is drawn on top there.
-    const auto hit = EventSystem::Raycast(point);
-    if (!hit) throw PartError("a touch at the middle of \"" + std::string(path) + "\" lands on nothing");
-    if (!Within(hit.Get(), part) && !Within(&part, *hit)) {
-        throw PartError("part \"" + std::string(path) + "\" is covered by \"" + PathOf(*hit) + "\"");
+    const platform::math::Rect shown = Rect(part).Intersect({0, 0, screen.x, screen.y});
+    // A finger lands on whatever is drawn on top: the middle when the part is seen there, else
+    // the first place of a grid over it that is (a background behind a window).
+    auto reaches = [&part](Vec2 point) {
+        const auto hit = EventSystem::Raycast(point);
+        return hit && (Within(hit.Get(), part) || Within(&part, *hit));
+    };
+    const Vec2 middle = shown.Center();
+    if (reaches(middle)) return middle;
+    constexpr int GRID = 8;
+    for (int row = 0; row < GRID; ++row) {
+        for (int column = 0; column < GRID; ++column) {
+            const Vec2 point{shown.x + shown.width * (float(column) + 0.5f) / GRID,
+                shown.y + shown.height * (float(row) + 0.5f) / GRID};
+            if (reaches(point)) return point;
+        }
     }
-    return point;
+    const auto hit = EventSystem::Raycast(middle);
+    if (!hit) throw PartError("a touch on \"" + std::string(path) + "\" lands on nothing");
+    throw PartError("part \"" + std::string(path) + "\" is covered by \"" + PathOf(*hit) + "\"");
 }
 
 void ScreenDriver::Press(Vec2 point) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Rect.h"
@@ -29,7 +30,7 @@ std::string PartPath(std::initializer_list<std::string_view> pieces);
 // Drives the screens as a player does. A part is named by its path of child names from a root
 // of any loaded scene ("ConfirmationPopup/Window/Buttons/Accept"), or from a given object; of
 // several roots of one name the newest one shown counts. Touches go through the event system
-// and its hit testing at the part's middle, after the layout pass a frame would run, so a part
+// and its hit testing where the part shows, after the layout pass a frame would run, so a part
 // that is hidden, covered or not interactable does not get them. Whatever cannot be done throws
 // PartError naming the path and what stands near it.
 class ScreenDriver {
@@ -39,6 +40,10 @@ public:
     bool Exists(std::string_view path) const;
     platform::engine::GameObject& Get(std::string_view path) const;
     platform::engine::GameObject& Get(const platform::engine::GameObject& from, std::string_view path) const;
+    platform::engine::GameObject& Get(const platform::engine::Component& from, std::string_view path) const
+    {
+        return Get(from.GetGameObject(), path);
+    }
     template <typename T>
     T& Part(std::string_view path) const
     {
@@ -46,6 +51,11 @@ public:
     }
     template <typename T>
     T& Part(const platform::engine::GameObject& from, std::string_view path) const
+    {
+        return Has<T>(Get(from, path), path);
+    }
+    template <typename T>
+    T& Part(const platform::engine::Component& from, std::string_view path) const
     {
         return Has<T>(Get(from, path), path);
     }
@@ -62,11 +72,15 @@ public:
     static bool Interactable(const platform::engine::GameObject& part);
     static platform::math::Rect Rect(const platform::engine::GameObject& part);
 
-    // A press and a release at the middle of the part. Throws when it is not shown or when the
-    // touch there would land on something that is neither the part, inside it nor around it.
+    // A press and a release on the part: at its middle, or where it shows when something else lies
+    // over its middle. Throws when it is not shown or when a touch anywhere on it would land on
+    // something that is neither the part, inside it nor around it.
     void Tap(std::string_view path);
     void Tap(const platform::engine::GameObject& from, std::string_view path);
     void Tap(const platform::engine::GameObject& part);
+    // The object of a control the test holds.
+    void Tap(const platform::engine::Component& part) { Tap(part.GetGameObject()); }
+    void Tap(const platform::engine::Component& from, std::string_view path) { Tap(from.GetGameObject(), path); }
     // A press and a release at a point of the screen, wherever it lands.
     void TapAt(platform::math::Vec2 point);
     // Presses the part's middle, moves by `by` in `steps` moves and releases there.

@@ -36,7 +36,7 @@ protected:
                             }),
                         ui::InputNode("Name", ui::TopBand(100, 50), "Your name"),
                     }),
-                ui::Panel("Sticker", ui::At(Alignment::MIDDLE_CENTER, 400, 300, 420, -300), Palette::BADGE),
+                ui::Panel("Sticker", ui::At(Alignment::MIDDLE_CENTER, 700, 300, 420, -300), Palette::BADGE),
             })));
         Frame();
         for (const char* name : {"Ok", "Later", "Hidden"}) {

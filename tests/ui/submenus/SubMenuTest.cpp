@@ -183,9 +183,9 @@ TEST_F(SubMenuTest, TheCloseButtonClearsTheWholeStack)
     Popup popup;
     popup.log = &closed;
     BackKey().AddItem(popup);
-    auto close = ui::Part<platform::gui::Button>(*menus, "Menus/FinancesSubmenu/Container/CloseButton");
-    ASSERT_TRUE(close);
-    close->onClick.Invoke();
+    driver.Tap(*menus,
+        testsupport::PartPath({SubMenuTemplates::MENUS, SubMenuTemplates::PanelName(SubMenuType::FINANCES),
+            SubMenuTemplates::CLOSE_BUTTON}));
     EXPECT_THAT(closed, ElementsAre("popup"));
     EXPECT_FALSE(Menu("FinancesSubmenu")->IsOpened());
     EXPECT_EQ(BackKey().Count(), 0u);
