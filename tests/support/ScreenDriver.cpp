@@ -1,5 +1,7 @@
 #include "ScreenDriver.h"
 
+#include "FramePump.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -14,6 +16,7 @@
 #include "platform/gui/Selectable.h"
 #include "platform/gui/Utf8.h"
 
+#include <chrono>
 #include <vector>
 
 using platform::engine::GameObject;
@@ -284,6 +287,26 @@ void ScreenDriver::Tap(std::string_view path)
 void ScreenDriver::Tap(const GameObject& from, std::string_view path)
 {
     Tap(Get(from, path));
+}
+
+void ScreenDriver::WaitUntilShown(const GameObject& part, int frames)
+{
+    const Ref<GameObject> watched(const_cast<GameObject*>(&part));
+    const auto whole = [&watched] {
+        return watched && Visible(*watched) && platform::gui::CanvasGroup::On(*watched).alpha >= 1.0f;
+    };
+    if (!PumpFramesUntil(app, whole, frames, std::chrono::seconds(30), 1.0f / 60.0f)) {
+        throw PartError("part \"" + (watched ? PathOf(*watched) : std::string("(gone)")) + "\" is not shown after "
+            + std::to_string(frames) + " frames");
+    }
+}
+
+void ScreenDriver::TapOnceShown(const GameObject& part)
+{
+    const Ref<GameObject> watched(const_cast<GameObject*>(&part));
+    WaitUntilShown(part);
+    if (!watched) throw PartError("the part went while it was awaited");
+    Tap(*watched);
 }
 
 void ScreenDriver::TapAt(Vec2 point)

@@ -81,6 +81,11 @@ public:
     // The object of a control the test holds.
     void Tap(const platform::engine::Component& part) { Tap(part.GetGameObject()); }
     void Tap(const platform::engine::Component& from, std::string_view path) { Tap(from.GetGameObject(), path); }
+    // Runs frames of 1/60 s until the part is shown whole (its fade-in done), as a player waits
+    // for a popup to appear; throws when it is not within `frames`. Then taps it.
+    void WaitUntilShown(const platform::engine::GameObject& part, int frames = 120);
+    void TapOnceShown(const platform::engine::GameObject& part);
+    void TapOnceShown(const platform::engine::Component& part) { TapOnceShown(part.GetGameObject()); }
     // A press and a release at a point of the screen, wherever it lands.
     void TapAt(platform::math::Vec2 point);
     // Presses the part's middle, moves by `by` in `steps` moves and releases there.
