@@ -106,6 +106,11 @@ std::string PartPath(std::initializer_list<std::string_view> pieces)
     return path;
 }
 
+void ScreenDriver::AddEventSystem()
+{
+    if (EventSystem::Current() == nullptr) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
+
 std::string ScreenDriver::PathOf(const GameObject& object)
 {
     std::string path = object.Name();

@@ -37,6 +37,10 @@ class ScreenDriver {
 public:
     explicit ScreenDriver(platform::engine::Application& app) : app(app) {}
 
+    // For set-ups without a scene's input: a root "EventSystem" in the active scene that takes
+    // the touches, unless one does already.
+    static void AddEventSystem();
+
     bool Exists(std::string_view path) const;
     platform::engine::GameObject& Get(std::string_view path) const;
     platform::engine::GameObject& Get(const platform::engine::GameObject& from, std::string_view path) const;

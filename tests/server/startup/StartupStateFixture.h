@@ -15,7 +15,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/EventSystem.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Screen.h"
 #include "server/startup/BaseState.h"
@@ -45,7 +44,7 @@ protected:
         platform::engine::GameObject::Create("Popups")->AddComponent<PopupManager>();
         // The popups' buttons are tapped as on the phone's screen.
         platform::gui::Screen::SetSize({1080, 1920});
-        platform::engine::GameObject::Create("EventSystem")->AddComponent<platform::gui::EventSystem>();
+        testsupport::ScreenDriver::AddEventSystem();
         host = &platform::engine::GameObject::Create("Loading")->AddComponent<StateHost>();
     }
 
