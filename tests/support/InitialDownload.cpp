@@ -57,6 +57,12 @@ InitialDownload& InitialDownload::Consumables(int injuries, int conditions, int 
     return *this;
 }
 
+InitialDownload& InitialDownload::ManagerId(const std::string& id)
+{
+    document["manager"]["id"] = id;
+    return *this;
+}
+
 InitialDownload& InitialDownload::ManagerName(const std::string& name)
 {
     document["manager"]["name"] = name;

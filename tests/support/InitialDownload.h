@@ -25,6 +25,7 @@ public:
     // Millions.
     InitialDownload& SoftCoins(double millions);
     InitialDownload& Consumables(int injuries, int conditions, int morales);
+    InitialDownload& ManagerId(const std::string& id);
     InitialDownload& ManagerName(const std::string& name);
     InitialDownload& Locale(const std::string& locale);
     InitialDownload& TeamName(const std::string& name);

@@ -333,9 +333,18 @@ void ScreenDriver::Drag(std::string_view path, Vec2 by, int steps)
     Release({from.x + by.x, from.y + by.y});
 }
 
+void ScreenDriver::Type(const platform::engine::Component& from, std::string_view path, std::string_view text)
+{
+    TypeInto(Get(from, path), path, text);
+}
+
 void ScreenDriver::Type(std::string_view path, std::string_view text)
 {
-    GameObject& part = Get(path);
+    TypeInto(Get(path), path, text);
+}
+
+void ScreenDriver::TypeInto(GameObject& part, std::string_view path, std::string_view text)
+{
     if (!part.GetComponent<platform::gui::InputField>()) {
         throw PartError("part \"" + std::string(path) + "\" is no input field");
     }

@@ -96,6 +96,7 @@ public:
     void Drag(std::string_view path, platform::math::Vec2 by, int steps = 8);
     // Taps the input field to focus it and types the text one character at a time.
     void Type(std::string_view path, std::string_view text);
+    void Type(const platform::engine::Component& from, std::string_view path, std::string_view text);
     void Backspace();
     void Submit();
     void PressBack();
@@ -114,6 +115,7 @@ private:
     }
     platform::engine::Ref<platform::engine::GameObject> Find(std::string_view path) const;
     platform::math::Vec2 TouchPoint(const platform::engine::GameObject& part, std::string_view path) const;
+    void TypeInto(platform::engine::GameObject& part, std::string_view path, std::string_view text);
     void Press(platform::math::Vec2 point) const;
     void Move(platform::math::Vec2 point) const;
     void Release(platform::math::Vec2 point) const;
