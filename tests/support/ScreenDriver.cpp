@@ -51,9 +51,31 @@ std::string_view BelowFirst(std::string_view path)
     return slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
 }
 
+// One step of a path: a child by name, or "Name[2]" for the third child of that name (rows of a
+// list share theirs).
+Ref<GameObject> Child(const GameObject& parent, std::string_view step)
+{
+    std::size_t index = 0;
+    if (const auto open = step.find('['); open != std::string_view::npos && step.back() == ']') {
+        const auto digits = step.substr(open + 1, step.size() - open - 2);
+        index = std::stoul(std::string(digits));
+        step = step.substr(0, open);
+    }
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        auto child = parent.GetChild(i);
+        if (child && child->Name() == step && index-- == 0) return child;
+    }
+    return {};
+}
+
 Ref<GameObject> Below(const GameObject& from, std::string_view path)
 {
-    return path.empty() ? Ref<GameObject>(const_cast<GameObject*>(&from)) : from.Find(path);
+    Ref<GameObject> at(const_cast<GameObject*>(&from));
+    while (at && !path.empty()) {
+        at = Child(*at, FirstName(path));
+        path = BelowFirst(path);
+    }
+    return at;
 }
 
 // "Name", or "Name (inactive)", for each child.
@@ -76,7 +98,7 @@ std::string NearBelow(const GameObject& from, std::string_view path)
     const GameObject* reached = &from;
     std::string walked = ScreenDriver::PathOf(from);
     while (!path.empty()) {
-        const auto next = reached->Find(FirstName(path));
+        const auto next = Child(*reached, FirstName(path));
         if (!next) break;
         reached = next.Get();
         walked += "/" + next->Name();
