@@ -92,6 +92,12 @@ InitialDownload& InitialDownload::AddPlayer(const std::string& id, const nlohman
     return *this;
 }
 
+InitialDownload& InitialDownload::NoInbox()
+{
+    document["notifications"] = nullptr;
+    return *this;
+}
+
 InitialDownload& InitialDownload::EmptyInbox()
 {
     document["notifications"]

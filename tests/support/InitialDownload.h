@@ -31,7 +31,9 @@ public:
     InitialDownload& TeamName(const std::string& name);
     // A copy of the first player with its own ids ("<id>" and "u-<id>"), changed by `fields`.
     InitialDownload& AddPlayer(const std::string& id, const nlohmann::json& fields = {});
-    // No messages in the inbox, then messages added one by one, oldest last.
+    // No inbox at all (the server sent none), or one without messages to which messages are then
+    // added one by one, oldest last.
+    InitialDownload& NoInbox();
     InitialDownload& EmptyInbox();
     InitialDownload& AddMessage(bool unread, const std::string& title, const std::string& content,
         NotificationMessageModel::NotificationAction action = NotificationMessageModel::NotificationAction::NONE);
