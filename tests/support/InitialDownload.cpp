@@ -108,17 +108,24 @@ InitialDownload& InitialDownload::EmptyInbox()
 InitialDownload& InitialDownload::AddMessage(bool unread, const std::string& title, const std::string& content,
     NotificationMessageModel::NotificationAction action)
 {
+    return AddMessage(unread, {{"title", title}, {"message", content}, {"action", int(action)}});
+}
+
+InitialDownload& InitialDownload::AddMessage(bool unread, const nlohmann::json& fields)
+{
     const int number = ++messages;
-    document["notifications"][unread ? "unread_notifications" : "read_notifications"].push_back({
+    nlohmann::json message{
         {"id", "test-msg-" + std::to_string(number)},
         {"type", 0},
-        {"title", title},
-        {"message", content},
-        {"action", int(action)},
+        {"title", ""},
+        {"message", ""},
+        {"action", 0},
         {"action_label", ""},
         {"date", "2026-03-18 08:00:00"},
         {"read", !unread},
-    });
+    };
+    if (fields.is_object()) message.update(fields);
+    document["notifications"][unread ? "unread_notifications" : "read_notifications"].push_back(std::move(message));
     return *this;
 }
 

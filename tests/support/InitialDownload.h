@@ -37,6 +37,9 @@ public:
     InitialDownload& EmptyInbox();
     InitialDownload& AddMessage(bool unread, const std::string& title, const std::string& content,
         NotificationMessageModel::NotificationAction action = NotificationMessageModel::NotificationAction::NONE);
+    // A message whose members ("id", "title", "message", "action", "read", ...) replace the
+    // defaults of the one above.
+    InitialDownload& AddMessage(bool unread, const nlohmann::json& fields);
     // Any other change of the document.
     InitialDownload& Edit(const std::function<void(nlohmann::json&)>& change);
 
