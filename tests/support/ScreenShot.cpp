@@ -85,8 +85,11 @@ ScreenShot ScreenShot::Take(const ScreenDriver& driver, const std::string& file,
     auto drawn = DrawScreen(width, height);
     if (!drawn) throw PartError("the screen could not be drawn: " + drawn.GetError().message);
     if (!file.empty()) {
-        const auto saved = drawn->SavePng((ScreenshotFolder() / file).string());
+        const auto path = (ScreenshotFolder() / file).string();
+        const auto saved = drawn->SavePng(path);
         if (!saved) throw PartError("the picture could not be saved: " + saved.GetError().message);
+        const auto read = platform::render::Image::LoadPng(path);
+        if (read.Width() != width || read.Height() != height) throw PartError(path + " does not read back whole");
     }
     return ScreenShot(driver, std::move(*drawn));
 }

@@ -31,7 +31,7 @@ struct PixelBox {
 class ScreenShot {
 public:
     // Draws every canvas at a phone's half size; with a file name the picture is also saved to
-    // ScreenshotFolder() for a person to look at.
+    // ScreenshotFolder() for a person to look at, and read back.
     static ScreenShot Take(const ScreenDriver& driver, const std::string& file = "", int width = 540, int height = 960);
 
     const platform::render::Image& Picture() const { return picture; }
