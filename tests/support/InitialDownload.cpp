@@ -81,6 +81,12 @@ InitialDownload& InitialDownload::TeamName(const std::string& name)
     return *this;
 }
 
+InitialDownload& InitialDownload::Country(const std::string& isoCode)
+{
+    document["team"]["iso_country"] = isoCode;
+    return *this;
+}
+
 InitialDownload& InitialDownload::AddPlayer(const std::string& id, const nlohmann::json& fields)
 {
     auto& players = document["team"]["players"];

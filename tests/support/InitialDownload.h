@@ -29,6 +29,7 @@ public:
     InitialDownload& ManagerName(const std::string& name);
     InitialDownload& Locale(const std::string& locale);
     InitialDownload& TeamName(const std::string& name);
+    InitialDownload& Country(const std::string& isoCode);
     // A copy of the first player with its own ids ("<id>" and "u-<id>"), changed by `fields`.
     InitialDownload& AddPlayer(const std::string& id, const nlohmann::json& fields = {});
     // No inbox at all (the server sent none), or one without messages to which messages are then
