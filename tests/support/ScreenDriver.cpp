@@ -319,9 +319,8 @@ void ScreenDriver::Tap(const GameObject& from, std::string_view path)
 void ScreenDriver::WaitUntilShown(const GameObject& part, int frames)
 {
     const Ref<GameObject> watched(const_cast<GameObject*>(&part));
-    const auto whole = [&watched] {
-        return watched && Visible(*watched) && platform::gui::CanvasGroup::On(*watched).alpha >= 1.0f;
-    };
+    const auto whole
+        = [&watched] { return watched && Visible(*watched) && platform::gui::CanvasGroup::On(*watched).alpha >= 1.0f; };
     if (!PumpFramesUntil(app, whole, frames, std::chrono::seconds(30), 1.0f / 60.0f)) {
         throw PartError("part \"" + (watched ? PathOf(*watched) : std::string("(gone)")) + "\" is not shown after "
             + std::to_string(frames) + " frames");

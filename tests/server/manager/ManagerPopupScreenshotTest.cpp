@@ -22,7 +22,6 @@
 #include <tuple>
 #include <vector>
 
-
 namespace {
 
 class NamedAccount : public UserManagerImpl {

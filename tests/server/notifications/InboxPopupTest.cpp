@@ -1,5 +1,5 @@
-#include "support/LogAssertions.h"
 #include "support/InitialDownload.h"
+#include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
 #include "core/events/GeneralEvents.h"
@@ -109,8 +109,9 @@ protected:
         download.EmptyInbox();
         for (const auto& [list, isUnread] : {std::pair{&unread, true}, std::pair{&read, false}}) {
             for (const Listed& m : *list) {
-                download.AddMessage(isUnread, {{"id", m.id}, {"title", "title " + m.id}, {"message", "text " + m.id},
-                                                  {"action", int(m.action)}, {"read", m.read}});
+                download.AddMessage(isUnread,
+                    {{"id", m.id}, {"title", "title " + m.id}, {"message", "text " + m.id}, {"action", int(m.action)},
+                        {"read", m.read}});
             }
         }
         EXPECT_TRUE(download.Load(app));
@@ -280,9 +281,8 @@ TEST_F(InboxPopupTest, ARowViewDrawnAgainTakesTheNewMessagesAction)
 
 TEST_F(InboxPopupTest, TappingAFormationMessageClosesThePopupAndShowsTheLineUp)
 {
-    auto& inbox
-        = Inbox({{"u1", Action::GOTO_SPONSORS, false}, {"u2", Action::GOTO_FORMATION_PLAYER_ADDED, false}},
-            {{"r1", Action::NONE, true}});
+    auto& inbox = Inbox({{"u1", Action::GOTO_SPONSORS, false}, {"u2", Action::GOTO_FORMATION_PLAYER_ADDED, false}},
+        {{"r1", Action::NONE, true}});
     auto popup = Open();
     ASSERT_TRUE(popup);
     Advance(0.5);

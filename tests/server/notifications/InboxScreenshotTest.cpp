@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 using Action = NotificationMessageModel::NotificationAction;
@@ -40,7 +39,8 @@ TEST_F(InboxScreenshotTest, DrawsUnreadRowsAndEveryActionPictureWithoutPlacehold
     int added = 0;
     for (Action action : {Action::GOTO_BUILDING, Action::GOTO_FORMATION_PLAYER_ADDED, Action::GOTO_SPONSORS,
              Action::GOTO_DAILY_PLAYER_OFFER, Action::GOTO_AUCTIONS, Action::NONE}) {
-        download.AddMessage(added++ < 3, NotificationMessageModel::ActionName(action), "What happened at the club.", action);
+        download.AddMessage(
+            added++ < 3, NotificationMessageModel::ActionName(action), "What happened at the club.", action);
     }
     ASSERT_TRUE(download.Load(app));
 

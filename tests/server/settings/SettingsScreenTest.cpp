@@ -207,8 +207,8 @@ TEST_F(SettingsScreenTest, PickingALanguageStoresItRedrawsTheLabelsAndSendsOneMa
     EXPECT_EQ(Core::GameData->Manager->Locale, "fr");
     ASSERT_TRUE(PumpUntil([this] { return LabelText(SettingsTemplates::TITLE) == "Paramètres"; }));
     EXPECT_EQ(LabelText(LogoutText()), "Se déconnecter");
-    EXPECT_EQ(LabelText(testsupport::PartPath({SettingsTemplates::SFX, SettingsTemplates::SWITCH_LABEL})),
-        "Sound effects");
+    EXPECT_EQ(
+        LabelText(testsupport::PartPath({SettingsTemplates::SFX, SettingsTemplates::SWITCH_LABEL})), "Sound effects");
     EXPECT_EQ(LabelText(std::string(SettingsTemplates::LANGUAGE) + "/Label"), "Français");
 
     ASSERT_TRUE(server.WaitForRequests(1));
@@ -279,8 +279,8 @@ TEST_F(SettingsScreenTest, ScreenshotShowsTheSwitchesAsStored)
 
     const auto shot = testsupport::ScreenShot::Take(driver, "settings_screen.png");
     const auto checked = [&shot](const char* toggle) {
-        const std::string mark = testsupport::PartPath(
-            {SettingsTemplates::SETTINGS_SCREEN, toggle, SettingsTemplates::SWITCH_CHECKMARK});
+        const std::string mark
+            = testsupport::PartPath({SettingsTemplates::SETTINGS_SCREEN, toggle, SettingsTemplates::SWITCH_CHECKMARK});
         return shot.ShareNear(mark, Palette::SWITCH_ON) > 0.9f;
     };
     EXPECT_TRUE(checked(SettingsTemplates::PUSH)) << "notifications on";

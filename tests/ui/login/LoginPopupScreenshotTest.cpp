@@ -56,8 +56,8 @@ TEST_F(LoginPopupScreenshotTest, ShowsTheGamesServiceAndSocialNetworkButtons)
     EXPECT_GT(second.y0, first.y1);
     const auto column = shot.Box(part(LoginTemplates::BUTTONS));
     ASSERT_GT(column.y1 - second.y1, 30) << "room for a third button";
-    const int below = testsupport::CountNear(
-        shot.Picture(), second.x0, second.y1 + 5, second.x1, column.y1, Palette::PAPER, 10);
+    const int below
+        = testsupport::CountNear(shot.Picture(), second.x0, second.y1 + 5, second.x1, column.y1, Palette::PAPER, 10);
     EXPECT_EQ(below, second.Width() * (column.y1 - second.y1 - 5)) << "only the window below the buttons";
 }
 

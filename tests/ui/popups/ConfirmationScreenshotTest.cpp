@@ -49,7 +49,8 @@ TEST_F(ConfirmationScreenshotTest, ShowsMessageAndBothButtonsOverTheScreen)
     EXPECT_GT(dimmed.b, 20) << "but still visible";
     EXPECT_GT(shot.CountNear(part(PopupTemplates::CONFIRMATION_MESSAGE), Palette::INK, 90), 200)
         << "the message is written";
-    for (const char* button : {PopupTemplates::CANCEL, PopupTemplates::ACCEPT}) EXPECT_TRUE(shot.Uncovered(part(button)));
+    for (const char* button : {PopupTemplates::CANCEL, PopupTemplates::ACCEPT})
+        EXPECT_TRUE(shot.Uncovered(part(button)));
     EXPECT_GT(shot.ShareNear(part(PopupTemplates::CANCEL), Palette::CANCEL, TOLERANCE), 0.6f) << "the cancel button";
     EXPECT_GT(shot.ShareNear(part(PopupTemplates::ACCEPT), Palette::ACCEPT, TOLERANCE), 0.6f) << "the accept button";
     const auto label = [&part](const char* button) { return testsupport::PartPath({part(button), "Text"}); };
