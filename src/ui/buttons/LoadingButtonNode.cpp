@@ -9,6 +9,7 @@
 #include "ui/buttons/LoadingButton.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
 #include "ui/theme/Sizes.h"
+#include "ui/theme/ThemeSprites.h"
 
 namespace ui = platform::gui::ui;
 using platform::engine::Node;
@@ -36,6 +37,8 @@ Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, st
     platform::render::Color color, bool localized)
 {
     RegisterSpinner();
+    // A localized label may show a price in the currencies' pictures.
+    if (localized) ThemeSprites::RegisterMissing();
     Node text = ui::Text("Text", ui::Stretch(10, 5, 10, 5), localized ? "" : label, Sizes::BUTTON_TEXT, Palette::WHITE);
     if (localized) text.Add<TextLocalizator>(LocalizationKey(label));
     Node node = ui::ButtonNode(std::move(name), rect, "", color,

@@ -1,9 +1,12 @@
 #include "support/ScreenShot.h"
 #include "support/UiFixture.h"
 
+#include "core/text/TextLocalizator.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Ui.h"
 #include "platform/render/SpriteRegistry.h"
+#include "ui/buttons/LoadingButton.h"
+#include "ui/buttons/LoadingButtonNode.h"
 #include "ui/theme/Palette.h"
 #include "ui/theme/ThemeSprites.h"
 
@@ -45,6 +48,27 @@ TEST_F(ThemeSpritesTest, EveryPictureIsADrawingOfItsOwn)
         const std::string path = std::string("Theme/Sheet/") + name;
         EXPECT_TRUE(shot.Uncovered(path));
         EXPECT_GE(shot.Colours(path), 3) << name << " is a flat shape";
+    }
+}
+
+// Prices are written with the currencies' inline pictures; each is drawn, none is a placeholder.
+TEST_F(ThemeSpritesTest, APriceDrawsEveryCurrencyPicture)
+{
+    LoadEnglish();
+    platform::engine::Instantiate(platform::engine::Template(ui::Screen("Shop",
+        {ui::Panel("Ground", ui::Stretch(), Palette::MENU,
+            {LoadingButtonNode("Buy", ui::Centered(1000, 140), "", Palette::ACCEPT, true)})})));
+    driver.Part<TextLocalizator>("Shop/Ground/Buy/Content/Text").SetPrice(5, 1.0f, 1, 2, 3);
+    driver.Part<LoadingButton>("Shop/Ground/Buy").HideLoading();
+    Advance(0.5);
+
+    std::vector<std::string> warnings;
+    platform::render::SpriteRegistry::Shared().SetWarningSink([&](const std::string& w) { warnings.push_back(w); });
+    const auto shot = testsupport::ScreenShot::Take(driver);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    for (const auto currency :
+        {Palette::HARD_COIN, Palette::SOFT_COIN, Palette::CONDITION, Palette::MORALE, Palette::INJURY}) {
+        EXPECT_GT(shot.CountNear("Shop/Ground/Buy/Content/Text", currency, 20), 10);
     }
 }
 
