@@ -30,10 +30,10 @@ std::string PartPath(std::initializer_list<std::string_view> pieces);
 // Drives the screens as a player does. A part is named by its path of child names from a root
 // of any loaded scene ("ConfirmationPopup/Window/Buttons/Accept"), or from a given object; of
 // several roots of one name the newest one shown counts, of several children of one name
-// "Row[1]" is the second. Touches go through the event system
-// and its hit testing where the part shows, after the layout pass a frame would run, so a part
-// that is hidden, covered or not interactable does not get them. Whatever cannot be done throws
-// PartError naming the path and what stands near it.
+// "Row[1]" is the second. Touches go through the event system and its hit testing where the
+// part shows, after the layout pass a frame would run, so a part that is hidden, covered or not
+// interactable does not get them. Whatever cannot be done throws PartError naming the path and
+// what stands near it.
 class ScreenDriver {
 public:
     explicit ScreenDriver(platform::engine::Application& app) : app(app) {}
