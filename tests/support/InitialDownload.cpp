@@ -147,10 +147,9 @@ bool InitialDownload::Load(platform::engine::Application& app) const
         throw std::logic_error("the initial download needs a reset Core with its receivers");
     }
     Report report;
-    Core::events->Subscribe(EventSystems::Callback<&Report::OnReceived>(&report));
+    const auto heard = Core::events->Subscribe(EventSystems::Callback<&Report::OnReceived>(&report));
     Core::DataReceiverPool->GameDataReceiver->OnDataModelUpdate(GameDataInteractor::REQUEST_ID, Text());
     PumpFramesUntil(app, [&report] { return report.success.has_value(); });
-    if (Core::events) Core::events->Unsubscribe(EventSystems::Callback<&Report::OnReceived>(&report));
     return report.success.value_or(false);
 }
 
