@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 #include "support/Screenshots.h"
 
+#include "core/theme/Palette.h"
 #include "platform/device/AppInfo.h"
 #include "platform/render/Color.h"
 #include "platform/render/Image.h"
@@ -35,11 +36,18 @@ using platform::render::Color;
 using platform::render::Image;
 using testsupport::ChildProcess;
 
+// A colour seen through a black layer of `alpha`, as the renderer blends it.
+constexpr Color Dimmed(Color seen, std::uint8_t alpha)
+{
+    const auto channel = [alpha](std::uint8_t c) { return std::uint8_t((c * (255 - alpha) + 127) / 255); };
+    return {channel(seen.r), channel(seen.g), channel(seen.b), 255};
+}
+
 // The colours the client draws the parts with that the player taps or that show where he is.
-constexpr Color CONTINUE = Color::Rgb(0x2E7D32);
-constexpr Color FRAME = Color::Rgb(0xFFD54F);
-// The squad page under the tutorial's dimmed layer (black at 170 of 255).
-constexpr Color DIMMED_SQUAD_PAGE = Color::Rgb(0x24190E);
+constexpr Color CONTINUE = Palette::ACCEPT;
+constexpr Color FRAME = Palette::FOCUS;
+// The squad page under the tutorial's dimmed layer.
+constexpr Color DIMMED_SQUAD_PAGE = Dimmed(Palette::SQUAD_PAGE, Palette::TUTORIAL_SCRIM.a);
 
 struct Box {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;

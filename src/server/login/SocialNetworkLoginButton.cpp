@@ -12,6 +12,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "server/api/ApiExecutor.h"
+#include "server/login/LoginTemplates.h"
 #include "server/social/ISocialNetwork.h"
 #include "server/startup/GameScenes.h"
 #include "ui/popups/PopupManager.h"
@@ -29,8 +30,8 @@ void SocialNetworkLoginButton::FindParts()
 {
     namespace ui = platform::gui::ui;
     if (!button) button = GetComponent<platform::gui::Button>();
-    if (!buttonText) buttonText = ui::Part<platform::gui::Label>(GetGameObject(), "Text");
-    if (!fetchLoadingAndDismiss) fetchLoadingAndDismiss = GetGameObject().Find("Loading");
+    if (!buttonText) buttonText = ui::Part<platform::gui::Label>(GetGameObject(), LoginTemplates::BUTTON_TEXT);
+    if (!fetchLoadingAndDismiss) fetchLoadingAndDismiss = GetGameObject().Find(LoginTemplates::BUTTON_LOADING);
 }
 
 void SocialNetworkLoginButton::Initialize()

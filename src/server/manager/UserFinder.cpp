@@ -19,6 +19,7 @@
 #include "server/manager/FollowingUsers.h"
 #include "server/manager/UserDisplayingPopupController.h"
 #include "server/manager/UserFollowInteractor.h"
+#include "server/manager/UserSearchTemplates.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/tables/TableView.h"
@@ -58,24 +59,24 @@ UserFinder::~UserFinder() = default;
 void UserFinder::FindParts()
 {
     auto& self = GetGameObject();
-    if (!inputFieldComponent) inputFieldComponent = Part<InputField>(self, "Input");
-    if (!searchButton) searchButton = Part<Button>(self, "Search");
-    if (!usersTable) usersTable = Part<TableView>(self, "Users");
-    if (!usersTableLoading) usersTableLoading = self.Find("Loading");
-    if (!usersTableTitle) usersTableTitle = Part<Label>(self, "Title");
-    if (!noUsersFoundText) noUsersFoundText = self.Find("NoUsersFound");
+    if (!inputFieldComponent) inputFieldComponent = Part<InputField>(self, UserSearchTemplates::INPUT);
+    if (!searchButton) searchButton = Part<Button>(self, UserSearchTemplates::SEARCH);
+    if (!usersTable) usersTable = Part<TableView>(self, UserSearchTemplates::USERS);
+    if (!usersTableLoading) usersTableLoading = self.Find(UserSearchTemplates::LOADING);
+    if (!usersTableTitle) usersTableTitle = Part<Label>(self, UserSearchTemplates::TITLE);
+    if (!noUsersFoundText) noUsersFoundText = self.Find(UserSearchTemplates::NO_USERS_FOUND);
     if (!popupController) popupController = self.GetComponentInParent<UserDisplayingPopupController>();
 }
 
 void UserFinder::ShowFixedTexts()
 {
     auto& self = GetGameObject();
-    if (auto label = Part<Label>(self, "Search/Text"))
+    if (auto label = Part<Label>(self, UserSearchTemplates::SEARCH_TEXT))
         label->SetText(LocalizedText::Get("user_search_search", "Search"));
-    if (auto label = Part<Label>(self, "Input/Text Area/Placeholder")) {
+    if (auto label = Part<Label>(self, UserSearchTemplates::INPUT_PLACEHOLDER)) {
         label->SetText(LocalizedText::Get("user_search_placeholder", "Name or manager ID"));
     }
-    if (auto label = Part<Label>(self, "NoUsersFound")) {
+    if (auto label = Part<Label>(self, UserSearchTemplates::NO_USERS_FOUND)) {
         label->SetText(LocalizedText::Get("user_search_no_users", "No managers found"));
     }
 }

@@ -1,5 +1,6 @@
 #include "server/notifications/NotificationsSprites.h"
 
+#include "core/theme/Palette.h"
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
@@ -12,8 +13,8 @@ using platform::render::ShapePainter;
 
 namespace {
 
-constexpr Color BADGE = Color::Rgb(0x2E5E8C);
-constexpr Color MARK = Color::Rgb(0xFFFFFF);
+constexpr Color BADGE = Palette::ACTION;
+constexpr Color MARK = Palette::WHITE;
 
 void Badge(ShapePainter& p)
 {

@@ -11,6 +11,7 @@
 #include "platform/gui/Image.h"
 #include "platform/text/Culture.h"
 #include "platform/text/TextCollator.h"
+#include "server/settings/SettingsTemplates.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,7 +32,8 @@ void BaseCountryFlagsDropdownController::Awake()
 {
     Dropdown::Awake();
     if (!captionImage) {
-        if (auto flag = GetGameObject().Find("Flag")) captionImage = flag->GetComponent<platform::gui::Image>();
+        if (auto flag = GetGameObject().Find(SettingsTemplates::PICKER_FLAG))
+            captionImage = flag->GetComponent<platform::gui::Image>();
     }
     if (Core::events) {
         languageUpdated = Core::events->Subscribe(

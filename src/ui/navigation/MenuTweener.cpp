@@ -8,6 +8,7 @@
 #include "platform/gui/Toggle.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/navigation/MainFrameTemplates.h"
 
 using platform::tween::Ease;
 using platform::tween::TweenManager;
@@ -27,8 +28,8 @@ void MenuTweener::Awake()
             }
         }
     }
-    if (!icon) icon = platform::gui::ui::Part<platform::gui::Image>(GetGameObject(), "Icon");
-    if (!titleObject) titleObject = GetGameObject().Find("Title");
+    if (!icon) icon = platform::gui::ui::Part<platform::gui::Image>(GetGameObject(), MainFrameTemplates::MENU_ICON);
+    if (!titleObject) titleObject = GetGameObject().Find(MainFrameTemplates::MENU_TITLE);
     InitializeTweens();
     if (toggle) toggle->onValueChanged.AddListener(this, [this](bool) { PlayAnimation(); });
 }

@@ -10,6 +10,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "squad/models/TeamModel.h"
+#include "ui/navigation/MainFrameTemplates.h"
 
 #include <string>
 
@@ -18,14 +19,15 @@ using platform::gui::Label;
 
 void TopBarBalances::Awake()
 {
-    auto find = [this](platform::engine::Ref<Label>& label, const char* path) {
-        if (!label) label = ui::Part<Label>(GetGameObject(), path);
+    using Frame = MainFrameTemplates;
+    auto find = [this](platform::engine::Ref<Label>& label, const char* balance) {
+        if (!label) label = ui::Part<Label>(GetGameObject(), std::string(balance) + "/" + Frame::BALANCE_VALUE);
     };
-    find(hardCoinText, "Balances/HardCoin/Value");
-    find(softCoinText, "Balances/SoftCoin/Value");
-    find(conditionText, "Balances/Condition/Value");
-    find(moraleText, "Balances/Morale/Value");
-    find(injuriesText, "Balances/Injuries/Value");
+    find(hardCoinText, Frame::HARD_COIN);
+    find(softCoinText, Frame::SOFT_COIN);
+    find(conditionText, Frame::CONDITION);
+    find(moraleText, Frame::MORALE);
+    find(injuriesText, Frame::INJURIES);
 }
 
 void TopBarBalances::Start()

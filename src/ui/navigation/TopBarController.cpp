@@ -12,6 +12,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupManager.h"
 
 #include <optional>
@@ -23,10 +24,12 @@ void TopBarController::Awake()
 {
     namespace ui = platform::gui::ui;
     if (!unreadNotificationsContent)
-        unreadNotificationsContent = ui::Part<platform::gui::CanvasGroup>(GetGameObject(), "Inbox/Badge");
+        unreadNotificationsContent
+            = ui::Part<platform::gui::CanvasGroup>(GetGameObject(), MainFrameTemplates::INBOX_BADGE);
     if (!unreadNotificationsText)
-        unreadNotificationsText = ui::Part<platform::gui::Label>(GetGameObject(), "Inbox/Badge/Count");
-    if (auto inbox = ui::Part<platform::gui::Button>(GetGameObject(), "Inbox")) {
+        unreadNotificationsText
+            = ui::Part<platform::gui::Label>(GetGameObject(), MainFrameTemplates::INBOX_BADGE_COUNT);
+    if (auto inbox = ui::Part<platform::gui::Button>(GetGameObject(), MainFrameTemplates::INBOX)) {
         inbox->onClick.AddListener(this, [this] { OpenNotificationsInboxPopup(); });
     }
 }

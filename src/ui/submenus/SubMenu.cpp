@@ -12,6 +12,7 @@
 #include "platform/tween/TweenManager.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/submenus/BlurBackground.h"
+#include "ui/submenus/SubMenuTemplates.h"
 
 #include <optional>
 
@@ -64,10 +65,10 @@ void SubMenu::Awake()
         group = platform::engine::Ref<platform::gui::CanvasGroup>(
             &GetGameObject().AddComponent<platform::gui::CanvasGroup>());
     if (!container) {
-        if (auto found = GetGameObject().Find("Container"))
+        if (auto found = GetGameObject().Find(SubMenuTemplates::CONTAINER))
             container = found->GetComponent<platform::gui::RectTransform>();
     }
-    if (auto close = GetGameObject().Find("Container/CloseButton")) {
+    if (auto close = GetGameObject().Find(SubMenuTemplates::CLOSE_BUTTON)) {
         if (auto button = close->GetComponent<platform::gui::Button>()) {
             button->onClick.AddListener(this, [this] { OnCloseButton(); });
         }

@@ -5,6 +5,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/tutorial/TutorialStep.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 using platform::engine::Ref;
 using platform::gui::RectTransform;
@@ -42,10 +43,10 @@ void AddAnchorMoves(TweenManager& tweens, platform::tween::Sequence& sequence, c
 void TutorialAnchorAnimation::Awake()
 {
     if (!figure) {
-        if (auto found = GetGameObject().Find("Figure")) figure = found->GetComponent<RectTransform>();
+        if (auto found = GetGameObject().Find(TutorialTemplates::FIGURE)) figure = found->GetComponent<RectTransform>();
     }
     if (!bubble) {
-        if (auto found = GetGameObject().Find("Bubble")) bubble = found->GetComponent<RectTransform>();
+        if (auto found = GetGameObject().Find(TutorialTemplates::BUBBLE)) bubble = found->GetComponent<RectTransform>();
     }
     if (!figureImage && figure) figureImage = figure->GetComponent<platform::gui::Image>();
 }

@@ -16,6 +16,7 @@
 #include "ui/tutorial/TutorialGlowAnimation.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialPlateDropMarker.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 using platform::engine::GameObject;
 using platform::engine::Ref;
@@ -36,7 +37,7 @@ void TutorialFocus::FindParts()
     auto* parent = GetGameObject().Parent().Get();
     if (parent == nullptr) return;
     if (!dummyObject) {
-        if (auto dummy = parent->Find("Dummy")) dummyObject = dummy->GetComponent<RectTransform>();
+        if (auto dummy = parent->Find(TutorialTemplates::DUMMY)) dummyObject = dummy->GetComponent<RectTransform>();
     }
     if (!plateDropMarker) plateDropMarker = parent->GetComponentInChildren<TutorialPlateDropMarker>(true);
 }

@@ -35,6 +35,7 @@
 #include "ui/tutorial/TutorialFocus.h"
 #include "ui/tutorial/TutorialPlateDropMarker.h"
 #include "ui/tutorial/TutorialStepsReader.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 #include <algorithm>
 #include <string_view>
@@ -105,9 +106,9 @@ void TutorialManager::FindParts()
     if (!plateDropMarker) plateDropMarker = self.GetComponentInChildren<TutorialPlateDropMarker>(true);
     if (!fadeAndScaleAnimation) fadeAndScaleAnimation = self.GetComponentInChildren<FadeAndScaleAnimation>(true);
     if (!tutorialAnchorAnimation) tutorialAnchorAnimation = self.GetComponentInChildren<TutorialAnchorAnimation>(true);
-    if (!continueButtonContainer) continueButtonContainer = self.Find("ContinueButton");
+    if (!continueButtonContainer) continueButtonContainer = self.Find(TutorialTemplates::CONTINUE_BUTTON);
     if (!tutorialMessageText) {
-        if (auto message = self.Find("Guide/Bubble/Message"))
+        if (auto message = self.Find(TutorialTemplates::MESSAGE))
             tutorialMessageText = message->GetComponent<platform::gui::Label>();
     }
 }

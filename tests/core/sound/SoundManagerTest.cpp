@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/ScreenDriver.h"
 
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Toggle.h"
+#include "platform/gui/Ui.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +38,7 @@ using platform::engine::Ref;
 using platform::engine::Template;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+namespace ui = platform::gui::ui;
 
 namespace {
 
@@ -404,11 +407,12 @@ TEST_F(SoundManagerTest, ButtonAndToggleSounds)
 {
     Start();
     Ref<AudioSource> shared = manager->SharedSFXSource();
-    Ref<GameObject> button = platform::engine::Instantiate(Template([](GameObject& root) {
-        root.AddComponent<platform::gui::Button>();
-        root.AddComponent<ButtonSoundOnClick>().soundToPlayOnClick = Sound{"Click"};
-    }));
-    button->GetComponent<platform::gui::Button>()->onClick.Invoke();
+    testsupport::ScreenDriver::AddEventSystem();
+    platform::engine::Instantiate(Template(ui::Screen("Screen",
+        {ui::ButtonNode("Play", ui::Centered(300, 100), "Play").Add<ButtonSoundOnClick>([](ButtonSoundOnClick& b) {
+            b.soundToPlayOnClick = Sound{"Click"};
+        })})));
+    testsupport::ScreenDriver(app).Tap("Screen/Play");
     EXPECT_EQ(shared->OneShotsPlaying(), 1u);
 
     Ref<GameObject> toggle = platform::engine::Instantiate(Template([](GameObject& root) {

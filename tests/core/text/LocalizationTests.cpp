@@ -180,6 +180,20 @@ TEST_F(LanguageFileLoadTest, TheLoaderStartsWithEnglishAndTheUsersLanguageReplac
         "Es ist ein Fehler aufgetreten. Bitte versuche es erneut");
 }
 
+TEST_F(LanguageFileLoadTest, TheLanguageAskedForLastWinsWhateverFileIsReadFirst)
+{
+    StartLoader();
+    // Two reads on two workers finish in either order; a few rounds see both.
+    for (int round = 0; round < 40; ++round) {
+        Core::localizationManager->RetrieveLanguageFile("en");
+        Core::localizationManager->RetrieveLanguageFile("de");
+        RunFrames();
+        ASSERT_EQ(Core::localizationManager->GetString("generic_error", ""),
+            "Es ist ein Fehler aufgetreten. Bitte versuche es erneut")
+            << "round " << round;
+    }
+}
+
 TEST_F(LanguageFileLoadTest, AFileThatCannotBeReadIsNotDelivered)
 {
     const std::string assets = std::getenv("CLUB_ASSETS_DIR");

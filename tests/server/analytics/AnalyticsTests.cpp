@@ -224,7 +224,7 @@ TEST_F(TestDevicePopupTest, TheRestartPopupIsShownOnceForATestDevice)
                                  "closes / Close App"});
     for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
         if (const auto popup = root ? root->GetComponentInChildren<ConfirmationPopupController>() : nullptr) {
-            popup->acceptButton->onClick.Invoke();
+            driver.TapOnceShown(*popup->acceptButton);
         }
     }
     Advance(1.0);

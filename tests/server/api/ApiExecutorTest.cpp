@@ -10,6 +10,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/tween/TweenManager.h"
 #include "server/api/RetryableWebRequest.h"
+#include "support/ScreenDriver.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
@@ -357,10 +358,14 @@ protected:
     {
         ApiExecutorTest::SetUp();
         platform::engine::GameObject::Create("Popups")->AddComponent<PopupManager>();
+        testsupport::ScreenDriver::AddEventSystem();
         ASSERT_TRUE(Core::popupManager);
     }
 
-    static void Press(const platform::engine::Ref<platform::gui::Button>& button) { button->onClick.Invoke(); }
+    // Taps the button once its popup has appeared.
+    void Press(const platform::engine::Ref<platform::gui::Button>& button) { driver.TapOnceShown(*button); }
+
+    testsupport::ScreenDriver driver{app};
 };
 
 TEST_F(ApiExecutorPopupTest, AnotherDeviceHidesTheBlockerAndOffersTheTakeOver)

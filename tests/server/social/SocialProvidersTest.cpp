@@ -149,7 +149,7 @@ TEST_F(SocialProvidersTest, ACredentialOfAnotherClubAsksBeforeSwitchingAccounts)
             EXPECT_NE(
                 popup->confirmationMessageText->Text().find("already associated with another team"), std::string::npos);
             EXPECT_FALSE(reported.has_value());
-            (c.accept ? popup->acceptButton : popup->cancelButton)->onClick.Invoke();
+            driver.TapOnceShown(*(c.accept ? popup->acceptButton : popup->cancelButton));
             if (c.accept) {
                 EXPECT_TRUE(Popups().instantiatedLoadingBlocker) << "the loading blocker is up";
             }
@@ -180,7 +180,7 @@ TEST_F(SocialProvidersTest, AFailedSignInAfterAnAcceptedSwitchLeavesNoAccountUnt
     google->Login([&](bool ok) { reported = ok; }, false);
     ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] { return static_cast<bool>(Confirmation()); }));
     games->SetNextOutcome(NextOutcome::FAIL);
-    Confirmation()->acceptButton->onClick.Invoke();
+    driver.TapOnceShown(*Confirmation()->acceptButton);
     ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] { return reported.has_value(); }));
     EXPECT_FALSE(*reported);
     EXPECT_FALSE(Core::preferences->GetBool(Key::IS_USER_LOGGED));
