@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/api/IDataReceiver.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -8,7 +9,6 @@
 #include "platform/json/Mapping.h"
 #include "platform/json/SplitObject.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/api/IDataReceiver.h"
 #include "server/gamedata/GameDataInteractor.h"
 #include "squad/models/TeamModel.h"
 

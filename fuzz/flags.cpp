@@ -1,8 +1,8 @@
 // The flag designs file: any bytes become the flag sprites, each of which is then drawn once.
+#include "core/assets/FlagsDatabase.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Quad.h"
 #include "platform/render/SpriteRegistry.h"
-#include "server/assets/FlagsDatabase.h"
 
 #include <cstddef>
 #include <cstdint>

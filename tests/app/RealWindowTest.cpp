@@ -1,11 +1,11 @@
 #include "support/ChildProcess.h"
 #include "support/Screenshots.h"
 
+#include "core/theme/Palette.h"
 #include "platform/device/AppInfo.h"
 #include "platform/render/Color.h"
 #include "platform/render/Image.h"
 #include "platform/storage/KeyValueStore.h"
-#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "FakeGameServer.h"
 #include "FramePump.h"
 
+#include "core/api/IDataReceiver.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "platform/engine/Application.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/api/IDataReceiver.h"
 #include "server/gamedata/GameDataInteractor.h"
 
 #include <fstream>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CoreFixture.h"
+#include "core/api/IDeserializer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/TaskPool.h"
-#include "server/api/IDeserializer.h"
 
 #include <algorithm>
 #include <functional>

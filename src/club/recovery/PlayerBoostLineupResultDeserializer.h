@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/recovery/PlayerBoostLineupResultModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class PlayerBoostLineupResultDeserializer : public BaseDeserializer<PlayerBoostLineupResultModel> {
 public:

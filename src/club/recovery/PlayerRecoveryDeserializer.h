@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/recovery/PlayerRecoveryModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class PlayerRecoveryDeserializer : public BaseDeserializer<PlayerRecoveryModel> {
 public:

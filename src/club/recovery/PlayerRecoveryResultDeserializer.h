@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/recovery/PlayerRecoveryResultModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class PlayerRecoveryResultDeserializer : public BaseDeserializer<PlayerRecoveryResultModel> {
 public:

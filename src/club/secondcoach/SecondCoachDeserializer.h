@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/secondcoach/SecondCoachModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class SecondCoachDeserializer : public BaseDeserializer<SecondCoachModel> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/secondcoach/SecondCoachPurchaseResultModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class SecondCoachPurchaseResultDeserializer : public BaseDeserializer<SecondCoachPurchaseResultModel> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/secondcoach/SecondCoachesOfferModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class SecondCoachesOfferDeserializer : public BaseDeserializer<SecondCoachesOfferModel> {
 public:

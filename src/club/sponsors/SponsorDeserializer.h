@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/sponsors/SponsorModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 // Reads one sponsor, or the club's list. A list element that does not fit is left out with the
 // warning "Error deserializing single sponsor: ..."; an empty text or an empty array is no list.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/stadium/StadiumModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class StadiumDeserializer : public BaseDeserializer<StadiumModel> {
 public:

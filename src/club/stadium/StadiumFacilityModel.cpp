@@ -2,14 +2,14 @@
 
 #include "club/stadium/StadiumModel.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "platform/json/Reader.h"
-#include "server/gamedata/GameData.h"
 
 namespace {
 
 const StadiumModel* StoredStadium()
 {
-    return Core::GameData ? Core::GameData->Stadium.get() : nullptr;
+    return Core::GameDataView() ? Core::GameDataView()->GetStadium().get() : nullptr;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "club/stadium/StadiumModel.h"
 
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "platform/json/Reader.h"
-#include "server/gamedata/GameData.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ std::array<const StadiumModel::FacilityRef*, StadiumModel::FACILITY_COUNT> Stadi
 StadiumModel::FacilityRef StadiumModel::GetFacility(Facility facility) const
 {
     const int slot = static_cast<int>(facility);
-    if (!Core::GameData || !Core::GameData->Stadium || slot < 0 || slot >= FACILITY_COUNT) {
+    if (!Core::GameDataView() || !Core::GameDataView()->GetStadium() || slot < 0 || slot >= FACILITY_COUNT) {
         return nullptr;
     }
-    return *Core::GameData->Stadium->Slots()[static_cast<std::size_t>(slot)];
+    return *Core::GameDataView()->GetStadium()->Slots()[static_cast<std::size_t>(slot)];
 }
 
 StadiumModel::FacilityRef StadiumModel::GetFacilityByDependantFacilityKey(std::string_view key) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/stadium/StadiumUpdateResultModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class StadiumUpdateResultDeserializer : public BaseDeserializer<StadiumUpdateResultModel> {
 public:

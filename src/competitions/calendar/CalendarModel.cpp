@@ -1,15 +1,15 @@
 #include "competitions/calendar/CalendarModel.h"
 
 #include "competitions/matches/MatchModel.h"
+#include "core/api/DeserializerPool.h"
+#include "core/api/IDeserializer.h"
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
+#include "core/locator/ITutorialState.h"
 #include "core/settings/IConfiguration.h"
 #include "core/time/DateUtils.h"
 #include "platform/device/LocalClock.h"
-#include "server/api/DeserializerPool.h"
-#include "server/api/IDeserializer.h"
-#include "server/assets/StreamingAssetsLoader.h"
-#include "server/gamedata/GameData.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -62,7 +62,7 @@ void CalendarModel::SetTurorialMatch(std::string tutorialMatchJson)
             }
             auto match = std::make_shared<MatchModel>(std::move(*result.model));
             match->Schedule = ServerNow();
-            match->LocalTeam.Info = Core::GameData ? Core::GameData->Team : nullptr;
+            match->LocalTeam.Info = Core::GameDataView() ? Core::GameDataView()->GetTeam() : nullptr;
             tutorialMatch = std::move(match);
         });
 }
@@ -85,7 +85,7 @@ CalendarModel::MatchList CalendarModel::GetFutureMatches() const
 std::shared_ptr<MatchModel> CalendarModel::GetNextMatchToBePlayed() const
 {
     // The tutorial's match steps play the scripted match, whatever the club's calendar holds.
-    if (Core::tutorialManager && Core::tutorialManager->ShouldShowTutorialMatch()) {
+    if (Core::TutorialState() && Core::TutorialState()->ShouldShowTutorialMatch()) {
         return tutorialMatch;
     }
     if (!Matches || !Core::dateUtils) {

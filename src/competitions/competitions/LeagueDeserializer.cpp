@@ -1,7 +1,7 @@
 #include "competitions/competitions/LeagueDeserializer.h"
 
 #include "core/locator/Core.h"
-#include "server/gamedata/GameData.h"
+#include "core/locator/IGameDataView.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 
@@ -10,8 +10,8 @@ namespace {
 std::unordered_set<std::string> OwnSquadUids()
 {
     std::unordered_set<std::string> uids;
-    if (Core::GameData && Core::GameData->Team) {
-        for (const auto& player : Core::GameData->Team->Players) {
+    if (Core::GameDataView() && Core::GameDataView()->GetTeam()) {
+        for (const auto& player : Core::GameDataView()->GetTeam()->Players) {
             if (player) {
                 uids.insert(player->Uid);
             }

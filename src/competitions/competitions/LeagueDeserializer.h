@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competitions/competitions/CompetitionModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 #include <unordered_set>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competitions/friendlytours/FriendlyTourClaimResponseModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class FriendlyTourRewardClaimDeserializer : public BaseDeserializer<FriendlyTourClaimResponseModel> {
 public:

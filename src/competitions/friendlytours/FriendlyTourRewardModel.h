@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/economy/EconomyItem.h"
+#include "core/economy/EconomyItem.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competitions/matches/MatchModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class MatchDeserializer : public BaseDeserializer<MatchModel> {
 public:

@@ -3,9 +3,9 @@
 #include "competitions/competitions/CompetitionType.h"
 #include "competitions/matches/MatchChronicleModel.h"
 #include "competitions/matches/MatchEventModel.h"
+#include "competitions/matches/TeamInMatchModel.h"
 #include "core/time/DateTime.h"
 #include "squad/models/CustomizationColor.h"
-#include "squad/models/TeamInMatchModel.h"
 
 #include <memory>
 #include <optional>

@@ -2,16 +2,16 @@
 
 #include "competitions/season/SeasonStatusModel.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/settings/Preferences.h"
-#include "server/gamedata/GameData.h"
 
 void SeasonHelper::UpdatePreferencesIfNewSeasonStarted()
 {
-    if (!Core::GameData || !Core::GameData->SeasonStatus || !Core::preferences) {
+    if (!Core::GameDataView() || !Core::GameDataView()->GetSeasonStatus() || !Core::preferences) {
         return;
     }
     Preferences& preferences = *Core::preferences;
-    const DateTime seasonEnd = Core::GameData->SeasonStatus->CurrentSeasonEndDate;
+    const DateTime seasonEnd = Core::GameDataView()->GetSeasonStatus()->CurrentSeasonEndDate;
     if (seasonEnd > preferences.GetDateTime(Preferences::PrefKey::CURRENT_SEASON_END_DATE)) {
         preferences.SetDateTime(Preferences::PrefKey::CURRENT_SEASON_END_DATE, seasonEnd);
         preferences.SetBool(Preferences::PrefKey::SEASON_CUP_ENDED_NOTIFIED, false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competitions/season/SeasonStatusModel.h"
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 
 class SeasonStatusDeserializer : public BaseDeserializer<SeasonStatusModel> {
 public:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class Preferences;
 class IAnalyticsManager;
@@ -47,6 +48,10 @@ class EconomyParticlesPool;
 class PlatePositioner;
 class DragPropagationReference;
 class NextMatchHeaderController;
+class IGameDataView;
+class ITutorialState;
+class IConnectivityState;
+class ILocalNotificationsScheduler;
 
 namespace EventSystems {
 class IGenericEventSystem;
@@ -56,60 +61,88 @@ namespace LiveMatchCore {
 class LiveMatchManagerNew;
 }
 
+// Every field of Core in declaration order: OWNED(type, name) for a service or pool Core owns,
+// SCENE(type, name) for a scene component it reaches by a weak reference, which reads empty once
+// the component is destroyed. The fields are declared from this list and ForEachField walks it,
+// so Teardown and its test reach every field there is.
+#define CLUB_CORE_FIELDS(OWNED, SCENE)                                                                                 \
+    OWNED(Preferences, preferences)                                                                                    \
+    OWNED(IAnalyticsManager, analiticsManager)                                                                         \
+    OWNED(AnalyticsScreenViews, analyticsScreenViews)                                                                  \
+    OWNED(IPurchaser, purchaseManager)                                                                                 \
+    OWNED(ISocialNetwork, socialManager)                                                                               \
+    OWNED(ISocialNetwork, facebookManager)                                                                             \
+    OWNED(PlayersSquadLimitProxy, playersSquadLimitProxy)                                                              \
+    OWNED(EconomyBalancePurchaseProxy, economyBalancePurchaseProxy)                                                    \
+    OWNED(RealtimeDatabase, realtimeDatabase)                                                                          \
+    OWNED(SeasonHelper, seasonHelper)                                                                                  \
+    OWNED(UIAlertStateHelper, uiAlertStateHelper)                                                                      \
+    OWNED(EventSystems::IGenericEventSystem, events)                                                                   \
+    OWNED(IConfiguration, configuration)                                                                               \
+    OWNED(LocalizationManager, localizationManager)                                                                    \
+    OWNED(ScheduleTriggerPool, scheduleTriggerPool)                                                                    \
+    OWNED(DateUtils, dateUtils)                                                                                        \
+    OWNED(IUserManager, userManager)                                                                                   \
+    OWNED(LocalNotificationsManager, localNotificationsManager)                                                        \
+    OWNED(::GameData, GameData)                                                                                        \
+    OWNED(::DataReceiverPool, DataReceiverPool)                                                                        \
+    OWNED(::DeserializerPool, DeserializerPool)                                                                        \
+    SCENE(HardwareBackButtonBehavior, hardwareBackButtonBehavior)                                                      \
+    SCENE(PopupManager, popupManager)                                                                                  \
+    SCENE(ApiExecutor, apiExecutor)                                                                                    \
+    SCENE(ContextInfoBehaviour, contextInfo)                                                                           \
+    SCENE(TutorialManager, tutorialManager)                                                                            \
+    SCENE(ConnectivityManager, connectivityManager)                                                                    \
+    SCENE(PaginationInterface, pagination)                                                                             \
+    SCENE(StreamingAssetsLoader, streamingAssetsLoader)                                                                \
+    SCENE(PlayerPlateManager, playerPlateManager)                                                                      \
+    SCENE(ToastController, toastController)                                                                            \
+    SCENE(ImageInteractor, imageInteractor)                                                                            \
+    SCENE(PlayerServerSynchronization, playerServerSynchronization)                                                    \
+    SCENE(LiveMatchCore::LiveMatchManagerNew, liveMatchManager)                                                        \
+    SCENE(NotificationsManager, notifications)                                                                         \
+    SCENE(SoundManager, soundManager)                                                                                  \
+    SCENE(VideoAdManager, videoAdManager)                                                                              \
+    SCENE(AssetBundleManager, assetBundleManager)                                                                      \
+    SCENE(NotificationsInboxActionHandler, notificationsInboxActionHandler)                                            \
+    SCENE(EconomyParticlesPool, economyParticlesPool)                                                                  \
+    SCENE(PlatePositioner, platePositioner)                                                                            \
+    SCENE(DragPropagationReference, dragPropagationReference)                                                          \
+    SCENE(NextMatchHeaderController, homeNextMatchController)                                                          \
+    OWNED(NextMatchPreparationUtility, nextMatchPreparationUtility)                                                    \
+    OWNED(CameraManager, cameraManager)
+
 // The service locator: every long-lived service, pool and reachable scene component.
 // Process-wide services come from EnsureStaticInit; ResetCore makes anew those of one start-up;
-// Teardown empties every one of them (a member added here is emptied there too).
-// Services are owned; scene components are weak references that read empty once destroyed.
+// Teardown empties every field of CLUB_CORE_FIELDS.
 class Core {
 public:
     template <class T>
     using Ref = platform::engine::Ref<T>;
 
-    static inline std::shared_ptr<Preferences> preferences;
-    static inline std::shared_ptr<IAnalyticsManager> analiticsManager;
-    static inline std::shared_ptr<AnalyticsScreenViews> analyticsScreenViews;
-    static inline std::shared_ptr<IPurchaser> purchaseManager;
-    static inline std::shared_ptr<ISocialNetwork> socialManager;
-    static inline std::shared_ptr<ISocialNetwork> facebookManager;
-    static inline std::shared_ptr<PlayersSquadLimitProxy> playersSquadLimitProxy;
-    static inline std::shared_ptr<EconomyBalancePurchaseProxy> economyBalancePurchaseProxy;
-    static inline std::shared_ptr<RealtimeDatabase> realtimeDatabase;
-    static inline std::shared_ptr<SeasonHelper> seasonHelper;
-    static inline std::shared_ptr<UIAlertStateHelper> uiAlertStateHelper;
-    static inline std::shared_ptr<EventSystems::IGenericEventSystem> events;
-    static inline std::shared_ptr<IConfiguration> configuration;
-    static inline std::shared_ptr<LocalizationManager> localizationManager;
-    static inline std::shared_ptr<ScheduleTriggerPool> scheduleTriggerPool;
-    static inline std::shared_ptr<DateUtils> dateUtils;
-    static inline std::shared_ptr<IUserManager> userManager;
-    static inline std::shared_ptr<LocalNotificationsManager> localNotificationsManager;
-    static inline std::shared_ptr<::GameData> GameData;
-    static inline std::shared_ptr<::DataReceiverPool> DataReceiverPool;
-    static inline std::shared_ptr<::DeserializerPool> DeserializerPool;
-    static inline Ref<HardwareBackButtonBehavior> hardwareBackButtonBehavior;
-    static inline Ref<PopupManager> popupManager;
-    static inline Ref<ApiExecutor> apiExecutor;
-    static inline Ref<ContextInfoBehaviour> contextInfo;
-    static inline Ref<TutorialManager> tutorialManager;
-    static inline Ref<ConnectivityManager> connectivityManager;
-    static inline Ref<PaginationInterface> pagination;
-    static inline Ref<StreamingAssetsLoader> streamingAssetsLoader;
-    static inline Ref<PlayerPlateManager> playerPlateManager;
-    static inline Ref<ToastController> toastController;
-    static inline Ref<ImageInteractor> imageInteractor;
-    static inline Ref<PlayerServerSynchronization> playerServerSynchronization;
-    static inline Ref<LiveMatchCore::LiveMatchManagerNew> liveMatchManager;
-    static inline Ref<NotificationsManager> notifications;
-    static inline Ref<SoundManager> soundManager;
-    static inline Ref<VideoAdManager> videoAdManager;
-    static inline Ref<AssetBundleManager> assetBundleManager;
-    static inline Ref<NotificationsInboxActionHandler> notificationsInboxActionHandler;
-    static inline Ref<EconomyParticlesPool> economyParticlesPool;
-    static inline Ref<PlatePositioner> platePositioner;
-    static inline Ref<DragPropagationReference> dragPropagationReference;
-    static inline Ref<NextMatchHeaderController> homeNextMatchController;
-    static inline std::shared_ptr<NextMatchPreparationUtility> nextMatchPreparationUtility;
-    static inline std::shared_ptr<CameraManager> cameraManager;
+#define CLUB_CORE_OWNED_FIELD(type, name) static inline std::shared_ptr<type> name;
+#define CLUB_CORE_SCENE_FIELD(type, name) static inline Ref<type> name;
+    CLUB_CORE_FIELDS(CLUB_CORE_OWNED_FIELD, CLUB_CORE_SCENE_FIELD)
+#undef CLUB_CORE_OWNED_FIELD
+#undef CLUB_CORE_SCENE_FIELD
+
+    // Calls visit(name, field) on every field, in declaration order; a field is a
+    // std::shared_ptr or a Ref.
+    template <class Visit>
+    static void ForEachField(Visit&& visit)
+    {
+#define CLUB_CORE_VISIT_FIELD(type, name) visit(std::string_view(#name), name);
+        CLUB_CORE_FIELDS(CLUB_CORE_VISIT_FIELD, CLUB_CORE_VISIT_FIELD)
+#undef CLUB_CORE_VISIT_FIELD
+    }
+
+    // Narrow views of the services above core for the code below them, each the field of its
+    // service at the moment of the call (empty while the field is), so that code need not
+    // include the services themselves.
+    static IGameDataView* GameDataView();
+    static const ITutorialState* TutorialState();
+    static const IConnectivityState* ConnectivityState();
+    static ILocalNotificationsScheduler* LocalNotificationsScheduler();
 
     // Runs the one-time creation of the process-wide services; later calls do nothing until
     // the next Teardown.
@@ -128,3 +161,5 @@ private:
     static inline bool staticInitDone = false;
     static inline std::uint64_t startUps = 0;
 };
+
+#undef CLUB_CORE_FIELDS

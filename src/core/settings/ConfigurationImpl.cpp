@@ -2,6 +2,7 @@
 
 #include "core/text/LocalizedText.h"
 
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/ClientSettings.h"
@@ -13,7 +14,6 @@
 #include "platform/json/BoundedParse.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/text/Regex.h"
-#include "server/analytics/IAnalyticsManager.h"
 
 #include <map>
 #include <nlohmann/json.hpp>

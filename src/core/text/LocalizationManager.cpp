@@ -1,5 +1,6 @@
 #include "core/text/LocalizationManager.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -7,7 +8,6 @@
 #include "core/settings/Preferences.h"
 #include "platform/engine/Bind.h"
 #include "platform/json/BoundedParse.h"
-#include "server/assets/StreamingAssetsLoader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

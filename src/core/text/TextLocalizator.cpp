@@ -2,13 +2,13 @@
 
 #include "core/text/LocalizedText.h"
 
+#include "core/economy/CurrencyHelper.h"
+#include "core/economy/EconomyItem.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/settings/GlobalConsts.h"
 #include "core/text/LocalizationManager.h"
-#include "market/economy/CurrencyHelper.h"
-#include "market/economy/EconomyItem.h"
 #include "platform/device/DeviceCulture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"

@@ -4,8 +4,8 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
+#include "core/time/ServerTimeModel.h"
 #include "platform/device/LocalClock.h"
-#include "server/api/ServerTimeModel.h"
 
 #include <chrono>
 #include <cmath>

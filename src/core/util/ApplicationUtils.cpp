@@ -1,13 +1,13 @@
 #include "core/util/ApplicationUtils.h"
 
 #include "core/locator/Core.h"
+#include "core/locator/ILocalNotificationsScheduler.h"
 #include "platform/engine/Application.h"
-#include "server/notifications/LocalNotificationsManager.h"
 
 void ApplicationUtils::Minimize()
 {
-    if (Core::localNotificationsManager) {
-        Core::localNotificationsManager->ScheduleLocalNotificationAfterPausingApp();
+    if (ILocalNotificationsScheduler* notifications = Core::LocalNotificationsScheduler()) {
+        notifications->ScheduleLocalNotificationAfterPausingApp();
     }
     // A desktop has no task to move to the back: the engine's own quit is the way out.
     platform::engine::Application::Current().Quit();

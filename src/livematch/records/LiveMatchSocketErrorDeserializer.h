@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "livematch/records/LiveMatchSocketErrorModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class LiveMatchSocketErrorDeserializer : public BaseDeserializer<LiveMatchSocketErrorModel> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "livematch/records/LiveMatchSocketFinishedModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class LiveMatchSocketFinishedDeserializer : public BaseDeserializer<LiveMatchSocketFinishedModel> {
 public:

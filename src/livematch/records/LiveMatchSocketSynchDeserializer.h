@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "livematch/records/LiveMatchSocketSynchModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class LiveMatchSocketSynchDeserializer : public BaseDeserializer<LiveMatchSocketSynchModel> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "livematch/records/LiveMatchStateModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class LiveMatchStateDeserializer : public BaseDeserializer<LiveMatchStateModel> {
 public:

@@ -2,12 +2,12 @@
 
 #include "competitions/matches/MatchModel.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
+#include "core/locator/ITutorialState.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/Reader.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <string_view>
@@ -23,10 +23,10 @@ std::string TeamIdOf(const TeamInMatchModel& side)
 
 bool IsUserPlayer(const std::string& playerId)
 {
-    if (!Core::GameData || !Core::GameData->Team) {
+    if (!Core::GameDataView() || !Core::GameDataView()->GetTeam()) {
         return false;
     }
-    const auto& players = Core::GameData->Team->Players;
+    const auto& players = Core::GameDataView()->GetTeam()->Players;
     return std::any_of(players.begin(), players.end(), [&](const auto& p) { return p && p->Id == playerId; });
 }
 
@@ -76,10 +76,10 @@ bool MatchSocketMinuteStatusModel::MatchSocketEvent::IsFromLocalTeam(const Match
     }
     // In the tutorial match only the user's own events are the home side's: the scripted opponent
     // may carry any id, and an event without a team is nobody's.
-    const bool tutorialMatch = Core::tutorialManager && Core::tutorialManager->ShouldShowTutorialMatch();
+    const bool tutorialMatch = Core::TutorialState() && Core::TutorialState()->ShouldShowTutorialMatch();
     const bool heldBack = tutorialMatch
-        && (InvolvedTeamId.empty() || !Core::GameData || !Core::GameData->Team
-            || InvolvedTeamId != Core::GameData->Team->Id);
+        && (InvolvedTeamId.empty() || !Core::GameDataView() || !Core::GameDataView()->GetTeam()
+            || InvolvedTeamId != Core::GameDataView()->GetTeam()->Id);
     if (!heldBack && InvolvedTeamId != TeamIdOf(match->AwayTeam)) {
         return true;
     }

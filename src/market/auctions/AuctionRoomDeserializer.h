@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "market/auctions/AuctionRoomModel.h"
-#include "server/api/BaseDeserializer.h"
 
 // Reads one auction room; every auctioned player is marked as coming from AUCTIONS. A room
 // without its list of auctions, or with an auction without a player, fails the parse

@@ -1,8 +1,8 @@
 #include "market/auctions/SinglePlayerAuctionBidList.h"
 
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "market/auctions/AuctionBidModel.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 
 #include <algorithm>
@@ -12,8 +12,8 @@ namespace {
 // Without a club in the store the local bid names its own club.
 std::string UserTeamId(const AuctionBidModel& localBid)
 {
-    if (Core::GameData && Core::GameData->Team) {
-        return Core::GameData->Team->Id;
+    if (Core::GameDataView() && Core::GameDataView()->GetTeam()) {
+        return Core::GameDataView()->GetTeam()->Id;
     }
     return localBid.TeamId;
 }
@@ -101,8 +101,8 @@ bool SinglePlayerAuctionBidList::IsCurrentUserOnThisAuction() const
 {
     {
         const std::lock_guard lock(serverAcceptedAuctionBidsLock);
-        if (serverAcceptedAuctionBids && Core::GameData && Core::GameData->Team
-            && serverAcceptedAuctionBids->contains(Core::GameData->Team->Id)) {
+        if (serverAcceptedAuctionBids && Core::GameDataView() && Core::GameDataView()->GetTeam()
+            && serverAcceptedAuctionBids->contains(Core::GameDataView()->GetTeam()->Id)) {
             return true;
         }
     }

@@ -1,8 +1,10 @@
 #include "market/auctions/SinglePlayerAuctionModel.h"
 
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/MarketEvents.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/settings/IConfiguration.h"
 #include "core/time/DateUtils.h"
 #include "market/auctions/AuctionBidModel.h"
@@ -10,8 +12,6 @@
 #include "market/auctions/SinglePlayerAuctionBidList.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/Reader.h"
-#include "server/analytics/IAnalyticsManager.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 
@@ -33,8 +33,9 @@ SinglePlayerAuctionModel::SinglePlayerAuctionModel()
 
 bool SinglePlayerAuctionModel::IsCurrentUserOnThisAuction() const
 {
-    if (Player && Core::GameData && Core::GameData->CurrentFocusedAuctions
-        && Core::GameData->CurrentFocusedAuctions->contains(Player->Id)) {
+    const IGameDataView* store = Core::GameDataView();
+    if (Player && store && store->GetCurrentFocusedAuctions()
+        && store->GetCurrentFocusedAuctions()->contains(Player->Id)) {
         return true;
     }
     return singlePlayerAuctionBidList->IsCurrentUserOnThisAuction();
@@ -116,7 +117,8 @@ void SinglePlayerAuctionModel::UpdateState()
         return;
     }
     const BidRef highest = singlePlayerAuctionBidList->GetHighestAuctionBidModel();
-    if (highest && Core::GameData && Core::GameData->Team && highest->TeamId == Core::GameData->Team->Id) {
+    const IGameDataView* store = Core::GameDataView();
+    if (highest && store && store->GetTeam() && highest->TeamId == store->GetTeam()->Id) {
         AuctionState = State::WON;
         if (Core::analiticsManager) {
             Core::analiticsManager->TrackPlayerPurchase(AnalyticsConstants::Market::AUCTION);
@@ -145,10 +147,10 @@ void SinglePlayerAuctionModel::ForceRefreshBiddersList()
     UpdateState();
     // The store may hold the last reference to this auction.
     const std::shared_ptr<SinglePlayerAuctionModel> self = weak_from_this().lock();
-    const auto& store = Core::GameData;
-    if (Player && store && store->CurrentFocusedAuctions && store->CurrentFocusedAuctions->erase(Player->Id) > 0
-        && store->CurrentAuctionRoom && self) {
-        store->CurrentAuctionRoom->Auctions.push_back(self);
+    auto* const store = Core::GameDataView();
+    if (Player && store && store->GetCurrentFocusedAuctions()
+        && store->GetCurrentFocusedAuctions()->erase(Player->Id) > 0 && store->GetCurrentAuctionRoom() && self) {
+        store->GetCurrentAuctionRoom()->Auctions.push_back(self);
     }
     Raise(EventSystems::SingleAuctionPlayer::AuctionPlayerUpdated{self});
     Raise(EventSystems::SingleAuctionPlayer::RefreshAuctionRoomList{});
@@ -156,9 +158,9 @@ void SinglePlayerAuctionModel::ForceRefreshBiddersList()
 
 void SinglePlayerAuctionModel::UpdateFocusedAuctionsIfNecessary()
 {
-    const auto& store = Core::GameData;
-    const bool focused
-        = Player && store && store->CurrentFocusedAuctions && store->CurrentFocusedAuctions->contains(Player->Id);
+    auto* const store = Core::GameDataView();
+    const bool focused = Player && store && store->GetCurrentFocusedAuctions()
+        && store->GetCurrentFocusedAuctions()->contains(Player->Id);
     if (!focused) {
         ForceRefreshBiddersList();
     }

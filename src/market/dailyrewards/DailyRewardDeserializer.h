@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "market/dailyrewards/DailyRewardModel.h"
-#include "server/api/BaseDeserializer.h"
 
 // Reads one day, or the calendar. An empty text or an empty array yields no calendar. A day that
 // does not fit warns "Error deserializing daily rewards: ..." and a fresh day stands in its place,

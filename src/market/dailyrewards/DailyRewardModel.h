@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/economy/EconomyItem.h"
 #include "core/time/DateTime.h"
-#include "market/economy/EconomyItem.h"
 
 namespace platform::json {
 class Reader;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "market/offers/PromisesOfferModel.h"
-#include "server/api/BaseDeserializer.h"
 
 // Reads one set of promise players; every player of it is marked as coming from PROMISES.
 class PromisesDeserializer : public BaseDeserializer<PromisesOfferModel> {

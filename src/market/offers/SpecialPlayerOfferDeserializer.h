@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "market/offers/SpecialPlayerOfferModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class SpecialPlayerOfferDeserializer : public BaseDeserializer<SpecialPlayerOfferModel> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "market/shop/ConsumiblePurchaseResultModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class ConsumiblePurchaseResultDeserializer : public BaseDeserializer<ConsumiblePurchaseResultModel> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/economy/EconomyItem.h"
+#include "core/economy/EconomyItem.h"
 #include "market/shop/BaseShopItemModel.h"
 
 // An item paid with hard coins: what it gives, and its price.

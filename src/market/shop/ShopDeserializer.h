@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "market/shop/ShopModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class ShopDeserializer : public BaseDeserializer<ShopModel> {
 public:

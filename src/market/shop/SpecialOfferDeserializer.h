@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/BaseDeserializer.h"
 #include "market/shop/SpecialOfferModel.h"
-#include "server/api/BaseDeserializer.h"
 
 class SpecialOfferDeserializer : public BaseDeserializer<SpecialOfferModel> {
 public:

@@ -1,18 +1,18 @@
 #include "market/shop/SpecialOfferModel.h"
 
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/log/Log.h"
 #include "platform/json/Reader.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 
 void SpecialOfferModel::ApplyRewards() const
 {
-    if (!Core::GameData || !Core::GameData->Team) {
+    if (!Core::GameDataView() || !Core::GameDataView()->GetTeam()) {
         Log::Warning("[SpecialOfferModel] There is no club to give the rewards to.");
         return;
     }
-    TeamModel& team = *Core::GameData->Team;
+    TeamModel& team = *Core::GameDataView()->GetTeam();
     // The whole amounts go straight to their balances: through a float they would lose digits.
     team.AddHardCoin(HardCoinOffer);
     team.AddCash(SoftCoinOffer);

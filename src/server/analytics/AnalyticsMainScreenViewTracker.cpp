@@ -1,7 +1,7 @@
 #include "server/analytics/AnalyticsMainScreenViewTracker.h"
 
+#include "core/analytics/AnalyticsScreenViews.h"
 #include "core/locator/Core.h"
-#include "server/analytics/AnalyticsScreenViews.h"
 
 void AnalyticsMainScreenViewTracker::OnPageChanged(int page)
 {

@@ -1,5 +1,6 @@
 #include "server/analytics/AnalyticsManagerImpl.h"
 
+#include "core/analytics/FtueCollection.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
@@ -9,7 +10,6 @@
 #include "platform/device/AppInfo.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/CrashReporter.h"
-#include "server/analytics/FtueCollection.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"

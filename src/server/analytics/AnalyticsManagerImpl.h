@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/analytics/IAnalyticsManager.h"
 #include "platform/services/AnalyticsService.h"
 #include "server/analytics/AnalyticsParameter.h"
-#include "server/analytics/IAnalyticsManager.h"
 
 #include <string_view>
 #include <vector>

@@ -2,10 +2,15 @@
 
 #include "core/text/LocalizedText.h"
 
+#include "core/api/ApiConsts.h"
+#include "core/api/ApiErrorCodes.h"
+#include "core/api/IApiExecutorCallback.h"
+#include "core/api/IDataReceiver.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizationManager.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/device/Reachability.h"
@@ -22,14 +27,9 @@
 #include "platform/net/SharedHttpClient.h"
 #include "platform/net/Url.h"
 #include "platform/tween/TweenManager.h"
-#include "server/api/ApiConsts.h"
-#include "server/api/ApiErrorCodes.h"
-#include "server/api/IApiExecutorCallback.h"
-#include "server/api/IDataReceiver.h"
 #include "server/api/RetryableWebRequest.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -126,7 +126,7 @@ void ApiExecutor::ExecuteRequest(
         return;
     }
     if (!platform::device::Reachability::IsInternetReachable()
-        && (GameScenes::IsLoadingSceneActive() || TutorialManager::IsTutorialFinished())) {
+        && (GameScenes::IsLoadingSceneActive() || TutorialProgress::IsTutorialFinished())) {
         ShowNoConnectivityPopup(id, std::move(request), std::move(callback), std::move(dataReceiver));
         return;
     }
@@ -136,7 +136,7 @@ void ApiExecutor::ExecuteRequest(
 Routine ApiExecutor::ExecuteRequestAsync(
     int id, std::shared_ptr<RetryableWebRequest> request, Callback callback, Receiver dataReceiver)
 {
-    const bool tutorialFinished = !TutorialManager::IsStoredTutorialPending();
+    const bool tutorialFinished = !TutorialProgress::IsStoredTutorialPending();
     const std::uint64_t startUp = Core::StartUpCount();
     Log::DebugInfo("[API] Executing request:" + WithoutApiKey(request->url()));
     request->Id = id;

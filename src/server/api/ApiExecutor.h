@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/api/ApiError.h"
+#include "core/api/CallbackRef.h"
 #include "core/locator/SceneSingleton.h"
 #include "platform/net/HttpHeader.h"
-#include "server/api/ApiError.h"
-#include "server/api/CallbackRef.h"
 #include "server/startup/GameScenes.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "server/api/DeserializerPool.h"
+#include "core/api/DeserializerPool.h"
 
 #include "club/customization/ClubImageCustomizationDeserializer.h"
 #include "club/recovery/PlayerBoostLineupResultDeserializer.h"

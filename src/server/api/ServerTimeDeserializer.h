@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/api/BaseDeserializer.h"
-#include "server/api/ServerTimeModel.h"
+#include "core/api/BaseDeserializer.h"
+#include "core/time/ServerTimeModel.h"
 
 class ServerTimeDeserializer : public BaseDeserializer<ServerTimeModel> {
 public:

@@ -1,9 +1,9 @@
 #include "server/api/TimeDataReceiver.h"
 
+#include "core/api/DeserializerPool.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
-#include "server/api/DeserializerPool.h"
 #include "server/api/ServerTimeDeserializer.h"
 #include "server/api/TimeInteractor.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/IDataReceiver.h"
+#include "core/api/IDataReceiver.h"
 
 class TimeDataReceiver : public IDataReceiver {
 public:

@@ -1,10 +1,10 @@
 #include "server/api/TimeInteractor.h"
 
+#include "core/api/ApiConsts.h"
 #include "core/locator/Core.h"
 #include "core/time/DateTime.h"
 #include "platform/device/LocalClock.h"
 #include "platform/json/DateTime.h"
-#include "server/api/ApiConsts.h"
 #include "server/api/ApiExecutor.h"
 #include "server/api/DataReceiverPool.h"
 #include "server/api/TimeDataReceiver.h"

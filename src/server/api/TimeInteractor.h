@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/BaseInteractor.h"
+#include "core/api/BaseInteractor.h"
 
 #include <string>
 

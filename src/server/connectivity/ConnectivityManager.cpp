@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/device/LocalClock.h"
@@ -21,7 +22,6 @@
 #include "server/startup/GameScenes.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <chrono>
 
@@ -53,7 +53,7 @@ void ConnectivityManager::OnSingletonReady()
 
 void ConnectivityManager::DoConnectivityCheck(bool showPopup)
 {
-    if (TutorialManager::IsStoredTutorialPending()) {
+    if (TutorialProgress::IsStoredTutorialPending()) {
         return;
     }
     // Whoever waits on this check must hear its own outcome, not the last one's: the manager
@@ -211,7 +211,7 @@ void ConnectivityManager::OnApplicationPause(bool paused)
 
 void ConnectivityManager::OnPauseChanged(bool pause)
 {
-    if (TutorialManager::IsStoredTutorialPending()) {
+    if (TutorialProgress::IsStoredTutorialPending()) {
         return;
     }
     if (!calledOnce) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/api/IInteractorCallback.h"
+#include "core/locator/IConnectivityState.h"
 #include "core/locator/SceneSingleton.h"
-#include "server/api/IInteractorCallback.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,9 @@ class TimeInteractor;
 // optionally that the account is still open on this device, and synchronises the server clock.
 // A client away longer than the configured synchronisation time runs the whole start-up again.
 // It also hears the app going to the background and coming back.
-class ConnectivityManager : public SceneSingleton<ConnectivityManager>, public IInteractorCallback {
+class ConnectivityManager : public SceneSingleton<ConnectivityManager>,
+                            public IInteractorCallback,
+                            public IConnectivityState {
 public:
     using Action = std::function<void()>;
 
@@ -25,6 +28,7 @@ public:
     bool HasConnectivity = false;
     // A clock synchronisation started by a check is in flight; the back key waits meanwhile.
     bool CheckingConnectivity = false;
+    bool IsCheckingConnectivity() const override { return CheckingConnectivity; }
     // The loading blocker's text during the session check.
     std::string messageKey = "checking_connectivity";
 

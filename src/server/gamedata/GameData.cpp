@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/ThreadCheck.h"
 #include "server/manager/FollowingUsers.h"
+#include "server/notifications/InboxNotificationsModel.h"
 #include "squad/models/TeamModel.h"
 
 #include <algorithm>
@@ -151,6 +152,14 @@ PlayerRef GameData::GetTutorialAuctionPlayer() const
 {
     return FirstPlayer(Squad(),
         [](const PlayerModel& p) { return p.CurrentPositionInField == PlayerModel::PlayerPosition::TUTORIAL_AUCTION; });
+}
+
+std::optional<std::size_t> GameData::GetUnreadInboxNotificationCount() const
+{
+    if (!InboxNotifications) {
+        return std::nullopt;
+    }
+    return InboxNotifications->UnreadNotifications.size();
 }
 
 bool GameData::TeamHasPlayersUnavailableForNextMatchInField() const

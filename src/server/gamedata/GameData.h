@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/locator/IGameDataView.h"
 #include "market/economy/CompromisedEconomyModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamRole.h"
@@ -42,7 +43,7 @@ struct CloudUser;
 // field is a shared model that the store holds until the field is overwritten; whoever still
 // holds the old one keeps a stale copy. Main thread only. The squad is Team's Players in order;
 // without a club the squad is empty.
-class GameData {
+class GameData : public IGameDataView {
 public:
     template <class T>
     using Ref = std::shared_ptr<T>;
@@ -102,7 +103,21 @@ public:
     Ref<ClubImageCustomizationModel> GetCustomizationCrestById(const std::string& id) const;
     PlayerRef GetTutorialAuctionPlayer() const;
     // Bench and not-called players do not count.
-    bool TeamHasPlayersUnavailableForNextMatchInField() const;
+    bool TeamHasPlayersUnavailableForNextMatchInField() const override;
+
+    // The view of the code below the store: each the field of the same name.
+    const Ref<TeamModel>& GetTeam() const override { return Team; }
+    const Ref<ManagerModel>& GetManager() const override { return Manager; }
+    const Ref<StadiumModel>& GetStadium() const override { return Stadium; }
+    const Ref<::SponsorsOffer>& GetSponsorsOffer() const override { return SponsorsOffer; }
+    const Ref<SeasonStatusModel>& GetSeasonStatus() const override { return SeasonStatus; }
+    const Ref<AuctionRoomModel>& GetCurrentAuctionRoom() const override { return CurrentAuctionRoom; }
+    const Ref<std::map<std::string, AuctionRef>>& GetCurrentFocusedAuctions() const override
+    {
+        return CurrentFocusedAuctions;
+    }
+    Ref<LiveMatchStateModel>& GetLiveMatchState() override { return LiveMatchState; }
+    std::optional<std::size_t> GetUnreadInboxNotificationCount() const override;
     // The user's own bids in focused auctions still running or waiting for their close.
     CompromisedEconomyModel GetCompromisedEconomyInCurrentPlayerAuctions() const;
     Ref<AuctionBidModel> GetCurrentUserBidForAuction(const AuctionRef& auction) const;

@@ -12,6 +12,9 @@
 #include "competitions/matches/MatchModel.h"
 #include "competitions/season/SeasonHelper.h"
 #include "competitions/season/SeasonStatusModel.h"
+#include "core/analytics/IAnalyticsManager.h"
+#include "core/api/DeserializerPool.h"
+#include "core/api/IDeserializer.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -19,6 +22,7 @@
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "livematch/records/LiveMatchStateModel.h"
 #include "market/dailyrewards/DailyRewardModel.h"
 #include "market/offers/PromisesOfferModel.h"
@@ -27,17 +31,13 @@
 #include "market/shop/SpecialOfferModel.h"
 #include "platform/device/LocalClock.h"
 #include "platform/json/SplitObject.h"
-#include "server/analytics/IAnalyticsManager.h"
-#include "server/api/DeserializerPool.h"
-#include "server/api/IDeserializer.h"
 #include "server/gamedata/GameData.h"
 #include "server/gamedata/GameDataInteractor.h"
-#include "server/manager/ManagerModel.h"
 #include "server/notifications/InboxNotificationsModel.h"
 #include "server/notifications/NotificationsManager.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <array>
 #include <bitset>
@@ -116,7 +116,7 @@ void PrepareCalendar(TeamModel& team)
     if (!team.CalendarMatches) {
         return;
     }
-    if (TutorialManager::IsStoredTutorialPending()) {
+    if (TutorialProgress::IsStoredTutorialPending()) {
         CalendarModel::RetrieveTutorialMatch();
         if (!team.CalendarMatches->empty() && team.CalendarMatches->front()) {
             team.CalendarMatches->front()->Schedule = platform::device::LocalClock::Now() + std::chrono::days{2};
@@ -382,7 +382,7 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
     std::array<std::string, PART_COUNT> texts;
     std::bitset<PART_COUNT> present;
     // While the tutorial is pending, this is the tutorial's own file.
-    const bool tutorial = TutorialManager::IsStoredTutorialPending();
+    const bool tutorial = TutorialProgress::IsStoredTutorialPending();
     std::array<std::string_view, RECOVERY_KEYS.size()> recovery;
     for (const auto& member : *members) {
         for (std::size_t part = 0; part < PART_COUNT; ++part) {

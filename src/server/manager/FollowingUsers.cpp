@@ -1,6 +1,6 @@
 #include "server/manager/FollowingUsers.h"
 
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 
 namespace {

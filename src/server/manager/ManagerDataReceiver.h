@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/IDataReceiver.h"
+#include "core/api/IDataReceiver.h"
 
 // Hides the loading blocker once the session check has its answer; reads nothing of any body.
 class ManagerDataReceiver : public IDataReceiver {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/api/BaseDeserializer.h"
-#include "server/manager/ManagerModel.h"
+#include "core/api/BaseDeserializer.h"
+#include "squad/models/ManagerModel.h"
 
 class ManagerDeserializer : public BaseDeserializer<ManagerModel> {
 public:

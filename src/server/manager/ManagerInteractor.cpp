@@ -1,13 +1,13 @@
 #include "server/manager/ManagerInteractor.h"
 
+#include "core/api/ApiConsts.h"
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
 #include "platform/device/TimeZoneName.h"
-#include "server/api/ApiConsts.h"
 #include "server/api/ApiExecutor.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "ui/popups/PopupManager.h"
 
 #include <nlohmann/json.hpp>

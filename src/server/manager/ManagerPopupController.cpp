@@ -1,5 +1,6 @@
 #include "server/manager/ManagerPopupController.h"
 
+#include "core/assets/ImageLoader.h"
 #include "core/events/EventCallback.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -13,10 +14,9 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "server/accounts/UserManager.h"
-#include "server/assets/ImageLoader.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
 #include "server/manager/ManagerPopupTemplates.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/toast/ToastController.h"
 

@@ -1,5 +1,8 @@
 #include "server/manager/ManagerPopupTemplates.h"
 
+#include "core/assets/ImageLoader.h"
+#include "core/theme/Palette.h"
+#include "core/theme/Sizes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
@@ -8,13 +11,10 @@
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
-#include "server/assets/ImageLoader.h"
 #include "server/manager/ManagerPopupController.h"
 #include "server/manager/UserSearchTemplates.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/theme/Palette.h"
-#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/api/IInteractorCallback.h"
 #include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "server/api/IInteractorCallback.h"
 #include "server/manager/UserSearchTableRowData.h"
 
 #include <memory>

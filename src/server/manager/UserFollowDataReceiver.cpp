@@ -1,10 +1,10 @@
 #include "server/manager/UserFollowDataReceiver.h"
 
+#include "core/api/DeserializerPool.h"
+#include "core/api/IDeserializer.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
-#include "server/api/DeserializerPool.h"
-#include "server/api/IDeserializer.h"
 #include "server/manager/UserFollowInteractor.h"
 #include "squad/models/TeamModel.h"
 

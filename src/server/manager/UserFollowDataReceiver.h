@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/IDataReceiver.h"
+#include "core/api/IDataReceiver.h"
 
 // Reads the following list and the search result as lists of clubs and announces them; the
 // follow and unfollow answers carry nothing it reads. An unreadable list announces nothing.

@@ -1,7 +1,7 @@
 #include "server/manager/UserFollowInteractor.h"
 
+#include "core/api/ApiConsts.h"
 #include "core/locator/Core.h"
-#include "server/api/ApiConsts.h"
 #include "server/api/ApiExecutor.h"
 #include "server/api/DataReceiverPool.h"
 

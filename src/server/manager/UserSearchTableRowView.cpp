@@ -1,5 +1,6 @@
 #include "server/manager/UserSearchTableRowView.h"
 
+#include "core/assets/ImageLoader.h"
 #include "core/locator/Core.h"
 #include "core/text/LocalizedText.h"
 #include "platform/device/DeviceCulture.h"
@@ -9,14 +10,13 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "platform/text/CompositeFormat.h"
-#include "server/assets/ImageLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
-#include "server/manager/ManagerModel.h"
 #include "server/manager/UserDisplayingPopupController.h"
 #include "server/manager/UserFollowInteractor.h"
 #include "server/manager/UserSearchTableRowData.h"
 #include "server/manager/UserSearchTemplates.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 
 using platform::gui::Button;

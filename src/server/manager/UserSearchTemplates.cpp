@@ -1,5 +1,7 @@
 #include "server/manager/UserSearchTemplates.h"
 
+#include "core/theme/Palette.h"
+#include "core/theme/Sizes.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
@@ -9,8 +11,6 @@
 #include "server/manager/UserSearchTableRowView.h"
 #include "ui/tables/TableRowType.h"
 #include "ui/tables/TableView.h"
-#include "ui/theme/Palette.h"
-#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;

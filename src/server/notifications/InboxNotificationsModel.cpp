@@ -4,11 +4,11 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/sound/GameSounds.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/LocalizedText.h"
 #include "platform/device/LocalClock.h"
 #include "platform/json/Reader.h"
-#include "server/sound/GameSounds.h"
-#include "server/sound/SoundManager.h"
 
 namespace {
 

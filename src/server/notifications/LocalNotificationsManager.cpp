@@ -4,6 +4,7 @@
 #include "club/stadium/StadiumModel.h"
 #include "competitions/calendar/CalendarModel.h"
 #include "competitions/matches/MatchModel.h"
+#include "competitions/matches/TeamInMatchModel.h"
 #include "competitions/season/SeasonStatusModel.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -18,7 +19,6 @@
 #include "platform/device/LocalClock.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "server/gamedata/GameData.h"
-#include "squad/models/TeamInMatchModel.h"
 #include "squad/models/TeamModel.h"
 
 #include <charconv>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/Subscription.h"
+#include "core/locator/ILocalNotificationsScheduler.h"
 #include "core/time/DateTime.h"
 
 #include <chrono>
@@ -22,7 +23,7 @@ class LocalNotificationScheduler;
 // Reminds the player, while the app is in the background, of what the server announced: the next
 // matches, a stadium build's end, the next promises offer, the season's end and the next start,
 // the next daily reward. Scheduled on pause or close, all cancelled on resume. Main thread only.
-class LocalNotificationsManager {
+class LocalNotificationsManager : public ILocalNotificationsScheduler {
 public:
     static constexpr std::int32_t STADIUM_BUILDING_NOTIFICATION_ID = 101;
     static constexpr std::int32_t PROMISE_PLAYERS_NOTIFICATION_ID = 102;
@@ -49,7 +50,7 @@ public:
     // Registers the channel, cancels everything and listens for language changes on the bus of the
     // moment; takes the scheduler of the current data folder.
     void Initialize();
-    void ScheduleLocalNotificationAfterPausingApp();
+    void ScheduleLocalNotificationAfterPausingApp() override;
     void UnscheduleAllLocalNotifications();
     bool AreNotificationsAllowed() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 #include "server/notifications/InboxNotificationsModel.h"
 
 // Reads the inbox of the initial download; it never comes as a list.

@@ -1,6 +1,8 @@
 #include "server/notifications/NotificationsInboxTemplates.h"
 
 #include "core/text/TextLocalizator.h"
+#include "core/theme/Palette.h"
+#include "core/theme/Sizes.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
@@ -13,8 +15,6 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/tables/TableRowType.h"
 #include "ui/tables/TableView.h"
-#include "ui/theme/Palette.h"
-#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;

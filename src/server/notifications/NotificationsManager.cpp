@@ -5,6 +5,7 @@
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/time/DateUtils.h"
 #include "platform/device/LocalClock.h"
 #include "platform/engine/Routine.h"
@@ -12,8 +13,7 @@
 #include "platform/json/DateTime.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerInteractor.h"
-#include "server/manager/ManagerModel.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "squad/models/ManagerModel.h"
 
 #include <chrono>
 #include <cxxabi.h>
@@ -186,7 +186,8 @@ void NotificationsManager::OnTokenReceived(const std::string& token)
     }
     // During the tutorial the manager in the store is the tutorial's own, not the player's: the
     // token waits for the next real profile update.
-    if (!TutorialManager::IsStoredTutorialPending() && Core::GameData && Core::GameData->Manager && managerInteractor) {
+    if (!TutorialProgress::IsStoredTutorialPending() && Core::GameData && Core::GameData->Manager
+        && managerInteractor) {
         managerInteractor->UpdateManager(*Core::GameData->Manager);
     }
 }

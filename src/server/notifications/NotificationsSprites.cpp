@@ -1,9 +1,9 @@
 #include "server/notifications/NotificationsSprites.h"
 
+#include "core/theme/Palette.h"
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
-#include "ui/theme/Palette.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "server/settings/CountriesDropdownController.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/locator/Core.h"
 #include "core/settings/GlobalConsts.h"
 #include "platform/gui/Image.h"
-#include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 

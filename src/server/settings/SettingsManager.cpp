@@ -8,6 +8,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/LocalizationManager.h"
 #include "core/text/LocalizedText.h"
 #include "platform/device/Links.h"
@@ -22,11 +23,10 @@
 #include "server/api/ApiExecutor.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerInteractor.h"
-#include "server/manager/ManagerModel.h"
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsTemplates.h"
-#include "server/sound/SoundManager.h"
 #include "server/startup/GameScenes.h"
+#include "squad/models/ManagerModel.h"
 
 using PrefKey = Preferences::PrefKey;
 namespace ui = platform::gui::ui;

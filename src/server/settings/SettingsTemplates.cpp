@@ -1,7 +1,9 @@
 #include "server/settings/SettingsTemplates.h"
 
-#include "ui/login/LoginTemplates.h"
+#include "server/login/LoginTemplates.h"
 
+#include "core/theme/Palette.h"
+#include "core/theme/Sizes.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Image.h"
@@ -12,8 +14,6 @@
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsManager.h"
 #include "server/settings/SocialLinkButton.h"
-#include "ui/theme/Palette.h"
-#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;

@@ -1,5 +1,6 @@
 #include "server/startup/CheckFirebaseDependenciesState.h"
 
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
@@ -7,7 +8,6 @@
 #include "core/util/ApplicationUtils.h"
 #include "server/accounts/RealtimeDatabase.h"
 #include "server/accounts/UserManager.h"
-#include "server/analytics/IAnalyticsManager.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/api/IInteractorCallback.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/Subscription.h"
-#include "server/api/IInteractorCallback.h"
 #include "server/startup/BaseState.h"
 
 #include <atomic>

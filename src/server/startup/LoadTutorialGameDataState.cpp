@@ -1,6 +1,7 @@
 #include "server/startup/LoadTutorialGameDataState.h"
 
 #include "competitions/season/SeasonStatusModel.h"
+#include "core/api/IDataReceiver.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/storage/ReadOnlyAssetsFolder.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/api/IDataReceiver.h"
 #include "server/gamedata/GameData.h"
 #include "server/gamedata/GameDataInteractor.h"
 

@@ -1,5 +1,8 @@
 #include "server/startup/LoadingController.h"
 
+#include "core/analytics/AnalyticsScreenViews.h"
+#include "core/analytics/FtueCollection.h"
+#include "core/analytics/IAnalyticsManager.h"
 #include "core/events/EventCallback.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -7,6 +10,8 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/LocalizedText.h"
 #include "market/shop/IPurchaser.h"
 #include "platform/engine/Application.h"
@@ -22,16 +27,12 @@
 #include "platform/gui/Ui.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/tween/TweenManager.h"
-#include "server/analytics/AnalyticsScreenViews.h"
-#include "server/analytics/FtueCollection.h"
-#include "server/analytics/IAnalyticsManager.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
 #include "server/api/ApiExecutor.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/social/AchievementIDs.h"
 #include "server/social/ISocialNetwork.h"
-#include "server/sound/SoundManager.h"
 #include "server/startup/CheckConnectivityState.h"
 #include "server/startup/CheckFirebaseDependenciesState.h"
 #include "server/startup/CheckLoginState.h"
@@ -47,7 +48,6 @@
 #include "squad/models/TeamModel.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 using LoadingLoopAnalyticsCollection::Landmark;
 using platform::engine::Application;
@@ -177,7 +177,7 @@ Routine LoadingController::Initialize()
 
     if (Core::apiExecutor) Core::apiExecutor->InitializeApiExecutor();
 
-    if (TutorialManager::IsStoredTutorialPending()) {
+    if (TutorialProgress::IsStoredTutorialPending()) {
         Routine step3 = RunState(loadTutorialGameDataState, 0.9f);
         co_await std::move(step3);
         Track(Landmark::TUTORIAL_DATA_LOADED);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/events/Subscription.h"
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "server/sound/Sound.h"
 
 #include <memory>
 

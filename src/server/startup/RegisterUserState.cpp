@@ -1,10 +1,10 @@
 #include "server/startup/RegisterUserState.h"
 
+#include "core/api/ApiErrorCodes.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
-#include "server/api/ApiErrorCodes.h"
 #include "server/api/ApiExecutor.h"
 #include "server/manager/ManagerInteractor.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/IInteractorCallback.h"
+#include "core/api/IInteractorCallback.h"
 #include "server/startup/BaseState.h"
 
 #include <atomic>

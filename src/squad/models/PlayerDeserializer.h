@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 #include "squad/models/PlayerModel.h"
 
 // Reads one player or a squad. A squad text that is empty warns "Error deserializing team

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/BaseDeserializer.h"
+#include "core/api/BaseDeserializer.h"
 #include "squad/models/TeamModel.h"
 
 #include <string>

@@ -3,15 +3,15 @@
 #include "competitions/calendar/CalendarModel.h"
 #include "competitions/competitions/CompetitionModel.h"
 #include "competitions/matches/MatchModel.h"
+#include "core/economy/EconomyItem.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/log/Log.h"
-#include "market/economy/EconomyItem.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
-#include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 
 #include <algorithm>
@@ -83,10 +83,11 @@ void ReadManager(Reader& in, std::shared_ptr<ManagerModel>& member)
 
 int TeamModel::HardCoinBalance() const
 {
-    if (!Core::GameData || !Core::GameData->Manager) {
+    const IGameDataView* store = Core::GameDataView();
+    if (!store || !store->GetManager()) {
         return 0;
     }
-    return Core::GameData->Manager->HardCoinBalance;
+    return store->GetManager()->HardCoinBalance;
 }
 
 void TeamModel::UpdateGeneralRating()
@@ -110,11 +111,12 @@ void TeamModel::AddCash(float cashToAdd)
 
 void TeamModel::AddHardCoin(int hardCoinToAdd)
 {
-    if (!Core::GameData || !Core::GameData->Manager) {
+    const IGameDataView* store = Core::GameDataView();
+    if (!store || !store->GetManager()) {
         Log::Warning("[TeamModel] There is no manager to add hard coins to.");
         return;
     }
-    auto& balance = Core::GameData->Manager->HardCoinBalance;
+    auto& balance = store->GetManager()->HardCoinBalance;
     balance = SaturatingAdd(balance, hardCoinToAdd);
     Announce();
 }

@@ -1,16 +1,16 @@
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 
 #include "core/locator/Core.h"
+#include "core/locator/IConnectivityState.h"
 #include "core/log/Log.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "core/util/ApplicationUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/tween/TweenManager.h"
-#include "server/connectivity/ConnectivityManager.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -50,8 +50,8 @@ void HardwareBackButtonBehavior::Update()
 bool HardwareBackButtonBehavior::BackKeyAllowed()
 {
     // Nothing may close under a running connectivity check or the tutorial's script.
-    const bool checking = Core::connectivityManager && Core::connectivityManager->CheckingConnectivity;
-    const bool tutorialRuns = Core::tutorialManager && !Core::tutorialManager->IsTutorialFinished();
+    const bool checking = Core::ConnectivityState() && Core::ConnectivityState()->IsCheckingConnectivity();
+    const bool tutorialRuns = Core::tutorialManager && !TutorialProgress::IsTutorialFinished();
     return !checking && !tutorialRuns;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/buttons/LoadingButtonNode.h"
 
 #include "core/text/TextLocalizator.h"
+#include "core/theme/Sizes.h"
+#include "core/theme/ThemeSprites.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Ui.h"
 #include "platform/render/ShapePainter.h"
@@ -8,8 +10,6 @@
 #include "ui/animation/RadialLoadingView.h"
 #include "ui/buttons/LoadingButton.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
-#include "ui/theme/Sizes.h"
-#include "ui/theme/ThemeSprites.h"
 
 namespace ui = platform::gui::ui;
 using platform::engine::Node;

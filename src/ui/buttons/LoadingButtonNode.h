@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/theme/Palette.h"
 #include "platform/engine/Node.h"
 #include "platform/gui/RectSpec.h"
 #include "platform/render/Color.h"
-#include "ui/theme/Palette.h"
 
 #include <string>
 

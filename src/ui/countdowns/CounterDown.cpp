@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "core/time/DateTImeExtensions.h"
 #include "core/time/DateUtils.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineWait.h"
 #include "platform/gui/Label.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -93,7 +93,7 @@ void CounterDown::StartCountdown()
         return;
     }
     isConfiguredAndEnabled = true;
-    if (TutorialManager::IsTutorialFinished()) {
+    if (TutorialProgress::IsTutorialFinished()) {
         StopAllRoutines();
         StartRoutine(Tick(++runs));
     } else {

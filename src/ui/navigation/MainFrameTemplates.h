@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/theme/Sizes.h"
+#include "core/theme/Sizes.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "ui/navigation/TabButton.h"
 
 #include "core/locator/Core.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
-#include "server/sound/SoundManager.h"
 #include "ui/navigation/TabManager.h"
 
 void TabButton::FindParts()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "server/sound/Sound.h"
 
 namespace platform::engine {
 class GameObject;

@@ -1,14 +1,14 @@
 #include "ui/navigation/TopBarBalances.h"
 
+#include "core/economy/CurrencyHelper.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
-#include "market/economy/CurrencyHelper.h"
+#include "core/locator/IGameDataView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
 #include "ui/navigation/MainFrameTemplates.h"
 
@@ -40,7 +40,7 @@ void TopBarBalances::Start()
 
 void TopBarBalances::SetCurrentBalance()
 {
-    const auto team = Core::GameData ? Core::GameData->Team : nullptr;
+    const auto team = Core::GameDataView() ? Core::GameDataView()->GetTeam() : nullptr;
     auto show = [](const platform::engine::Ref<Label>& label, const std::string& text) {
         if (label) label->SetText(text);
     };

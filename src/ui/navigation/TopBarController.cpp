@@ -3,6 +3,7 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/util/VisibilityExtension.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -11,11 +12,10 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/TweenManager.h"
-#include "server/gamedata/GameData.h"
-#include "server/notifications/InboxNotificationsModel.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupManager.h"
 
+#include <optional>
 #include <string>
 
 using platform::tween::TweenManager;
@@ -56,12 +56,13 @@ void TopBarController::UpdateUnreadNotifications()
     auto& badge = unreadNotificationsContent->GetGameObject();
     if (fade) fade->Kill();
     fade = nullptr;
-    const auto inbox = Core::GameData ? Core::GameData->InboxNotifications : nullptr;
-    if (!inbox) {
+    const auto unreadCount
+        = Core::GameDataView() ? Core::GameDataView()->GetUnreadInboxNotificationCount() : std::nullopt;
+    if (!unreadCount) {
         badge.SetActive(false);
         return;
     }
-    const auto unread = static_cast<int>(inbox->UnreadNotifications.size());
+    const auto unread = static_cast<int>(*unreadCount);
     if (unreadNotificationsText) unreadNotificationsText->SetText(std::to_string(unread));
     if (unread == 0) {
         platform::engine::Ref<platform::gui::CanvasGroup> group = unreadNotificationsContent;

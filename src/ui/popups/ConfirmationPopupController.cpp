@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -9,7 +10,6 @@
 #include "platform/gui/Ui.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/tutorial/TutorialManager.h"
 
 using platform::gui::Button;
 using platform::gui::Label;
@@ -46,7 +46,7 @@ void ConfirmationPopupController::ShowConfirmation(const std::string& message, A
     if (!popupBehaviour) {
         return;
     }
-    if (!showDuringTutorial && TutorialManager::IsStoredTutorialPending()) {
+    if (!showDuringTutorial && TutorialProgress::IsStoredTutorialPending()) {
         popupBehaviour->DestroyAction();
         return;
     }

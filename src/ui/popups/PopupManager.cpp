@@ -3,10 +3,7 @@
 #include "core/locator/Core.h"
 #include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
-#include "server/manager/ManagerPopupTemplates.h"
-#include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
-#include "ui/login/LoginTemplates.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
@@ -19,10 +16,7 @@ PopupManager::PopupManager()
     : confirmationPopupTemplate(PopupTemplates::ConfirmationPopup()),
       loadingBlockerTemplate(PopupTemplates::LoadingBlocker()),
       infoPopupTemplate(PopupTemplates::InfoPopup()),
-      rulesPopupTemplate(PopupTemplates::RulesPopup()),
-      notificationsInboxPopupTemplate(NotificationsInboxTemplates::Popup()),
-      managerPopupTemplate(ManagerPopupTemplates::Popup()),
-      userLoginPopupTemplate(LoginTemplates::UserLoginPopup())
+      rulesPopupTemplate(PopupTemplates::RulesPopup())
 {}
 
 void PopupManager::Awake()
@@ -120,23 +114,4 @@ void PopupManager::ShowRulesPopup(RulesPopupController::RuleType ruleType)
     if (auto controller = popup ? popup->GetComponent<RulesPopupController>() : Ref<RulesPopupController>()) {
         controller->ShowRules(ruleType);
     }
-}
-
-void PopupManager::ShowNotificationsInboxPopup()
-{
-    const AnalyticsScreenViews::ScreenView* screen
-        = Core::analyticsScreenViews ? &Core::analyticsScreenViews->NotificationsInboxPopup : nullptr;
-    CreatePopup(notificationsInboxPopupTemplate, screen);
-}
-
-void PopupManager::ShowManager()
-{
-    const AnalyticsScreenViews::ScreenView* screen
-        = Core::analyticsScreenViews ? &Core::analyticsScreenViews->ManagerPopup : nullptr;
-    CreatePopup(managerPopupTemplate, screen);
-}
-
-void PopupManager::ShowUserLoginPopup()
-{
-    CreatePopup(userLoginPopupTemplate);
 }

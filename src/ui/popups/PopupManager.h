@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/analytics/AnalyticsScreenViews.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
-#include "server/analytics/AnalyticsScreenViews.h"
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/RulesPopupController.h"
 
@@ -26,6 +26,8 @@ public:
     platform::engine::Template loadingBlockerTemplate;
     platform::engine::Template infoPopupTemplate;
     platform::engine::Template rulesPopupTemplate;
+    // The templates of the features' popups, filled by each opener on its first call unless set
+    // before. Each opener is defined in its feature's folder, beside the popup's template.
     platform::engine::Template notificationsInboxPopupTemplate;
     platform::engine::Template managerPopupTemplate;
     platform::engine::Template userLoginPopupTemplate;

@@ -1,6 +1,9 @@
 #include "ui/popups/PopupTemplates.h"
 
 #include "core/text/TextLocalizator.h"
+#include "core/theme/Palette.h"
+#include "core/theme/Sizes.h"
+#include "core/theme/ThemeSprites.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/CanvasGroup.h"
@@ -17,9 +20,6 @@
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/RulesPopupController.h"
-#include "ui/theme/Palette.h"
-#include "ui/theme/Sizes.h"
-#include "ui/theme/ThemeSprites.h"
 #include "ui/toast/ToastController.h"
 
 using platform::engine::Node;

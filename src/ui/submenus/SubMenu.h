@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/events/Subscription.h"
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/gui/Listeners.h"
-#include "server/sound/Sound.h"
 #include "ui/backkey/IDismissable.h"
 #include "ui/submenus/SubMenuType.h"
 

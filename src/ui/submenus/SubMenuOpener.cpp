@@ -3,11 +3,11 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/settings/TutorialProgress.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "ui/toast/ToastController.h"
-#include "ui/tutorial/TutorialManager.h"
 
 void SubMenuOpener::Awake()
 {
@@ -18,7 +18,7 @@ void SubMenuOpener::Awake()
 
 void SubMenuOpener::OpenSubMenu()
 {
-    if (TutorialManager::IsTutorialFinished() && doNotOpenWithoutConnectivity
+    if (TutorialProgress::IsTutorialFinished() && doNotOpenWithoutConnectivity
         && !platform::device::Reachability::IsInternetReachable()) {
         if (Core::toastController) Core::toastController->ShowToast(errorMessageKey.key);
         return;

@@ -1,6 +1,8 @@
 #include "ui/submenus/SubMenuTemplates.h"
 
 #include "core/text/LocalizedText.h"
+#include "core/theme/Palette.h"
+#include "core/theme/Sizes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
@@ -14,8 +16,6 @@
 #include "ui/submenus/SubMenu.h"
 #include "ui/submenus/SubMenuRaycastBlockerBehaviour.h"
 #include "ui/submenus/SubmenuActivator.h"
-#include "ui/theme/Palette.h"
-#include "ui/theme/Sizes.h"
 
 #include <array>
 

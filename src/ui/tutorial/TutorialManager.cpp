@@ -1,13 +1,17 @@
 #include "ui/tutorial/TutorialManager.h"
 
+#include "core/analytics/IAnalyticsManager.h"
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/TutorialEvents.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "livematch/records/LiveMatchStateModel.h"
 #include "market/auctions/AuctionRoomModel.h"
@@ -22,9 +26,6 @@
 #include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
-#include "server/analytics/IAnalyticsManager.h"
-#include "server/assets/StreamingAssetsLoader.h"
-#include "server/gamedata/GameData.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/utilities/PlayerNameUtils.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
@@ -69,13 +70,12 @@ void Raise()
 
 bool TutorialManager::IsTutorialFinished()
 {
-    const bool remote = Core::configuration && Core::configuration->ShouldShowTutorial();
-    return !(remote && IsStoredTutorialPending());
+    return TutorialProgress::IsTutorialFinished();
 }
 
 bool TutorialManager::IsStoredTutorialPending()
 {
-    return Core::preferences && Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL);
+    return TutorialProgress::IsStoredTutorialPending();
 }
 
 int TutorialManager::GetCheckPointStepAfterInterruption(const std::vector<TutorialStep>& steps, int storedIndex)
@@ -149,7 +149,7 @@ bool TutorialManager::IsOnScreen(const Ref<GameObject>& target)
 
 std::string TutorialManager::AuctionedPlayerName()
 {
-    const auto& room = Core::GameData ? Core::GameData->CurrentAuctionRoom : nullptr;
+    const auto& room = Core::GameDataView() ? Core::GameDataView()->GetCurrentAuctionRoom() : nullptr;
     if (room && !room->Auctions.empty() && room->Auctions.front() && room->Auctions.front()->Player) {
         return PlayerNameUtils::GetPlayerNameShort(room->Auctions.front()->Player->Name);
     }
@@ -168,7 +168,7 @@ void TutorialManager::StoreStep(int step)
 
 int TutorialManager::GetCurrentTutorialStepIndex() const
 {
-    return Core::preferences ? Core::preferences->GetInt(Preferences::PrefKey::CURRENT_TUTORIAL_STEP) : 0;
+    return TutorialProgress::GetStoredStepIndex();
 }
 
 TutorialStep TutorialManager::GetCurrentTutorialStep() const
@@ -201,9 +201,10 @@ void TutorialManager::StartTutorial()
 
 void TutorialManager::SetNoLiveMatch()
 {
-    if (Core::GameData) {
-        if (!Core::GameData->LiveMatchState) Core::GameData->LiveMatchState = std::make_shared<LiveMatchStateModel>();
-        Core::GameData->LiveMatchState->State = LiveMatchState::NO_LIVE;
+    if (IGameDataView* store = Core::GameDataView()) {
+        auto& state = store->GetLiveMatchState();
+        if (!state) state = std::make_shared<LiveMatchStateModel>();
+        state->State = LiveMatchState::NO_LIVE;
     }
     Raise<EventSystems::DataReceived::LiveMatchStateUpdated>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/locator/ITutorialState.h"
 #include "core/locator/SceneSingleton.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -27,7 +28,7 @@ class TutorialPlateDropMarker;
 // preferences, shows each step's bubble, figure and focus frame, runs the steps' special actions
 // and ends the tutorial. Screens advance it with ShowNextTutorialStep once the player did what
 // the step asks. Main thread only.
-class TutorialManager : public SceneSingleton<TutorialManager> {
+class TutorialManager : public SceneSingleton<TutorialManager>, public ITutorialState {
 public:
     // The celebrations the tutorial hands the player to between steps.
     enum class Celebration { TUTORIAL_TRAINING_COMPLETED, TUTORIAL_AUCTION_FINISHED };
@@ -53,11 +54,8 @@ public:
     std::function<void(Celebration, std::function<void()> onDismissed)> showCelebrationPopup;
     std::function<void()> startTutorialMatch;
 
-    // False only while the remote switch "show_tutorial" and the stored SHOULD_SHOW_TUTORIAL are
-    // both on; needs no manager, so services of the loading scene ask it too.
+    // Forward to TutorialProgress, which reads the stored flag without a manager.
     static bool IsTutorialFinished();
-    // The stored SHOULD_SHOW_TUTORIAL alone, which the start-up, the request executor and the
-    // connectivity checks go by whatever the remote switch says.
     static bool IsStoredTutorialPending();
     // The step a tutorial interrupted at `storedIndex` resumes at: a checkpoint at or before it
     // (at or after it for an unrepeatable step), else step 0. An index that names no step (one
@@ -77,7 +75,7 @@ public:
     void FocusObject(platform::engine::Ref<platform::engine::GameObject> target);
     void ForceContinueButtonVisibility(bool show);
     bool IsPlayerSubstitutionTutorialStep() const;
-    bool ShouldShowTutorialMatch() const;
+    bool ShouldShowTutorialMatch() const override;
     void FinishTutorial();
     bool IsShowing() const { return isShowing; }
     // The current step waits for a control that is not on screen, so the continue button stands

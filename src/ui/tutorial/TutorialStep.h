@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/analytics/FtueCollection.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vec2.h"
-#include "server/analytics/FtueCollection.h"
 
 #include <functional>
 #include <string>

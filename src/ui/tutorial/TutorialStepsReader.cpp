@@ -1,8 +1,8 @@
 #include "ui/tutorial/TutorialStepsReader.h"
 
+#include "core/analytics/AnalyticsConstants.h"
 #include "core/log/Log.h"
 #include "platform/json/BoundedParse.h"
-#include "server/analytics/AnalyticsConstants.h"
 
 #include <array>
 #include <nlohmann/json.hpp>

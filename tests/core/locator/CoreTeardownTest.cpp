@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/MainScenesFixture.h"
 
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -12,11 +13,17 @@
 #include "platform/render/SpriteRegistry.h"
 #include "platform/text/Culture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 using platform::engine::GameObject;
 
@@ -65,6 +72,48 @@ TEST_F(CoreTeardownTest, LeavesNothingOfTheRunBehind)
     // The next start makes the process-wide services anew.
     Core::ResetCore();
     EXPECT_TRUE(Core::preferences && Core::analiticsManager && Core::events);
+}
+
+template <class Field>
+constexpr bool IsOwned = requires(Field& field) { field.use_count(); };
+
+class CoreFieldsTest : public MainScenesFixture {};
+
+// Every field of Core's list, as a launch of the client's own scenes leaves it, is empty after
+// Teardown. The services no launch makes hold a stand-in that is never used; a field added to the
+// list is checked the same way.
+TEST_F(CoreFieldsTest, TeardownEmptiesEveryFieldOfTheList)
+{
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); }));
+    const auto standIn = std::make_shared<int>(0);
+    std::vector<std::string> held;
+    std::vector<std::string> scene;
+    Core::ForEachField([&](std::string_view name, auto& field) {
+        using Field = std::remove_reference_t<decltype(field)>;
+        if constexpr (IsOwned<Field>) {
+            using Service = typename Field::element_type;
+            if (!field) field = Field(standIn, reinterpret_cast<Service*>(standIn.get()));
+        } else {
+            scene.emplace_back(name);
+        }
+        if (field) held.emplace_back(name);
+    });
+    // So that the check below has something to empty: a launch makes every scene component Core
+    // reaches, except those whose types the client does not have yet.
+    const std::set<std::string_view> notMadeYet
+        = {"contextInfo", "playerPlateManager", "playerServerSynchronization", "liveMatchManager", "videoAdManager",
+            "economyParticlesPool", "platePositioner", "dragPropagationReference", "homeNextMatchController"};
+    for (const auto& name : scene) {
+        if (!notMadeYet.contains(name)) {
+            EXPECT_THAT(held, testing::Contains(name)) << name << " was not made";
+        }
+    }
+
+    Core::Teardown();
+
+    Core::ForEachField([](std::string_view name, const auto& field) { EXPECT_FALSE(field) << name; });
+    EXPECT_EQ(standIn.use_count(), 1);
 }
 
 // A guard that a failed assertion skips past still puts the environment back.

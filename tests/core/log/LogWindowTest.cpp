@@ -1,6 +1,5 @@
 #include "support/UiFixture.h"
 
-#include "core/log/DebugScene.h"
 #include "core/log/Log.h"
 #include "core/log/LogHistory.h"
 #include "core/log/LogWindow.h"
@@ -13,6 +12,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollView.h"
 #include "platform/gui/Ui.h"
+#include "server/debug/DebugScene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "support/CoreFixture.h"
 #include "support/LogAssertions.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/text/Culture.h"
-#include "server/assets/StreamingAssetsLoader.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

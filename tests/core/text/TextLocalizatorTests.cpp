@@ -1,9 +1,9 @@
 #include "support/CoreFixture.h"
 
+#include "core/economy/EconomyItem.h"
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
 #include "core/text/TextLocalizator.h"
-#include "market/economy/EconomyItem.h"
 #include "platform/device/DeviceCulture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"

@@ -5,8 +5,8 @@
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
 #include "core/time/DateUtils.h"
+#include "core/time/ServerTimeModel.h"
 #include "platform/device/LocalClock.h"
-#include "server/api/ServerTimeModel.h"
 
 #include <chrono>
 

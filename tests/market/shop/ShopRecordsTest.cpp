@@ -7,7 +7,7 @@
 #include "market/shop/SpecialOfferDeserializer.h"
 #include "platform/json/Mapping.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/RecordsFixture.h"
 

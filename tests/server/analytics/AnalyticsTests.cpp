@@ -2,10 +2,12 @@
 #include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
+#include "core/analytics/AnalyticsScreenViews.h"
+#include "core/analytics/FtueCollection.h"
+#include "core/economy/EconomyItem.h"
 #include "core/locator/Core.h"
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
-#include "market/economy/EconomyItem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
@@ -16,8 +18,6 @@
 #include "platform/gui/Label.h"
 #include "platform/services/CrashReporter.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
-#include "server/analytics/AnalyticsScreenViews.h"
-#include "server/analytics/FtueCollection.h"
 #include "ui/popups/ConfirmationPopupController.h"
 
 #include <fstream>

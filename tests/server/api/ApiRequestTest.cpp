@@ -1,10 +1,10 @@
 #include "ApiTestFixture.h"
 
+#include "core/api/ApiConsts.h"
 #include "core/settings/Preferences.h"
 #include "platform/engine/MainThread.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
-#include "server/api/ApiConsts.h"
 #include "server/api/RetryableWebRequest.h"
 
 #include <gmock/gmock.h>

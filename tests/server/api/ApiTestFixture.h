@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/api/DeserializerPool.h"
+#include "core/api/IApiExecutorCallback.h"
+#include "core/api/IDataReceiver.h"
+#include "core/api/IInteractorCallback.h"
 #include "core/locator/Core.h"
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/IConfiguration.h"
@@ -10,10 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "server/api/ApiExecutor.h"
 #include "server/api/DataReceiverPool.h"
-#include "server/api/DeserializerPool.h"
-#include "server/api/IApiExecutorCallback.h"
-#include "server/api/IDataReceiver.h"
-#include "server/api/IInteractorCallback.h"
 #include "support/CoreFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/FramePump.h"

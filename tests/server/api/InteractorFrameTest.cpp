@@ -1,12 +1,12 @@
 #include "ApiTestFixture.h"
 #include "support/LogAssertions.h"
 
+#include "core/api/BaseDeserializer.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
+#include "core/time/ServerTimeModel.h"
 #include "platform/json/Reader.h"
-#include "server/api/BaseDeserializer.h"
 #include "server/api/ServerTimeDeserializer.h"
-#include "server/api/ServerTimeModel.h"
 #include "server/api/TimeInteractor.h"
 
 #include <gmock/gmock.h>

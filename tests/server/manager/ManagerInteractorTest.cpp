@@ -4,7 +4,7 @@
 #include "core/settings/Preferences.h"
 #include "platform/device/TimeZoneName.h"
 #include "server/manager/ManagerInteractor.h"
-#include "server/manager/ManagerModel.h"
+#include "squad/models/ManagerModel.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
 

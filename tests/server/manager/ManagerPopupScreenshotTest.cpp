@@ -3,16 +3,16 @@
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
+#include "core/theme/Palette.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
-#include "server/manager/ManagerModel.h"
 #include "server/manager/ManagerPopupTemplates.h"
 #include "server/manager/UserSearchTemplates.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/api/DeserializerPool.h"
 #include "core/locator/Core.h"
-#include "server/api/DeserializerPool.h"
 #include "server/manager/ManagerDeserializer.h"
 #include "support/RecordsFixture.h"
 

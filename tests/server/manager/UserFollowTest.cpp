@@ -6,8 +6,8 @@
 #include "core/settings/Preferences.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
-#include "server/manager/ManagerModel.h"
 #include "server/manager/UserFollowInteractor.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/FakeResponse.h"
 

@@ -2,6 +2,7 @@
 #include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
+#include "core/analytics/AnalyticsScreenViews.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -16,7 +17,6 @@
 #include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
-#include "server/analytics/AnalyticsScreenViews.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/InboxNotificationsModel.h"
 #include "server/notifications/NotificationMessageTableRowData.h"

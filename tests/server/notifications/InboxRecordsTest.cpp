@@ -1,8 +1,8 @@
 #include "support/RecordsFixture.h"
 
+#include "core/api/DeserializerPool.h"
 #include "core/locator/Core.h"
 #include "platform/json/DateTime.h"
-#include "server/api/DeserializerPool.h"
 #include "server/notifications/InboxNotificationsModel.h"
 #include "server/notifications/NotificationsInboxDeserializer.h"
 

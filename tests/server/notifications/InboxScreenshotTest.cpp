@@ -3,13 +3,13 @@
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
+#include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/notifications/NotificationMessageModel.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 

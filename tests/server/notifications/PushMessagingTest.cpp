@@ -5,8 +5,8 @@
 #include "platform/engine/MainThread.h"
 #include "platform/services/PushMessagingService.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
 #include "server/notifications/NotificationsManager.h"
+#include "squad/models/ManagerModel.h"
 
 #include <gmock/gmock.h>
 

@@ -2,6 +2,7 @@
 #include "support/InitialDownload.h"
 #include "support/UiFixture.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -16,7 +17,6 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "platform/text/Culture.h"
-#include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/settings/CountriesDropdownController.h"
 #include "server/settings/LanguagesDropdownController.h"

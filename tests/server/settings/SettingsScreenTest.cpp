@@ -2,8 +2,12 @@
 #include "support/InitialDownload.h"
 #include "support/ScreenShot.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/settings/Preferences.h"
+#include "core/sound/GameSounds.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/LocalizationManager.h"
+#include "core/theme/Palette.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
@@ -15,18 +19,14 @@
 #include "platform/gui/Ui.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/services/CrashReporter.h"
-#include "server/assets/StreamingAssetsLoader.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
 #include "server/manager/ManagerPopupController.h"
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsManager.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/settings/SocialLinkButton.h"
-#include "server/sound/GameSounds.h"
-#include "server/sound/SoundManager.h"
+#include "squad/models/ManagerModel.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/theme/Palette.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "StartupStateFixture.h"
 #include "support/LogAssertions.h"
 
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/settings/Preferences.h"
@@ -13,7 +14,6 @@
 #include "platform/services/RestAuthBackend.h"
 #include "platform/storage/FileCredentialStore.h"
 #include "server/accounts/UserManager.h"
-#include "server/assets/StreamingAssetsLoader.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/startup/CheckConnectivityState.h"

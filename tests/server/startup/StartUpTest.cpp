@@ -3,6 +3,7 @@
 #include "core/locator/Core.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
+#include "core/theme/Palette.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
@@ -38,7 +39,6 @@
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/submenus/SubMenuType.h"
-#include "ui/theme/Palette.h"
 
 #include <algorithm>
 #include <atomic>

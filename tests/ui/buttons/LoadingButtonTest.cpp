@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
@@ -14,7 +15,6 @@
 #include "ui/buttons/LoadingButton.h"
 #include "ui/buttons/LoadingButtonNode.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
-#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "core/locator/Core.h"
 #include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
 #include "server/notifications/InboxNotificationsModel.h"
+#include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 

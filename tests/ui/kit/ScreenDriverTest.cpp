@@ -1,11 +1,11 @@
 #include "support/ScreenShot.h"
 #include "support/UiFixture.h"
 
+#include "core/theme/Palette.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputField.h"
 #include "platform/gui/Ui.h"
-#include "ui/theme/Palette.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/ScreenCapture.h"
@@ -12,7 +13,6 @@
 #include "platform/render/SdlRenderer.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/submenus/SubMenuTemplates.h"
-#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 

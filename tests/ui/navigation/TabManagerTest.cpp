@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
@@ -7,7 +8,6 @@
 #include "platform/services/CrashReporter.h"
 #include "ui/navigation/TabButton.h"
 #include "ui/navigation/TabManager.h"
-#include "ui/theme/Palette.h"
 
 #include <gmock/gmock.h>
 

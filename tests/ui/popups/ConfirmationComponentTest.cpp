@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "core/text/TextLocalizator.h"
+#include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
@@ -13,7 +14,6 @@
 #include "ui/buttons/LoadingButton.h"
 #include "ui/buttons/LoadingButtonNode.h"
 #include "ui/popups/ConfirmationComponent.h"
-#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 #include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
+#include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Ui.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
+#include "core/analytics/AnalyticsScreenViews.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/text/LocalizationManager.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/Node.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Label.h"
-#include "server/analytics/AnalyticsScreenViews.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/PopupBehaviour.h"

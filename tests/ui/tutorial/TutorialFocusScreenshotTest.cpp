@@ -1,7 +1,7 @@
 #include "TutorialTestFixture.h"
 #include "support/ScreenShot.h"
 
-#include "ui/theme/Palette.h"
+#include "core/theme/Palette.h"
 #include "ui/tutorial/TutorialTemplates.h"
 
 #include <cstdlib>

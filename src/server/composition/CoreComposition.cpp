@@ -1,0 +1,93 @@
+// The start-up reset's composition of Core: it makes every service and binds the narrow views of
+// core/locator to them, so it names every subsystem's implementation and sits above them all.
+#include "core/locator/Core.h"
+
+#include "competitions/season/SeasonHelper.h"
+#include "core/analytics/AnalyticsScreenViews.h"
+#include "core/api/DeserializerPool.h"
+#include "core/events/GenericEventSystem.h"
+#include "core/locator/CameraManager.h"
+#include "core/locator/ScheduleTriggerPool.h"
+#include "core/log/Log.h"
+#include "core/settings/ConfigurationImpl.h"
+#include "core/settings/Preferences.h"
+#include "core/time/DateUtils.h"
+#include "market/shop/PurchaseManager.h"
+#include "platform/json/UnknownEnumValues.h"
+#include "server/accounts/EditorUserManagerImpl.h"
+#include "server/accounts/RealtimeDatabase.h"
+#include "server/accounts/UserManager.h"
+#include "server/analytics/AnalyticsManagerImpl.h"
+#include "server/api/DataReceiverPool.h"
+#include "server/connectivity/ConnectivityManager.h"
+#include "server/gamedata/GameData.h"
+#include "server/notifications/LocalNotificationsManager.h"
+#include "server/social/FacebookManager.h"
+#include "server/social/GooglePlayGamesManager.h"
+#include "ui/alerts/UIAlertStateHelper.h"
+#include "ui/tutorial/TutorialManager.h"
+
+IGameDataView* Core::GameDataView()
+{
+    return GameData.get();
+}
+
+const ITutorialState* Core::TutorialState()
+{
+    return tutorialManager.Get();
+}
+
+const IConnectivityState* Core::ConnectivityState()
+{
+    return connectivityManager.Get();
+}
+
+ILocalNotificationsScheduler* Core::LocalNotificationsScheduler()
+{
+    return localNotificationsManager.get();
+}
+
+void Core::StaticInit()
+{
+    preferences = std::make_shared<Preferences>();
+    analiticsManager = std::make_shared<AnalyticsManagerImpl>();
+    analyticsScreenViews = std::make_shared<AnalyticsScreenViews>();
+    purchaseManager = std::make_shared<PurchaseManager>();
+    socialManager = std::make_shared<GooglePlayGamesManager>();
+    facebookManager = std::make_shared<FacebookManager>();
+    seasonHelper = std::make_shared<SeasonHelper>();
+    uiAlertStateHelper = std::make_shared<UIAlertStateHelper>();
+    DataReceiverPool = std::make_shared<::DataReceiverPool>();
+    DeserializerPool = std::make_shared<::DeserializerPool>();
+    localNotificationsManager = std::make_shared<LocalNotificationsManager>();
+    // Kept across start-ups: each start-up initialises it again.
+    realtimeDatabase = std::make_shared<RealtimeDatabase>();
+    // The database trusts the same ID token the game server is sent.
+    realtimeDatabase->SetIdTokenSource(
+        [] { return preferences ? preferences->Get(Preferences::PrefKey::OAUTH_TOKEN) : std::string(); });
+}
+
+void Core::ResetCore()
+{
+    EnsureStaticInit();
+    ++startUps;
+    Log::ConfigureLogStackTrace();
+    // Each start-up reports anew the enum numbers its answers bring that the client does not know.
+    platform::json::UnknownEnumValues::Forget();
+    events = std::make_shared<EventSystems::GenericEventSystem>();
+    configuration = std::make_shared<ConfigurationImpl>();
+    GameData = std::make_shared<::GameData>();
+    scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
+    dateUtils = std::make_shared<DateUtils>();
+    cameraManager = std::make_shared<CameraManager>();
+    SceneSingletonBase::RenewSubscriptions();
+    localNotificationsManager->Initialize();
+#if !CLUB_PRODUCTION
+    // A development run with a development account in its settings signs in with that account.
+    if (auto account = EditorUserManagerImpl::FromSettings()) {
+        userManager = std::make_shared<EditorUserManagerImpl>(std::move(*account));
+        return;
+    }
+#endif
+    userManager = std::make_shared<UserManagerImpl>();
+}
