@@ -1,6 +1,5 @@
 #include "server/startup/GameScenes.h"
 
-#include "core/locator/Core.h"
 #include "core/locator/CoreInitializator.h"
 #include "core/log/DebugScene.h"
 #include "core/log/Log.h"

@@ -3,7 +3,6 @@
 #include "support/FramePump.h"
 #include "support/TestPictures.h"
 
-#include "core/locator/Core.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TaskPool.h"

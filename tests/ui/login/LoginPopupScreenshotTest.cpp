@@ -1,7 +1,6 @@
 #include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
-#include "core/locator/Core.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Ui.h"
