@@ -37,6 +37,8 @@ const bool privateFolders = [] {
     std::filesystem::create_directories(root);
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
     return true;
 }();
 
@@ -147,7 +149,7 @@ void ReceiverToGameDataReceived(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Core::ResetCore();
-        Core::events->Subscribe(EventSystems::Callback<&Received::OnGameDataReceived>(&received));
+        const auto heard = Core::events->Subscribe(EventSystems::Callback<&Received::OnGameDataReceived>(&received));
         received = Received{};
         state.ResumeTiming();
 

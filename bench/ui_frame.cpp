@@ -57,8 +57,9 @@ void TweenRows(engine::GameObject& content)
     for (int i = 0; i < TWEENED_ROWS; ++i) {
         auto row = content.GetChild(std::size_t(i) * ROWS / TWEENED_ROWS);
         engine::Ref<gui::RectTransform> rect = row->GetComponent<gui::RectTransform>();
-        tween::TweenManager::Default()
-            .To<math::Vec2>([rect] { return rect ? rect->AnchoredPosition() : math::Vec2{}; },
+        tween::TweenManager::Current()
+            .To<math::Vec2>(
+                rect, [rect] { return rect ? rect->AnchoredPosition() : math::Vec2{}; },
                 [rect](math::Vec2 at) {
                     if (rect) rect->SetAnchoredPosition(at);
                 },

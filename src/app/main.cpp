@@ -1,5 +1,6 @@
 #include "core/locator/Core.h"
 #include "core/settings/ClientSettings.h"
+#include "platform/device/AppInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CommandLine.h"
 #include "platform/engine/RealClock.h"
@@ -9,7 +10,11 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "platform/storage/DataFolderLock.h"
+#include "platform/storage/FolderMigration.h"
+#include "platform/storage/ReadOnlyAssetsFolder.h"
+#include "platform/storage/UserCacheFolder.h"
 #include "platform/storage/UserDataFolder.h"
+#include "platform/storage/UserStateFolder.h"
 #include "server/startup/GameScenes.h"
 #include "server/startup/StartupScreenshots.h"
 
@@ -27,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using platform::log::PlatformLog;
 
 platform::engine::Application* running = nullptr;
 
@@ -46,7 +53,10 @@ float SafeInset(const ClientSettings& settings, const char* key, int windowHeigh
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= 0.0f)
         || value > float(windowHeight) / 2.0f) {
-        if (!text.empty()) std::fprintf(stderr, "club-client: ignored the setting \"%s\": %s\n", key, text.c_str());
+        if (!text.empty()) {
+            PlatformLog::Write(
+                PlatformLog::Kind::WARNING, "club-client: ignored the setting \"" + std::string(key) + "\": " + text);
+        }
         return 0.0f;
     }
     return value;
@@ -62,7 +72,6 @@ bool HoldDataFolder(std::optional<platform::storage::DataFolderLock>& held)
         held.emplace(std::move(lock).Value());
         return true;
     }
-    using platform::log::PlatformLog;
     if (lock.GetError().code == EWOULDBLOCK) {
         PlatformLog::Write(PlatformLog::Kind::ERROR,
             "club-client: another club-client is already running on " + folder.string() + "; this one ends");
@@ -73,18 +82,76 @@ bool HoldDataFolder(std::optional<platform::storage::DataFolderLock>& held)
     return true;
 }
 
+// The flag's level, else CLUB_LOG_LEVEL's, else the log's default.
+void SetLogLevel(const platform::engine::CommandLine& commandLine)
+{
+    if (commandLine.logLevel) {
+        PlatformLog::SetLevel(*commandLine.logLevel);
+        return;
+    }
+    const char* named = std::getenv("CLUB_LOG_LEVEL");
+    if (named == nullptr || *named == '\0') return;
+    if (const auto level = PlatformLog::ParseLevel(named)) {
+        PlatformLog::SetLevel(*level);
+    } else {
+        PlatformLog::Write(PlatformLog::Kind::WARNING,
+            "club-client: ignored CLUB_LOG_LEVEL=" + std::string(named)
+                + "; the levels are error, warning, info and debug");
+    }
+}
+
+// The one line that says where the game is drawn and, off-screen, how a person sees it.
+void SayWhereItDraws(const platform::gui::UiHost& host, const platform::engine::CommandLine& commandLine)
+{
+    std::string line = "[UI] Drawing " + host.Surface();
+    if (host.HasWindow()) {
+        PlatformLog::Write(PlatformLog::Kind::LOG, line);
+        return;
+    }
+    const bool pictures = !commandLine.screenshotPath.empty() || !commandLine.screenshotsFolder.empty();
+    if (pictures) {
+        PlatformLog::Write(PlatformLog::Kind::LOG, line + "; nothing is shown, the pictures asked for are written");
+        return;
+    }
+    line += "; nothing is shown: --screenshot PATH or --screenshots DIR writes pictures of it";
+    line += commandLine.frames > 0 ? "" : ", and it runs until Ctrl-C or --frames N";
+    // Unasked, a person may be waiting for a window that never comes.
+    PlatformLog::Write(commandLine.offscreen ? PlatformLog::Kind::LOG : PlatformLog::Kind::WARNING, line);
+}
+
 int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>& dataFolder)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto commandLine = platform::engine::CommandLine::Parse(arguments);
     if (!commandLine) {
-        std::fprintf(stderr, "club-client: %s\n%s\n", commandLine.GetError().message.c_str(),
-            std::string(platform::engine::CommandLine::USAGE).c_str());
+        std::fprintf(stderr, "club-client: %s\nTry \"club-client --help\" for the flags.\n",
+            commandLine.GetError().message.c_str());
         return 2;
+    }
+    if (commandLine->help) {
+        std::fputs(platform::engine::CommandLine::Usage("club-client").c_str(), stdout);
+        return 0;
+    }
+    if (commandLine->version) {
+        std::printf("club-client %s\n", platform::device::AppInfo::Version().c_str());
+        return 0;
+    }
+    SetLogLevel(*commandLine);
+    const auto assets = platform::storage::ReadOnlyAssetsFolder();
+    if (const auto readable = platform::storage::CheckReadOnlyAssetsFolder(assets); !readable) {
+        const char* named = std::getenv("CLUB_ASSETS_DIR");
+        PlatformLog::Write(PlatformLog::Kind::ERROR,
+            "club-client: " + readable.GetError().message
+                + (named && *named ? " (the folder CLUB_ASSETS_DIR names)"
+                                   : "; CLUB_ASSETS_DIR can name where they are"));
+        return 1;
     }
     if (!HoldDataFolder(dataFolder)) {
         return 1;
     }
+    // Before anything opens a cache or a log.
+    (void)platform::storage::FolderMigration::MoveFromDataFolder(platform::storage::UserDataFolder(),
+        platform::storage::UserCacheFolder(), platform::storage::UserStateFolder());
     const long frames = commandLine->frames;
     platform::gui::UiHost::Options options;
     options.screenshotPath = commandLine->screenshotPath;
@@ -98,10 +165,11 @@ int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>&
     platform::engine::Application app(std::make_unique<platform::engine::RealClock>());
     auto opened = platform::gui::UiHost::Open(app, options);
     if (!opened) {
-        std::fprintf(stderr, "club-client: cannot draw: %s\n", opened.GetError().message.c_str());
+        PlatformLog::Write(PlatformLog::Kind::ERROR, "club-client: cannot draw: " + opened.GetError().message);
         return 1;
     }
     const std::unique_ptr<platform::gui::UiHost> host = std::move(*opened);
+    SayWhereItDraws(*host, *commandLine);
     std::unique_ptr<StartupScreenshots> screenshots;
     if (!commandLine->screenshotsFolder.empty()) {
         screenshots = std::make_unique<StartupScreenshots>(
@@ -109,14 +177,14 @@ int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>&
                 host.RequestScreenshot(std::move(path), std::move(done));
             });
         if (const auto prepared = screenshots->Prepare(); !prepared) {
-            std::fprintf(stderr, "club-client: %s\n", prepared.GetError().message.c_str());
+            PlatformLog::Write(PlatformLog::Kind::ERROR, "club-client: " + prepared.GetError().message);
             return 1;
         }
     }
     platform::services::LocalNotificationScheduler::ForDataFolder()->AttachTo(app);
     GameScenes::Register(app.GetSceneManager());
     if (const auto loaded = app.GetSceneManager().LoadScene(GameScenes::LOADING_SCENE); !loaded) {
-        std::fprintf(stderr, "club-client: %s\n", loaded.GetError().message.c_str());
+        PlatformLog::Write(PlatformLog::Kind::ERROR, "club-client: " + loaded.GetError().message);
         return 1;
     }
 
@@ -130,7 +198,7 @@ int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>&
     }
     if (screenshots) {
         if (const auto taken = screenshots->Outcome(); !taken) {
-            std::fprintf(stderr, "club-client: %s\n", taken.GetError().message.c_str());
+            PlatformLog::Write(PlatformLog::Kind::ERROR, "club-client: " + taken.GetError().message);
             return 1;
         }
     }

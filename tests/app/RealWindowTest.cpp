@@ -1,9 +1,11 @@
 #include "support/ChildProcess.h"
 #include "support/Screenshots.h"
 
+#include "platform/device/AppInfo.h"
 #include "platform/render/Color.h"
 #include "platform/render/Image.h"
 #include "platform/storage/KeyValueStore.h"
+#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +36,18 @@ using platform::render::Color;
 using platform::render::Image;
 using testsupport::ChildProcess;
 
+// A colour seen through a black layer of `alpha`, as the renderer blends it.
+constexpr Color Dimmed(Color seen, std::uint8_t alpha)
+{
+    const auto channel = [alpha](std::uint8_t c) { return std::uint8_t((c * (255 - alpha) + 127) / 255); };
+    return {channel(seen.r), channel(seen.g), channel(seen.b), 255};
+}
+
 // The colours the client draws the parts with that the player taps or that show where he is.
-constexpr Color CONTINUE = Color::Rgb(0x2E7D32);
-constexpr Color FRAME = Color::Rgb(0xFFD54F);
-// The squad page under the tutorial's dimmed layer (black at 170 of 255).
-constexpr Color DIMMED_SQUAD_PAGE = Color::Rgb(0x24190E);
+constexpr Color CONTINUE = Palette::ACCEPT;
+constexpr Color FRAME = Palette::FOCUS;
+// The squad page under the tutorial's dimmed layer.
+constexpr Color DIMMED_SQUAD_PAGE = Dimmed(Palette::SQUAD_PAGE, Palette::TUTORIAL_SCRIM.a);
 
 struct Box {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
@@ -110,6 +119,10 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds bound)
     return true;
 }
 
+// A laptop's screen, lower than the phone's 960 points.
+constexpr int SCREEN_WIDTH = 1366;
+constexpr int SCREEN_HEIGHT = 768;
+
 // The client's executable in a window of its own X display, started as on a first launch with
 // folders of its own and no server, and played with the mouse as a new player would.
 class RealWindowTest : public ::testing::Test {
@@ -150,7 +163,9 @@ protected:
         ChildProcess::Options options;
         options.output = root / "xvfb.log";
         auto started = ChildProcess::Start(
-            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "540x960x24", "-nolisten", "tcp"}, options);
+            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT) + "x24", "-nolisten", "tcp"},
+            options);
         close(fds[1]);
         if (!started) {
             close(fds[0]);
@@ -192,7 +207,8 @@ protected:
 
     bool FindWindow()
     {
-        const auto found = Tool({"xdotool", "search", "--onlyvisible", "--name", "^club-client$"});
+        const auto found
+            = Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + platform::device::AppInfo::Name() + "$"});
         if (!found || found->empty()) return false;
         window = found->substr(0, found->find('\n'));
         return true;
@@ -285,6 +301,46 @@ TEST_F(RealWindowTest, ANewPlayerIsLedFromTheWelcomeToTheSquadPage)
         },
         "window-3-squad-page.png");
     EXPECT_TRUE(squad) << "the squad page is not shown";
+}
+
+// The phone's shape, as large as the screen's height allows; a wider window shows it in the
+// middle with black bands, and a click there still lands where it points.
+TEST_F(RealWindowTest, TheWindowFitsTheScreenAndKeepsThePhonesShapeWhenResized)
+{
+    const auto welcome = WaitForStep(
+        0, [](const Image& shot) { return !Around(shot, CONTINUE).Empty(); }, "window-fit.png");
+    ASSERT_TRUE(welcome) << "no welcome; the client said:\n" << ClientLog();
+    EXPECT_EQ(welcome->Height(), SCREEN_HEIGHT);
+    EXPECT_EQ(welcome->Width(), SCREEN_HEIGHT * 540 / 960);
+    EXPECT_NE(ClientLog().find("[UI] Drawing in a window of 432x768 on x11"), std::string::npos) << ClientLog();
+
+    // Moved to the left edge first: a picture of the window holds only what is on the screen.
+    ASSERT_TRUE(Tool({"xdotool", "windowmove", window, "0", "0"}));
+    ASSERT_TRUE(Tool({"xdotool", "windowsize", window, "1000", std::to_string(SCREEN_HEIGHT)}));
+    std::optional<Image> wide;
+    Box button;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            wide = Screenshot();
+            if (!wide || wide->Width() != 1000) return false;
+            button = Around(*wide, CONTINUE);
+            return !button.Empty() && button.x0 > 1000 / 2;
+        },
+        30s))
+        << "the resized window shows no welcome";
+    (void)wide->SavePng((testsupport::ScreenshotFolder() / "window-resized.png").string());
+    // The frame stays as it was in the middle: the bands beside it are black from top to bottom,
+    // and the button is where it was, one band to the right.
+    const int frame = welcome->Width();
+    const int band = (1000 - frame) / 2;
+    const Color black = Color::Rgb(0);
+    EXPECT_EQ(testsupport::CountNear(*wide, 0, 0, band, SCREEN_HEIGHT, black, 0), band * SCREEN_HEIGHT);
+    EXPECT_EQ(testsupport::CountNear(*wide, band + frame, 0, 1000, SCREEN_HEIGHT, black, 0),
+        (1000 - band - frame) * SCREEN_HEIGHT);
+    const Box before = Around(*welcome, CONTINUE);
+    EXPECT_EQ(button, (Box{before.x0 + band, before.y0, before.x1 + band, before.y1}));
+    Click(button.CentreX(), button.CentreY());
+    EXPECT_TRUE(WaitFor([this] { return StoredStep() == 1; }, 30s)) << "the click in the resized window missed";
 }
 
 } // namespace

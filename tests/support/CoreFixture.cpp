@@ -16,6 +16,7 @@ void CoreFixture::SetUp()
 
 void CoreFixture::TearDown()
 {
+    kept.Reset();
     Core::Teardown();
     UserFoldersFixture::TearDown();
 }

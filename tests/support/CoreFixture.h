@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UserFoldersFixture.h"
+#include "core/events/Subscription.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,4 +18,10 @@ protected:
 
     std::filesystem::path PreferencesFile() const;
     std::shared_ptr<Preferences> OpenPreferences() const;
+
+    // Keeps a bus subscription of the test until its end.
+    void Keep(EventSystems::Subscription subscription) { kept.Add(std::move(subscription)); }
+
+private:
+    EventSystems::Subscription kept;
 };

@@ -93,7 +93,10 @@ struct FakeRealtimeDatabase::State : std::enable_shared_from_this<State> {
     struct Stream {
         Path path;
         std::deque<std::string> outgoing;
+        std::string drip;
+        std::chrono::milliseconds dripInterval{0};
         bool dropped = false;
+        bool ending = false;
     };
 
     mutable std::mutex mutex;
@@ -189,17 +192,30 @@ struct FakeRealtimeDatabase::State : std::enable_shared_from_this<State> {
             "text/event-stream",
             [self = shared_from_this(), stream](std::size_t, httplib::DataSink& sink) {
                 std::deque<std::string> sending;
+                bool end = false;
                 {
                     std::unique_lock lock(self->mutex);
-                    self->changed.wait_for(lock, IDLE_COMMENT_INTERVAL,
-                        [&] { return !stream->outgoing.empty() || stream->dropped || self->closing; });
-                    if (stream->dropped || self->closing) return false;
-                    sending.swap(stream->outgoing);
+                    const auto gone = [&] { return stream->dropped || self->closing; };
+                    if (!stream->drip.empty()) {
+                        self->changed.wait_for(lock, stream->dripInterval, gone);
+                        if (gone()) return false;
+                        sending.push_back(stream->drip.substr(0, 1));
+                        stream->drip.erase(0, 1);
+                    } else {
+                        self->changed.wait_for(lock, IDLE_COMMENT_INTERVAL, [&] {
+                            return !stream->outgoing.empty() || !stream->drip.empty() || stream->ending || gone();
+                        });
+                        if (gone()) return false;
+                        if (!stream->drip.empty()) return true;
+                        sending.swap(stream->outgoing);
+                        end = stream->ending;
+                        if (sending.empty() && !end) sending.push_back(":\n");
+                    }
                 }
-                if (sending.empty()) sending.push_back(":\n");
                 for (const std::string& bytes : sending) {
                     if (!sink.write(bytes.data(), bytes.size())) return false;
                 }
+                if (end) sink.done();
                 return true;
             },
             [self = shared_from_this(), stream](bool) {
@@ -285,6 +301,29 @@ void FakeRealtimeDatabase::DropStreams()
     {
         std::lock_guard lock(state->mutex);
         for (const auto& stream : state->streams) stream->dropped = true;
+    }
+    state->changed.notify_all();
+}
+
+void FakeRealtimeDatabase::EndStreams()
+{
+    {
+        std::lock_guard lock(state->mutex);
+        for (const auto& stream : state->streams) stream->ending = true;
+    }
+    state->changed.notify_all();
+}
+
+void FakeRealtimeDatabase::Drip(const std::string& path, std::string bytes, std::chrono::milliseconds interval)
+{
+    const Path wanted = Split(path);
+    {
+        std::lock_guard lock(state->mutex);
+        for (const auto& stream : state->streams) {
+            if (stream->path != wanted || stream->dropped) continue;
+            stream->drip += bytes;
+            stream->dripInterval = interval;
+        }
     }
     state->changed.notify_all();
 }

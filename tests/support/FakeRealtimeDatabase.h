@@ -42,9 +42,14 @@ public:
 
     // Aborts the connection of every open stream; writes from then on reach none of them.
     void DropStreams();
+    // Ends every open stream as a server that closes it does, once what it was sent has gone out.
+    void EndStreams();
     // Bytes sent as they are on every open stream at exactly this path.
     void SendRaw(const std::string& path, std::string bytes);
     void SendEvent(const std::string& path, const std::string& type, const std::string& data);
+    // Sends the bytes on every open stream at exactly this path one at a time, `interval` apart,
+    // and nothing else meanwhile (not even the idle comments).
+    void Drip(const std::string& path, std::string bytes, std::chrono::milliseconds interval);
 
     // Once set, a request without "Authorization: Bearer <token>" is answered 401.
     void RequireToken(std::string token);

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <string_view>
+
+// The messages of a captured log, each line without the time and level the log puts before it.
+inline std::string LoggedMessages(const std::string& log)
+{
+    static const std::regex prefix(R"((^|\n)\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (debug|info|warning|error): )");
+    return std::regex_replace(log, prefix, "$1");
+}
 
 // Debug, warning and profiling lines are written outside production and silent in it: a test
 // that reads one expects it where the build writes it, and its absence where the build does not.

@@ -7,9 +7,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TaskPool.h"
-#include "platform/gui/EventSystem.h"
-#include "platform/gui/InputEvent.h"
-#include "platform/gui/RectTransform.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/UiPainter.h"
 #include "server/startup/GameScenes.h"
@@ -19,7 +16,6 @@
 
 using platform::engine::GameObject;
 using platform::engine::Ref;
-using platform::gui::InputEvent;
 
 void MainScenesFixture::SetUp()
 {
@@ -73,22 +69,4 @@ bool MainScenesFixture::MainShown()
 Ref<GameObject> MainScenesFixture::Find(std::string_view path)
 {
     return app.GetSceneManager().FindInScenes(path);
-}
-
-void MainScenesFixture::Tap(platform::math::Vec2 point)
-{
-    InputEvent press;
-    press.position = point;
-    platform::gui::EventSystem::Dispatch(press);
-    InputEvent release = press;
-    release.type = InputEvent::Type::POINTER_UP;
-    platform::gui::EventSystem::Dispatch(release);
-}
-
-void MainScenesFixture::Tap(const GameObject& object)
-{
-    const auto rect = object.GetComponent<platform::gui::RectTransform>();
-    ASSERT_TRUE(rect) << object.Name() << " has no rectangle";
-    const auto world = rect->WorldRect();
-    Tap({world.x + world.width / 2, world.y + world.height / 2});
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CoreFixture.h"
+#include "ScreenDriver.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Ref.h"
-#include "platform/math/Vec2.h"
 #include "platform/render/NullRenderer.h"
 
 #include <functional>
@@ -16,8 +16,7 @@ class GameObject;
 
 // The client's own scenes on the manual clock and no server: a first launch plays the tutorial
 // on its local data. Every frame is laid out and drawn as the window would, onto nothing, at the
-// reference portrait size (canvas units are pixels); taps reach the scenes as the window's
-// pointer would.
+// reference portrait size (canvas units are pixels).
 class MainScenesFixture : public CoreFixture {
 protected:
     void SetUp() override;
@@ -33,11 +32,10 @@ protected:
 
     // "Root/Child/..." among the roots of every loaded scene.
     platform::engine::Ref<platform::engine::GameObject> Find(std::string_view path);
-    // A press and a release at the point, or at the centre of the object's rectangle.
-    void Tap(platform::math::Vec2 point);
-    void Tap(const platform::engine::GameObject& object);
 
     platform::engine::Application app;
+    // Taps and reads the scenes' parts as the window's pointer would.
+    testsupport::ScreenDriver driver{app};
 
 private:
     platform::render::NullRenderer screen;

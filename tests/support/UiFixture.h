@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreFixture.h"
+#include "ScreenDriver.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Ref.h"
 
@@ -38,6 +39,8 @@ protected:
     PopupManager& Popups() const;
 
     platform::engine::Application app;
+    // Finds, taps and reads the screen's parts by name.
+    testsupport::ScreenDriver driver{app};
     platform::engine::Ref<platform::engine::GameObject> mainScene;
     platform::gui::EventSystem* events = nullptr;
 };

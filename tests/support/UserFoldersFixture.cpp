@@ -10,6 +10,8 @@ void UserFoldersFixture::SetUp()
     root = pattern;
     SetEnv("XDG_DATA_HOME", (root / "data").string());
     SetEnv("XDG_CONFIG_HOME", (root / "config").string());
+    SetEnv("XDG_CACHE_HOME", (root / "cache").string());
+    SetEnv("XDG_STATE_HOME", (root / "state").string());
 }
 
 void UserFoldersFixture::TearDown()
@@ -33,6 +35,16 @@ void UserFoldersFixture::SetEnv(const std::string& name, const std::string& valu
 std::filesystem::path UserFoldersFixture::DataFolder() const
 {
     return root / "data" / "club-client";
+}
+
+std::filesystem::path UserFoldersFixture::CacheFolder() const
+{
+    return root / "cache" / "club-client";
+}
+
+std::filesystem::path UserFoldersFixture::StateFolder() const
+{
+    return root / "state" / "club-client";
 }
 
 std::filesystem::path UserFoldersFixture::SettingsFile() const

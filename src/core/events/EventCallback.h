@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -22,6 +23,17 @@ public:
         void* target, Invoker invoker, const void* method, std::optional<platform::engine::Owner> owner = std::nullopt)
         : target(target), invoker(invoker), method(method), owner(std::move(owner))
     {}
+
+    // Calls `call`, with no event value, while `owner` lives. Equal only to its own copies.
+    static EventCallback Calling(std::function<void()> call, std::optional<platform::engine::Owner> owner)
+    {
+        auto state = std::make_shared<std::function<void()>>(std::move(call));
+        EventCallback callback(
+            state.get(), [](void* target, const T&) { (*static_cast<std::function<void()>*>(target))(); }, state.get(),
+            std::move(owner));
+        callback.state = std::move(state);
+        return callback;
+    }
 
     bool IsAlive() const { return !owner || owner->IsAlive(); }
 
@@ -44,6 +56,8 @@ private:
     Invoker invoker;
     const void* method;
     std::optional<platform::engine::Owner> owner;
+    // What `target` points at, when the callback carries it itself.
+    std::shared_ptr<void> state;
 };
 
 namespace detail {

@@ -28,19 +28,32 @@ void GenericEventSystem::SubscribeWrapper(std::type_index type, std::shared_ptr<
     AddEvent(type, std::move(wrapper));
 }
 
-void GenericEventSystem::UnsubscribeWrapper(std::type_index type, const ICallbackWrapper& wrapper)
+// Erased at once, even during a dispatch: the dispatch then passes over the handler that followed.
+template <class Matches>
+void GenericEventSystem::RemoveFirst(std::type_index type, Matches matches)
 {
-    CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Unsubscribe");
     const auto entry = events.find(type);
     if (entry == events.end()) {
         return;
     }
     auto& list = entry->second;
-    const auto found = std::find_if(
-        list.begin(), list.end(), [&](const auto& subscribed) { return wrapper.Equals(subscribed.get()); });
+    const auto found
+        = std::find_if(list.begin(), list.end(), [&](const auto& subscribed) { return matches(subscribed.get()); });
     if (found != list.end()) {
         list.erase(found);
     }
+}
+
+void GenericEventSystem::UnsubscribeWrapper(std::type_index type, const ICallbackWrapper& wrapper)
+{
+    CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Unsubscribe");
+    RemoveFirst(type, [&](const ICallbackWrapper* subscribed) { return wrapper.Equals(subscribed); });
+}
+
+void GenericEventSystem::RemoveWrapper(std::type_index type, const ICallbackWrapper& wrapper)
+{
+    CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Unsubscribe");
+    RemoveFirst(type, [&](const ICallbackWrapper* subscribed) { return subscribed == &wrapper; });
 }
 
 void GenericEventSystem::TriggerWrapped(std::type_index type, const void* obj)

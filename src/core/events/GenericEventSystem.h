@@ -8,7 +8,7 @@
 
 namespace EventSystems {
 
-class GenericEventSystem final : public IGenericEventSystem, public std::enable_shared_from_this<GenericEventSystem> {
+class GenericEventSystem final : public IGenericEventSystem {
 public:
     GenericEventSystem();
 
@@ -17,10 +17,13 @@ public:
 private:
     void SubscribeWrapper(std::type_index type, std::shared_ptr<ICallbackWrapper> wrapper) override;
     void UnsubscribeWrapper(std::type_index type, const ICallbackWrapper& wrapper) override;
+    void RemoveWrapper(std::type_index type, const ICallbackWrapper& wrapper) override;
     void TriggerWrapped(std::type_index type, const void* obj) override;
 
     void AddEntryToDiccionary(std::type_index type);
     void AddEvent(std::type_index argumentType, std::shared_ptr<ICallbackWrapper> classDelegate);
+    template <class Matches>
+    void RemoveFirst(std::type_index type, Matches matches);
     void InvokeCallbacks(const void* obj, std::type_index objectType);
     void DropEndedSubscriptions(std::type_index type);
 

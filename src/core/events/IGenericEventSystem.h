@@ -2,6 +2,7 @@
 
 #include "core/events/CallbackWrapper.h"
 #include "core/events/EventCallback.h"
+#include "core/events/Subscription.h"
 
 #include <memory>
 #include <type_traits>
@@ -19,16 +20,21 @@ struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
 
 } // namespace detail
 
-// The publish/subscribe bus, keyed by the exact event type. Main thread only.
+// The publish/subscribe bus, keyed by the exact event type. Main thread only, and always held by a
+// std::shared_ptr, which its subscriptions follow.
 // Record events travel by value; class events travel as std::shared_ptr to the shared object.
-class IGenericEventSystem {
+class IGenericEventSystem : public std::enable_shared_from_this<IGenericEventSystem> {
 public:
     virtual ~IGenericEventSystem() = default;
 
+    // The handler stays subscribed while the returned value lives.
     template <class T>
-    void Subscribe(EventCallback<T> callback)
+    Subscription Subscribe(EventCallback<T> callback)
     {
-        SubscribeWrapper(typeid(T), std::make_shared<CallbackWrapper<T>>(callback));
+        auto wrapper = std::make_shared<CallbackWrapper<T>>(std::move(callback));
+        std::weak_ptr<ICallbackWrapper> subscribed = wrapper;
+        SubscribeWrapper(typeid(T), std::move(wrapper));
+        return Subscription(weak_from_this(), typeid(T), std::move(subscribed));
     }
 
     template <class T>
@@ -57,8 +63,13 @@ public:
     virtual void Clear() = 0;
 
 protected:
+    friend class Subscription;
+
     virtual void SubscribeWrapper(std::type_index type, std::shared_ptr<ICallbackWrapper> wrapper) = 0;
+    // Removes the first subscription equal to `wrapper`.
     virtual void UnsubscribeWrapper(std::type_index type, const ICallbackWrapper& wrapper) = 0;
+    // Removes that very subscription, if it is still there.
+    virtual void RemoveWrapper(std::type_index type, const ICallbackWrapper& wrapper) = 0;
     virtual void TriggerWrapped(std::type_index type, const void* obj) = 0;
 };
 

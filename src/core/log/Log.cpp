@@ -9,6 +9,12 @@
 using platform::log::PlatformLog;
 
 #if !CLUB_PRODUCTION
+void Log::Debug(std::string_view obj)
+{
+    PlatformLog::Write(PlatformLog::Kind::DEBUG, obj);
+    LogHistory::Add(LogHistory::Kind::INFO, obj);
+}
+
 void Log::DebugInfo(std::string_view obj)
 {
     PlatformLog::Write(PlatformLog::Kind::LOG, obj);

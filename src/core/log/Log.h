@@ -12,11 +12,15 @@ class LogWindow;
 class Log {
 public:
 #if CLUB_PRODUCTION
+    static void Debug(std::string_view) {}
     static void DebugInfo(std::string_view) {}
     static void Warning(std::string_view) {}
     static void Profile(std::string_view) {}
     static void DebugSocketInfo(std::string_view) {}
 #else
+    // Traces of what is expected and of interest only when looking into a fault; written at the
+    // log's debug level, which is off unless asked for.
+    static void Debug(std::string_view obj);
     static void DebugInfo(std::string_view obj);
     static void Warning(std::string_view obj);
     static void Profile(std::string_view data);

@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "platform/json/BoundedParse.h"
 #include "platform/storage/ReadWholeFile.h"
+#include "platform/storage/XdgFolder.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -29,11 +30,7 @@ std::filesystem::path ClientSettings::FilePath()
     if (auto explicitPath = EnvPath("CLUB_CLIENT_SETTINGS"); !explicitPath.empty()) {
         return explicitPath;
     }
-    auto configHome = EnvPath("XDG_CONFIG_HOME");
-    if (configHome.empty()) {
-        configHome = EnvPath("HOME") / ".config";
-    }
-    return configHome / "club-client" / "settings.json";
+    return platform::storage::XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
 }
 
 ClientSettings ClientSettings::Load()
@@ -68,9 +65,14 @@ ClientSettings ClientSettings::Read(const std::filesystem::path& path)
 {
     const auto text = platform::storage::ReadWholeFile(path, SETTINGS_CAP);
     if (!text) {
-        // A missing file is the normal case without a server; anything else is worth a word.
+        // A missing file is the normal case without a server, unless the file was named.
         if (text.GetError().code != ENOENT) {
             Log::Warning("[Settings] " + text.GetError().message + "; running without deployment settings");
+        } else if (!EnvPath("CLUB_CLIENT_SETTINGS").empty()) {
+            Log::Warning("[Settings] No settings file at " + path.string()
+                + ", which CLUB_CLIENT_SETTINGS names; running without deployment settings");
+        } else {
+            Log::DebugInfo("[Settings] No settings file at " + path.string() + "; running without a server");
         }
         return {};
     }

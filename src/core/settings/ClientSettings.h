@@ -9,7 +9,8 @@
 
 // The deployment settings of this installation: API key, hosts, links and the source of the
 // remote values. Read from one JSON object in the user's configuration folder; a missing file
-// means no server, never a failure.
+// means no server, never a failure. A file that is missing or cannot be read is named in the log
+// once, when it is first looked for.
 class ClientSettings {
 public:
     // $CLUB_CLIENT_SETTINGS, else $XDG_CONFIG_HOME/club-client/settings.json, else

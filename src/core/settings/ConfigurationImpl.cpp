@@ -111,7 +111,7 @@ ConfigurationImpl::ConfigurationImpl() : ConfigurationImpl(platform::services::R
 {}
 
 ConfigurationImpl::ConfigurationImpl(std::shared_ptr<platform::services::RemoteConfigService> service)
-    : service(std::move(service)), alive(std::make_shared<int>(0))
+    : service(std::move(service))
 {}
 
 void ConfigurationImpl::Initialize()
@@ -120,7 +120,7 @@ void ConfigurationImpl::Initialize()
     const auto settings = ClientSettings::Load();
     service->SetSource(settings.RemoteConfigSource());
     // Runs on the main thread; a configuration replaced in the meantime is not called.
-    service->FetchAsync(FETCH_CACHE_EXPIRATION, platform::engine::BindToOwner(alive, [this](bool) {
+    service->FetchAsync(FETCH_CACHE_EXPIRATION, platform::engine::BindToOwner(life, [this](bool) {
         configured = true;
         service->ActivateAsync();
         if (const auto analytics = Core::analiticsManager) {

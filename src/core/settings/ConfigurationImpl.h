@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/IConfiguration.h"
+#include "platform/engine/LifeToken.h"
 
 #include <memory>
 #include <string>
@@ -80,6 +81,5 @@ private:
 
     std::shared_ptr<platform::services::RemoteConfigService> service;
     bool configured = false;
-    // The fetch completion holds it weakly, so a completion that outlives this object is dropped.
-    std::shared_ptr<int> alive;
+    platform::engine::LifeToken life;
 };

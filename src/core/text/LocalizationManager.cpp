@@ -113,9 +113,14 @@ void LocalizationManager::LoadLocalLanguageFile(std::string_view languageCode)
         Log::Warning("[Localization] No asset loader to read " + fileName);
         return;
     }
+    // Reads run side by side on workers and may finish in any order: only the language asked for
+    // last may replace the table, or a slow earlier file would undo the player's choice.
+    const std::uint64_t request = ++lastRequest;
     // A manager replaced in Core meanwhile no longer takes the text.
     loader->LoadJsonAsynch(std::string(JSON_LANGUAGES_RELATIVE_PATH), fileName,
         platform::engine::BindToOwner(weak_from_this(),
-            [this, source = std::string(JSON_LANGUAGES_RELATIVE_PATH) + "/" + fileName](
-                const std::string& text) { LoadStrings(text, source); }));
+            [this, request, source = std::string(JSON_LANGUAGES_RELATIVE_PATH) + "/" + fileName](
+                const std::string& text) {
+                if (request == lastRequest) LoadStrings(text, source);
+            }));
 }

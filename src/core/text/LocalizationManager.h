@@ -2,6 +2,7 @@
 
 #include "core/text/LocalizationPairs.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,4 +38,5 @@ public:
 
 private:
     std::unique_ptr<LocalizationPairs> pairs;
+    std::uint64_t lastRequest = 0;
 };

@@ -21,28 +21,15 @@ void TextLocalizator::Awake()
     OnCreated();
 }
 
-void TextLocalizator::OnDestroy()
-{
-    OnDestroyed();
-}
-
 void TextLocalizator::OnCreated()
 {
     if (const auto label = GetGameObject().GetComponent<platform::gui::Label>()) {
         (label->richText ? tmpComp : txtComp) = label;
     }
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&TextLocalizator::LanguageUpdatedEvent>(this));
-        subscribedBus = Core::events;
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&TextLocalizator::LanguageUpdatedEvent>(this));
     }
     UpdateText();
-}
-
-void TextLocalizator::OnDestroyed()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&TextLocalizator::LanguageUpdatedEvent>(this));
-    }
 }
 
 void TextLocalizator::LanguageUpdatedEvent(const EventSystems::LanguageUpdated&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "core/text/LocalizationKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -11,9 +12,8 @@
 enum class EconomyItem : int;
 
 namespace EventSystems {
-class IGenericEventSystem;
 struct LanguageUpdated;
-} // namespace EventSystems
+}
 
 namespace platform::gui {
 class Label;
@@ -38,12 +38,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void LanguageUpdatedEvent(const EventSystems::LanguageUpdated&);
     void OnCreated();
-    void OnDestroyed();
 
     platform::engine::Ref<platform::gui::Label> txtComp;
     platform::engine::Ref<platform::gui::Label> tmpComp;
@@ -53,6 +51,6 @@ private:
     int injuriesCount = -1;
     int conditionsCount = -1;
     int moralesCount = -1;
-    // The bus subscribed to at creation; a later Core reset brings another one.
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    // On the bus of its creation; a later Core reset brings another one.
+    EventSystems::Subscription languageUpdated;
 };

@@ -12,17 +12,11 @@
 
 using namespace std::chrono;
 
-DateUtils::DateUtils() : bus(Core::events)
+DateUtils::DateUtils()
 {
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&DateUtils::OnTimeSynchReceived>(this));
-    }
-}
-
-DateUtils::~DateUtils()
-{
-    if (auto subscribed = bus.lock()) {
-        subscribed->Unsubscribe(EventSystems::Callback<&DateUtils::OnTimeSynchReceived>(this));
+        timeSynchronizationReceived
+            = Core::events->Subscribe(EventSystems::Callback<&DateUtils::OnTimeSynchReceived>(this));
     }
 }
 

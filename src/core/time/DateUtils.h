@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "core/time/DateTime.h"
 
 #include <memory>
 
 namespace EventSystems {
-class IGenericEventSystem;
 namespace DataReceived {
 struct TimeSynchronizationReceived;
 }
@@ -24,7 +24,6 @@ public:
 
     // Listens for time synchronisations on the bus of the moment.
     DateUtils();
-    ~DateUtils();
     DateUtils(const DateUtils&) = delete;
     DateUtils& operator=(const DateUtils&) = delete;
 
@@ -42,5 +41,5 @@ public:
     double GetNowInMilliseconds() const;
 
 private:
-    std::weak_ptr<EventSystems::IGenericEventSystem> bus;
+    EventSystems::Subscription timeSynchronizationReceived;
 };

@@ -21,12 +21,13 @@ void VisibilityExtension::SetVisible(platform::gui::CanvasGroup& group, bool vis
 }
 
 std::shared_ptr<platform::tween::Tween> VisibilityExtension::SetVisibleWithFade(
-    platform::gui::CanvasGroup& group, bool visible, float fadeTime)
+    platform::engine::Owner owner, platform::gui::CanvasGroup& group, bool visible, float fadeTime)
 {
     group.interactable = visible;
     group.blocksRaycasts = visible;
     platform::engine::Ref<platform::gui::CanvasGroup> target(group);
-    return platform::tween::TweenManager::Default().To<float>([target] { return target ? target->alpha : 0.0F; },
+    return platform::tween::TweenManager::Current().To<float>(
+        std::move(owner), [target] { return target ? target->alpha : 0.0F; },
         [target](float alpha) {
             if (target) {
                 target->alpha = alpha;

@@ -4,7 +4,8 @@
 
 namespace platform::engine {
 class GameObject;
-}
+class Owner;
+} // namespace platform::engine
 
 namespace platform::gui {
 class CanvasGroup;
@@ -20,7 +21,7 @@ class VisibilityExtension {
 public:
     static void SetVisible(platform::engine::GameObject& obj, bool visible);
     static void SetVisible(platform::gui::CanvasGroup& group, bool visible);
-    // Touches follow at once; the alpha fades over fadeTime seconds of tween time.
+    // Touches follow at once; the alpha fades over fadeTime seconds of tween time, for `owner`.
     static std::shared_ptr<platform::tween::Tween> SetVisibleWithFade(
-        platform::gui::CanvasGroup& group, bool visible, float fadeTime);
+        platform::engine::Owner owner, platform::gui::CanvasGroup& group, bool visible, float fadeTime);
 };

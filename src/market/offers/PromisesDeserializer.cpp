@@ -2,15 +2,9 @@
 
 #include "squad/models/PlayerModel.h"
 
-PromisesDeserializer::PromisesDeserializer() : BaseDeserializer("PromisesOfferModel", &PromisesOfferModel::Read)
-{}
+namespace {
 
-void PromisesDeserializer::DeserializeList(std::string, std::function<void(ListResult)> then)
-{
-    RefuseList(std::move(then));
-}
-
-void PromisesDeserializer::Complete(PromisesOfferModel& model)
+void MarkAsPromises(PromisesOfferModel& model)
 {
     if (!model.Players) {
         return;
@@ -18,4 +12,16 @@ void PromisesDeserializer::Complete(PromisesOfferModel& model)
     for (const auto& player : *model.Players) {
         player->ServerOrigin = PlayerModel::Origin::PROMISES;
     }
+}
+
+} // namespace
+
+PromisesDeserializer::PromisesDeserializer() : BaseDeserializer("PromisesOfferModel", &PromisesOfferModel::Read)
+{
+    complete = &MarkAsPromises;
+}
+
+void PromisesDeserializer::DeserializeList(std::string, std::function<void(ListResult)> then)
+{
+    RefuseList(std::move(then));
 }

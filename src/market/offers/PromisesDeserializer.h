@@ -9,7 +9,4 @@ public:
     PromisesDeserializer();
 
     void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override;
-
-protected:
-    void Complete(PromisesOfferModel& model) override;
 };

@@ -1,10 +1,17 @@
 #include "platform/device/AppInfo.h"
 
+#include "platform/BuildInfo.h"
+
 namespace platform::device {
 
 std::string AppInfo::Version()
 {
-    return "1.0.0";
+    return CLUB_APP_VERSION;
+}
+
+std::string AppInfo::Name()
+{
+    return CLUB_APP_NAME;
 }
 
 } // namespace platform::device

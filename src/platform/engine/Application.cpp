@@ -34,8 +34,6 @@ Application::Application(std::unique_ptr<Clock> ownClock)
     current = this;
     ThreadCheck::BindToCurrentThread();
     MainThread::Clear();
-    // Tweens belong to one application run: none carries over from an earlier one.
-    tween::TweenManager::Default().Reset();
 }
 
 Application::~Application()
@@ -45,7 +43,8 @@ Application::~Application()
     MainThread::Clear();
     scenes->UnloadEverything();
     routines->Reap();
-    tween::TweenManager::Default().Reset();
+    // Dropped before the other attachments: a released tween callback may hold what they serve.
+    tween::TweenManager::Of(*this).Reset();
     // Newest first: a later attachment may lean on an earlier one.
     while (!attachments.empty()) attachments.pop_back();
     current = nullptr;
@@ -107,7 +106,7 @@ void Application::Frame(float deltaSeconds)
     lifecycle->RunStarts();
     lifecycle->RunUpdates();
     routines->ResumeFrameWaits();
-    tween::TweenManager::Default().Update(time.DeltaTime(), time.UnscaledDeltaTime());
+    tween::TweenManager::Of(*this).Update(time.DeltaTime(), time.UnscaledDeltaTime());
     RunHooks(FramePhase::AFTER_UPDATE);
     lifecycle->RunLateUpdates();
     RunHooks(FramePhase::AFTER_LATE_UPDATE);

@@ -26,7 +26,7 @@ class TaskPool;
 //   5. Start for components enabled since the last pass
 //   6. Update
 //   7. routines waiting for the next frame, seconds or a condition resume
-//   8. the shared tween manager advances, then AFTER_UPDATE hooks
+//   8. the application's tween manager advances, then AFTER_UPDATE hooks
 //   9. LateUpdate
 //  10. AFTER_LATE_UPDATE hooks (rendering)
 //  11. routines waiting for the end of the frame resume

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LifeToken.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 
@@ -10,16 +11,18 @@
 namespace platform::engine {
 
 // Whom a callback that can outlive its call belongs to: a scene object or component (followed
-// through its life token, as a Ref does) or an object held by a std::shared_ptr (followed through
-// a weak pointer, never kept alive by it). An empty owner is never alive.
+// through its life token, as a Ref does), an object held by a std::shared_ptr (followed through
+// a weak pointer, never kept alive by it) or a plain object through its LifeToken. An empty owner
+// is never alive.
 class Owner {
 public:
     Owner() = default;
-    Owner(const Object* object) : life(object != nullptr ? object->LifeToken() : nullptr) {}
+    Owner(const Object* object) : life(object != nullptr ? object->LifeState() : nullptr) {}
     Owner(const Object& object) : Owner(&object) {}
     template <typename T>
     Owner(const Ref<T>& object) : Owner(static_cast<const Object*>(object.Get()))
     {}
+    Owner(const LifeToken& token) : weak(token.token) {}
     template <typename T>
     Owner(std::weak_ptr<T> object) : weak(std::move(object))
     {}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/log/PlatformLog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +19,17 @@ struct CommandLine {
     // once the second is written.
     std::string screenshotsFolder;
     bool offscreen = false;
+    // Asked to print the help or the version and end.
+    bool help = false;
+    bool version = false;
+    // The least important messages to log; none when not given.
+    std::optional<platform::log::PlatformLog::Kind> logLevel;
 
-    static constexpr std::string_view USAGE
-        = "usage: club-client [--frames N] [--screenshot PATH] [--screenshots DIR] [--offscreen]";
-
-    // The arguments after the program's name; fails naming the first one that is wrong.
+    // The arguments after the program's name, GNU style ("--frames 5", "--frames=5", "-h", "--"
+    // ends the flags); fails naming the first one that is wrong. Not thread-safe: it runs getopt.
     static platform::Result<CommandLine> Parse(const std::vector<std::string_view>& arguments);
+    // The help text: one line for every flag.
+    static std::string Usage(std::string_view program);
 };
 
 } // namespace platform::engine

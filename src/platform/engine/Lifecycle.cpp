@@ -77,7 +77,7 @@ void Lifecycle::RequestDestroy(GameObject& object)
         return;
     }
     MarkDestroyed(object);
-    pendingDestroy.push_back(object.LifeToken());
+    pendingDestroy.push_back(object.LifeState());
 }
 
 void Lifecycle::RequestDestroy(Component& component)
@@ -88,7 +88,7 @@ void Lifecycle::RequestDestroy(Component& component)
     component.destroyRequested = true;
     component.MarkDead();
     routines.CancelOwner(component);
-    pendingDestroy.push_back(component.LifeToken());
+    pendingDestroy.push_back(component.LifeState());
 }
 
 void Lifecycle::MarkDestroyed(GameObject& object)

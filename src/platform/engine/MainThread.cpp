@@ -1,5 +1,7 @@
 #include "platform/engine/MainThread.h"
 
+#include "platform/engine/Bind.h"
+
 #include <mutex>
 #include <vector>
 
@@ -25,6 +27,11 @@ void MainThread::Post(std::function<void()> work)
     Queue& queue = TheQueue();
     std::lock_guard lock(queue.mutex);
     queue.items.push_back(std::move(work));
+}
+
+void MainThread::Post(Owner owner, std::function<void()> work)
+{
+    Post(BindToOwner(std::move(owner), std::move(work)));
 }
 
 std::size_t MainThread::Drain()

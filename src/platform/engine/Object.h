@@ -24,7 +24,7 @@ public:
     virtual ~Object();
 
     bool IsAlive() const { return life->alive; }
-    const std::shared_ptr<Life>& LifeToken() const { return life; }
+    const std::shared_ptr<Life>& LifeState() const { return life; }
 
     // Deferred: the object reads as empty at once, callbacks and freeing happen at the end of
     // the frame. Destroying a GameObject destroys its whole tree.

@@ -16,7 +16,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : ptr(target), life(target != nullptr ? ToObject(target)->LifeToken() : nullptr) {}
+    Ref(T* target) : ptr(target), life(target != nullptr ? ToObject(target)->LifeState() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
 
     template <typename U>

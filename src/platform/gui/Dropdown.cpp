@@ -1,7 +1,6 @@
 #include "platform/gui/Dropdown.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -10,6 +9,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Toggle.h"
+#include "platform/log/PlatformLog.h"
 
 namespace platform::gui {
 
@@ -76,7 +76,8 @@ void Dropdown::Show()
     if (expanded || !IsActiveAndEnabled() || !IsInteractable()) return;
     engine::Ref<engine::GameObject> list = GetGameObject().Find("Template");
     if (!list) {
-        std::fprintf(stderr, "[Dropdown] %s has no child named \"Template\"\n", GetGameObject().Name().c_str());
+        log::PlatformLog::Write(log::PlatformLog::Kind::WARNING,
+            "[Dropdown] " + GetGameObject().Name() + " has no child named \"Template\"");
         return;
     }
     Canvas* root = RootCanvas(GetGameObject());

@@ -14,6 +14,7 @@
 #include "platform/gui/IPointerClickHandler.h"
 #include "platform/gui/IPointerDownHandler.h"
 #include "platform/gui/IPointerUpHandler.h"
+#include "platform/gui/IScrollHandler.h"
 #include "platform/gui/InputField.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
@@ -132,7 +133,21 @@ void EventSystem::Handle(const InputEvent& event)
     case InputEvent::Type::SUBMIT:
         if (InputField* field = InputField::Focused()) field->DeactivateInputField();
         break;
+    case InputEvent::Type::SCROLL:
+        Scroll(event.position, event.scrollDelta);
+        break;
     }
+}
+
+void EventSystem::Scroll(math::Vec2 position, math::Vec2 delta)
+{
+    PointerEventData pointer;
+    pointer.position = position;
+    pointer.pressPosition = position;
+    pointer.scrollDelta = delta;
+    pointer.hovered = Raycast(position);
+    Execute<IScrollHandler>(
+        HandlerObject<IScrollHandler>(pointer.hovered), [&](IScrollHandler& h) { h.OnScroll(pointer); });
 }
 
 Ref<GameObject> EventSystem::Raycast(math::Vec2 screen)

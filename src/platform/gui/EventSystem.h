@@ -25,6 +25,8 @@ public:
     void PointerDown(int pointerId, math::Vec2 position);
     void PointerMove(int pointerId, math::Vec2 position);
     void PointerUp(int pointerId, math::Vec2 position);
+    // A wheel's turn over `position`: to the nearest scroll handler at or above what is there.
+    void Scroll(math::Vec2 position, math::Vec2 delta);
 
     static engine::Ref<engine::GameObject> Raycast(math::Vec2 screen);
     // The nearest object above `object` that takes drags: where a drag handler that does not

@@ -13,6 +13,8 @@ struct PointerEventData {
     math::Vec2 position{};
     math::Vec2 pressPosition{};
     math::Vec2 delta{};
+    // A wheel's turn: how far the content under the pointer should move, in screen pixels.
+    math::Vec2 scrollDelta{};
     // What the pointer is over now, and what took the press and the drag.
     engine::Ref<engine::GameObject> hovered;
     engine::Ref<engine::GameObject> pointerPress;

@@ -184,6 +184,27 @@ void ScrollView::OnEndDrag(PointerEventData&)
     dragging = false;
 }
 
+void ScrollView::OnScroll(PointerEventData& pointer)
+{
+    RectTransform* view = View();
+    if (!IsActiveAndEnabled() || !content || !view || dragging) return;
+    math::Vec2 from;
+    math::Vec2 to;
+    if (!view->ScreenPointToLocal(pointer.position, from)
+        || !view->ScreenPointToLocal(pointer.position + pointer.scrollDelta, to)) {
+        return;
+    }
+    math::Vec2 shift = to - from;
+    // A view that scrolls only across takes the wheel's usual turn for that: down shows what is right.
+    if (horizontal && !vertical && shift.x == 0.0f) shift.x = -shift.y;
+    if (!horizontal) shift.x = 0.0f;
+    if (!vertical) shift.y = 0.0f;
+    math::Vec2 position = content->AnchoredPosition() + shift;
+    // A wheel never pulls past the edges, elastic or not.
+    if (movementType != MovementType::UNRESTRICTED) position += Offset(position - content->AnchoredPosition());
+    MoveContent(position);
+}
+
 void ScrollView::LateUpdate()
 {
     if (dragging || !content || movementType == MovementType::UNRESTRICTED) return;

@@ -5,6 +5,7 @@
 #include "platform/gui/IBeginDragHandler.h"
 #include "platform/gui/IDragHandler.h"
 #include "platform/gui/IEndDragHandler.h"
+#include "platform/gui/IScrollHandler.h"
 #include "platform/gui/Listeners.h"
 #include "platform/math/Rect.h"
 
@@ -12,10 +13,15 @@ namespace platform::gui {
 
 class RectTransform;
 
-// Drags its content inside its viewport. The normalized position is 0 at the left and bottom
-// edge of the content and 1 at the right and top. Clamped by default: the content never leaves
-// the viewport's edges; elastic lets it overshoot while dragged and springs it back.
-class ScrollView : public engine::Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// Drags its content inside its viewport, and moves it by a mouse wheel's turns. The normalized
+// position is 0 at the left and bottom edge of the content and 1 at the right and top. Clamped by
+// default: the content never leaves the viewport's edges; elastic lets it overshoot while dragged
+// and springs it back.
+class ScrollView : public engine::Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { UNRESTRICTED, ELASTIC, CLAMPED };
 
@@ -40,6 +46,7 @@ public:
     void OnBeginDrag(PointerEventData& pointer) override;
     void OnDrag(PointerEventData& pointer) override;
     void OnEndDrag(PointerEventData& pointer) override;
+    void OnScroll(PointerEventData& pointer) override;
 
 protected:
     void Awake() override;

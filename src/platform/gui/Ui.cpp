@@ -114,6 +114,12 @@ Node Preferred(Node node, float width, float height)
     return node;
 }
 
+std::string Leaf(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 Node Screen(std::string name, Children children, int sortOrder)
 {
     Node node(std::move(name), children);

@@ -59,6 +59,10 @@ engine::Node Column(std::string name, const RectSpec& rect, float spacing, Child
 // A clamped vertical scroll view whose content is a column growing with its rows.
 engine::Node ScrollColumn(std::string name, const RectSpec& rect, float spacing, Children rows);
 
+// The last name of a part's path ("Window/Buttons/Accept" gives "Accept"), so a template names
+// a child by the same path constant its controller and its tests find it by.
+std::string Leaf(std::string_view path);
+
 // A component on the object at `path` below `root` (its child names joined by '/').
 template <typename T>
 engine::Ref<T> Part(const engine::GameObject& root, std::string_view path)

@@ -1,8 +1,6 @@
 #include "platform/gui/UiHost.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/gui/ScreenKeyboard.h"
 #include "platform/gui/UiPainter.h"
 #include "platform/gui/UiState.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace platform::gui {
@@ -26,6 +25,10 @@ constexpr render::Color BACKGROUND{0, 0, 0, 255};
 // The mouse is one more pointer; fingers count from 1.
 constexpr int MOUSE_POINTER = 0;
 
+// Wheel notches are turned into this share of the frame's height, so a turn moves as far on
+// every screen.
+constexpr float WHEEL_STEP = 0.08f;
+
 bool DisplayPresent()
 {
     const char* x11 = std::getenv("DISPLAY");
@@ -33,8 +36,7 @@ bool DisplayPresent()
     // SDL's "offscreen" and "dummy" drivers show nothing; "offscreen" would also load GL through
     // EGL for its invisible windows. Only a driver of a real display (kmsdrm, say) counts.
     const char* named = std::getenv("SDL_VIDEODRIVER");
-    const std::string_view driver = named ? named : "";
-    const bool displayDriver = !driver.empty() && driver != "offscreen" && driver != "dummy";
+    const bool displayDriver = named && render::SdlRenderer::ShowsWindows(named);
     return (x11 && *x11) || (wayland && *wayland) || displayDriver;
 }
 
@@ -47,18 +49,29 @@ struct UiHost::State {
     engine::Application::HookId inputHook = 0;
     engine::Application::HookId drawHook = 0;
     long frame = 0;
+    // Why there is no window; empty with one.
+    std::string offscreenReason;
+    // The frame height the unsafe bands were last scaled to.
+    float insetsHeight = 0.0f;
     bool screenshotWritten = false;
     bool screenshotTried = false;
     std::vector<std::pair<std::string, std::function<void(const Result<>&)>>> requested;
 
-    // Window points to screen pixels from the bottom-left.
+    // Window points to screen pixels from the frame's bottom-left.
     math::Vec2 FromWindow(float x, float y) const
     {
-        math::Vec2 pixels = renderer->PixelSize();
-        math::Vec2 points = renderer->WindowSize();
-        float sx = points.x > 0 ? pixels.x / points.x : 1.0f;
-        float sy = points.y > 0 ? pixels.y / points.y : 1.0f;
-        return {x * sx, pixels.y - y * sy};
+        const math::Vec2 pixel = renderer->WindowToFrame({x, y});
+        return {pixel.x, renderer->PixelSize().y - pixel.y};
+    }
+
+    // The unsafe bands are given for the phone's size and follow the frame's.
+    void ScaleInsets()
+    {
+        const float height = renderer->PixelSize().y;
+        if ((options.safeInsetTop <= 0.0f && options.safeInsetBottom <= 0.0f) || height == insetsHeight) return;
+        insetsHeight = height;
+        const float scale = options.height > 0 ? height / float(options.height) : 1.0f;
+        Screen::SetSafeInsets(0.0f, options.safeInsetBottom * scale, 0.0f, options.safeInsetTop * scale);
     }
 
     void PumpInput()
@@ -66,7 +79,7 @@ struct UiHost::State {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             InputEvent input;
-            math::Vec2 size = renderer->PixelSize();
+            const math::Vec2 window = renderer->WindowSize();
             switch (event.type) {
             case SDL_QUIT:
                 app->Quit();
@@ -98,8 +111,18 @@ struct UiHost::State {
                     : event.type == SDL_FINGERUP          ? InputEvent::Type::POINTER_UP
                                                           : InputEvent::Type::POINTER_MOVE;
                 input.pointerId = int(event.tfinger.fingerId % 1000000) + 1;
-                input.position = {event.tfinger.x * size.x, (1.0f - event.tfinger.y) * size.y};
+                input.position = FromWindow(event.tfinger.x * window.x, event.tfinger.y * window.y);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (event.wheel.which == SDL_TOUCH_MOUSEID) continue;
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                const float step = WHEEL_STEP * renderer->PixelSize().y * flip;
+                input.type = InputEvent::Type::SCROLL;
+                input.position = FromWindow(float(event.wheel.mouseX), float(event.wheel.mouseY));
+                // A turn away from the player shows what is above: the content moves down.
+                input.scrollDelta = {-event.wheel.preciseX * step, -event.wheel.preciseY * step};
+                break;
+            }
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                     input.type = InputEvent::Type::BACK_KEY;
@@ -125,6 +148,7 @@ struct UiHost::State {
     void Draw()
     {
         ++frame;
+        ScaleInsets();
         UiPainter::Paint(*renderer, BACKGROUND);
         ScreenCapture::Deliver(*renderer);
         if (!options.screenshotPath.empty() && !screenshotTried && frame >= options.screenshotFrame) {
@@ -132,9 +156,11 @@ struct UiHost::State {
             const auto saved = renderer->SaveScreenshot(options.screenshotPath);
             screenshotWritten = saved.Ok();
             if (saved) {
-                std::fprintf(stderr, "[UI] Screenshot written to %s\n", options.screenshotPath.c_str());
+                log::PlatformLog::Write(
+                    log::PlatformLog::Kind::LOG, "[UI] Screenshot written to " + options.screenshotPath);
             } else {
-                std::fprintf(stderr, "[UI] Screenshot not written: %s\n", saved.GetError().message.c_str());
+                log::PlatformLog::Write(
+                    log::PlatformLog::Kind::ERROR, "[UI] Screenshot not written: " + saved.GetError().message);
             }
         }
         for (auto& [path, done] : std::exchange(requested, {})) {
@@ -160,12 +186,16 @@ Result<std::unique_ptr<UiHost>> UiHost::Open(engine::Application& app, const Opt
     auto state = std::make_unique<State>();
     state->app = &app;
     state->options = options;
-    if (!options.offscreen && DisplayPresent()) {
+    if (options.offscreen) {
+        state->offscreenReason = "asked to draw off-screen";
+    } else if (!DisplayPresent()) {
+        state->offscreenReason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else {
         auto window = render::SdlRenderer::OpenWindow(options.title, options.width, options.height);
         if (window) {
             state->renderer = std::move(*window);
         } else {
-            std::fprintf(stderr, "[UI] No window (%s); drawing off-screen\n", window.GetError().message.c_str());
+            state->offscreenReason = "no window: " + window.GetError().message;
         }
     }
     if (!state->renderer) {
@@ -173,10 +203,8 @@ Result<std::unique_ptr<UiHost>> UiHost::Open(engine::Application& app, const Opt
         if (!offscreen) return offscreen.GetError();
         state->renderer = std::move(*offscreen);
     }
-    if (options.safeInsetTop > 0.0f || options.safeInsetBottom > 0.0f) {
-        Screen::SetSafeInsets(0.0f, options.safeInsetBottom, 0.0f, options.safeInsetTop);
-    }
     State* raw = state.get();
+    raw->ScaleInsets();
     if (raw->renderer->HasWindow()) {
         raw->inputHook
             = app.AddFrameHook(engine::FramePhase::BEFORE_UPDATE, [raw](const engine::Time&) { raw->PumpInput(); });
@@ -197,6 +225,16 @@ Result<std::unique_ptr<UiHost>> UiHost::Open(engine::Application& app, const Opt
 bool UiHost::HasWindow() const
 {
     return state->renderer->HasWindow();
+}
+
+std::string UiHost::Surface() const
+{
+    const math::Vec2 frame = state->renderer->PixelSize();
+    const std::string pixels = std::to_string(int(frame.x)) + "x" + std::to_string(int(frame.y));
+    if (!HasWindow()) return "off-screen at " + pixels + " (" + state->offscreenReason + ")";
+    const math::Vec2 window = state->renderer->WindowSize();
+    return "in a window of " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) + " on "
+        + state->renderer->VideoDriver() + " (the game at " + pixels + " pixels)";
 }
 
 float UiHost::FramesPerSecond() const

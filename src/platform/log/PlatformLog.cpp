@@ -1,11 +1,22 @@
 #include "platform/log/PlatformLog.h"
 
+#include <array>
+#include <atomic>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 
 namespace platform::log {
 
 namespace {
+
+constexpr std::array<std::string_view, 4> LEVEL_NAMES{"debug", "info", "warning", "error"};
+
+std::atomic<PlatformLog::Kind>& LeastWritten()
+{
+    static std::atomic<PlatformLog::Kind> least{PlatformLog::Kind::LOG};
+    return least;
+}
 
 // Control characters of a message (outside text among them) are written as escapes: a line of
 // the log stays one line, and nothing in it speaks to the terminal.
@@ -36,24 +47,43 @@ void AppendEscaped(std::string& line, std::string_view message)
     }
 }
 
+void AppendTime(std::string& line, std::chrono::system_clock::time_point at)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    line.append(text, length);
+    const int fraction = static_cast<int>(millis < 0 ? millis + 1000 : millis);
+    line.push_back('.');
+    line.push_back(static_cast<char>('0' + fraction / 100));
+    line.push_back(static_cast<char>('0' + fraction / 10 % 10));
+    line.push_back(static_cast<char>('0' + fraction % 10));
+}
+
 } // namespace
+
+std::string PlatformLog::Line(Kind kind, std::string_view message, std::chrono::system_clock::time_point at)
+{
+    std::string line;
+    line.reserve(32 + message.size());
+    AppendTime(line, at);
+    line.push_back(' ');
+    line.append(LevelName(kind));
+    line.append(": ");
+    AppendEscaped(line, message);
+    line.push_back('\n');
+    return line;
+}
 
 void PlatformLog::Write(Kind kind, std::string_view message)
 {
-    std::string line;
-    switch (kind) {
-    case Kind::LOG:
-        break;
-    case Kind::WARNING:
-        line = "warning: ";
-        break;
-    case Kind::ERROR:
-        line = "error: ";
-        break;
+    if (!Writes(kind)) {
+        return;
     }
-    line.reserve(line.size() + message.size() + 1);
-    AppendEscaped(line, message);
-    line.push_back('\n');
+    const std::string line = Line(kind, message, std::chrono::system_clock::now());
     // One write per line so that lines from several threads do not interleave.
     std::string_view rest = line;
     while (!rest.empty()) {
@@ -63,6 +93,36 @@ void PlatformLog::Write(Kind kind, std::string_view message)
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+void PlatformLog::SetLevel(Kind least)
+{
+    LeastWritten().store(least, std::memory_order_relaxed);
+}
+
+PlatformLog::Kind PlatformLog::Level()
+{
+    return LeastWritten().load(std::memory_order_relaxed);
+}
+
+bool PlatformLog::Writes(Kind kind)
+{
+    return kind >= Level();
+}
+
+std::optional<PlatformLog::Kind> PlatformLog::ParseLevel(std::string_view name)
+{
+    for (std::size_t i = 0; i < LEVEL_NAMES.size(); ++i) {
+        if (LEVEL_NAMES[i] == name) {
+            return static_cast<Kind>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view PlatformLog::LevelName(Kind kind)
+{
+    return LEVEL_NAMES[static_cast<std::size_t>(kind)];
 }
 
 } // namespace platform::log

@@ -2,7 +2,7 @@
 
 namespace platform::net {
 
-Result<> EventStreamParser::Feed(std::string_view bytes, std::vector<ServerSentEvent>& events)
+Result<> EventStreamParser::Feed(std::string_view bytes, std::vector<ServerSentEvent>& events, Clock::time_point now)
 {
     if (failed) {
         return Result<>::Fail("The event stream failed earlier");
@@ -27,15 +27,30 @@ Result<> EventStreamParser::Feed(std::string_view bytes, std::vector<ServerSentE
             end = bytes.size();
         }
         if (line.size() + (end - i) + pending.data.size() > maxEventBytes) {
-            failed = true;
-            line.clear();
-            pending = {};
-            return Result<>::Fail("An event exceeds " + std::to_string(maxEventBytes) + " bytes");
+            return FailWith(Failure::TOO_LARGE, "An event exceeds " + std::to_string(maxEventBytes) + " bytes");
+        }
+        if (!InEvent()) {
+            eventStarted = now;
         }
         line.append(bytes.substr(i, end - i));
         i = end;
     }
+    if (InEvent() && now - eventStarted > maxEventDuration) {
+        return FailWith(Failure::TOO_SLOW,
+            "An event took over "
+                + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(maxEventDuration).count())
+                + " ms to arrive");
+    }
     return {};
+}
+
+Result<> EventStreamParser::FailWith(Failure failure, std::string message)
+{
+    failed = true;
+    line.clear();
+    pending = {};
+    hasData = false;
+    return Result<>::Fail(std::move(message), static_cast<int>(failure));
 }
 
 void EventStreamParser::EndLine(std::vector<ServerSentEvent>& events)

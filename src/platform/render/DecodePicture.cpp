@@ -97,6 +97,12 @@ std::optional<PictureSize> JpegSize(std::string_view bytes)
     return PictureSize{int(width), int(height)};
 }
 
+// SDL keeps its error text per thread and frees it only for threads it started itself; our workers
+// free theirs when they end.
+struct SdlThreadStateRelease {
+    ~SdlThreadStateRelease() { SDL_TLSCleanup(); }
+};
+
 } // namespace
 
 platform::Result<PictureHeader> ReadPictureHeader(std::string_view bytes)
@@ -131,6 +137,7 @@ platform::Result<Image> DecodePicture(std::string_view bytes, PictureLimits limi
     // Decoders start their libraries on first use; done once here, workers do not race on it.
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    thread_local const SdlThreadStateRelease releaseAtThreadEnd;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return platform::Result<Image>::Fail(std::string("cannot read picture: ") + SDL_GetError());
     // The format's own decoder only: the generic loader tries every format SDL_image knows on the

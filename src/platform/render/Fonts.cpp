@@ -1,11 +1,12 @@
 #include "platform/render/Fonts.h"
 
-#include <cstdio>
 #include <map>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include "platform/log/PlatformLog.h"
 
 namespace platform::render {
 
@@ -36,7 +37,8 @@ struct Fonts::State {
         TTF_Font* font = TTF_OpenFont(path.c_str(), key.first);
         if (!font && !warned) {
             // Text then measures by an estimate and draws nothing; the rest of the screen still works.
-            std::fprintf(stderr, "[Fonts] Cannot open %s: %s\n", path.c_str(), TTF_GetError());
+            log::PlatformLog::Write(
+                log::PlatformLog::Kind::WARNING, "[Fonts] Cannot open " + path + ": " + TTF_GetError());
             warned = true;
         }
         open[key] = font;

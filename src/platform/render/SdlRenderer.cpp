@@ -1,6 +1,8 @@
 #include "platform/render/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -30,14 +32,37 @@ SDL_Vertex Vertex(math::Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
     return {SDL_FPoint{p.x, p.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{u, v}};
 }
 
+struct Fit {
+    int width = 0;
+    int height = 0;
+};
+
+// The largest size of the aspect `aspectWidth` : `aspectHeight` within `width` x `height`.
+Fit Letterbox(int width, int height, int aspectWidth, int aspectHeight)
+{
+    if (std::int64_t(width) * aspectHeight > std::int64_t(height) * aspectWidth) {
+        return {int(std::lround(double(height) * aspectWidth / aspectHeight)), height};
+    }
+    return {width, int(std::lround(double(width) * aspectHeight / aspectWidth))};
+}
+
 } // namespace
 
 struct SdlRenderer::State {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    // The frame's shape, as opened.
+    int aspectWidth = 1;
+    int aspectHeight = 1;
+    // The frame in the output's pixels: its size, and where it starts in a window.
     int width = 0;
     int height = 0;
+    int left = 0;
+    int top = 0;
+    // The frame as the last BeginFrame placed it, which a capture reads.
+    SDL_Rect drawn{0, 0, 0, 0};
     std::uint64_t frame = 0;
     std::vector<math::Rect> clips;
     std::vector<SDL_Vertex> vertices;
@@ -52,6 +77,21 @@ struct SdlRenderer::State {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The window's drawable pixels may change between frames (a resize, another screen).
+    void FitFrame()
+    {
+        if (!window) return;
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        const Fit fit = Letterbox(outputWidth, outputHeight, aspectWidth, aspectHeight);
+        width = fit.width;
+        height = fit.height;
+        left = (outputWidth - width) / 2;
+        top = (outputHeight - height) / 2;
     }
 
     SDL_Texture* Upload(const Image& image)
@@ -105,17 +145,54 @@ SdlRenderer::~SdlRenderer() = default;
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenWindow(const std::string& title, int width, int height)
 {
     using Opened = Result<std::unique_ptr<SdlRenderer>>;
+    if (width <= 0 || height <= 0)
+        return Opened::Fail("no window of " + std::to_string(width) + "x" + std::to_string(height));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Opened::Fail(SDL_GetError());
     auto state = std::make_unique<State>();
-    state->window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
-    if (state->window) {
-        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
-        if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    state->videoStarted = true;
+    state->aspectWidth = width;
+    state->aspectHeight = height;
+    // SDL falls back to a driver that shows nothing when the display does not answer.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsWindows(driver ? driver : "")) {
+        return Opened::Fail(
+            std::string("SDL chose its \"") + (driver ? driver : "") + "\" video driver, which shows no window");
     }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const Fit fit = Letterbox(std::min(width, usable.w), std::min(height, usable.h), width, height);
+        width = fit.width;
+        height = fit.height;
+    }
+    state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!state->window) return Opened::Fail(SDL_GetError());
+    // The title bar is known once the window is shown; the whole window must fit too.
+    int barTop = 0, barLeft = 0, barBottom = 0, barRight = 0;
+    if (usable.h > 0 && SDL_GetWindowBordersSize(state->window, &barTop, &barLeft, &barBottom, &barRight) == 0
+        && height + barTop + barBottom > usable.h) {
+        const Fit fit = Letterbox(width, usable.h - barTop - barBottom, width, height);
+        SDL_SetWindowSize(state->window, fit.width, fit.height);
+        SDL_SetWindowPosition(state->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (!state->renderer) return Opened::Fail(SDL_GetError());
-    SDL_GetRendererOutputSize(state->renderer, &state->width, &state->height);
+    state->FitFrame();
+    state->drawn = {state->left, state->top, state->width, state->height};
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state)));
+}
+
+bool SdlRenderer::ShowsWindows(std::string_view driver)
+{
+    // "evdev" is SDL's dummy video with keyboard input from the console's devices.
+    return !driver.empty() && driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+std::string SdlRenderer::VideoDriver() const
+{
+    const char* driver = state->window ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver ? driver : "";
 }
 
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenOffscreen(int width, int height)
@@ -127,6 +204,7 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenOffscreen(int width, int h
     if (!state->renderer) return Result<std::unique_ptr<SdlRenderer>>::Fail(SDL_GetError());
     state->width = width;
     state->height = height;
+    state->drawn = {0, 0, width, height};
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state)));
 }
 
@@ -153,17 +231,32 @@ math::Vec2 SdlRenderer::WindowSize() const
     return {float(w), float(h)};
 }
 
+math::Vec2 SdlRenderer::WindowToFrame(math::Vec2 point) const
+{
+    if (!state->window) return point;
+    const math::Vec2 points = WindowSize();
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(state->renderer, &outputWidth, &outputHeight);
+    const float sx = points.x > 0 ? float(outputWidth) / points.x : 1.0f;
+    const float sy = points.y > 0 ? float(outputHeight) / points.y : 1.0f;
+    return {point.x * sx - float(state->left), point.y * sy - float(state->top)};
+}
+
 math::Vec2 SdlRenderer::PixelSize() const
 {
-    // A window may be resized between frames.
-    if (state->window) SDL_GetRendererOutputSize(state->renderer, &state->width, &state->height);
+    state->FitFrame();
     return {float(state->width), float(state->height)};
 }
 
 void SdlRenderer::BeginFrame(Color clear)
 {
     ++state->frame;
+    state->FitFrame();
     state->clips.clear();
+    state->drawn = {state->left, state->top, state->width, state->height};
+    // The bands beside the frame are cleared too: a clear ignores the viewport.
+    if (state->window) SDL_RenderSetViewport(state->renderer, &state->drawn);
     state->ApplyClip();
     SDL_SetRenderDrawColor(state->renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(state->renderer);
@@ -264,9 +357,12 @@ void SdlRenderer::EndFrame()
 
 Image SdlRenderer::Capture()
 {
-    Image image(state->width, state->height);
+    // The frame drawn, whatever size the window has taken since.
+    const SDL_Rect& frame = state->drawn;
+    Image image(frame.w, frame.h);
+    if (frame.w <= 0 || frame.h <= 0) return image;
     SDL_RenderFlush(state->renderer);
-    SDL_RenderReadPixels(state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableData(), state->width * 4);
+    SDL_RenderReadPixels(state->renderer, &frame, SDL_PIXELFORMAT_RGBA32, image.MutableData(), frame.w * 4);
     return image;
 }
 

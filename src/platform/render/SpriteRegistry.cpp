@@ -1,9 +1,9 @@
 #include "platform/render/SpriteRegistry.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
+#include "platform/log/PlatformLog.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapePainter.h"
@@ -85,7 +85,7 @@ void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad&
         if (state->sink) {
             state->sink(message);
         } else {
-            std::fprintf(stderr, "%s\n", message.c_str());
+            log::PlatformLog::Write(log::PlatformLog::Kind::WARNING, message);
         }
     }
     DrawPlaceholder(renderer, where);

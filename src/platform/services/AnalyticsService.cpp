@@ -4,6 +4,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/UserDataFolder.h"
+#include "platform/storage/UserStateFolder.h"
 #include "platform/storage/WriteFileAtomically.h"
 
 #include <mutex>
@@ -88,7 +89,7 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
         const std::lock_guard lock(ServiceMutex());
         const nlohmann::json line = {{"event", name}, {"parameters", params}, {"user_properties", ReadProperties()}};
         if (const auto appended = platform::storage::AppendToBoundedLog(
-                platform::storage::UserDataFolder() / "analytics.jsonl", Dump(line) + '\n', LOG_CAP);
+                platform::storage::UserStateFolder() / "analytics.jsonl", Dump(line) + '\n', LOG_CAP);
             !appended) {
             LogLost("event", appended.GetError().message);
         }

@@ -9,7 +9,7 @@
 namespace platform::services {
 
 // Local analytics provider: every logged event becomes one JSON line of "analytics.jsonl" in the
-// data folder, with its parameters and the user properties set so far. Callable from any thread.
+// state folder, with its parameters and the user properties set so far. Callable from any thread.
 class AnalyticsService {
 public:
     struct Parameter {

@@ -87,11 +87,6 @@ std::optional<CloudUser> CloudAuth::ParseStateFile(std::string_view text)
     return UserFromJson((*json)["user"]);
 }
 
-void CloudAuth::Later(std::function<void()> work)
-{
-    engine::MainThread::Post(engine::BindToOwner(alive, std::move(work)));
-}
-
 void CloudAuth::Run(AuthRequest request, AnswerCallback then)
 {
     Run(std::move(request), std::move(then), generation);
@@ -104,7 +99,7 @@ void CloudAuth::Run(AuthRequest request, AnswerCallback then, std::uint64_t star
         return;
     }
     backend->Call(std::move(request),
-        engine::BindToOwner(alive, [this, started, then = std::move(then)](platform::Result<AuthAnswer> answer) {
+        engine::BindToOwner(life, [this, started, then = std::move(then)](platform::Result<AuthAnswer> answer) {
             if (started != generation) {
                 then(AuthFailure(AuthErrorCode::CANCELLED, "signed out while the operation ran"));
                 return;
@@ -117,7 +112,7 @@ void CloudAuth::RunWithToken(AuthRequest request, AnswerCallback then)
 {
     CLUB_ASSERT_MAIN_THREAD("CloudAuth account operation");
     if (!user) {
-        Later([then = std::move(then)] { then(NoUser()); });
+        engine::MainThread::Post(life, [then = std::move(then)] { then(NoUser()); });
         return;
     }
     // The operation belongs to the session it was asked in, not to one that began meanwhile.
@@ -258,7 +253,7 @@ void CloudAuth::SignOut()
         return;
     }
     ClearSession();
-    Later([this] {
+    engine::MainThread::Post(life, [this] {
         Notify(stateListeners);
         Notify(tokenListeners);
     });
@@ -268,11 +263,11 @@ void CloudAuth::GetIdToken(bool forceRefresh, TokenCallback done)
 {
     CLUB_ASSERT_MAIN_THREAD("CloudAuth::GetIdToken");
     if (!user) {
-        Later([done = std::move(done)] { done(NoUser()); });
+        engine::MainThread::Post(life, [done = std::move(done)] { done(NoUser()); });
         return;
     }
     if (!forceRefresh && !idToken.empty() && clock() < idTokenExpiry) {
-        Later([this, started = generation, done = std::move(done), token = idToken] {
+        engine::MainThread::Post(life, [this, started = generation, done = std::move(done), token = idToken] {
             if (started != generation) {
                 done(AuthFailure(AuthErrorCode::CANCELLED, "the account changed before the token was read"));
                 return;
@@ -376,7 +371,7 @@ void CloudAuth::CancelPending()
     ++generation;
     refreshing = false;
     for (auto& done : std::exchange(waitingForToken, {})) {
-        Later([done = std::move(done)] {
+        engine::MainThread::Post(life, [done = std::move(done)] {
             done(AuthFailure(AuthErrorCode::CANCELLED, "the account changed while the token was refreshed"));
         });
     }
@@ -416,13 +411,14 @@ void CloudAuth::AddTokenListener(engine::Owner owner, Notice notice)
 
 void CloudAuth::CredentialFromPlatformGamesSignIn(std::string playerId, std::string signature, CredentialCallback done)
 {
-    Later([playerId = std::move(playerId), signature = std::move(signature), done = std::move(done)]() mutable {
-        if (playerId.empty() || signature.empty()) {
-            done(AuthFailure(AuthErrorCode::INVALID_CREDENTIAL, "the games service gave no signed player"));
-            return;
-        }
-        done(AuthCredential::FromPlatformGamesSignIn(std::move(playerId), std::move(signature)));
-    });
+    engine::MainThread::Post(
+        life, [playerId = std::move(playerId), signature = std::move(signature), done = std::move(done)]() mutable {
+            if (playerId.empty() || signature.empty()) {
+                done(AuthFailure(AuthErrorCode::INVALID_CREDENTIAL, "the games service gave no signed player"));
+                return;
+            }
+            done(AuthCredential::FromPlatformGamesSignIn(std::move(playerId), std::move(signature)));
+        });
 }
 
 } // namespace platform::services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LifeToken.h"
 #include "platform/services/IAuthBackend.h"
 #include "platform/services/ICloudAuth.h"
 
@@ -72,7 +73,6 @@ private:
     void SignIn(AuthRequest request, UserCallback done);
     // Runs `request` with the current ID token, refreshed first when needed.
     void RunWithToken(AuthRequest request, AnswerCallback then);
-    void Later(std::function<void()> work);
     platform::Result<CloudUser> ApplySession(const AuthAnswer& answer);
     platform::Result<CloudUser> ApplyUser(const AuthAnswer& answer);
     void FinishRefresh(const platform::Result<AuthAnswer>& answer);
@@ -87,7 +87,6 @@ private:
     std::filesystem::path stateFile;
     std::string refreshTokenName;
     Clock clock;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
 
     std::optional<CloudUser> user;
     std::string refreshToken;
@@ -99,6 +98,7 @@ private:
     std::vector<TokenCallback> waitingForToken;
     std::vector<Listener> stateListeners;
     std::vector<Listener> tokenListeners;
+    engine::LifeToken life;
 };
 
 } // namespace platform::services

@@ -2,7 +2,7 @@
 
 #include "platform/json/BoundedParse.h"
 #include "platform/log/PlatformLog.h"
-#include "platform/storage/UserDataFolder.h"
+#include "platform/storage/UserStateFolder.h"
 
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/WriteFileAtomically.h"
@@ -19,7 +19,7 @@ constexpr std::size_t LOG_CAP = 1024 * 1024;
 
 std::filesystem::path ReportsFile()
 {
-    return platform::storage::UserDataFolder() / "crash_reports.jsonl";
+    return platform::storage::UserStateFolder() / "crash_reports.jsonl";
 }
 
 void LogLost(std::string_view kind, std::string_view why)

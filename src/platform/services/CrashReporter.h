@@ -6,7 +6,7 @@
 
 namespace platform::services {
 
-// Local crash reporter: non-fatal reports are kept in the data folder, as a provider keeps them
+// Local crash reporter: non-fatal reports are kept in the state folder, as a provider keeps them
 // until they are sent. Accepts reports from any thread.
 class CrashReporter {
 public:

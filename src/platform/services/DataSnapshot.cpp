@@ -11,6 +11,10 @@ DataSnapshot::DataSnapshot(std::string key, nlohmann::json value)
     : key(std::move(key)), value(std::make_shared<const nlohmann::json>(std::move(value)))
 {}
 
+DataSnapshot::DataSnapshot(std::string key, std::shared_ptr<const nlohmann::json> value)
+    : key(std::move(key)), value(std::move(value))
+{}
+
 bool DataSnapshot::Exists() const
 {
     return !value->is_null();
@@ -49,7 +53,7 @@ DataSnapshot DataSnapshot::Child(const std::string& childKey) const
             return DataSnapshot(childKey, *found);
         }
     }
-    return DataSnapshot(childKey, nullptr);
+    return DataSnapshot(childKey, nlohmann::json());
 }
 
 } // namespace platform::services

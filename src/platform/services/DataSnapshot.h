@@ -15,6 +15,8 @@ class DataSnapshot {
 public:
     DataSnapshot();
     DataSnapshot(std::string key, nlohmann::json value);
+    // Shares a value that nobody changes any more.
+    DataSnapshot(std::string key, std::shared_ptr<const nlohmann::json> value);
 
     const std::string& Key() const { return key; }
     bool Exists() const;

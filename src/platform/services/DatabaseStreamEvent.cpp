@@ -2,7 +2,6 @@
 
 #include "platform/json/BoundedParse.h"
 #include "platform/net/EventStreamParser.h"
-#include "platform/services/DatabaseTree.h"
 
 namespace platform::services {
 
@@ -44,11 +43,15 @@ Result<DatabaseStreamEvent> DatabaseStreamEvent::Read(const net::ServerSentEvent
     if (!path) {
         return Fail::Fail("A " + event.type + " event names a bad path: " + path.GetError().message);
     }
-    if (read.kind == Kind::PATCH && !body["data"].is_object()) {
-        return Fail::Fail("A patch event holds no object");
+    if (read.kind == Kind::PUT) {
+        read.writes.push_back(DatabaseTree::MakeWrite(std::move(*path), std::move(body["data"])));
+        return read;
     }
-    read.path = std::move(*path);
-    read.data = std::move(body["data"]);
+    auto writes = DatabaseTree::PatchWrites(*path, std::move(body["data"]));
+    if (!writes) {
+        return Fail::Fail("A patch event is no patch: " + writes.GetError().message);
+    }
+    read.writes = std::move(*writes);
     return read;
 }
 

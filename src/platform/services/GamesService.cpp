@@ -46,11 +46,6 @@ NextOutcome GamesService::TakeOutcome()
     return std::exchange(next, NextOutcome::SUCCEED);
 }
 
-void GamesService::Later(std::function<void()> work)
-{
-    engine::MainThread::Post(engine::BindToOwner(alive, std::move(work)));
-}
-
 void GamesService::Save()
 {
     if (const auto saved = state.Save(stateFile); !saved) {
@@ -77,7 +72,7 @@ platform::Result<> GamesService::Ready(NextOutcome outcome) const
 void GamesService::SignInSilently(Done done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, done = std::move(done)] {
         const auto result = Ready(outcome);
         if (!result) {
             state.signedIn = false;
@@ -89,7 +84,7 @@ void GamesService::SignInSilently(Done done)
 void GamesService::SignIn(Done done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, done = std::move(done)] {
         platform::Result<> result;
         if (outcome == NextOutcome::CANCEL) {
             result = platform::Result<>::Fail("cancelled");
@@ -147,7 +142,7 @@ std::string GamesService::ServerAuthCode()
 void GamesService::GetAnotherServerAuthCode(std::function<void(const std::string&)> done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, done = std::move(done)] {
         const std::string code = outcome == NextOutcome::SUCCEED ? ServerAuthCode() : "";
         if (done) done(code);
     });
@@ -156,7 +151,7 @@ void GamesService::GetAnotherServerAuthCode(std::function<void(const std::string
 void GamesService::LoadAchievements(std::function<void(const platform::Result<std::vector<Achievement>>&)> done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, done = std::move(done)] {
         if (const auto ready = Ready(outcome); !ready) {
             if (done) done(ready.GetError());
             return;
@@ -170,7 +165,7 @@ void GamesService::LoadAchievements(std::function<void(const platform::Result<st
 void GamesService::ReportProgress(std::string id, double progress, Done done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, id = std::move(id), progress, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, id = std::move(id), progress, done = std::move(done)] {
         auto result = Ready(outcome);
         if (result && (id.empty() || id.size() > LocalSignInState::MAX_TEXT)) {
             result = platform::Result<>::Fail("no such achievement");
@@ -192,7 +187,7 @@ void GamesService::ReportProgress(std::string id, double progress, Done done)
 void GamesService::IncrementAchievement(std::string id, std::int64_t steps, Done done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, id = std::move(id), steps, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, id = std::move(id), steps, done = std::move(done)] {
         auto result = Ready(outcome);
         if (result && (id.empty() || id.size() > LocalSignInState::MAX_TEXT || steps <= 0)) {
             result = platform::Result<>::Fail("not an increment");
@@ -213,7 +208,7 @@ void GamesService::IncrementAchievement(std::string id, std::int64_t steps, Done
 void GamesService::LoadAchievementDescriptions(std::function<void(const std::vector<AchievementDescription>&)> done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, done = std::move(done)] {
         std::vector<AchievementDescription> list;
         if (Ready(outcome)) {
             for (const auto& [id, achievement] : state.achievements) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/engine/LifeToken.h"
 #include "platform/services/LocalSignInState.h"
 
 #include <filesystem>
@@ -79,7 +80,6 @@ public:
 
 private:
     NextOutcome TakeOutcome();
-    void Later(std::function<void()> work);
     void Save();
     // Fails a call that needs a signed-in player on an active service.
     platform::Result<> Ready(NextOutcome outcome) const;
@@ -92,7 +92,7 @@ private:
     bool activated = false;
     bool debugLog = true;
     NextOutcome next = NextOutcome::SUCCEED;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    engine::LifeToken life;
 };
 
 } // namespace platform::services

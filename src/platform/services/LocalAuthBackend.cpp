@@ -73,8 +73,8 @@ void LocalAuthBackend::Call(AuthRequest request, Done done)
     if (result && request.operation != AuthOperation::LOOKUP && request.operation != AuthOperation::REFRESH_TOKEN) {
         Save();
     }
-    engine::MainThread::Post(engine::BindToOwner(
-        alive, [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); }));
+    engine::MainThread::Post(
+        life, [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
 }
 
 void LocalAuthBackend::Save()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LifeToken.h"
 #include "platform/services/AuthAccountBook.h"
 #include "platform/services/IAuthBackend.h"
 
@@ -36,7 +37,7 @@ private:
     std::filesystem::path accountsFile;
     AuthAccountBook book;
     std::shared_ptr<Writer> writer;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    engine::LifeToken life;
 };
 
 } // namespace platform::services

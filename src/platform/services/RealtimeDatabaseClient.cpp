@@ -7,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/SharedHttpClient.h"
 #include "platform/net/UrlBuilder.h"
+#include "platform/services/DatabaseEventQueue.h"
 #include "platform/services/DatabaseStreamEvent.h"
 #include "platform/services/DatabaseTree.h"
 
@@ -38,12 +39,14 @@ bool WorthRetrying(long status)
     return status >= 500 || status == 408 || status == 429 || (status >= 200 && status < 300);
 }
 
-// The state shared by one stream's consumer on the I/O thread and nothing else.
+// One stream's reader on the I/O thread: it parses the events and queues them for the main thread.
 struct StreamFeed {
     net::EventStreamParser parser;
-    RealtimeDatabaseClient::Deliver deliver;
-    std::function<void(std::shared_ptr<const DatabaseStreamEvent>)> onEvent;
-    std::function<void(Error)> onFailure;
+    std::shared_ptr<DatabaseEventQueue> queue;
+    std::string key;
+    std::uint64_t generation = 0;
+    // Tells the main thread that events wait.
+    std::function<void()> wake;
     bool ended = false;
 
     bool Consume(std::string_view chunk)
@@ -52,7 +55,7 @@ struct StreamFeed {
             return false;
         }
         std::vector<net::ServerSentEvent> events;
-        const Result<> fed = parser.Feed(chunk, events);
+        const Result<> fed = parser.Feed(chunk, events, net::EventStreamParser::Clock::now());
         for (const net::ServerSentEvent& raw : events) {
             auto event = DatabaseStreamEvent::Read(raw);
             if (!event) {
@@ -61,7 +64,9 @@ struct StreamFeed {
             switch (event->kind) {
             case DatabaseStreamEvent::Kind::PUT:
             case DatabaseStreamEvent::Kind::PATCH:
-                onEvent(std::make_shared<const DatabaseStreamEvent>(std::move(*event)));
+                if (!Queue(std::move(*event), raw.data.size())) {
+                    return Drop();
+                }
                 break;
             case DatabaseStreamEvent::Kind::CANCEL:
                 return End(DatabaseFailure(DatabaseError::CANCELLED,
@@ -74,15 +79,38 @@ struct StreamFeed {
             }
         }
         if (!fed) {
+            if (fed.GetError().code == static_cast<int>(net::EventStreamParser::Failure::TOO_SLOW)) {
+                return Drop();
+            }
             return End(DatabaseFailure(DatabaseError::BAD_EVENT, fed.GetError().message));
         }
         return true;
     }
 
+    // False when the stream's waiting events would pass their bound.
+    bool Queue(DatabaseStreamEvent event, std::size_t bytes)
+    {
+        const auto added = queue->Add({key, generation, std::move(event), bytes});
+        if (added == DatabaseEventQueue::Added::WAKE) {
+            wake();
+        }
+        return added != DatabaseEventQueue::Added::FULL;
+    }
+
+    // Closing the transfer ends it as a lost connection, which is resumed after the backoff.
+    bool Drop()
+    {
+        ended = true;
+        return false;
+    }
+
+    // The listeners end with the error, after the events before it.
     bool End(Error error)
     {
         ended = true;
-        onFailure(std::move(error));
+        if (queue->Add({key, generation, std::move(error), 0}) == DatabaseEventQueue::Added::WAKE) {
+            wake();
+        }
         return false;
     }
 };
@@ -99,6 +127,13 @@ struct RealtimeDatabaseClient::Subscription {
     std::uint64_t generation = 0;
     net::RequestHandle request;
     int failures = 0;
+    // Events were applied to the tree and not yet raised.
+    bool touched = false;
+};
+
+struct RealtimeDatabaseClient::Notice {
+    Kind kind;
+    DataSnapshot snapshot;
 };
 
 std::shared_ptr<RealtimeDatabaseClient> RealtimeDatabaseClient::Create(
@@ -115,7 +150,10 @@ std::shared_ptr<RealtimeDatabaseClient> RealtimeDatabaseClient::OnSharedHttpClie
 }
 
 RealtimeDatabaseClient::RealtimeDatabaseClient(Options options, std::shared_ptr<net::HttpClient> http, Deliver deliver)
-    : options(std::move(options)), http(std::move(http)), deliver(std::move(deliver))
+    : options(std::move(options)),
+      http(std::move(http)),
+      deliver(std::move(deliver)),
+      queue(std::make_shared<DatabaseEventQueue>(this->options.maxEventBytes))
 {
     while (this->options.baseUrl.ends_with('/')) {
         this->options.baseUrl.pop_back();
@@ -194,7 +232,7 @@ void RealtimeDatabaseClient::Read(std::string_view path, engine::Owner owner, Sn
                 if (parsed) {
                     DatabaseTree tree;
                     tree.Put({}, std::move(*parsed));
-                    *snapshot = Result<DataSnapshot>(DataSnapshot(key, tree.Root()));
+                    *snapshot = Result<DataSnapshot>(DataSnapshot(key, tree.SharedRoot()));
                 }
                 deliver([bound = std::move(bound), snapshot]() mutable { bound(*snapshot); });
             };
@@ -307,16 +345,13 @@ RealtimeDatabaseClient::ListenerId RealtimeDatabaseClient::Listen(
         slot->path = std::move(*segments);
     }
     Subscription& subscription = *slot;
-    subscription.listeners.push_back(Listener{id, kind, std::move(owner), std::move(callback)});
+    subscription.listeners.push_back(Listener{id, kind, std::move(owner), std::move(callback), false, false, {}});
     listenerPaths[id] = key;
     if (!opened) {
         Open(subscription);
     } else if (subscription.loaded) {
-        deliver([weak = weak_from_this(), key, subscriptionId = subscription.id, id] {
-            if (auto client = weak.lock()) {
-                client->Prime(key, subscriptionId, id);
-            }
-        });
+        deliver(engine::BindToOwner(
+            weak_from_this(), [this, key, subscriptionId = subscription.id, id] { Prime(key, subscriptionId, id); }));
     }
     return id;
 }
@@ -337,32 +372,24 @@ void RealtimeDatabaseClient::RemoveListener(ListenerId id)
     std::erase_if(listeners, [id](const Listener& listener) { return listener.id == id; });
     if (listeners.empty()) {
         http->Cancel(subscription->second->request);
+        queue->Forget(subscription->second->generation);
         subscriptions.erase(subscription);
     }
 }
 
 void RealtimeDatabaseClient::Open(Subscription& subscription)
 {
+    queue->Forget(subscription.generation);
     const std::uint64_t generation = ++lastId;
     subscription.generation = generation;
-    const std::string key = DatabaseTree::JoinPath(subscription.path);
     auto feed = std::make_shared<StreamFeed>();
-    feed->parser = net::EventStreamParser(options.maxEventBytes);
-    const std::weak_ptr<RealtimeDatabaseClient> weak = weak_from_this();
-    // Both run on the I/O thread and only post: the subscription is touched on the main thread.
-    feed->onEvent = [deliver = deliver, weak, key, generation](std::shared_ptr<const DatabaseStreamEvent> event) {
-        deliver([weak, key, generation, event = std::move(event)] {
-            if (auto client = weak.lock()) {
-                client->OnStreamEvent(key, generation, *event);
-            }
-        });
-    };
-    feed->onFailure = [deliver = deliver, weak, key, generation](Error error) {
-        deliver([weak, key, generation, error = std::move(error)] {
-            if (auto client = weak.lock()) {
-                client->Fail(key, generation, error);
-            }
-        });
+    feed->parser = net::EventStreamParser(options.maxEventBytes, options.maxEventDuration);
+    feed->queue = queue;
+    feed->key = DatabaseTree::JoinPath(subscription.path);
+    feed->generation = generation;
+    // Runs on the I/O thread and only posts: the queue is taken on the main thread.
+    feed->wake = [deliver = deliver, apply = engine::BindToOwner(weak_from_this(), [this] { ApplyQueued(); })] {
+        deliver(apply);
     };
     net::HttpRequest request = net::HttpRequest::Get(UrlOf(subscription.path));
     request.SetHeader("Accept", "text/event-stream");
@@ -371,12 +398,11 @@ void RealtimeDatabaseClient::Open(Subscription& subscription)
     request.lowSpeedTime = options.streamIdleTimeout;
     request.maxBodyBytes = 64 * 1024; // an answer that is no stream is only an error text
     request.onBodyChunk = [feed](std::string_view chunk) { return feed->Consume(chunk); };
-    subscription.request
-        = http->Send(std::move(request), [weak, key, generation](const net::HttpClient::Outcome& outcome) {
-              if (auto client = weak.lock()) {
-                  client->OnStreamEnded(key, generation, outcome ? outcome->statusCode : 0, !outcome);
-              }
-          });
+    subscription.request = http->Send(std::move(request),
+        engine::BindToOwner(
+            weak_from_this(), [this, key = feed->key, generation](const net::HttpClient::Outcome& outcome) {
+                OnStreamEnded(key, generation, outcome ? outcome->statusCode : 0, !outcome);
+            }));
 }
 
 RealtimeDatabaseClient::Subscription* RealtimeDatabaseClient::Find(const std::string& key, std::uint64_t generation)
@@ -388,24 +414,56 @@ RealtimeDatabaseClient::Subscription* RealtimeDatabaseClient::Find(const std::st
     return found->second.get();
 }
 
-void RealtimeDatabaseClient::OnStreamEvent(
-    const std::string& key, std::uint64_t generation, const DatabaseStreamEvent& event)
+void RealtimeDatabaseClient::ApplyQueued()
+{
+    bool more = false;
+    std::vector<DatabaseEventQueue::Entry> entries
+        = queue->Take(options.maxEventsPerFrame, options.maxBytesPerFrame, more);
+    std::vector<std::pair<std::string, std::uint64_t>> touched;
+    for (DatabaseEventQueue::Entry& entry : entries) {
+        if (Error* failure = std::get_if<Error>(&entry.content)) {
+            Flush(entry.key, entry.generation);
+            Fail(entry.key, entry.generation, std::move(*failure));
+            continue;
+        }
+        Subscription* subscription = Find(entry.key, entry.generation);
+        if (subscription == nullptr) {
+            continue;
+        }
+        for (DatabaseTree::Write& write : std::get<DatabaseStreamEvent>(entry.content).writes) {
+            subscription->tree.Apply(std::move(write));
+        }
+        subscription->failures = 0;
+        if (!subscription->touched) {
+            subscription->touched = true;
+            touched.emplace_back(entry.key, entry.generation);
+        }
+    }
+    for (const auto& [key, generation] : touched) {
+        Flush(key, generation);
+    }
+    // The rest waits for the next frame.
+    if (more) {
+        deliver(engine::BindToOwner(weak_from_this(), [this] { ApplyQueued(); }));
+    }
+}
+
+void RealtimeDatabaseClient::Flush(const std::string& key, std::uint64_t generation)
 {
     Subscription* subscription = Find(key, generation);
-    if (subscription == nullptr) {
+    if (subscription == nullptr || !subscription->touched) {
         return;
     }
-    nlohmann::json before = subscription->tree.Root();
-    if (event.kind == DatabaseStreamEvent::Kind::PUT) {
-        subscription->tree.Put(event.path, event.data);
-    } else if (Result<> patched = subscription->tree.Patch(event.path, event.data); !patched) {
-        http->Cancel(subscription->request);
-        Fail(key, generation, DatabaseFailure(DatabaseError::BAD_EVENT, patched.GetError().message));
+    subscription->touched = false;
+    DatabaseTree::Changes changes = subscription->tree.TakeChanges();
+    if (subscription->tree.Size() > options.maxSubtreeBytes) {
+        Fail(key, generation,
+            DatabaseFailure(DatabaseError::TOO_LARGE,
+                "The data at " + key + " exceeds " + std::to_string(options.maxSubtreeBytes) + " bytes"));
         return;
     }
-    subscription->failures = 0;
     if (!subscription->loaded) {
-        // The first event of the first stream: every listener hears the whole state.
+        // The first events of the first stream: every listener hears the whole state.
         subscription->loaded = true;
         std::vector<ListenerId> ids;
         for (const Listener& listener : subscription->listeners) {
@@ -418,27 +476,69 @@ void RealtimeDatabaseClient::OnStreamEvent(
         }
         return;
     }
-    Notify(key, subscription->id, before);
+    if (!changes.value) {
+        return;
+    }
+    // Snapshots only of what some listener hears.
+    bool hears[4] = {};
+    for (const Listener& listener : subscription->listeners) {
+        hears[static_cast<int>(listener.kind)] |= listener.primed;
+    }
+    const nlohmann::json& now = subscription->tree.Root();
+    std::vector<Notice> notices;
+    for (DatabaseTree::Change& change : changes.children) {
+        switch (change.kind) {
+        case DatabaseTree::ChildChange::REMOVED:
+            if (hears[static_cast<int>(Kind::REMOVED)]) {
+                notices.push_back({Kind::REMOVED, DataSnapshot(change.key, std::move(change.before))});
+            }
+            break;
+        case DatabaseTree::ChildChange::ADDED:
+            if (hears[static_cast<int>(Kind::ADDED)]) {
+                notices.push_back({Kind::ADDED, DataSnapshot(change.key, now.at(change.key))});
+            }
+            break;
+        case DatabaseTree::ChildChange::CHANGED:
+            if (hears[static_cast<int>(Kind::CHANGED)]) {
+                notices.push_back({Kind::CHANGED, DataSnapshot(change.key, now.at(change.key))});
+            }
+            break;
+        }
+    }
+    if (hears[static_cast<int>(Kind::VALUE)]) {
+        notices.push_back({Kind::VALUE,
+            DataSnapshot(subscription->path.empty() ? std::string() : subscription->path.back(),
+                subscription->tree.SharedRoot())});
+    }
+    Notify(key, subscription->id, notices);
 }
 
-void RealtimeDatabaseClient::Prime(const std::string& key, std::uint64_t subscriptionId, ListenerId id)
+RealtimeDatabaseClient::Listener* RealtimeDatabaseClient::FindListener(
+    const std::string& key, std::uint64_t subscriptionId, ListenerId id)
 {
     const auto found = subscriptions.find(key);
     if (found == subscriptions.end() || found->second->id != subscriptionId) {
-        return;
+        return nullptr;
     }
-    Subscription& subscription = *found->second;
-    const auto listener = std::find_if(subscription.listeners.begin(), subscription.listeners.end(),
-        [id](const Listener& candidate) { return candidate.id == id; });
-    if (listener == subscription.listeners.end() || listener->primed) {
+    auto& listeners = found->second->listeners;
+    const auto listener = std::find_if(
+        listeners.begin(), listeners.end(), [id](const Listener& candidate) { return candidate.id == id; });
+    return listener == listeners.end() ? nullptr : &*listener;
+}
+
+void RealtimeDatabaseClient::Prime(const std::string& key, std::uint64_t subscriptionId, ListenerId id, bool resume)
+{
+    Listener* listener = FindListener(key, subscriptionId, id);
+    if (listener == nullptr || (resume ? !listener->announcing : listener->primed)) {
         return;
     }
     listener->primed = true;
     const engine::Owner owner = listener->owner;
     const SnapshotCallback callback = listener->callback;
     const Kind kind = listener->kind;
+    const Subscription& subscription = *subscriptions.at(key);
     const DataSnapshot state(
-        subscription.path.empty() ? std::string() : subscription.path.back(), subscription.tree.Root());
+        subscription.path.empty() ? std::string() : subscription.path.back(), subscription.tree.SharedRoot());
     const auto call = [&](const DataSnapshot& snapshot) {
         if (const auto pinned = owner.Pin()) {
             callback(Result<DataSnapshot>(snapshot));
@@ -448,52 +548,47 @@ void RealtimeDatabaseClient::Prime(const std::string& key, std::uint64_t subscri
     };
     if (kind == Kind::VALUE) {
         call(state);
-    } else if (kind == Kind::ADDED) {
-        // A callback may remove its own listener: later children then go unheard.
-        for (const DataSnapshot& child : state.Children()) {
-            if (!listenerPaths.contains(id)) {
-                break;
-            }
-            call(child);
+        return;
+    }
+    if (kind != Kind::ADDED || !state.Value().is_object()) {
+        listener->announcing = false;
+        return;
+    }
+    // The state holds the children while callbacks run; a callback may remove its own listener
+    // (later children then go unheard) or add others, so the listener is looked up each time.
+    const auto& children = state.Value().get_ref<const nlohmann::json::object_t&>();
+    auto child = resume ? children.upper_bound(listener->announcedThrough) : children.begin();
+    listener->announcing = true;
+    for (std::size_t heard = 0; child != children.end(); ++child, ++heard) {
+        if (heard == options.maxEventsPerFrame) {
+            deliver(engine::BindToOwner(
+                weak_from_this(), [this, key, subscriptionId, id] { Prime(key, subscriptionId, id, true); }));
+            return;
         }
+        listener = FindListener(key, subscriptionId, id);
+        if (listener == nullptr) {
+            return;
+        }
+        listener->announcedThrough = child->first;
+        call(DataSnapshot(child->first, child->second));
+    }
+    if ((listener = FindListener(key, subscriptionId, id)) != nullptr) {
+        listener->announcing = false;
     }
 }
 
-void RealtimeDatabaseClient::Notify(const std::string& key, std::uint64_t subscriptionId, const nlohmann::json& before)
+void RealtimeDatabaseClient::Notify(
+    const std::string& key, std::uint64_t subscriptionId, const std::vector<Notice>& notices)
 {
     const auto current = [&]() -> Subscription* {
         const auto found = subscriptions.find(key);
         return found == subscriptions.end() || found->second->id != subscriptionId ? nullptr : found->second.get();
     };
-    Subscription* subscription = current();
-    const std::string name = subscription->path.empty() ? std::string() : subscription->path.back();
-    const nlohmann::json after = subscription->tree.Root();
-    if (before == after) {
-        return;
-    }
-    struct Notice {
-        Kind kind;
-        DataSnapshot snapshot;
-    };
-    std::vector<Notice> notices;
-    for (const DatabaseTree::Change& change : DatabaseTree::Diff(before, after)) {
-        switch (change.kind) {
-        case DatabaseTree::ChildChange::REMOVED:
-            notices.push_back({Kind::REMOVED, DataSnapshot(change.key, before.at(change.key))});
-            break;
-        case DatabaseTree::ChildChange::ADDED:
-            notices.push_back({Kind::ADDED, DataSnapshot(change.key, after.at(change.key))});
-            break;
-        case DatabaseTree::ChildChange::CHANGED:
-            notices.push_back({Kind::CHANGED, DataSnapshot(change.key, after.at(change.key))});
-            break;
-        }
-    }
-    notices.push_back({Kind::VALUE, DataSnapshot(name, after)});
-    std::vector<Listener> listeners = subscription->listeners;
+    std::vector<Listener> listeners = current()->listeners;
     for (const Notice& notice : notices) {
         for (const Listener& listener : listeners) {
-            if (listener.kind != notice.kind || !listener.primed || !listenerPaths.contains(listener.id)) {
+            if (listener.kind != notice.kind || !listener.primed || !listenerPaths.contains(listener.id)
+                || (listener.announcing && notice.snapshot.Key() > listener.announcedThrough)) {
                 continue;
             }
             // A callback may have ended the subscription.
@@ -529,11 +624,8 @@ void RealtimeDatabaseClient::OnStreamEnded(
     ++subscription->failures;
     const auto delay = std::min(options.maxRetryDelay, options.firstRetryDelay * (std::int64_t{1} << shift));
     subscription->request = {};
-    options.schedule(delay, [weak = weak_from_this(), key, generation] {
-        if (auto client = weak.lock()) {
-            client->Reconnect(key, generation);
-        }
-    });
+    options.schedule(
+        delay, engine::BindToOwner(weak_from_this(), [this, key, generation] { Reconnect(key, generation); }));
 }
 
 void RealtimeDatabaseClient::Reconnect(const std::string& key, std::uint64_t generation)
@@ -552,6 +644,7 @@ void RealtimeDatabaseClient::Fail(const std::string& key, std::uint64_t generati
     std::unique_ptr<Subscription> ended = std::move(found->second);
     subscriptions.erase(found);
     http->Cancel(ended->request);
+    queue->Forget(generation);
     for (const Listener& listener : ended->listeners) {
         listenerPaths.erase(listener.id);
     }

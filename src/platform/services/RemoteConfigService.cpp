@@ -132,7 +132,7 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
         auto get = net::HttpRequest::Get(source);
         get.timeout = FETCH_TIMEOUT;
         request = http->Send(std::move(get),
-            engine::BindToOwner(alive, [this, fetch, fetchSource = source](const net::HttpClient::Outcome& response) {
+            engine::BindToOwner(life, [this, fetch, fetchSource = source](const net::HttpClient::Outcome& response) {
                 request = {};
                 if (!response || response->IsHttpError()) {
                     Complete(fetch, fetchSource, std::nullopt);
@@ -140,7 +140,7 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
                 }
                 // The body is the server's: parsed on a worker, never on the frame.
                 engine::Application::Current().GetTaskPool().Run(
-                    [body = response->body] { return ParseFetchedValues(body); }, alive,
+                    [body = response->body] { return ParseFetchedValues(body); }, life,
                     [this, fetch, fetchSource](
                         std::optional<Values> values) { Complete(fetch, fetchSource, std::move(values)); });
             }));
@@ -151,14 +151,14 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, Compl
             const auto text = platform::storage::ReadWholeFile(fetchSource);
             return text ? ParseFetchedValues(*text) : std::nullopt;
         },
-        alive,
+        life,
         [this, fetch, fetchSource = source](
             std::optional<Values> values) { Complete(fetch, fetchSource, std::move(values)); });
 }
 
 void RemoteConfigService::CompleteLater(std::uint64_t fetch, bool succeeded)
 {
-    engine::MainThread::Post(engine::BindToOwner(alive, [this, fetch, succeeded] { Finish(fetch, succeeded); }));
+    engine::MainThread::Post(life, [this, fetch, succeeded] { Finish(fetch, succeeded); });
 }
 
 void RemoteConfigService::Complete(std::uint64_t fetch, const std::string& fetchSource, std::optional<Values> values)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LifeToken.h"
 #include "platform/net/RequestHandle.h"
 
 #include <chrono>
@@ -72,8 +73,6 @@ private:
 
     std::filesystem::path stateFile;
     std::shared_ptr<net::HttpClient> http;
-    // Completions hold it weakly: one that arrives after the service ended finds it expired.
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::string source;
     Clock clock;
     mutable std::mutex valuesMutex;
@@ -86,6 +85,7 @@ private:
     std::uint64_t generation = 0;
     Completion pending;
     net::RequestHandle request;
+    engine::LifeToken life;
 };
 
 } // namespace platform::services

@@ -31,7 +31,7 @@ void RestAuthBackend::Call(AuthRequest request, Done done)
     post.maxBodyBytes = MAX_AUTH_ANSWER_BYTES;
     const std::uint64_t id = ++nextRequest;
     open[id] = http->Send(std::move(post),
-        engine::BindToOwner(alive, [this, id, done = std::move(done)](const net::HttpClient::Outcome& outcome) {
+        engine::BindToOwner(life, [this, id, done = std::move(done)](const net::HttpClient::Outcome& outcome) {
             open.erase(id);
             if (!outcome) {
                 // An answer cut off at its limit came from the server: it is a bad answer, not a lost one.

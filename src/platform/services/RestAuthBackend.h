@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LifeToken.h"
 #include "platform/net/RequestHandle.h"
 #include "platform/services/IAuthBackend.h"
 
@@ -34,9 +35,9 @@ private:
     std::string baseUrl;
     std::shared_ptr<net::HttpClient> http;
     std::chrono::milliseconds timeout;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::uint64_t nextRequest = 0;
     std::map<std::uint64_t, net::RequestHandle> open;
+    engine::LifeToken life;
 };
 
 } // namespace platform::services

@@ -52,11 +52,6 @@ NextOutcome SocialNetworkService::TakeOutcome()
     return std::exchange(next, NextOutcome::SUCCEED);
 }
 
-void SocialNetworkService::Later(std::function<void()> work)
-{
-    engine::MainThread::Post(engine::BindToOwner(alive, std::move(work)));
-}
-
 void SocialNetworkService::Save()
 {
     if (const auto saved = state.Save(stateFile); !saved) {
@@ -74,7 +69,7 @@ void SocialNetworkService::SetPlayer(LocalPlayer player)
 void SocialNetworkService::Init(std::function<void()> done)
 {
     const bool fails = TakeOutcome() != NextOutcome::SUCCEED;
-    Later([this, fails, done = std::move(done)] {
+    engine::MainThread::Post(life, [this, fails, done = std::move(done)] {
         initialized = initialized || !fails;
         if (done) done();
     });
@@ -84,7 +79,7 @@ void SocialNetworkService::LogInWithReadPermissions(
     std::vector<std::string> permissions, std::function<void(const LoginResult&)> done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, permissions = std::move(permissions), done = std::move(done)] {
+    engine::MainThread::Post(life, [this, outcome, permissions = std::move(permissions), done = std::move(done)] {
         LoginResult result;
         if (!initialized) {
             result.error = "the social network is not initialised";
@@ -113,29 +108,30 @@ void SocialNetworkService::LogOut()
 void SocialNetworkService::Graph(std::string path, std::string method, std::function<void(const GraphResult&)> done)
 {
     const NextOutcome outcome = TakeOutcome();
-    Later([this, outcome, path = std::move(path), method = std::move(method), done = std::move(done)] {
-        GraphResult result;
-        const std::string_view node = std::string_view(path).substr(0, path.find('?'));
-        if (outcome == NextOutcome::CANCEL) {
-            result.cancelled = true;
-        } else if (outcome == NextOutcome::FAIL) {
-            result.error = "the query failed";
-        } else if (!initialized || !state.signedIn || !state.player) {
-            result.error = "not signed in";
-        } else if (method != "GET" || node != "/me") {
-            result.error = "unsupported query";
-        } else {
-            const auto query = path.find("?fields=");
-            const auto fields = FieldNames(query == std::string::npos ? "" : path.substr(query + 8));
-            auto wanted = [&fields](const char* name) { return std::ranges::find(fields, name) != fields.end(); };
-            auto answer = std::make_shared<nlohmann::json>(nlohmann::json{{"id", state.player->id}});
-            if (wanted("name")) (*answer)["name"] = state.player->name;
-            if (wanted("email") && !state.player->email.empty()) (*answer)["email"] = state.player->email;
-            if (wanted("picture")) (*answer)["picture"] = {{"data", {{"url", state.player->pictureUrl}}}};
-            result.result = std::move(answer);
-        }
-        if (done) done(result);
-    });
+    engine::MainThread::Post(
+        life, [this, outcome, path = std::move(path), method = std::move(method), done = std::move(done)] {
+            GraphResult result;
+            const std::string_view node = std::string_view(path).substr(0, path.find('?'));
+            if (outcome == NextOutcome::CANCEL) {
+                result.cancelled = true;
+            } else if (outcome == NextOutcome::FAIL) {
+                result.error = "the query failed";
+            } else if (!initialized || !state.signedIn || !state.player) {
+                result.error = "not signed in";
+            } else if (method != "GET" || node != "/me") {
+                result.error = "unsupported query";
+            } else {
+                const auto query = path.find("?fields=");
+                const auto fields = FieldNames(query == std::string::npos ? "" : path.substr(query + 8));
+                auto wanted = [&fields](const char* name) { return std::ranges::find(fields, name) != fields.end(); };
+                auto answer = std::make_shared<nlohmann::json>(nlohmann::json{{"id", state.player->id}});
+                if (wanted("name")) (*answer)["name"] = state.player->name;
+                if (wanted("email") && !state.player->email.empty()) (*answer)["email"] = state.player->email;
+                if (wanted("picture")) (*answer)["picture"] = {{"data", {{"url", state.player->pictureUrl}}}};
+                result.result = std::move(answer);
+            }
+            if (done) done(result);
+        });
 }
 
 } // namespace platform::services

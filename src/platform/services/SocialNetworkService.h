@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LifeToken.h"
 #include "platform/services/LocalSignInState.h"
 
 #include <filesystem>
@@ -49,7 +50,6 @@ public:
 
 private:
     NextOutcome TakeOutcome();
-    void Later(std::function<void()> work);
     void Save();
 
     std::filesystem::path stateFile;
@@ -57,7 +57,7 @@ private:
     bool initialized = false;
     std::vector<std::string> granted;
     NextOutcome next = NextOutcome::SUCCEED;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    engine::LifeToken life;
 };
 
 } // namespace platform::services

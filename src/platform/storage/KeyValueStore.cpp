@@ -355,15 +355,14 @@ void KeyValueStore::RetryOnALaterFrame()
     }
     auto ticket = std::make_shared<int>(0);
     retryQueued = ticket;
-    platform::engine::MainThread::Post(
-        platform::engine::BindToOwner(std::weak_ptr<int>(alive), [this, ticket]() mutable {
-            ticket.reset();
-            if (const int code = WritePending(0); IsBusy(code)) {
-                RetryOnALaterFrame();
-            } else if (code != SQLITE_OK) {
-                Warn(std::string("write failed: ") + sqlite3_errstr(code) + "; the values are kept and tried again");
-            }
-        }));
+    platform::engine::MainThread::Post(life, [this, ticket]() mutable {
+        ticket.reset();
+        if (const int code = WritePending(0); IsBusy(code)) {
+            RetryOnALaterFrame();
+        } else if (code != SQLITE_OK) {
+            Warn(std::string("write failed: ") + sqlite3_errstr(code) + "; the values are kept and tried again");
+        }
+    });
 }
 
 } // namespace platform::storage

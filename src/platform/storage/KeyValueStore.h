@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Result.h"
+#include "platform/engine/LifeToken.h"
 
 #include <filesystem>
 #include <functional>
@@ -61,7 +62,7 @@ private:
     // Alive while a retry waits in the main-thread queue.
     std::weak_ptr<const void> retryQueued;
     bool lockReported = false;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    engine::LifeToken life;
 };
 
 } // namespace platform::storage

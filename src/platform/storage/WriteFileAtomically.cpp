@@ -21,10 +21,13 @@ constexpr std::string_view TEMPORARY_MARK = ".club-tmp-";
 constexpr std::size_t TEMPORARY_SUFFIX = 6;
 
 // A temporary made before this process started, and that no writer holds locked, was left by a
-// process that died while writing.
-const std::timespec PROCESS_START = [] {
+// process that died while writing. A writer locks its temporary just after making it; the margin
+// keeps a process that started in between off a temporary that is not locked yet.
+constexpr std::time_t UNLOCKED_MARGIN_SECONDS = 10;
+const std::timespec STALE_BEFORE = [] {
     std::timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= UNLOCKED_MARGIN_SECONDS;
     return now;
 }();
 
@@ -44,16 +47,16 @@ bool IsOurTemporary(std::string_view name)
     return mark == TEMPORARY_MARK;
 }
 
-bool BeforeProcessStart(const std::timespec& time)
+bool MadeBeforeStaleBound(const std::timespec& time)
 {
-    return time.tv_sec < PROCESS_START.tv_sec
-        || (time.tv_sec == PROCESS_START.tv_sec && time.tv_nsec < PROCESS_START.tv_nsec);
+    return time.tv_sec < STALE_BEFORE.tv_sec
+        || (time.tv_sec == STALE_BEFORE.tv_sec && time.tv_nsec < STALE_BEFORE.tv_nsec);
 }
 
 void RemoveIfStale(const std::filesystem::path& path)
 {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !BeforeProcessStart(info.st_mtim)) {
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !MadeBeforeStaleBound(info.st_mtim)) {
         return;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

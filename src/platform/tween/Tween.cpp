@@ -52,12 +52,6 @@ Tween& Tween::SetId(std::string value)
     return *this;
 }
 
-Tween& Tween::SetLink(engine::Owner owner)
-{
-    link = std::move(owner);
-    return *this;
-}
-
 Tween& Tween::OnStart(Callback callback)
 {
     onStart = std::move(callback);
@@ -265,16 +259,21 @@ void Tween::SyncLocalTime(double local)
 
 bool Tween::Interrupted(std::uint64_t expected) const
 {
-    return killed || RootGeneration() != expected;
+    return killed || RootGeneration() != expected || !Root().LinkAlive();
 }
 
-std::uint64_t Tween::RootGeneration() const
+const Tween& Tween::Root() const
 {
     const Tween* root = this;
     while (root->parent != nullptr) {
         root = root->parent;
     }
-    return root->generation;
+    return *root;
+}
+
+std::uint64_t Tween::RootGeneration() const
+{
+    return Root().generation;
 }
 
 double Tween::FullDuration() const
@@ -513,7 +512,7 @@ void Tween::FinishForward()
 
 bool Tween::LinkAlive() const
 {
-    return !link || link->IsAlive();
+    return link.IsAlive();
 }
 
 void Tween::KillSilently()

@@ -24,7 +24,8 @@ enum class LoopType {
 //
 // Lifetime. A tween plays from the first Update after its creation. It is killed when it completes
 // (unless SetAutoKill(false)), by Kill(), by its manager's KillBy* calls, or silently (no callback at
-// all) at the next Update after its link reports the owner gone. A killed tween stays a valid object
+// all) at the next Update after the owner it was made for is gone; an owner that goes during a
+// movement stops that movement after the callback under way. A killed tween stays a valid object
 // for whoever holds it: IsActive() is false and every control call does nothing. Its callbacks are
 // released when the manager drops it, so a callback may capture a pointer to its own tween.
 //
@@ -69,8 +70,6 @@ public:
     Tween& SetIgnoreTimeScale(bool ignoreTimeScale);
     Tween& SetTarget(const void* target);
     Tween& SetId(std::string id);
-    // Binds the tween to its owner's lifetime (a scene object, or an object held by a shared_ptr).
-    Tween& SetLink(engine::Owner owner);
 
     // OnStart fires once, when the tween first moves (after its delay).
     Tween& OnStart(Callback callback);
@@ -78,7 +77,7 @@ public:
     Tween& OnUpdate(Callback callback);
     Tween& OnComplete(Callback callback);
     Tween& OnRewind(Callback callback);
-    // On Kill() and the manager's KillBy* calls; not when the link dies.
+    // On Kill() and the manager's KillBy* calls; not when the owner goes.
     Tween& OnKill(Callback callback);
 
     // Control of a top-level tween; a tween inside a sequence moves only with its sequence.
@@ -124,6 +123,7 @@ protected:
     // Lets a sequence record how far a pass has come before it runs a callback.
     void SyncLocalTime(double local);
     bool Interrupted(std::uint64_t generation) const;
+    const Tween& Root() const;
     std::uint64_t RootGeneration() const;
 
 private:
@@ -171,7 +171,8 @@ private:
     Tween* parent = nullptr;
     const void* target = nullptr;
     std::string id;
-    std::optional<engine::Owner> link;
+    // The owner it was made for; a tween of a sequence moves with the sequence's.
+    engine::Owner link;
 
     Callback onStart;
     Callback onUpdate;

@@ -1,5 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
+#include "platform/engine/Application.h"
+
 #include <algorithm>
 
 namespace platform::tween {
@@ -9,28 +11,34 @@ TweenManager::~TweenManager()
     Reset();
 }
 
-TweenManager& TweenManager::Default()
+TweenManager& TweenManager::Current()
 {
-    static TweenManager instance;
-    return instance;
+    return Of(engine::Application::Current());
 }
 
-void TweenManager::Register(std::shared_ptr<Tween> tween)
+TweenManager& TweenManager::Of(engine::Application& app)
 {
+    return app.Attached<TweenManager>();
+}
+
+void TweenManager::Register(std::shared_ptr<Tween> tween, engine::Owner owner)
+{
+    tween->link = std::move(owner);
     tweens.push_back(std::move(tween));
 }
 
-std::shared_ptr<Sequence> TweenManager::CreateSequence()
+std::shared_ptr<Sequence> TweenManager::CreateSequence(engine::Owner owner)
 {
     // A sequence runs its steps at the times they were placed; only its tweens ease.
     std::shared_ptr<Sequence> sequence(new Sequence(Ease::LINEAR, defaultAutoKill));
-    Register(sequence);
+    Register(sequence, std::move(owner));
     return sequence;
 }
 
-std::shared_ptr<Sequence> TweenManager::DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale)
+std::shared_ptr<Sequence> TweenManager::DelayedCall(
+    engine::Owner owner, float seconds, std::function<void()> callback, bool ignoreTimeScale)
 {
-    std::shared_ptr<Sequence> sequence = CreateSequence();
+    std::shared_ptr<Sequence> sequence = CreateSequence(std::move(owner));
     sequence->AppendInterval(seconds).AppendCallback(std::move(callback));
     sequence->SetIgnoreTimeScale(ignoreTimeScale);
     sequence->SetAutoKill(true);

@@ -226,7 +226,7 @@ void ApiExecutor::OnAnswer(const std::shared_ptr<RetryableWebRequest>& request, 
         if (request->RetryAttempt <= maxAllowedRetries) {
             Log::DebugInfo("[API] Request failed due to UNAUTHORIZED: " + request->error() + ". Retrying "
                 + RetryCount(request->RetryAttempt, maxAllowedRetries));
-            platform::tween::TweenManager::Default().DelayedCall(SECONDS_WAIT_TO_RETRY_UNAUTHORIZED,
+            platform::tween::TweenManager::Current().DelayedCall(this, SECONDS_WAIT_TO_RETRY_UNAUTHORIZED,
                 platform::engine::BindToOwner(this, [this, request, callback, dataReceiver] {
                     request->PrepareForRetry();
                     ExecuteRequest(request->Id, request, callback, dataReceiver);

@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/LifeToken.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/json/Mapping.h"
 #include "server/api/IDeserializer.h"
@@ -14,22 +15,25 @@
 // The shared run of a deserializer: parse on a worker with the model's read function, log the
 // warnings there, and hand the result back through the main-thread queue. Nothing a text holds
 // escapes as an exception: text that is not JSON, and anything thrown while reading, end as a
-// warning "Error deserializing <label>: ..." and no model.
+// warning "Error deserializing <label>: ..." and no model. The work on the worker holds copies of
+// what it needs, never the deserializer.
 template <class T>
 class BaseDeserializer : public IDeserializer<T> {
 public:
     using typename IDeserializer<T>::Result;
     using typename IDeserializer<T>::ListResult;
     using ReadFunction = void (*)(platform::json::Reader&, T&);
+    // Values the client adds to a model it has read; runs on the worker.
+    using CompleteFunction = void (*)(T&);
 
     void Deserialize(std::string json, std::function<void(Result)> then) override
     {
         Run(
             label,
-            [this, json = std::move(json)] {
+            [label = label, read = read, badElements = badElements, complete = complete, json = std::move(json)] {
                 Result result = platform::json::Parse<T>(json, label, read, badElements);
-                if (result.model) {
-                    Complete(*result.model);
+                if (result.model && complete) {
+                    complete(*result.model);
                 }
                 return result;
             },
@@ -40,11 +44,12 @@ public:
     {
         Run(
             listLabel,
-            [this, json = std::move(dataJsonArray)] {
-                ListResult result = platform::json::ParseList<T>(json, listLabel, read, badElements);
-                if (result.model) {
+            [label = listLabel, read = read, badElements = badElements,
+                complete = completeListElements ? complete : nullptr, json = std::move(dataJsonArray)] {
+                ListResult result = platform::json::ParseList<T>(json, label, read, badElements);
+                if (result.model && complete) {
                     for (T& item : *result.model) {
-                        CompleteElement(item);
+                        complete(item);
                     }
                 }
                 return result;
@@ -57,11 +62,6 @@ protected:
     BaseDeserializer(std::string label, ReadFunction read, std::string listLabel = {})
         : label(std::move(label)), listLabel(listLabel.empty() ? this->label : std::move(listLabel)), read(read)
     {}
-
-    // Values the client adds to a model it has read; runs on the worker.
-    virtual void Complete(T&) {}
-    // The same for each element of a list.
-    virtual void CompleteElement(T& item) { Complete(item); }
 
     // `work` runs on a worker and returns a ParseResult; see the class comment for what becomes
     // of a failure under `warningLabel`.
@@ -108,6 +108,10 @@ protected:
     // An answer applied as one transaction (a purchase, a charge, a claim) sets FAIL_ANSWER: an
     // unreadable list element then fails the whole answer, so that nothing of it is applied.
     platform::json::BadElement badElements = platform::json::BadElement::DROP;
+    // Set in a constructor, as the two above; the elements of a list are completed too unless
+    // `completeListElements` is false.
+    CompleteFunction complete = nullptr;
+    bool completeListElements = true;
 
 private:
     template <class R, class Work>
@@ -134,5 +138,5 @@ private:
     std::string listLabel;
     ReadFunction read;
     // The owner of the results on their way back: a deserializer gone by then hands none.
-    std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
+    platform::engine::LifeToken life;
 };

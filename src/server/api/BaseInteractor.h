@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/LifeToken.h"
 #include "server/api/CallbackRef.h"
 #include "server/api/IApiExecutorCallback.h"
 #include "server/api/IInteractorCallback.h"
@@ -35,5 +36,5 @@ protected:
 
 private:
     std::string className;
-    std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
+    platform::engine::LifeToken life;
 };

@@ -9,7 +9,4 @@ public:
 
     // The server time never comes as a list.
     void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override;
-
-protected:
-    void Complete(ServerTimeModel& model) override;
 };

@@ -11,7 +11,7 @@
 #include "platform/net/Url.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/storage/PictureBundleCache.h"
-#include "platform/storage/UserDataFolder.h"
+#include "platform/storage/UserCacheFolder.h"
 
 #include <optional>
 #include <utility>
@@ -23,7 +23,7 @@ constexpr std::size_t MAX_ARCHIVE_BYTES = std::size_t{32} << 20;
 
 platform::storage::PictureBundleCache BundleCache()
 {
-    return platform::storage::PictureBundleCache(platform::storage::UserDataFolder() / "AssetBundles");
+    return platform::storage::PictureBundleCache(platform::storage::UserCacheFolder() / "AssetBundles");
 }
 
 struct Unpacked {

@@ -14,7 +14,7 @@ struct BundlePicture;
 }
 
 // Downloads picture bundles by name and by the version remote configuration announces, keeps
-// them unpacked in the data folder by version, and hands single pictures out of opened bundles.
+// them unpacked in the cache folder by version, and hands single pictures out of opened bundles.
 class AssetBundleManager : public SceneSingleton<AssetBundleManager> {
 public:
     using Callback = AssetBundleManagerCallback<BundleAsset>;

@@ -7,6 +7,7 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/storage/ReadWholeFile.h"
+#include "ui/theme/Palette.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,8 +19,8 @@ using platform::render::ShapePainter;
 namespace {
 
 constexpr float FLAG_ASPECT = 1.5F;
-constexpr Color NEUTRAL_FIELD = Color::Rgb(0xC8C8C8);
-constexpr Color NEUTRAL_BAND = Color::Rgb(0x9A9A9A);
+constexpr Color NEUTRAL_FIELD = Palette::FLAG_FIELD;
+constexpr Color NEUTRAL_BAND = Palette::FLAG_BAND;
 
 // A flag of plain shapes: stripes or a field, with at most a cross, a canton, a diamond and a disc.
 struct FlagDesign {

@@ -13,7 +13,7 @@
 #include "platform/render/SpriteRegistry.h"
 #include "platform/storage/CachedPicture.h"
 #include "platform/storage/PictureDiskCache.h"
-#include "platform/storage/UserDataFolder.h"
+#include "platform/storage/UserCacheFolder.h"
 
 #include <chrono>
 #include <optional>
@@ -30,7 +30,7 @@ constexpr auto DOWNLOAD_TIMEOUT = std::chrono::seconds(30);
 platform::storage::PictureDiskCache DiskCache()
 {
     return platform::storage::PictureDiskCache(
-        platform::storage::UserDataFolder() / "RemotePictures", ImageInteractor::DISK_CACHE_BYTES);
+        platform::storage::UserCacheFolder() / "RemotePictures", ImageInteractor::DISK_CACHE_BYTES);
 }
 
 std::int64_t Now()
@@ -70,7 +70,6 @@ void ImageInteractor::OnSingletonReady()
 {
     static const bool registered = (AddInstanceReset(&ImageInteractor::ResetCaches), true);
     (void)registered;
-    if (!cachesLife) cachesLife = std::make_shared<int>(0);
     Core::imageInteractor = this;
 }
 
@@ -81,7 +80,7 @@ void ImageInteractor::ResetCaches()
     fetchingTextures.clear();
     callbacks.clear();
     wantedSizes.clear();
-    cachesLife.reset();
+    cachesLife.Invalidate();
 }
 
 void ImageInteractor::LoadImage(
@@ -157,7 +156,6 @@ void ImageInteractor::FetchImageFromUrl(const std::string& url)
         return;
     }
     fetchingTextures.insert(url);
-    if (!cachesLife) cachesLife = std::make_shared<int>(0);
     Tasks().Run(
         [url, wanted = WantedFor(url), cache = DiskCache()]() -> Stored {
             auto kept = cache.Read(url);
@@ -165,7 +163,7 @@ void ImageInteractor::FetchImageFromUrl(const std::string& url)
             if (!kept->IsFresh(Now())) return {{}, std::make_shared<CachedPicture>(std::move(*kept))};
             return {Decode(kept->bytes, wanted), nullptr};
         },
-        std::weak_ptr<int>(cachesLife),
+        cachesLife,
         [url](Stored stored) {
             if (stored.decoded.image) {
                 Arrived(url, std::move(stored.decoded));
@@ -183,8 +181,8 @@ void ImageInteractor::Download(const std::string& url, std::shared_ptr<CachedPic
     if (stale && !stale->etag.empty()) request.SetHeader("If-None-Match", stale->etag);
     if (stale && !stale->lastModified.empty()) request.SetHeader("If-Modified-Since", stale->lastModified);
     platform::net::SharedHttpClient()->Send(std::move(request),
-        platform::engine::BindToOwner(std::weak_ptr<int>(cachesLife),
-            [url, stale = std::move(stale)](const platform::net::HttpClient::Outcome& response) {
+        platform::engine::BindToOwner(
+            cachesLife, [url, stale = std::move(stale)](const platform::net::HttpClient::Outcome& response) {
                 Answered(url, stale, response ? &*response : nullptr);
             }));
 }
@@ -214,7 +212,7 @@ void ImageInteractor::Answered(
                 if (decoded.image && !keep) cache.Remove(url);
                 return decoded;
             },
-            std::weak_ptr<int>(cachesLife), deliver);
+            cachesLife, deliver);
         return;
     }
     // Unchanged, or the server cannot say now: the kept file is used. An answer of unchanged
@@ -228,7 +226,7 @@ void ImageInteractor::Answered(
                 if (decoded.image && renewed) (void)cache.Write(url, *stale);
                 return decoded;
             },
-            std::weak_ptr<int>(cachesLife), deliver);
+            cachesLife, deliver);
         return;
     }
     // A picture the server no longer has is not shown from a copy later.

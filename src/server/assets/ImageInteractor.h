@@ -23,7 +23,7 @@ namespace platform::storage {
 struct CachedPicture;
 }
 
-// Downloads pictures named by address, keeps them in memory and across runs in the data folder,
+// Downloads pictures named by address, keeps them in memory and across runs in the cache folder,
 // each within a bound, and shares each picture's sprite among everyone who shows it. A kept file
 // is used unasked while the server's "max-age" lasts, and revalidated with its "ETag" and
 // "Last-Modified" after that.
@@ -40,7 +40,7 @@ public:
     // What the pictures kept in memory may take: 64 MiB of pixels. Those someone holds on screen
     // (HoldPicture) are never let go, the least recently asked for of the rest are.
     static constexpr std::size_t MEMORY_CACHE_BYTES = std::size_t{64} << 20;
-    // What the picture files in the data folder may take, the least recently used removed first.
+    // What the picture files in the cache folder may take, the least recently used removed first.
     static constexpr std::uintmax_t DISK_CACHE_BYTES = std::uintmax_t{64} << 20;
 
     // The requester hears one outcome, unless `owner` is gone by then. A cached picture is
@@ -109,5 +109,5 @@ private:
     static inline std::map<std::string, platform::render::PictureSize> wantedSizes;
     // Downloads answer whichever instance is current, so they are bound to the caches' life, not
     // to the instance that started them.
-    static inline std::shared_ptr<int> cachesLife;
+    static inline platform::engine::LifeToken cachesLife;
 };

@@ -21,18 +21,18 @@ ImageLoader::~ImageLoader() = default;
 void ImageLoader::Awake()
 {
     if (contentImage) placeholder = contentImage->sprite;
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     auto fadeTo = [&tweens, this](Ref<platform::gui::CanvasGroup> group, float alpha) {
-        return tweens.To<float>([group] { return group ? group->alpha : 0.0f; },
+        return tweens.To<float>(
+            this, [group] { return group ? group->alpha : 0.0f; },
             [group](float a) {
                 if (group) group->alpha = a;
             },
             alpha, animationDuration);
     };
-    showContentSequence = tweens.CreateSequence();
+    showContentSequence = tweens.CreateSequence(this);
     showContentSequence->SetAutoKill(false);
     showContentSequence->Pause();
-    showContentSequence->SetLink(this);
     showContentSequence->Append(fadeTo(loadingCanvasGroup, 0.0f))
         .Append(fadeTo(contentCanvasGroup, 1.0f))
         .AppendCallback([loading = loadingCanvasGroup] {

@@ -92,6 +92,8 @@ struct Download {
 
     std::shared_ptr<GameData> store;
     std::bitset<PART_COUNT> provided;
+    // Null parts of the tutorial's club, which has no second coach or offers by design.
+    std::bitset<PART_COUNT> expectedMissing;
     std::size_t pending = PART_COUNT;
 };
 
@@ -183,7 +185,8 @@ void PartCompleted(
 }
 
 // Hands `text` to the deserializer; on the main thread `write(store, model)` runs unless the parse
-// failed outright, which leaves the field as it was.
+// failed outright, which leaves the field as it was. A part the tutorial's club leaves out on
+// purpose is not parsed: it ends as an empty text would, but without a warning that reads as a fault.
 template <bool List, class T, class Write>
 void StartPart(IDeserializer<T>* deserializer, std::string text, const std::shared_ptr<Download>& download, Part part,
     std::string_view label, Write write)
@@ -203,6 +206,13 @@ void StartPart(IDeserializer<T>* deserializer, std::string text, const std::shar
         PartCompleted(download, part, label, true, false);
     } else if constexpr (List) {
         deserializer->DeserializeList(std::move(text), std::move(then));
+    } else if (download->expectedMissing.test(part)) {
+        Log::Debug(std::string("[Game Data Receiver] The tutorial's club has no \"")
+                       .append(KEYS[part])
+                       .append("\"; it stays empty"));
+        typename IDeserializer<T>::Result missing;
+        missing.status = ParseStatus::MAPPING_ERROR;
+        then(std::move(missing));
     } else {
         deserializer->Deserialize(std::move(text), std::move(then));
     }
@@ -371,6 +381,8 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
 
     std::array<std::string, PART_COUNT> texts;
     std::bitset<PART_COUNT> present;
+    // While the tutorial is pending, this is the tutorial's own file.
+    const bool tutorial = TutorialManager::IsStoredTutorialPending();
     std::array<std::string_view, RECOVERY_KEYS.size()> recovery;
     for (const auto& member : *members) {
         for (std::size_t part = 0; part < PART_COUNT; ++part) {
@@ -378,6 +390,7 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
                 present.set(part);
                 // A null part reads as an empty text: no model, with the deserializer's warning.
                 texts[part] = member.null ? std::string() : std::string(member.text);
+                download->expectedMissing.set(part, member.null && tutorial);
             }
         }
         for (std::size_t i = 0; i < RECOVERY_KEYS.size(); ++i) {

@@ -16,6 +16,7 @@
 #include "server/assets/ImageLoader.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerModel.h"
+#include "server/manager/ManagerPopupTemplates.h"
 #include "squad/models/TeamModel.h"
 #include "ui/toast/ToastController.h"
 
@@ -27,17 +28,17 @@ using platform::gui::ui::Part;
 void ManagerPopupController::Awake()
 {
     auto& self = GetGameObject();
-    if (!pictureImageLoader) pictureImageLoader = Part<Image>(self, "Window/Picture");
-    if (!usernameText) usernameText = Part<Label>(self, "Window/Username");
-    if (!idText) idText = Part<Label>(self, "Window/Id");
-    if (!copyIdButton) copyIdButton = Part<Button>(self, "Window/CopyId");
-    if (!titleText) titleText = Part<Label>(self, "Window/Title");
-    if (!idCaptionText) idCaptionText = Part<Label>(self, "Window/IdLabel");
-    if (!copyIdText) copyIdText = Part<Label>(self, "Window/CopyId/Label");
+    if (!pictureImageLoader) pictureImageLoader = Part<Image>(self, ManagerPopupTemplates::PICTURE);
+    if (!usernameText) usernameText = Part<Label>(self, ManagerPopupTemplates::USERNAME);
+    if (!idText) idText = Part<Label>(self, ManagerPopupTemplates::ID);
+    if (!copyIdButton) copyIdButton = Part<Button>(self, ManagerPopupTemplates::COPY_ID);
+    if (!titleText) titleText = Part<Label>(self, ManagerPopupTemplates::TITLE);
+    if (!idCaptionText) idCaptionText = Part<Label>(self, ManagerPopupTemplates::ID_LABEL);
+    if (!copyIdText) copyIdText = Part<Label>(self, ManagerPopupTemplates::COPY_ID_LABEL);
     if (copyIdButton) copyIdButton->onClick.AddListener(this, [this] { CopyIdToClipboard(); });
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&ManagerPopupController::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated
+            = Core::events->Subscribe(EventSystems::Callback<&ManagerPopupController::OnLanguageUpdated>(this));
     }
 }
 
@@ -45,13 +46,6 @@ void ManagerPopupController::Start()
 {
     ShowFixedTexts();
     SetupBasicInfo();
-}
-
-void ManagerPopupController::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&ManagerPopupController::OnLanguageUpdated>(this));
-    }
 }
 
 void ManagerPopupController::OnLanguageUpdated(const EventSystems::LanguageUpdated&)
@@ -73,7 +67,7 @@ void ManagerPopupController::SetupBasicInfo()
     }
     IUserManager* account = Core::userManager.get();
     pictureUrl = account ? account->GetPictureUrl() : std::string();
-    if (auto loader = Part<ImageLoader>(GetGameObject(), "Window/Picture")) loader->SetUrl(pictureUrl);
+    if (auto loader = Part<ImageLoader>(GetGameObject(), ManagerPopupTemplates::PICTURE)) loader->SetUrl(pictureUrl);
     std::string username = account ? account->GetUsername() : std::string();
     if (username.empty() && Core::GameData->Team) {
         username = Core::GameData->Team->Name;

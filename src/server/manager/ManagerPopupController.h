@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Ref.h"
 #include "server/manager/UserDisplayingPopupController.h"
 
@@ -7,7 +8,6 @@
 #include <string>
 
 namespace EventSystems {
-class IGenericEventSystem;
 struct LanguageUpdated;
 } // namespace EventSystems
 
@@ -46,10 +46,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ShowFixedTexts();
 
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    EventSystems::Subscription languageUpdated;
 };

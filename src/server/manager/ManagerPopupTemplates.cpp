@@ -13,22 +13,16 @@
 #include "server/manager/UserSearchTemplates.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;
 using platform::gui::Alignment;
-using platform::render::Color;
 using platform::render::ShapePainter;
 namespace ui = platform::gui::ui;
 
 namespace {
-
-constexpr Color INK = Color::Rgb(0x1E2A36);
-constexpr Color MUTED = Color::Rgb(0x5B6770);
-constexpr Color ID_BAND = Color::Rgb(0xE3EEF8);
-constexpr Color COPY = Color::Rgb(0x2E5E8C);
-constexpr Color BADGE = Color::Rgb(0xB8C2CC);
-constexpr Color FIGURE = Color::Rgb(0xFFFFFF);
 
 void RegisterPlaceholder()
 {
@@ -38,9 +32,9 @@ void RegisterPlaceholder()
     }
     // A head and shoulders on a grey disc.
     sprites.Register(ManagerPopupTemplates::PICTURE_PLACEHOLDER_SPRITE, [](ShapePainter& p) {
-        p.Ellipse(0.5f, 0.5f, 0.48f, 0.48f, BADGE);
-        p.Ellipse(0.5f, 0.62f, 0.17f, 0.17f, FIGURE);
-        p.Polygon({{0.22f, 0.2f}, {0.78f, 0.2f}, {0.68f, 0.42f}, {0.32f, 0.42f}}, FIGURE);
+        p.Ellipse(0.5f, 0.5f, 0.48f, 0.48f, Palette::PORTRAIT);
+        p.Ellipse(0.5f, 0.62f, 0.17f, 0.17f, Palette::WHITE);
+        p.Polygon({{0.22f, 0.2f}, {0.78f, 0.2f}, {0.68f, 0.42f}, {0.32f, 0.42f}}, Palette::WHITE);
     });
 }
 
@@ -61,16 +55,19 @@ Node ManagerPopupTemplates::ManagerPicture(std::string name, const platform::gui
 Template ManagerPopupTemplates::Popup()
 {
     RegisterPlaceholder();
-    Node popup = PopupTemplates::PopupFrame("ManagerPopup", 920, 1600,
+    Node popup = PopupTemplates::PopupFrame(MANAGER_POPUP, Sizes::POPUP_WIDTH, 1600,
         {
-            ui::Text("Title", ui::TopBand(120, 40), "", 52, INK),
-            ManagerPicture("Picture", ui::At(Alignment::UPPER_CENTER, 300, 300, 0, -190)),
-            ui::Text("Username", ui::At(Alignment::UPPER_CENTER, 800, 90, 0, -520), "", 50, INK),
-            ui::Text("IdLabel", ui::At(Alignment::UPPER_CENTER, 800, 60, 0, -620), "", 34, MUTED),
-            ui::Panel("IdBand", ui::At(Alignment::UPPER_CENTER, 800, 110, 0, -690), ID_BAND),
-            ui::Text("Id", ui::At(Alignment::UPPER_CENTER, 560, 110, -100, -690), "", 40, INK, Alignment::MIDDLE_LEFT),
-            ui::ButtonNode("CopyId", ui::At(Alignment::UPPER_CENTER, 200, 90, 290, -700), "", COPY,
-                {ui::Text("Label", ui::Stretch(), "", 34, FIGURE)}),
+            ui::Text(ui::Leaf(TITLE), ui::TopBand(Sizes::TITLE_BAND, 40), "", Sizes::POPUP_TITLE_TEXT, Palette::INK),
+            ManagerPicture(ui::Leaf(PICTURE), ui::At(Alignment::UPPER_CENTER, 300, 300, 0, -190)),
+            ui::Text(ui::Leaf(USERNAME), ui::At(Alignment::UPPER_CENTER, 800, 90, 0, -520), "", Sizes::HEADLINE_TEXT,
+                Palette::INK),
+            ui::Text(ui::Leaf(ID_LABEL), ui::At(Alignment::UPPER_CENTER, 800, 60, 0, -620), "", Sizes::LABEL_TEXT,
+                Palette::SLATE),
+            ui::Panel(ui::Leaf(ID_BAND), ui::At(Alignment::UPPER_CENTER, 800, 110, 0, -690), Palette::ROW_UNREAD),
+            ui::Text(ui::Leaf(ID), ui::At(Alignment::UPPER_CENTER, 560, 110, -100, -690), "", Sizes::BODY_TEXT,
+                Palette::INK, Alignment::MIDDLE_LEFT),
+            ui::ButtonNode(ui::Leaf(COPY_ID), ui::At(Alignment::UPPER_CENTER, 200, 90, 290, -700), "", Palette::ACTION,
+                {ui::Text(ui::Leaf(COPY_ID_LABEL), ui::Stretch(), "", Sizes::LABEL_TEXT, Palette::WHITE)}),
             UserSearchTemplates::Finder(ui::Stretch(60, 60, 60, 840), UserSearchType::DEFAULT),
         });
     popup.Add<PopupBehaviour>();

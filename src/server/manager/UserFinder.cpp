@@ -20,6 +20,7 @@
 #include "server/manager/ManagerModel.h"
 #include "server/manager/UserDisplayingPopupController.h"
 #include "server/manager/UserFollowInteractor.h"
+#include "server/manager/UserSearchTemplates.h"
 #include "squad/models/TeamModel.h"
 #include "ui/tables/TableView.h"
 #include "ui/toast/ToastController.h"
@@ -58,24 +59,24 @@ UserFinder::~UserFinder() = default;
 void UserFinder::FindParts()
 {
     auto& self = GetGameObject();
-    if (!inputFieldComponent) inputFieldComponent = Part<InputField>(self, "Input");
-    if (!searchButton) searchButton = Part<Button>(self, "Search");
-    if (!usersTable) usersTable = Part<TableView>(self, "Users");
-    if (!usersTableLoading) usersTableLoading = self.Find("Loading");
-    if (!usersTableTitle) usersTableTitle = Part<Label>(self, "Title");
-    if (!noUsersFoundText) noUsersFoundText = self.Find("NoUsersFound");
+    if (!inputFieldComponent) inputFieldComponent = Part<InputField>(self, UserSearchTemplates::INPUT);
+    if (!searchButton) searchButton = Part<Button>(self, UserSearchTemplates::SEARCH);
+    if (!usersTable) usersTable = Part<TableView>(self, UserSearchTemplates::USERS);
+    if (!usersTableLoading) usersTableLoading = self.Find(UserSearchTemplates::LOADING);
+    if (!usersTableTitle) usersTableTitle = Part<Label>(self, UserSearchTemplates::TITLE);
+    if (!noUsersFoundText) noUsersFoundText = self.Find(UserSearchTemplates::NO_USERS_FOUND);
     if (!popupController) popupController = self.GetComponentInParent<UserDisplayingPopupController>();
 }
 
 void UserFinder::ShowFixedTexts()
 {
     auto& self = GetGameObject();
-    if (auto label = Part<Label>(self, "Search/Text"))
+    if (auto label = Part<Label>(self, UserSearchTemplates::SEARCH_TEXT))
         label->SetText(LocalizedText::Get("user_search_search", "Search"));
-    if (auto label = Part<Label>(self, "Input/Text Area/Placeholder")) {
+    if (auto label = Part<Label>(self, UserSearchTemplates::INPUT_PLACEHOLDER)) {
         label->SetText(LocalizedText::Get("user_search_placeholder", "Name or manager ID"));
     }
-    if (auto label = Part<Label>(self, "NoUsersFound")) {
+    if (auto label = Part<Label>(self, UserSearchTemplates::NO_USERS_FOUND)) {
         label->SetText(LocalizedText::Get("user_search_no_users", "No managers found"));
     }
 }
@@ -100,16 +101,15 @@ void UserFinder::Awake()
     userFollowInteractor = std::make_unique<UserFollowInteractor>();
 
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnUserSearchResultReceived>(this));
-        subscribedBus = Core::events;
+        subscriptions.Add(
+            Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnUserSearchResultReceived>(this)));
     }
     if (Followed() && Core::GameData->followingUsers->GetFollowingCount() > 0) {
         ShowFollowingList();
         return;
     }
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnFollowingUsersReceived>(this));
-        listensForFollowing = true;
+        subscriptions.Add(Core::events->Subscribe(EventSystems::Callback<&UserFinder::OnFollowingUsersReceived>(this)));
     }
     userFollowInteractor->StartInteracting();
     userFollowInteractor->GetFollowingUsers(platform::engine::Ref<UserFinder>(this));
@@ -119,10 +119,6 @@ void UserFinder::Awake()
 void UserFinder::OnDestroy()
 {
     if (userFollowInteractor) userFollowInteractor->StopInteracting();
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&UserFinder::OnUserSearchResultReceived>(this));
-        if (listensForFollowing) bus->Unsubscribe(EventSystems::Callback<&UserFinder::OnFollowingUsersReceived>(this));
-    }
 }
 
 char32_t UserFinder::ValidateInput(const std::string&, int, char32_t addedChar) const

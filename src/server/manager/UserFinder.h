@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "server/api/IInteractorCallback.h"
@@ -11,7 +12,6 @@
 #include <vector>
 
 namespace EventSystems {
-class IGenericEventSystem;
 namespace DataReceived {
 struct FollowingUsersReceived;
 struct UserSearchResultReceived;
@@ -77,6 +77,6 @@ private:
 
     std::unique_ptr<platform::text::Regex> userValidationRegex;
     std::unique_ptr<UserFollowInteractor> userFollowInteractor;
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
-    bool listensForFollowing = false;
+    // The search results, and the followed users while they are being fetched.
+    EventSystems::Subscription subscriptions;
 };

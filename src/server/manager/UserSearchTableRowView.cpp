@@ -16,6 +16,7 @@
 #include "server/manager/UserDisplayingPopupController.h"
 #include "server/manager/UserFollowInteractor.h"
 #include "server/manager/UserSearchTableRowData.h"
+#include "server/manager/UserSearchTemplates.h"
 #include "squad/models/TeamModel.h"
 
 using platform::gui::Button;
@@ -60,15 +61,15 @@ void UserSearchTableRowView::Awake()
 void UserSearchTableRowView::FindParts()
 {
     auto& self = GetGameObject();
-    if (!managerName) managerName = Part<Label>(self, "ManagerName");
-    if (!managerId) managerId = Part<Label>(self, "ManagerId");
-    if (!managerPicture) managerPicture = Part<Image>(self, "ManagerPicture");
-    if (!clubPart) clubPart = self.Find("Club");
-    if (!teamName) teamName = Part<Label>(self, "Club/TeamName");
-    if (!teamQuallityText) teamQuallityText = Part<Label>(self, "Club/TeamQuality");
+    if (!managerName) managerName = Part<Label>(self, UserSearchTemplates::MANAGER_NAME);
+    if (!managerId) managerId = Part<Label>(self, UserSearchTemplates::MANAGER_ID);
+    if (!managerPicture) managerPicture = Part<Image>(self, UserSearchTemplates::MANAGER_PICTURE);
+    if (!clubPart) clubPart = self.Find(UserSearchTemplates::CLUB);
+    if (!teamName) teamName = Part<Label>(self, UserSearchTemplates::TEAM_NAME);
+    if (!teamQuallityText) teamQuallityText = Part<Label>(self, UserSearchTemplates::TEAM_QUALITY);
     if (!rowButton) rowButton = GetComponent<Button>();
-    if (!followButton) followButton = Part<Button>(self, "Follow");
-    if (!unfollowButton) unfollowButton = Part<Button>(self, "Unfollow");
+    if (!followButton) followButton = Part<Button>(self, UserSearchTemplates::FOLLOW);
+    if (!unfollowButton) unfollowButton = Part<Button>(self, UserSearchTemplates::UNFOLLOW);
 }
 
 std::shared_ptr<UserSearchTableRowData> UserSearchTableRowView::Row() const
@@ -93,7 +94,8 @@ void UserSearchTableRowView::UpdateUI(int)
     if (name.empty()) name = Filled(noManagerNameFormat, "{0}", club.Name);
     if (managerName) managerName->SetText(name);
     managerPictureUrl = manager ? manager->Image : std::string();
-    if (auto loader = Part<ImageLoader>(GetGameObject(), "ManagerPicture")) loader->SetUrl(managerPictureUrl);
+    if (auto loader = Part<ImageLoader>(GetGameObject(), UserSearchTemplates::MANAGER_PICTURE))
+        loader->SetUrl(managerPictureUrl);
     if (managerId) managerId->SetText(manager ? Filled(managerIdFormat, "ID: {0}", manager->Id) : std::string());
     Show(managerId, manager && showsClub);
 
@@ -108,10 +110,12 @@ void UserSearchTableRowView::UpdateUI(int)
 
     const bool canFollow = manager && row->SearchType != UserSearchType::FRIENDLY_MATCH;
     const bool followed = canFollow && Followed() && Followed()->IsAFollowingUser(manager->Id);
-    if (auto label = followButton ? Part<Label>(followButton->GetGameObject(), "Text") : nullptr) {
+    if (auto label
+        = followButton ? Part<Label>(followButton->GetGameObject(), UserSearchTemplates::BUTTON_TEXT) : nullptr) {
         label->SetText(LocalizedText::Get("user_search_follow", "Follow"));
     }
-    if (auto label = unfollowButton ? Part<Label>(unfollowButton->GetGameObject(), "Text") : nullptr) {
+    if (auto label
+        = unfollowButton ? Part<Label>(unfollowButton->GetGameObject(), UserSearchTemplates::BUTTON_TEXT) : nullptr) {
         label->SetText(LocalizedText::Get("user_search_unfollow", "Unfollow"));
     }
     Show(followButton, canFollow && !followed);

@@ -4,12 +4,13 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Ui.h"
-#include "platform/render/Color.h"
 #include "server/manager/ManagerPopupTemplates.h"
 #include "server/manager/UserFinder.h"
 #include "server/manager/UserSearchTableRowView.h"
 #include "ui/tables/TableRowType.h"
 #include "ui/tables/TableView.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;
@@ -19,12 +20,9 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color INK = Color::Rgb(0x1E2A36);
-constexpr Color MUTED = Color::Rgb(0x5B6770);
-constexpr Color ROW = Color::Rgb(0xFFFFFF);
-constexpr Color FOLLOW = Color::Rgb(0x2E7D32);
-constexpr Color UNFOLLOW = Color::Rgb(0x8C2E2E);
-constexpr Color SEARCH = Color::Rgb(0x2E5E8C);
+using Search = UserSearchTemplates;
+constexpr Color INK = Palette::INK;
+constexpr Color MUTED = Palette::SLATE;
 
 // A band along the top of the parent, short of the parent's right edge by `rightGap`.
 platform::gui::RectSpec TopBandLeftOf(float height, float rightGap)
@@ -39,19 +37,21 @@ platform::gui::RectSpec TopBandLeftOf(float height, float rightGap)
 
 Template UserSearchTemplates::Row()
 {
-    Node row = ui::Panel("UserSearchRow", ui::Size(0, UserSearchTableRowData::HEIGHT), ROW,
+    Node row = ui::Panel(ROW, ui::Size(0, UserSearchTableRowData::HEIGHT), Palette::ROW,
         {
-            ManagerPopupTemplates::ManagerPicture("ManagerPicture", ui::At(Alignment::MIDDLE_LEFT, 150, 150, 20, 0)),
-            ui::Text("ManagerName", ui::Stretch(190, 170, 230, 15), "", 38, INK, Alignment::MIDDLE_LEFT),
-            ui::Text("ManagerId", ui::Stretch(190, 125, 230, 70), "", 28, MUTED, Alignment::MIDDLE_LEFT),
-            ui::Box("Club", ui::Stretch(190, 15, 230, 120),
+            ManagerPopupTemplates::ManagerPicture(MANAGER_PICTURE, ui::At(Alignment::MIDDLE_LEFT, 150, 150, 20, 0)),
+            ui::Text(
+                MANAGER_NAME, ui::Stretch(190, 170, 230, 15), "", Sizes::ROW_TITLE_TEXT, INK, Alignment::MIDDLE_LEFT),
+            ui::Text(MANAGER_ID, ui::Stretch(190, 125, 230, 70), "", Sizes::SMALL_TEXT, MUTED, Alignment::MIDDLE_LEFT),
+            ui::Box(CLUB, ui::Stretch(190, 15, 230, 120),
                 {
-                    ui::Text("TeamName", ui::Stretch(0, 0, 160, 0), "", 32, INK, Alignment::MIDDLE_LEFT),
-                    ui::Text("TeamQuality", ui::At(Alignment::MIDDLE_RIGHT, 150, 60), "", 30, MUTED,
-                        Alignment::MIDDLE_RIGHT),
+                    ui::Text(ui::Leaf(TEAM_NAME), ui::Stretch(0, 0, 160, 0), "", Sizes::DETAIL_TEXT, INK,
+                        Alignment::MIDDLE_LEFT),
+                    ui::Text(ui::Leaf(TEAM_QUALITY), ui::At(Alignment::MIDDLE_RIGHT, 150, 60), "", Sizes::CAPTION_TEXT,
+                        MUTED, Alignment::MIDDLE_RIGHT),
                 }),
-            ui::ButtonNode("Follow", ui::At(Alignment::MIDDLE_RIGHT, 190, 90, -20, 0), "Follow", FOLLOW),
-            ui::ButtonNode("Unfollow", ui::At(Alignment::MIDDLE_RIGHT, 190, 90, -20, 0), "Unfollow", UNFOLLOW),
+            ui::ButtonNode(FOLLOW, ui::At(Alignment::MIDDLE_RIGHT, 190, 90, -20, 0), "Follow", Palette::ACCEPT),
+            ui::ButtonNode(UNFOLLOW, ui::At(Alignment::MIDDLE_RIGHT, 190, 90, -20, 0), "Unfollow", Palette::UNFOLLOW),
         });
     row.Add<platform::gui::Button>();
     row.Add<UserSearchTableRowView>();
@@ -60,18 +60,18 @@ Template UserSearchTemplates::Row()
 
 Node UserSearchTemplates::Finder(const platform::gui::RectSpec& rect, UserSearchType searchType)
 {
-    Node table = ui::ScrollColumn("Users", ui::Stretch(0, 0, 0, 230), 8, {});
+    Node table = ui::ScrollColumn(USERS, ui::Stretch(0, 0, 0, 230), 8, {});
     table.Add<TableView>(
         [](TableView& t) { t.cellViewTemplates.SetCellOfType(TableRowType::UserSearchTableRowData, Row()); });
 
-    Node finder = ui::Box("UserFinder", rect,
+    Node finder = ui::Box(FINDER, rect,
         {
-            ui::InputNode("Input", TopBandLeftOf(100, 230), "Name or manager ID"),
-            ui::ButtonNode("Search", ui::At(Alignment::UPPER_RIGHT, 210, 100), "Search", SEARCH),
-            ui::Text("Title", ui::TopBand(80, 130), "", 38, INK, Alignment::MIDDLE_LEFT),
+            ui::InputNode(INPUT, TopBandLeftOf(100, 230), "Name or manager ID"),
+            ui::ButtonNode(SEARCH, ui::At(Alignment::UPPER_RIGHT, 210, 100), "Search", Palette::ACTION),
+            ui::Text(TITLE, ui::TopBand(80, 130), "", Sizes::ROW_TITLE_TEXT, INK, Alignment::MIDDLE_LEFT),
             table,
-            ui::Text("NoUsersFound", ui::Stretch(0, 0, 0, 230), "", 34, MUTED).Inactive(),
-            ui::Text("Loading", ui::Stretch(0, 0, 0, 230), "...", 60, MUTED).Inactive(),
+            ui::Text(NO_USERS_FOUND, ui::Stretch(0, 0, 0, 230), "", Sizes::LABEL_TEXT, MUTED).Inactive(),
+            ui::Text(LOADING, ui::Stretch(0, 0, 0, 230), "...", Sizes::SCREEN_TITLE_TEXT, MUTED).Inactive(),
         });
     finder.Add<UserFinder>([searchType](UserFinder& f) { f.searchType = searchType; });
     return finder;

@@ -58,13 +58,6 @@ void Warn(std::string_view message)
 
 } // namespace
 
-LocalNotificationsManager::~LocalNotificationsManager()
-{
-    if (auto subscribed = bus.lock()) {
-        subscribed->Unsubscribe(EventSystems::Callback<&LocalNotificationsManager::OnLanguageUpdated>(this));
-    }
-}
-
 void LocalNotificationsManager::Initialize()
 {
     scheduler = platform::services::LocalNotificationScheduler::ForDataFolder();
@@ -81,13 +74,12 @@ void LocalNotificationsManager::Initialize()
     if (const auto registered = scheduler->RegisterChannel(std::move(channel)); !registered) {
         Warn("Channel not registered: " + registered.GetError().message);
     }
-    if (Core::events) {
-        Core::events->Unsubscribe(EventSystems::Callback<&LocalNotificationsManager::OnLanguageUpdated>(this));
-    }
+    // Initialised again at every reset: the handler listens once, on the bus of the moment.
+    languageUpdated.Reset();
     NativeUnscheduleAllNotifications();
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&LocalNotificationsManager::OnLanguageUpdated>(this));
-        bus = Core::events;
+        languageUpdated
+            = Core::events->Subscribe(EventSystems::Callback<&LocalNotificationsManager::OnLanguageUpdated>(this));
     }
 }
 

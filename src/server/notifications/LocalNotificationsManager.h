@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "core/time/DateTime.h"
 
 #include <chrono>
@@ -11,9 +12,8 @@
 class MatchModel;
 
 namespace EventSystems {
-class IGenericEventSystem;
 struct LanguageUpdated;
-} // namespace EventSystems
+}
 
 namespace platform::services {
 class LocalNotificationScheduler;
@@ -43,7 +43,6 @@ public:
     };
 
     LocalNotificationsManager() = default;
-    ~LocalNotificationsManager();
     LocalNotificationsManager(const LocalNotificationsManager&) = delete;
     LocalNotificationsManager& operator=(const LocalNotificationsManager&) = delete;
 
@@ -92,5 +91,5 @@ public:
 
 private:
     std::shared_ptr<platform::services::LocalNotificationScheduler> scheduler;
-    std::weak_ptr<EventSystems::IGenericEventSystem> bus;
+    EventSystems::Subscription languageUpdated;
 };

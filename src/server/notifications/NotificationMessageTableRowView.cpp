@@ -9,6 +9,7 @@
 #include "server/notifications/NotificationMessageModel.h"
 #include "server/notifications/NotificationMessageTableRowData.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
+#include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 
 using Action = NotificationMessageModel::NotificationAction;
@@ -54,10 +55,11 @@ void NotificationMessageTableRowView::Awake()
 void NotificationMessageTableRowView::FindParts()
 {
     auto& self = GetGameObject();
-    if (!notificationTitle) notificationTitle = Part<Label>(self, "Title");
-    if (!notificationMessage) notificationMessage = Part<Label>(self, "Message");
-    if (!notificationIcon) notificationIcon = Part<Image>(self, "Icon");
-    if (!readBackgroundImage) readBackgroundImage = Part<Image>(self, "UnreadBackground");
+    if (!notificationTitle) notificationTitle = Part<Label>(self, NotificationsInboxTemplates::ROW_TITLE);
+    if (!notificationMessage) notificationMessage = Part<Label>(self, NotificationsInboxTemplates::ROW_MESSAGE);
+    if (!notificationIcon) notificationIcon = Part<Image>(self, NotificationsInboxTemplates::ROW_ICON);
+    if (!readBackgroundImage)
+        readBackgroundImage = Part<Image>(self, NotificationsInboxTemplates::ROW_UNREAD_BACKGROUND);
     if (!buttonComponent) buttonComponent = GetComponent<Button>();
 }
 

@@ -8,6 +8,7 @@
 #include "server/gamedata/GameData.h"
 #include "server/notifications/InboxNotificationsModel.h"
 #include "server/notifications/NotificationMessageTableRowData.h"
+#include "server/notifications/NotificationsInboxTemplates.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/tables/TableView.h"
 
@@ -17,8 +18,8 @@ void NotificationsInboxPopupController::Awake()
 {
     auto& self = GetGameObject();
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
-    if (!notificationsTableView) notificationsTableView = Part<TableView>(self, "Window/Messages");
-    if (!noMessagesObject) noMessagesObject = self.Find("Window/NoMessages");
+    if (!notificationsTableView) notificationsTableView = Part<TableView>(self, NotificationsInboxTemplates::MESSAGES);
+    if (!noMessagesObject) noMessagesObject = self.Find(NotificationsInboxTemplates::NO_MESSAGES);
 }
 
 void NotificationsInboxPopupController::Start()

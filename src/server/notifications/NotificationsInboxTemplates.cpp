@@ -13,54 +13,54 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/tables/TableRowType.h"
 #include "ui/tables/TableView.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;
 using platform::gui::Alignment;
-using platform::render::Color;
 namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color INK = Color::Rgb(0x1E2A36);
-constexpr Color ROW = Color::Rgb(0xFFFFFF);
-constexpr Color UNREAD_BACKGROUND = Color::Rgb(0xE3EEF8);
-constexpr Color UNREAD_TINT = Color::Rgb(0xFFFFFF);
-constexpr Color READ_TINT = Color::Rgb(0x9AA3AB);
+using Inbox = NotificationsInboxTemplates;
 
 } // namespace
 
 Template NotificationsInboxTemplates::MessageRow()
 {
-    Node row = ui::Panel("NotificationMessageRow", ui::Size(0, 150), ROW,
+    Node row = ui::Panel(ROW, ui::Size(0, 150), Palette::ROW,
         {
-            ui::Panel("UnreadBackground", ui::Stretch(), UNREAD_BACKGROUND),
-            ui::Picture("Icon", ui::At(Alignment::MIDDLE_LEFT, 100, 100, 20, 0), ""),
-            ui::Text("Title", ui::Stretch(140, 75, 20, 10), "", 38, INK, Alignment::MIDDLE_LEFT),
-            ui::Text("Message", ui::Stretch(140, 10, 20, 75), "", 30, INK, Alignment::MIDDLE_LEFT),
+            ui::Panel(ROW_UNREAD_BACKGROUND, ui::Stretch(), Palette::ROW_UNREAD),
+            ui::Picture(ROW_ICON, ui::At(Alignment::MIDDLE_LEFT, 100, 100, 20, 0), ""),
+            ui::Text(ROW_TITLE, ui::Stretch(140, 75, 20, 10), "", Sizes::ROW_TITLE_TEXT, Palette::INK,
+                Alignment::MIDDLE_LEFT),
+            ui::Text(ROW_MESSAGE, ui::Stretch(140, 10, 20, 75), "", Sizes::CAPTION_TEXT, Palette::INK,
+                Alignment::MIDDLE_LEFT),
         });
     row.Add<platform::gui::Button>();
     row.Add<NotificationMessageTableRowView>([](NotificationMessageTableRowView& v) {
         v.notificationActionIcons = NotificationsSprites::Standard();
-        v.unreadNotificationIconTint = UNREAD_TINT;
-        v.readNotificationIconTint = READ_TINT;
+        v.unreadNotificationIconTint = Palette::WHITE;
+        v.readNotificationIconTint = Palette::READ_ICON;
     });
     return row;
 }
 
 Template NotificationsInboxTemplates::Popup()
 {
-    Node table = ui::ScrollColumn("Messages", ui::Stretch(40, 40, 40, 180), 8, {});
+    Node table = ui::ScrollColumn(ui::Leaf(MESSAGES), ui::Stretch(40, 40, 40, 180), 8, {});
     table.Add<TableView>([](TableView& t) {
         t.cellViewTemplates.SetCellOfType(TableRowType::NotificationMessageTableRowData, MessageRow());
     });
     table.Inactive();
 
-    Node popup = PopupTemplates::PopupFrame("NotificationsInboxPopup", 960, 1500,
+    Node popup = PopupTemplates::PopupFrame(INBOX_POPUP, 960, 1500,
         {
-            ui::Text("Title", ui::TopBand(120, 40), "", 52, INK).Add<TextLocalizator>(LocalizationKey{"inbox_title"}),
+            ui::Text(ui::Leaf(TITLE), ui::TopBand(Sizes::TITLE_BAND, 40), "", Sizes::POPUP_TITLE_TEXT, Palette::INK)
+                .Add<TextLocalizator>(LocalizationKey{"inbox_title"}),
             table,
-            ui::Text("NoMessages", ui::Stretch(60, 200, 60, 400), "", 40, INK)
+            ui::Text(ui::Leaf(NO_MESSAGES), ui::Stretch(60, 200, 60, 400), "", Sizes::BODY_TEXT, Palette::INK)
                 .Add<TextLocalizator>(LocalizationKey{"inbox_no_messages"}),
         });
     popup.Add<PopupBehaviour>();

@@ -3,6 +3,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
+#include "ui/theme/Palette.h"
 
 #include <algorithm>
 
@@ -12,8 +13,8 @@ using platform::render::ShapePainter;
 
 namespace {
 
-constexpr Color BADGE = Color::Rgb(0x2E5E8C);
-constexpr Color MARK = Color::Rgb(0xFFFFFF);
+constexpr Color BADGE = Palette::ACTION;
+constexpr Color MARK = Palette::WHITE;
 
 void Badge(ShapePainter& p)
 {

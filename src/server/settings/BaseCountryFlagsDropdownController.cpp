@@ -11,6 +11,7 @@
 #include "platform/gui/Image.h"
 #include "platform/text/Culture.h"
 #include "platform/text/TextCollator.h"
+#include "server/settings/SettingsTemplates.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,11 +32,12 @@ void BaseCountryFlagsDropdownController::Awake()
 {
     Dropdown::Awake();
     if (!captionImage) {
-        if (auto flag = GetGameObject().Find("Flag")) captionImage = flag->GetComponent<platform::gui::Image>();
+        if (auto flag = GetGameObject().Find(SettingsTemplates::PICKER_FLAG))
+            captionImage = flag->GetComponent<platform::gui::Image>();
     }
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&BaseCountryFlagsDropdownController::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated = Core::events->Subscribe(
+            EventSystems::Callback<&BaseCountryFlagsDropdownController::OnLanguageUpdated>(this));
     }
 }
 
@@ -43,14 +45,6 @@ void BaseCountryFlagsDropdownController::Start()
 {
     Dropdown::Start();
     Reload();
-}
-
-void BaseCountryFlagsDropdownController::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&BaseCountryFlagsDropdownController::OnLanguageUpdated>(this));
-    }
-    Dropdown::OnDestroy();
 }
 
 std::string BaseCountryFlagsDropdownController::OptionText(const std::string& isoKey) const

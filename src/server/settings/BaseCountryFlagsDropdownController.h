@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/gui/Dropdown.h"
 
 #include <cstdint>
@@ -9,9 +10,8 @@
 #include <vector>
 
 namespace EventSystems {
-class IGenericEventSystem;
 struct LanguageUpdated;
-} // namespace EventSystems
+}
 
 // A dropdown of ISO keys shown by their localized names, sorted by name for the reader's culture,
 // with the key kept behind each option. Retranslates in place when the language changes.
@@ -41,7 +41,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // The option's text of one key: its localization, or the key itself when it has none.
     std::string OptionText(const std::string& isoKey) const;
@@ -54,5 +53,5 @@ private:
     std::vector<std::string> optionIsoKeys;
     std::uint64_t configureGeneration = 0;
     bool configuring = false;
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    EventSystems::Subscription languageUpdated;
 };

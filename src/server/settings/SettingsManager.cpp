@@ -33,24 +33,27 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
+// The label of a part, or the part itself when `label` is empty.
 struct ScreenText {
-    const char* path;
+    const char* part;
+    const char* label;
     const char* key;
     const char* english;
 };
 
+using Screen = SettingsTemplates;
 constexpr ScreenText SCREEN_TEXTS[] = {
-    {"Window/Title", "settings_title", "Settings"},
-    {"Window/Language/Label", "settings_language", "Language"},
-    {"Window/Switches/PushNotificationsToggle/Label", "settings_push_notifications", "Notifications"},
-    {"Window/Switches/SfxToggle/Label", "settings_sfx", "Sound effects"},
-    {"Window/Switches/BgmToggle/Label", "settings_bgm", "Music"},
-    {"Window/Switches/VibrationToggle/Label", "settings_vibration", "Vibration"},
-    {"Window/Buttons/ManagerButton/Text", "settings_manager_profile", "Manager profile"},
-    {"Window/Buttons/PrivacyPolicyButton/Text", "settings_privacy_policy", "Privacy policy"},
-    {"Window/Buttons/TermsOfServiceButton/Text", "settings_terms_of_service", "Terms of service"},
-    {"Window/Buttons/ResetDefaultsButton/Text", "settings_reset_defaults", "Restore defaults"},
-    {"Window/Buttons/LogoutButton/Text", "settings_logout", "Log out"},
+    {Screen::TITLE, "", "settings_title", "Settings"},
+    {Screen::LANGUAGE_LABEL, "", "settings_language", "Language"},
+    {Screen::PUSH, Screen::SWITCH_LABEL, "settings_push_notifications", "Notifications"},
+    {Screen::SFX, Screen::SWITCH_LABEL, "settings_sfx", "Sound effects"},
+    {Screen::BGM, Screen::SWITCH_LABEL, "settings_bgm", "Music"},
+    {Screen::VIBRATION, Screen::SWITCH_LABEL, "settings_vibration", "Vibration"},
+    {Screen::MANAGER, Screen::BUTTON_TEXT, "settings_manager_profile", "Manager profile"},
+    {Screen::PRIVACY, Screen::BUTTON_TEXT, "settings_privacy_policy", "Privacy policy"},
+    {Screen::TERMS, Screen::BUTTON_TEXT, "settings_terms_of_service", "Terms of service"},
+    {Screen::RESET_DEFAULTS, Screen::BUTTON_TEXT, "settings_reset_defaults", "Restore defaults"},
+    {Screen::LOGOUT, Screen::BUTTON_TEXT, "settings_logout", "Log out"},
 };
 
 } // namespace
@@ -75,8 +78,7 @@ void SettingsManager::Awake()
 {
     FindParts();
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&SettingsManager::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&SettingsManager::OnLanguageUpdated>(this));
     }
     RedrawLabels();
     if (googlePlayLoginContainer) googlePlayLoginContainer->SetActive(true);
@@ -100,13 +102,6 @@ void SettingsManager::Start()
     InitUiElements();
 }
 
-void SettingsManager::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&SettingsManager::OnLanguageUpdated>(this));
-    }
-}
-
 void SettingsManager::OnLanguageUpdated(const EventSystems::LanguageUpdated&)
 {
     RedrawLabels();
@@ -115,7 +110,8 @@ void SettingsManager::OnLanguageUpdated(const EventSystems::LanguageUpdated&)
 void SettingsManager::RedrawLabels()
 {
     for (const ScreenText& text : SCREEN_TEXTS) {
-        if (auto label = ui::Part<platform::gui::Label>(GetGameObject(), text.path)) {
+        const std::string path = *text.label ? std::string(text.part) + "/" + text.label : text.part;
+        if (auto label = ui::Part<platform::gui::Label>(GetGameObject(), path)) {
             label->SetText(LocalizedText::Get(text.key, text.english));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/base/Result.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +17,6 @@ namespace platform::gui {
 class Toggle;
 }
 namespace EventSystems {
-class IGenericEventSystem;
 struct LanguageUpdated;
 } // namespace EventSystems
 class LanguagesDropdownController;
@@ -59,7 +59,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void FindParts();
@@ -68,5 +67,5 @@ private:
     void OnLanguageUpdated(const EventSystems::LanguageUpdated&);
     void Open(const std::string& url);
 
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    EventSystems::Subscription languageUpdated;
 };

@@ -12,6 +12,8 @@
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsManager.h"
 #include "server/settings/SocialLinkButton.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;
@@ -30,16 +32,9 @@ Node FillingItsBox(Node button)
     return button;
 }
 
-constexpr Color BACKGROUND = Color::Rgb(0x0F2A1D);
-constexpr Color WINDOW = Color::Rgb(0x17402B);
-constexpr Color FIELD = Color::Rgb(0xF2F2F2);
-constexpr Color SWITCH_ON = Color::Rgb(0x43A047);
-constexpr Color INK = Color::Rgb(0x202020);
-constexpr Color BUTTON = Color::Rgb(0x2E7D32);
-constexpr Color LOGOUT_RED = Color::Rgb(0xC62828);
-constexpr Color FACEBOOK = Color::Rgb(0x3B5998);
-constexpr Color TWITTER = Color::Rgb(0x1DA1F2);
-constexpr Color DISCORD = Color::Rgb(0x5865F2);
+using Screen = SettingsTemplates;
+constexpr Color FIELD = Palette::FIELD;
+constexpr Color INK = Palette::FIELD_INK;
 
 template <typename PickerType>
 Node PickerNode(std::string name, bool withFlags)
@@ -47,7 +42,8 @@ Node PickerNode(std::string name, bool withFlags)
     Node item("Item",
         {
             ui::Panel("Item Background", ui::Stretch(), FIELD),
-            ui::Text("Item Label", ui::Stretch(withFlags ? 110 : 16, 0, 16, 0), "", 32, INK, Alignment::MIDDLE_LEFT),
+            ui::Text("Item Label", ui::Stretch(withFlags ? 110 : 16, 0, 16, 0), "", Sizes::DETAIL_TEXT, INK,
+                Alignment::MIDDLE_LEFT),
         });
     if (withFlags) item.Child(ui::Picture("Item Image", ui::At(Alignment::MIDDLE_LEFT, 80, 54, 16), ""));
     item.Add<platform::gui::RectTransform>([](platform::gui::RectTransform& r) { r.SetSpec(ui::Size(0, 70)); });
@@ -60,16 +56,18 @@ Node PickerNode(std::string name, bool withFlags)
     listRect.pivot = {0.5f, 1};
     listRect.sizeDelta = {0, 600};
     Node list = ui::ScrollColumn("Template", listRect, 2, {});
-    list.Add<platform::gui::Image>([](platform::gui::Image& i) { i.color = Color::Rgb(0x303030); });
+    list.Add<platform::gui::Image>([](platform::gui::Image& i) { i.color = Palette::DROPDOWN_LIST; });
     list.Inactive();
 
     Node node = ui::Panel(std::move(name), ui::Stretch(), FIELD,
         {
-            ui::Text("Label", ui::Stretch(withFlags ? 110 : 16, 0, 60, 0), "", 34, INK, Alignment::MIDDLE_LEFT),
-            ui::Text("Arrow", ui::At(Alignment::MIDDLE_RIGHT, 50, 50, -10), "v", 34, INK),
+            ui::Text("Label", ui::Stretch(withFlags ? 110 : 16, 0, 60, 0), "", Sizes::LABEL_TEXT, INK,
+                Alignment::MIDDLE_LEFT),
+            ui::Text("Arrow", ui::At(Alignment::MIDDLE_RIGHT, 50, 50, -10), "v", Sizes::LABEL_TEXT, INK),
             list,
         });
-    if (withFlags) node.Child(ui::Picture("Flag", ui::At(Alignment::MIDDLE_LEFT, 80, 54, 16), ""));
+    if (withFlags)
+        node.Child(ui::Picture(SettingsTemplates::PICKER_FLAG, ui::At(Alignment::MIDDLE_LEFT, 80, 54, 16), ""));
     node.Add<PickerType>([itemTemplate](PickerType& picker) { picker.itemTemplate = itemTemplate; });
     return node;
 }
@@ -80,24 +78,25 @@ Node Switch(std::string name, float y)
         {
             ui::Panel("Background", ui::At(Alignment::MIDDLE_RIGHT, 70, 70, 0), FIELD,
                 {
-                    ui::Panel("Checkmark", ui::Stretch(10, 10, 10, 10), SWITCH_ON),
+                    ui::Panel(ui::Leaf(Screen::SWITCH_CHECKMARK), ui::Stretch(10, 10, 10, 10), Palette::SWITCH_ON),
                 }),
-            ui::Text("Label", ui::Stretch(0, 0, 100, 0), "", 40, platform::render::WHITE, Alignment::MIDDLE_LEFT),
+            ui::Text(Screen::SWITCH_LABEL, ui::Stretch(0, 0, 100, 0), "", Sizes::BODY_TEXT, Palette::WHITE,
+                Alignment::MIDDLE_LEFT),
         });
-    node.Add<platform::gui::Image>([](platform::gui::Image& i) { i.color = platform::render::CLEAR; });
+    node.Add<platform::gui::Image>([](platform::gui::Image& i) { i.color = Palette::CLEAR; });
     node.Add<platform::gui::Toggle>();
     return node;
 }
 
-Node WideButton(std::string name, float y, Color color = BUTTON)
+Node WideButton(const char* path, float y, Color color = Palette::ACCEPT)
 {
-    return ui::ButtonNode(std::move(name), ui::At(Alignment::UPPER_CENTER, 880, 96, 0, y), " ", color);
+    return ui::ButtonNode(ui::Leaf(path), ui::At(Alignment::UPPER_CENTER, 880, 96, 0, y), " ", color);
 }
 
-Node SocialButton(std::string name, std::string label, float x, Color color, SocialLinkButton::SocialLinkType type)
+Node SocialButton(const char* path, std::string label, float x, Color color, SocialLinkButton::SocialLinkType type)
 {
     Node node
-        = ui::ButtonNode(std::move(name), ui::At(Alignment::MIDDLE_CENTER, 260, 96, x, 0), std::move(label), color);
+        = ui::ButtonNode(ui::Leaf(path), ui::At(Alignment::MIDDLE_CENTER, 260, 96, x, 0), std::move(label), color);
     node.Add<SocialLinkButton>(type);
     return node;
 }
@@ -117,48 +116,48 @@ Node SettingsTemplates::CountryPicker(std::string name)
 Template SettingsTemplates::SettingsScreen()
 {
     using Type = SocialLinkButton::SocialLinkType;
-    Node screen = ui::Screen("SettingsScreen",
+    Node screen = ui::Screen(SETTINGS_SCREEN,
         {
-            ui::Panel("Background", ui::Stretch(), BACKGROUND),
-            ui::Panel("Window", ui::Stretch(60, 60, 60, 60), WINDOW,
+            ui::Panel("Background", ui::Stretch(), Palette::FORM_BACKGROUND),
+            ui::Panel(WINDOW, ui::Stretch(60, 60, 60, 60), Palette::FORM_WINDOW,
                 {
-                    ui::Text("Title", ui::TopBand(130, 10), "", 60, platform::render::WHITE),
+                    ui::Text(ui::Leaf(TITLE), ui::TopBand(130, 10), "", Sizes::SCREEN_TITLE_TEXT, Palette::WHITE),
                     ui::Box("Language", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -160),
                         {
-                            ui::Text("Label", ui::Stretch(0, 0, 480, 0), "", 40, platform::render::WHITE,
-                                Alignment::MIDDLE_LEFT),
-                            ui::Box("Field", ui::Stretch(420, 0, 0, 0), {LanguagePicker("LanguageDropdown")}),
+                            ui::Text(ui::Leaf(LANGUAGE_LABEL), ui::Stretch(0, 0, 480, 0), "", Sizes::BODY_TEXT,
+                                Palette::WHITE, Alignment::MIDDLE_LEFT),
+                            ui::Box("Field", ui::Stretch(420, 0, 0, 0), {LanguagePicker(ui::Leaf(LANGUAGE))}),
                         }),
                     ui::Box("Switches", ui::At(Alignment::UPPER_CENTER, 880, 420, 0, -290),
                         {
-                            Switch("PushNotificationsToggle", 0),
-                            Switch("SfxToggle", -105),
-                            Switch("BgmToggle", -210),
-                            Switch("VibrationToggle", -315),
+                            Switch(ui::Leaf(PUSH), 0),
+                            Switch(ui::Leaf(SFX), -105),
+                            Switch(ui::Leaf(BGM), -210),
+                            Switch(ui::Leaf(VIBRATION), -315),
                         }),
                     // The sign-in buttons of the providers are placed in these.
                     ui::Box("Logins", ui::At(Alignment::UPPER_CENTER, 880, 330, 0, -730),
                         {
-                            ui::Box("googlePlayLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, 0),
+                            ui::Box(ui::Leaf(GOOGLE_PLAY_LOGIN), ui::At(Alignment::UPPER_CENTER, 880, 100, 0, 0),
                                 {FillingItsBox(LoginTemplates::GooglePlayGamesButton("GooglePlayGamesLoginButton"))}),
-                            ui::Box("gameCenterLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -110),
+                            ui::Box(ui::Leaf(GAME_CENTER_LOGIN), ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -110),
                                 {FillingItsBox(LoginTemplates::GameCenterButton("GameCenterLoginButton"))}),
-                            ui::Box("facebookLoginContainer", ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -220),
+                            ui::Box(ui::Leaf(FACEBOOK_LOGIN), ui::At(Alignment::UPPER_CENTER, 880, 100, 0, -220),
                                 {FillingItsBox(LoginTemplates::FacebookButton("FacebookLoginButton"))}),
                         }),
                     ui::Box("Buttons", ui::At(Alignment::UPPER_CENTER, 880, 560, 0, -1080),
                         {
-                            WideButton("ManagerButton", 0),
-                            WideButton("PrivacyPolicyButton", -112),
-                            WideButton("TermsOfServiceButton", -224),
-                            WideButton("ResetDefaultsButton", -336),
-                            WideButton("LogoutButton", -448, LOGOUT_RED),
+                            WideButton(MANAGER, 0),
+                            WideButton(PRIVACY, -112),
+                            WideButton(TERMS, -224),
+                            WideButton(RESET_DEFAULTS, -336),
+                            WideButton(LOGOUT, -448, Palette::DANGER),
                         }),
-                    ui::Box("Social", ui::BottomBand(110, 30),
+                    ui::Box(ui::Leaf(SOCIAL), ui::BottomBand(110, 30),
                         {
-                            SocialButton("FacebookButton", "Facebook", -290, FACEBOOK, Type::FACEBOOK),
-                            SocialButton("TwitterButton", "Twitter", 0, TWITTER, Type::TWITTER),
-                            SocialButton("DiscordButton", "Discord", 290, DISCORD, Type::DISCORD),
+                            SocialButton(FACEBOOK_LINK, "Facebook", -290, Palette::FACEBOOK, Type::FACEBOOK),
+                            SocialButton(TWITTER_LINK, "Twitter", 0, Palette::TWITTER, Type::TWITTER),
+                            SocialButton(DISCORD_LINK, "Discord", 290, Palette::DISCORD, Type::DISCORD),
                         }),
                 }),
         });

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <string>
 
 namespace {
 
@@ -20,11 +20,20 @@ std::string Cached(std::string_view name)
     const auto table = AchievementIDs::Parse(ClientSettings::Load().GetText("achievement_ids"));
     const auto found = table.find(name);
     if (found != table.end()) return found->second;
+    // One line names every achievement the table leaves out, once for each table.
+    std::string missing;
+    for (const std::string_view each : AchievementIDs::NAMES) {
+        if (table.contains(each)) continue;
+        missing.append(missing.empty() ? "" : ", ").append(each);
+    }
     static std::mutex lock;
-    static std::set<std::string, std::less<>> logged;
+    static std::string logged;
     const std::lock_guard guard(lock);
-    if (logged.emplace(name).second) {
-        Log::Warning("[AchievementIDs] No id for " + std::string(name) + " in the settings; it is never unlocked");
+    if (missing != logged) {
+        logged = missing;
+        Log::Warning("[AchievementIDs] " + std::to_string(AchievementIDs::NAMES.size() - table.size()) + " of "
+            + std::to_string(AchievementIDs::NAMES.size())
+            + " achievements have no id in the settings' \"achievement_ids\" and are never unlocked: " + missing);
     }
     return {};
 }

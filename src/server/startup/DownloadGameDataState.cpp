@@ -7,18 +7,13 @@
 #include "server/gamedata/GameDataInteractor.h"
 
 DownloadGameDataState::DownloadGameDataState() = default;
-
-DownloadGameDataState::~DownloadGameDataState()
-{
-    Unsubscribe();
-}
+DownloadGameDataState::~DownloadGameDataState() = default;
 
 void DownloadGameDataState::ExecuteState()
 {
-    if (Core::events && subscribedBus.lock() != Core::events) {
-        Unsubscribe();
-        Core::events->Subscribe(EventSystems::Callback<&DownloadGameDataState::OnGameDataReceived>(this));
-        subscribedBus = Core::events;
+    if (Core::events && !gameDataReceived.IsOn(Core::events.get())) {
+        gameDataReceived
+            = Core::events->Subscribe(EventSystems::Callback<&DownloadGameDataState::OnGameDataReceived>(this));
     }
     Log::DebugInfo("[Loading] Downloading team data...");
     downloadGameDataStateSucceed.store(false);
@@ -50,15 +45,7 @@ void DownloadGameDataState::OnGameDataReceived(const EventSystems::DataReceived:
     if (!received.Success) {
         ShowGenericErrorPopup(WhileAlive([this] { ExecuteState(); }));
     }
-    Unsubscribe();
-}
-
-void DownloadGameDataState::Unsubscribe()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&DownloadGameDataState::OnGameDataReceived>(this));
-    }
-    subscribedBus.reset();
+    gameDataReceived.Reset();
 }
 
 bool DownloadGameDataState::CanContinue()

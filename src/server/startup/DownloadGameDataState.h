@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/DataReceivedEvents.h"
+#include "core/events/Subscription.h"
 #include "server/api/IInteractorCallback.h"
 #include "server/startup/BaseState.h"
 
@@ -8,9 +9,6 @@
 #include <memory>
 
 class GameDataInteractor;
-namespace EventSystems {
-class IGenericEventSystem;
-}
 
 // The initial download of the whole game state; its outcome comes with GameDataReceived.
 class DownloadGameDataState : public BaseState, public IInteractorCallback {
@@ -26,10 +24,8 @@ public:
     void OnGameDataReceived(const EventSystems::DataReceived::GameDataReceived& received);
 
 private:
-    void Unsubscribe();
-
     std::unique_ptr<GameDataInteractor> gameDataInteractor;
-    // The bus of the one subscription this state holds, if any.
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    // Held from an attempt until its first report.
+    EventSystems::Subscription gameDataReceived;
     std::atomic<bool> downloadGameDataStateSucceed{false};
 };

@@ -36,7 +36,11 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/submenus/SubMenuTemplates.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
 #include "ui/tutorial/TutorialTemplates.h"
+
+#include <string>
 
 namespace ui = platform::gui::ui;
 using platform::engine::GameObject;
@@ -44,18 +48,13 @@ using platform::engine::Node;
 using platform::engine::Scene;
 using platform::engine::Template;
 using platform::gui::Alignment;
-using platform::render::Color;
 
 namespace {
 
-constexpr Color PITCH_DARK = Color::Rgb(0x0B3D2E);
-constexpr Color PITCH_LINE = Color::Rgb(0x1E6B4F);
-constexpr Color SOFT_TEXT = Color::Rgb(0xB0BEC5);
 // Below the popups the start-up states show; the controller raises it over the main scenes once they load.
 constexpr int LOADING_SORT_ORDER = 50;
 
 constexpr const char* CENTRE_CIRCLE = "pitch_centre_circle";
-constexpr const char* SETTINGS_BODY = "Menus/SettingsSubmenu/Container/Body";
 
 // The pitch's centre circle and spot, white, tinted by the picture.
 void RegisterPitchSprites()
@@ -63,8 +62,8 @@ void RegisterPitchSprites()
     auto& sprites = platform::render::SpriteRegistry::Shared();
     if (sprites.Contains(CENTRE_CIRCLE)) return;
     sprites.Register(CENTRE_CIRCLE, [](platform::render::ShapePainter& p) {
-        p.Ring(0.5f, 0.5f, 0.5f, 0.478f, platform::render::WHITE);
-        p.Ellipse(0.5f, 0.5f, 0.03f, 0.03f, platform::render::WHITE);
+        p.Ring(0.5f, 0.5f, 0.5f, 0.478f, Palette::WHITE);
+        p.Ellipse(0.5f, 0.5f, 0.03f, 0.03f, Palette::WHITE);
     });
 }
 
@@ -101,23 +100,24 @@ Template LoadingScreen()
         controller.updateSpeed = 0.6f;
         controller.timeBased = true;
     });
-    Node percent = ui::Text("Percent", ui::At(Alignment::LOWER_CENTER, 400, 60, 0, 470), "", 40);
+    Node percent = ui::Text("Percent", ui::At(Alignment::LOWER_CENTER, 400, 60, 0, 470), "", Sizes::BODY_TEXT);
     percent.Add<LoadingPercent>();
-    Node tipText = ui::Text("Tip", ui::Stretch(40, 0, 40, 0), "", 36, SOFT_TEXT);
+    Node tipText = ui::Text("Tip", ui::Stretch(40, 0, 40, 0), "", Sizes::LONG_TEXT, Palette::SOFT_TEXT);
     tipText.Add<LoadingTipsCarousel>([](LoadingTipsCarousel& tips) {
         tips.animationDuration = 0.4f;
         tips.secondsForNextTip = 4.0f;
     });
     Node tips = ui::Box("Tips", ui::At(Alignment::LOWER_CENTER, 1000, 160, 0, 220), {tipText});
     tips.Inactive();
-    Node version = ui::Text("Version", ui::At(Alignment::LOWER_CENTER, 600, 60, 0, 60), "", 32, SOFT_TEXT);
+    Node version = ui::Text(
+        "Version", ui::At(Alignment::LOWER_CENTER, 600, 60, 0, 60), "", Sizes::DETAIL_TEXT, Palette::SOFT_TEXT);
     version.Add<VersionDisplayer>();
     Node screen = ui::Screen("Loading Canvas",
         {
-            ui::Panel("Background", ui::Stretch(), PITCH_DARK),
-            ui::Panel("Centre Line", ui::Centered(1080, 8), PITCH_LINE),
-            ui::Picture("Centre Circle", ui::Centered(360, 360), CENTRE_CIRCLE, PITCH_LINE),
-            ui::Text("Logo", ui::Centered(900, 160, 0, 360), "Pitchora", 120, Color::Rgb(0xFFFFFF)),
+            ui::Panel("Background", ui::Stretch(), Palette::PITCH),
+            ui::Panel("Centre Line", ui::Centered(1080, 8), Palette::PITCH_LINE),
+            ui::Picture("Centre Circle", ui::Centered(360, 360), CENTRE_CIRCLE, Palette::PITCH_LINE),
+            ui::Text("Logo", ui::Centered(900, 160, 0, 360), "Pitchora", Sizes::LOGO_TEXT, Palette::WHITE),
             bar,
             percent,
             tips,
@@ -155,7 +155,10 @@ void BuildMainScene(Scene& scene)
 void BuildSubmenusScene(Scene& scene)
 {
     GameObject& submenus = scene.Add(SubMenuTemplates::SubmenusRoot());
-    if (auto body = submenus.Find(SETTINGS_BODY)) {
+    using Menus = SubMenuTemplates;
+    const std::string settingsBody
+        = std::string(Menus::MENUS) + "/" + Menus::PanelName(SubMenuType::SETTINGS) + "/" + Menus::BODY;
+    if (auto body = submenus.Find(settingsBody)) {
         platform::engine::Instantiate(SettingsTemplates::SettingsScreen(), body);
     }
 }

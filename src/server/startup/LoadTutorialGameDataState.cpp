@@ -18,17 +18,11 @@
 #include <chrono>
 #include <optional>
 
-LoadTutorialGameDataState::~LoadTutorialGameDataState()
-{
-    Unsubscribe();
-}
-
 void LoadTutorialGameDataState::ExecuteState()
 {
-    if (Core::events && subscribedBus.lock() != Core::events) {
-        Unsubscribe();
-        Core::events->Subscribe(EventSystems::Callback<&LoadTutorialGameDataState::OnGameDataReceived>(this));
-        subscribedBus = Core::events;
+    if (Core::events && !gameDataReceived.IsOn(Core::events.get())) {
+        gameDataReceived
+            = Core::events->Subscribe(EventSystems::Callback<&LoadTutorialGameDataState::OnGameDataReceived>(this));
     }
     loadTutorialGameDataStateSucceed.store(false);
     // Read here rather than through the asset loader, which calls back only on success: a file
@@ -81,15 +75,7 @@ void LoadTutorialGameDataState::OnGameDataReceived(const EventSystems::DataRecei
         ShowGenericErrorPopup(WhileAlive([this] { ExecuteState(); }));
     }
     loadTutorialGameDataStateSucceed.store(success);
-    Unsubscribe();
-}
-
-void LoadTutorialGameDataState::Unsubscribe()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&LoadTutorialGameDataState::OnGameDataReceived>(this));
-    }
-    subscribedBus.reset();
+    gameDataReceived.Reset();
 }
 
 bool LoadTutorialGameDataState::CanContinue()

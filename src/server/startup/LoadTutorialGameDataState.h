@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/events/DataReceivedEvents.h"
+#include "core/events/Subscription.h"
 #include "server/startup/BaseState.h"
 
 #include <atomic>
 #include <memory>
 #include <string>
-
-namespace EventSystems {
-class IGenericEventSystem;
-}
 
 // While the tutorial is pending: the tutorial's club from the shipped "initial.json", handed to
 // the initial download's receiver, with its season and promise dates moved to 23 days from now.
@@ -19,8 +16,6 @@ public:
     static constexpr const char* TUTORIAL_INITIAL_FILE = "initial.json";
     static constexpr int DAYS_AHEAD = 23;
 
-    ~LoadTutorialGameDataState() override;
-
     void ExecuteState() override;
     bool CanContinue() override;
 
@@ -28,8 +23,8 @@ public:
 
 private:
     void OnFileRead(const std::string& text);
-    void Unsubscribe();
 
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    // Held from an attempt until its first report.
+    EventSystems::Subscription gameDataReceived;
     std::atomic<bool> loadTutorialGameDataStateSucceed{false};
 };

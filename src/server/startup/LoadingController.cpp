@@ -87,8 +87,9 @@ void LoadingController::Awake()
     checkFirebaseDependenciesState = std::make_shared<CheckFirebaseDependenciesState>();
     checkVersionUpdateState = std::make_shared<CheckVersionUpdateState>();
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnLanguageUpdated>(this));
-        Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnSoundManagerAvailable>(this));
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnLanguageUpdated>(this));
+        soundManagerAvailable
+            = Core::events->Subscribe(EventSystems::Callback<&LoadingController::OnSoundManagerAvailable>(this));
     }
 }
 
@@ -119,11 +120,7 @@ void LoadingController::FindParts()
 void LoadingController::OnDestroy()
 {
     // A reload during the activation must not leave every animation running ten times faster.
-    if (timeScaleRaised) TweenManager::Default().timeScale = 1.0f;
-    if (Core::events) {
-        Core::events->Unsubscribe(EventSystems::Callback<&LoadingController::OnLanguageUpdated>(this));
-        Core::events->Unsubscribe(EventSystems::Callback<&LoadingController::OnSoundManagerAvailable>(this));
-    }
+    if (timeScaleRaised) TweenManager::Current().timeScale = 1.0f;
 }
 
 void LoadingController::Start()
@@ -264,7 +261,7 @@ void LoadingController::Update()
 
 void LoadingController::ActivateScenes()
 {
-    TweenManager::Default().timeScale = ACTIVATION_TIME_SCALE;
+    TweenManager::Current().timeScale = ACTIVATION_TIME_SCALE;
     timeScaleRaised = true;
     submenusSceneAsyncOperation->OnCompleted(platform::engine::BindToOwner(this, [this] { OnLastSceneLoaded(); }));
     mainSceneAsyncOperation->SetAllowSceneActivation(true);
@@ -277,16 +274,17 @@ void LoadingController::OnLastSceneLoaded()
     if (auto* main = Scenes().GetSceneByName(GameScenes::MAIN_SCENE)) {
         (void)Scenes().SetActiveScene(*main);
     }
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     platform::engine::Ref<platform::gui::CanvasGroup> group = loadingCanvasGroup;
-    auto sequence = tweens.CreateSequence();
+    auto sequence = tweens.CreateSequence(this);
     sequence->AppendInterval(UNLOAD_DELAY_TIME)
         .AppendCallback([this] {
-            TweenManager::Default().timeScale = 1.0f;
+            TweenManager::Current().timeScale = 1.0f;
             timeScaleRaised = false;
         })
         .AppendInterval(1.0f)
-        .Append(tweens.To<float>([group] { return group ? group->alpha : 0.0f; },
+        .Append(tweens.To<float>(
+            this, [group] { return group ? group->alpha : 0.0f; },
             [group](float alpha) {
                 if (group) group->alpha = alpha;
             },
@@ -295,7 +293,6 @@ void LoadingController::OnLastSceneLoaded()
             if (loadingSliderController) loadingSliderController->SetShowingProgressFull();
         })
         .AppendCallback([this] { FinishSwap(); });
-    sequence->SetLink(this);
 }
 
 void LoadingController::FinishSwap()

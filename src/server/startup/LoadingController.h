@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -91,4 +92,6 @@ private:
     void FinishSwap();
 
     bool timeScaleRaised = false;
+    EventSystems::Subscription languageUpdated;
+    EventSystems::Subscription soundManagerAvailable;
 };

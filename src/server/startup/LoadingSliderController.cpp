@@ -64,12 +64,12 @@ void LoadingSliderController::RestartBarAnimation()
 void LoadingSliderController::AnimateTo(float target, float duration)
 {
     Ref<Slider> bar = slider;
-    auto tween = TweenManager::Default().To<float>([bar] { return bar ? bar->Value() : 0.0f; },
+    auto tween = TweenManager::Current().To<float>(
+        this, [bar] { return bar ? bar->Value() : 0.0f; },
         [bar](float value) {
             if (bar) bar->SetValue(value);
         },
         target, duration);
-    tween->SetLink(this);
     barTween = tween;
 }
 

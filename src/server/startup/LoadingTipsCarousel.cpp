@@ -19,20 +19,20 @@ void LoadingTipsCarousel::Awake()
 {
     if (!tipsText) tipsText = GetGameObject().GetComponentInChildren<Label>(true);
     ShowRandomTip();
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     Ref<Label> label = tipsText;
     auto fadeTo = [&tweens, label, this](float alpha) {
-        return tweens.To<float>([label] { return label ? label->color.a / 255.0f : 0.0f; },
-            [this](float a) { SetAlpha(a); }, alpha, animationDuration);
+        return tweens.To<float>(
+            this, [label] { return label ? label->color.a / 255.0f : 0.0f; }, [this](float a) { SetAlpha(a); }, alpha,
+            animationDuration);
     };
-    sequence = tweens.CreateSequence();
+    sequence = tweens.CreateSequence(this);
     sequence->AppendInterval(secondsForNextTip)
         .Append(fadeTo(0.0f))
         .AppendCallback([this] { ShowRandomTip(); })
         .Append(fadeTo(1.0f))
         .SetLoops(-1);
     sequence->SetAutoKill(false);
-    sequence->SetLink(this);
     sequence->Pause();
 }
 

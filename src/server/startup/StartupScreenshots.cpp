@@ -31,7 +31,7 @@ platform::Result<> StartupScreenshots::Prepare()
         return platform::Result<>::Fail("cannot make " + folder.string() + ": " + error.message(), error.value());
     }
     hook = app.AddFrameHook(platform::engine::FramePhase::BEFORE_UPDATE,
-        platform::engine::BindToOwner(alive, [this](const platform::engine::Time&) { Check(); }));
+        platform::engine::BindToOwner(life, [this](const platform::engine::Time&) { Check(); }));
     return {};
 }
 
@@ -88,7 +88,7 @@ void StartupScreenshots::Take(const char* name, bool last)
 {
     writing = true;
     const std::string path = (folder / name).string();
-    shoot(path, platform::engine::BindToOwner(alive, [this, path, last](const platform::Result<>& saved) {
+    shoot(path, platform::engine::BindToOwner(life, [this, path, last](const platform::Result<>& saved) {
         writing = false;
         if (!saved) {
             Finish(platform::Result<>::Fail(

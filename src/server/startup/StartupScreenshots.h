@@ -2,6 +2,7 @@
 
 #include "platform/base/Result.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/LifeToken.h"
 
 #include <filesystem>
 #include <functional>
@@ -55,5 +56,5 @@ private:
     bool loadingWritten = false;
     bool writing = false;
     std::optional<platform::Result<>> outcome;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    platform::engine::LifeToken life;
 };

@@ -6,7 +6,10 @@
 #include <cctype>
 
 TeamDeserializer::TeamDeserializer() : BaseDeserializer("team", &TeamModel::Read)
-{}
+{
+    complete = [](TeamModel& model) { model.CountryCode = CorrectedCountryCode(model.CountryCode); };
+    completeListElements = false;
+}
 
 std::string TeamDeserializer::CorrectedCountryCode(const std::string& code)
 {
@@ -20,9 +23,4 @@ std::string TeamDeserializer::CorrectedCountryCode(const std::string& code)
         return "GB";
     }
     return code;
-}
-
-void TeamDeserializer::Complete(TeamModel& model)
-{
-    model.CountryCode = CorrectedCountryCode(model.CountryCode);
 }

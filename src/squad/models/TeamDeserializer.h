@@ -13,8 +13,4 @@ public:
     TeamDeserializer();
 
     static std::string CorrectedCountryCode(const std::string& code);
-
-protected:
-    void Complete(TeamModel& model) override;
-    void CompleteElement(TeamModel&) override {}
 };

@@ -42,7 +42,8 @@ void AppearFromBottomTween::ScrollTo(float end)
     }
     if (tween) tween->Kill();
     const std::shared_ptr<Material> target = scrollMaterial;
-    tween = platform::tween::TweenManager::Default().To<float>([target] { return target->GetFloat(SCROLL); },
-        [target](float y) { target->SetFloat(SCROLL, y); }, end, animationDuration);
-    tween->SetEase(platform::tween::Ease::LINEAR).SetLink(this);
+    tween = platform::tween::TweenManager::Current().To<float>(
+        this, [target] { return target->GetFloat(SCROLL); }, [target](float y) { target->SetFloat(SCROLL, y); }, end,
+        animationDuration);
+    tween->SetEase(platform::tween::Ease::LINEAR);
 }

@@ -29,14 +29,14 @@ void ConcentricCircles::Awake()
 
     const Ref<Image> picture = image;
     const std::shared_ptr<Material> rings = material;
-    auto& tweens = platform::tween::TweenManager::Default();
-    auto spread = tweens.To<float>([rings] { return rings->GetFloat(STEP); },
-        [rings](float step) { rings->SetFloat(STEP, step); }, 1.0f, animationDuration);
+    auto& tweens = platform::tween::TweenManager::Current();
+    auto spread = tweens.To<float>(
+        this, [rings] { return rings->GetFloat(STEP); }, [rings](float step) { rings->SetFloat(STEP, step); }, 1.0f,
+        animationDuration);
     spread->From(0.0f).SetEase(platform::tween::Ease::OUT_BACK);
-    sequence = tweens.CreateSequence();
+    sequence = tweens.CreateSequence(this);
     sequence->SetAutoKill(false);
     sequence->Pause();
-    sequence->SetLink(this);
     sequence
         ->AppendCallback([picture, rings] {
             if (picture) picture->SetEnabled(true);

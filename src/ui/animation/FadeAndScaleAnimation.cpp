@@ -31,13 +31,12 @@ void FadeAndScaleAnimation::SetUp()
     // Left empty by the template: fade the whole popup, scale its window.
     if (!fadingCanvasGroup && fadingCanvasGroups.empty()) fadingCanvasGroup = GetComponent<CanvasGroup>();
     if (!scalingRect) scalingRect = platform::gui::ui::Part<RectTransform>(GetGameObject(), "Window");
-    auto& tweens = TweenManager::Default();
-    showSequence = tweens.CreateSequence();
-    hideSequence = tweens.CreateSequence();
+    auto& tweens = TweenManager::Current();
+    showSequence = tweens.CreateSequence(this);
+    hideSequence = tweens.CreateSequence(this);
     for (auto* sequence : {showSequence.get(), hideSequence.get()}) {
         sequence->SetAutoKill(false);
         sequence->Pause();
-        sequence->SetLink(this);
     }
     // The two short waits let the popup's first layout settle before it moves.
     showSequence->AppendInterval(SHOW_START).AppendInterval(0.001f);
@@ -56,7 +55,8 @@ void FadeAndScaleAnimation::AddScale(RectTransform& rect)
     Ref<RectTransform> target(rect);
     rect.SetLocalScale({scaleRange.y, scaleRange.y});
     auto scaleTo = [this, target](float end) {
-        return TweenManager::Default().To<float>([target] { return target ? target->LocalScale().x : 1.0f; },
+        return TweenManager::Current().To<float>(
+            this, [target] { return target ? target->LocalScale().x : 1.0f; },
             [target](float s) {
                 if (target) target->SetLocalScale({s, s});
             },
@@ -71,7 +71,8 @@ void FadeAndScaleAnimation::AddFade(CanvasGroup& group)
     Ref<CanvasGroup> target(group);
     group.alpha = alphaRange.x;
     auto fadeTo = [this, target](float end) {
-        return TweenManager::Default().To<float>([target] { return target ? target->alpha : 0.0f; },
+        return TweenManager::Current().To<float>(
+            this, [target] { return target ? target->alpha : 0.0f; },
             [target](float a) {
                 if (target) target->alpha = a;
             },

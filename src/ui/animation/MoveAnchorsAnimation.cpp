@@ -26,22 +26,23 @@ void MoveAnchorsAnimation::BuildSequence()
     if (!rect) {
         return;
     }
-    auto& tweens = platform::tween::TweenManager::Default();
+    auto& tweens = platform::tween::TweenManager::Current();
     const Ref<RectTransform> target = rect;
-    auto toMin = tweens.To<Vec2>([target] { return target ? target->AnchorMin() : Vec2{}; },
+    auto toMin = tweens.To<Vec2>(
+        this, [target] { return target ? target->AnchorMin() : Vec2{}; },
         [target](Vec2 anchor) {
             if (target) target->SetAnchorMin(anchor);
         },
         finalAnchorMin, animationDuration);
-    auto toMax = tweens.To<Vec2>([target] { return target ? target->AnchorMax() : Vec2{}; },
+    auto toMax = tweens.To<Vec2>(
+        this, [target] { return target ? target->AnchorMax() : Vec2{}; },
         [target](Vec2 anchor) {
             if (target) target->SetAnchorMax(anchor);
         },
         finalAnchorMax, animationDuration);
-    sequence = tweens.CreateSequence();
+    sequence = tweens.CreateSequence(this);
     sequence->SetAutoKill(false);
     sequence->Pause();
-    sequence->SetLink(this);
     sequence->Append(toMin).Join(toMax);
 }
 

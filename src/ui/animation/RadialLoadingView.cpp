@@ -33,14 +33,14 @@ void RadialLoadingView::Play()
     if (!rect) {
         return;
     }
-    auto spin
-        = platform::tween::TweenManager::Default().To<float>([rect] { return rect ? rect->LocalRotation() : 0.0f; },
-            [rect](float degrees) {
-                if (rect) rect->SetLocalRotation(degrees);
-            },
-            -360.0f, animationDuration);
+    auto spin = platform::tween::TweenManager::Current().To<float>(
+        this, [rect] { return rect ? rect->LocalRotation() : 0.0f; },
+        [rect](float degrees) {
+            if (rect) rect->SetLocalRotation(degrees);
+        },
+        -360.0f, animationDuration);
     spin->SetRelative();
-    spin->SetEase(platform::tween::Ease::LINEAR).SetLoops(-1).SetLink(this);
+    spin->SetEase(platform::tween::Ease::LINEAR).SetLoops(-1);
     tween = std::move(spin);
 }
 

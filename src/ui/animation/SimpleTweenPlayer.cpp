@@ -52,11 +52,10 @@ void SimpleTweenPlayer::PlayTween()
         return;
     }
     if (sequence) sequence->Kill();
-    auto& tweens = platform::tween::TweenManager::Default();
-    sequence = tweens.CreateSequence();
+    auto& tweens = platform::tween::TweenManager::Current();
+    sequence = tweens.CreateSequence(this);
     sequence->SetAutoKill(false);
     sequence->SetEase(ease);
-    sequence->SetLink(this);
     platform::tween::Sequence* self = sequence.get();
     if (yoyo) {
         // The callbacks run only while the sequence lives, and the manager drops them with it.
@@ -68,7 +67,8 @@ void SimpleTweenPlayer::PlayTween()
     if (tweenAlpha) {
         SetAlpha(*elementToTween, initialAlpha);
         const Ref<Graphic> target = elementToTween;
-        auto fade = tweens.To<float>([target] { return target ? AlphaOf(*target) : 0.0f; },
+        auto fade = tweens.To<float>(
+            this, [target] { return target ? AlphaOf(*target) : 0.0f; },
             [target](float alpha) {
                 if (target) SetAlpha(*target, alpha);
             },

@@ -31,9 +31,8 @@ void HardwareBackButtonBehavior::Awake()
     Core::hardwareBackButtonBehavior = this;
     dismisablesStack.clear();
     allowExitApplication = false;
-    auto guard = platform::tween::TweenManager::Default().DelayedCall(
-        ALLOW_EXIT_DELAY_TIME, [this] { allowExitApplication = true; });
-    guard->SetLink(this);
+    auto guard = platform::tween::TweenManager::Current().DelayedCall(
+        this, ALLOW_EXIT_DELAY_TIME, [this] { allowExitApplication = true; });
 }
 
 void HardwareBackButtonBehavior::Update()

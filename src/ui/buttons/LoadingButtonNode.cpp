@@ -8,10 +8,11 @@
 #include "ui/animation/RadialLoadingView.h"
 #include "ui/buttons/LoadingButton.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
+#include "ui/theme/Sizes.h"
+#include "ui/theme/ThemeSprites.h"
 
 namespace ui = platform::gui::ui;
 using platform::engine::Node;
-using platform::render::Color;
 
 namespace {
 
@@ -25,8 +26,8 @@ void RegisterSpinner()
         return;
     }
     sprites.Register(SPINNER_SPRITE, [](platform::render::ShapePainter& p) {
-        p.Ring(0.5f, 0.5f, 0.48f, 0.34f, Color::Rgb(0xFFFFFF, 90));
-        p.Ellipse(0.5f, 0.89f, 0.09f, 0.09f, Color::Rgb(0xFFFFFF));
+        p.Ring(0.5f, 0.5f, 0.48f, 0.34f, Palette::SPINNER_TRACK);
+        p.Ellipse(0.5f, 0.89f, 0.09f, 0.09f, Palette::WHITE);
     });
 }
 
@@ -36,12 +37,14 @@ Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, st
     platform::render::Color color, bool localized)
 {
     RegisterSpinner();
-    Node text = ui::Text("Text", ui::Stretch(10, 5, 10, 5), localized ? "" : label, 36);
+    // A localized label may show a price in the currencies' pictures.
+    if (localized) ThemeSprites::RegisterMissing();
+    Node text = ui::Text("Text", ui::Stretch(10, 5, 10, 5), localized ? "" : label, Sizes::BUTTON_TEXT, Palette::WHITE);
     if (localized) text.Add<TextLocalizator>(LocalizationKey(label));
     Node node = ui::ButtonNode(std::move(name), rect, "", color,
         {
             ui::Box("Content", ui::Stretch(), {text}).Add<platform::gui::CanvasGroup>(),
-            ui::Picture("Loading", ui::Centered(60, 60), SPINNER_SPRITE)
+            ui::Picture("Loading", ui::Centered(Sizes::SPINNER, Sizes::SPINNER), SPINNER_SPRITE)
                 .Add<platform::gui::CanvasGroup>()
                 .Add<RadialLoadingView>(),
         });

@@ -3,6 +3,7 @@
 #include "platform/engine/Node.h"
 #include "platform/gui/RectSpec.h"
 #include "platform/render/Color.h"
+#include "ui/theme/Palette.h"
 
 #include <string>
 
@@ -10,4 +11,4 @@
 // turning "Loading" spinner while it loads. With `localized`, the label is a TextLocalizator
 // showing the key or a price.
 platform::engine::Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, std::string label,
-    platform::render::Color color = platform::render::Color::Rgb(0x2E7D32), bool localized = false);
+    platform::render::Color color = Palette::ACCEPT, bool localized = false);

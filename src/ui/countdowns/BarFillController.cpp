@@ -18,12 +18,12 @@ void BarFillController::SetFillValue(float value, bool forceInmediate)
     }
     if (fillTween) fillTween->Kill();
     const platform::engine::Ref<platform::gui::Slider> target = slider;
-    fillTween = platform::tween::TweenManager::Default().To<float>([target] { return target ? target->Value() : 0.0f; },
+    fillTween = platform::tween::TweenManager::Current().To<float>(
+        this, [target] { return target ? target->Value() : 0.0f; },
         [target](float v) {
             if (target) target->SetValue(v);
         },
         value, forceInmediate ? 0.0001f : FILL_ANIMATION_DURATION);
-    fillTween->SetLink(this);
 }
 
 void BarFillController::OnSliderValueChanged(float value)

@@ -34,10 +34,10 @@ void BarFillCounterDown::UpdateUI(TimeSpan remaining)
     const float end = static_cast<float>(std::clamp(fill, 0.0, 1.0));
     if (barTween) barTween->Kill();
     const platform::engine::Ref<platform::gui::Slider> slider = sliderCounter;
-    barTween = platform::tween::TweenManager::Default().To<float>([slider] { return slider ? slider->Value() : 0.0f; },
+    barTween = platform::tween::TweenManager::Current().To<float>(
+        this, [slider] { return slider ? slider->Value() : 0.0f; },
         [slider](float value) {
             if (slider) slider->SetValue(value);
         },
         end, BAR_TWEEN_DURATION);
-    barTween->SetLink(this);
 }

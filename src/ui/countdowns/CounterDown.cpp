@@ -52,8 +52,7 @@ void CounterDown::Initialize()
     if (hasEmbededDescription) {
         descriptionFormatLocalized = LocalizedText::Get(desciptionFormatKey.key, "");
         if (Core::events) {
-            Core::events->Subscribe(EventSystems::Callback<&CounterDown::OnLanguageUpdated>(this));
-            subscribedBus = Core::events;
+            languageUpdated = Core::events->Subscribe(EventSystems::Callback<&CounterDown::OnLanguageUpdated>(this));
         }
     }
     initialized = true;
@@ -63,13 +62,6 @@ void CounterDown::Initialize()
 void CounterDown::OnLanguageUpdated(const EventSystems::LanguageUpdated&)
 {
     descriptionFormatLocalized = LocalizedText::Get(desciptionFormatKey.key, "");
-}
-
-void CounterDown::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&CounterDown::OnLanguageUpdated>(this));
-    }
 }
 
 void CounterDown::OnEnable()

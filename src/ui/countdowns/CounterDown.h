@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "core/text/LocalizationKey.h"
 #include "core/time/DateTime.h"
 #include "platform/engine/Component.h"
@@ -13,7 +14,6 @@
 #include <string>
 
 namespace EventSystems {
-class IGenericEventSystem;
 struct LanguageUpdated;
 } // namespace EventSystems
 
@@ -49,7 +49,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     virtual void InitializeOverride() {}
     // Never given a negative span.
@@ -70,5 +69,5 @@ private:
     std::string descriptionFormatLocalized;
     // Tells a routine that a later start took over, so it leaves the state alone.
     std::uint64_t runs = 0;
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    EventSystems::Subscription languageUpdated;
 };

@@ -40,8 +40,7 @@ void FetchLoadingAndDismiss::Start()
 void FetchLoadingAndDismiss::FadeIn(CanvasGroup& group)
 {
     VisibilityExtension::SetVisible(group, false);
-    auto fade = VisibilityExtension::SetVisibleWithFade(group, true, showContentAnimationDuration);
-    fade->SetLink(this);
+    auto fade = VisibilityExtension::SetVisibleWithFade(this, group, true, showContentAnimationDuration);
     fades.push_back(std::move(fade));
 }
 
@@ -91,8 +90,8 @@ void FetchLoadingAndDismiss::HideLoadingWithAnimation()
         if (group) FadeIn(*group);
     }
     VisibilityExtension::SetVisible(*loadingCanvasGroup, true);
-    auto fadeOut = VisibilityExtension::SetVisibleWithFade(*loadingCanvasGroup, false, showContentAnimationDuration);
-    fadeOut->SetLink(this);
+    auto fadeOut
+        = VisibilityExtension::SetVisibleWithFade(this, *loadingCanvasGroup, false, showContentAnimationDuration);
     fades.push_back(std::move(fadeOut));
     if (loadingIcon) loadingIcon->Stop();
 }

@@ -9,6 +9,8 @@
 #include "ui/login/UserLoginPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
 
 using platform::engine::Node;
 using platform::engine::Template;
@@ -18,18 +20,15 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color INK = Color::Rgb(0x1E2A36);
-constexpr Color FACEBOOK = Color::Rgb(0x3B5998);
-constexpr Color GOOGLE_PLAY = Color::Rgb(0x2E7D32);
-constexpr Color GAME_CENTER = Color::Rgb(0x5B6670);
-constexpr Color SPINNER = Color::Rgb(0xFFFFFF, 200);
 constexpr const char* BLOCKER_KEY = "loggin_in_blocker";
 
 template <typename T>
 Node Button(const char* name, Color color)
 {
     Node button = ui::ButtonNode(name, ui::Size(640, 140), " ", color,
-        {ui::Panel("Loading", ui::At(Alignment::MIDDLE_RIGHT, 60, 60, -30, 0), SPINNER).Inactive()});
+        {ui::Panel(LoginTemplates::BUTTON_LOADING,
+            ui::At(Alignment::MIDDLE_RIGHT, Sizes::SPINNER, Sizes::SPINNER, -30, 0), Palette::SPINNER)
+                .Inactive()});
     button.Add<T>([](T& b) { b.loadingBlockerMessageKey = BLOCKER_KEY; });
     return ui::Preferred(std::move(button), 640, 140);
 }
@@ -38,30 +37,30 @@ Node Button(const char* name, Color color)
 
 Node LoginTemplates::FacebookButton(const char* name)
 {
-    return Button<FacebookLoginButton>(name, FACEBOOK);
+    return Button<FacebookLoginButton>(name, Palette::FACEBOOK);
 }
 
 Node LoginTemplates::GooglePlayGamesButton(const char* name)
 {
-    return Button<GooglePlayGamesLoginButton>(name, GOOGLE_PLAY);
+    return Button<GooglePlayGamesLoginButton>(name, Palette::ACCEPT);
 }
 
 Node LoginTemplates::GameCenterButton(const char* name)
 {
-    return Button<GameCenterLoginButton>(name, GAME_CENTER);
+    return Button<GameCenterLoginButton>(name, Palette::SLATE);
 }
 
 Template LoginTemplates::UserLoginPopup()
 {
-    Node popup = PopupTemplates::PopupFrame("UserLoginPopup", 920, 1000,
+    Node popup = PopupTemplates::PopupFrame(USER_LOGIN_POPUP, Sizes::POPUP_WIDTH, 1000,
         {
-            ui::Text("Title", ui::TopBand(120, 60), "", 54, INK),
-            ui::Text("Message", ui::Stretch(70, 620, 70, 200), "", 40, INK),
-            ui::Column("Buttons", ui::Stretch(140, 60, 140, 460), 30,
+            ui::Text(ui::Leaf(TITLE), ui::TopBand(Sizes::TITLE_BAND, 60), "", Sizes::POPUP_TITLE_TEXT, Palette::INK),
+            ui::Text(ui::Leaf(MESSAGE), ui::Stretch(70, 620, 70, 200), "", Sizes::BODY_TEXT, Palette::INK),
+            ui::Column(ui::Leaf(BUTTONS), ui::Stretch(140, 60, 140, 460), 30,
                 {
-                    GooglePlayGamesButton("GooglePlayLoginButton"),
-                    GameCenterButton("GameCenterLoginButton"),
-                    FacebookButton("FacebookLoginButton"),
+                    GooglePlayGamesButton(ui::Leaf(GOOGLE_PLAY_BUTTON).c_str()),
+                    GameCenterButton(ui::Leaf(GAME_CENTER_BUTTON).c_str()),
+                    FacebookButton(ui::Leaf(FACEBOOK_BUTTON).c_str()),
                 }),
         });
     popup.Add<PopupBehaviour>();

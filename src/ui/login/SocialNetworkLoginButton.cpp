@@ -14,6 +14,7 @@
 #include "server/api/ApiExecutor.h"
 #include "server/social/ISocialNetwork.h"
 #include "server/startup/GameScenes.h"
+#include "ui/login/LoginTemplates.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/toast/ToastController.h"
 
@@ -29,8 +30,8 @@ void SocialNetworkLoginButton::FindParts()
 {
     namespace ui = platform::gui::ui;
     if (!button) button = GetComponent<platform::gui::Button>();
-    if (!buttonText) buttonText = ui::Part<platform::gui::Label>(GetGameObject(), "Text");
-    if (!fetchLoadingAndDismiss) fetchLoadingAndDismiss = GetGameObject().Find("Loading");
+    if (!buttonText) buttonText = ui::Part<platform::gui::Label>(GetGameObject(), LoginTemplates::BUTTON_TEXT);
+    if (!fetchLoadingAndDismiss) fetchLoadingAndDismiss = GetGameObject().Find(LoginTemplates::BUTTON_LOADING);
 }
 
 void SocialNetworkLoginButton::Initialize()
@@ -38,8 +39,8 @@ void SocialNetworkLoginButton::Initialize()
     if (initialized) return;
     GetSocialNetwork();
     if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&SocialNetworkLoginButton::OnLanguageUpdated>(this));
-        subscribedBus = Core::events;
+        languageUpdated
+            = Core::events->Subscribe(EventSystems::Callback<&SocialNetworkLoginButton::OnLanguageUpdated>(this));
     }
     initialized = true;
 }
@@ -47,13 +48,6 @@ void SocialNetworkLoginButton::Initialize()
 void SocialNetworkLoginButton::Start()
 {
     UpdateButtonState();
-}
-
-void SocialNetworkLoginButton::OnDestroy()
-{
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&SocialNetworkLoginButton::OnLanguageUpdated>(this));
-    }
 }
 
 void SocialNetworkLoginButton::OnLanguageUpdated(const EventSystems::LanguageUpdated&)

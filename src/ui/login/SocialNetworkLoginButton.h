@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "core/text/LocalizationKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -10,7 +11,6 @@
 class ISocialNetwork;
 
 namespace EventSystems {
-class IGenericEventSystem;
 struct LanguageUpdated;
 } // namespace EventSystems
 
@@ -45,7 +45,6 @@ protected:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Initialize();
@@ -55,5 +54,5 @@ private:
     void OnLanguageUpdated(const EventSystems::LanguageUpdated&);
 
     bool initialized = false;
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    EventSystems::Subscription languageUpdated;
 };

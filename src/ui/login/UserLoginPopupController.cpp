@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
+#include "ui/login/LoginTemplates.h"
 #include "ui/login/SocialNetworkLoginButton.h"
 #include "ui/popups/PopupBehaviour.h"
 
@@ -11,14 +12,14 @@ void UserLoginPopupController::Awake()
 {
     auto& root = GetGameObject();
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
-    if (!googlePlayLoginButton) googlePlayLoginButton = root.Find("Window/Buttons/GooglePlayLoginButton");
-    if (!gameCenterLoginButton) gameCenterLoginButton = root.Find("Window/Buttons/GameCenterLoginButton");
-    if (!facebookLoginButton) facebookLoginButton = root.Find("Window/Buttons/FacebookLoginButton");
+    if (!googlePlayLoginButton) googlePlayLoginButton = root.Find(LoginTemplates::GOOGLE_PLAY_BUTTON);
+    if (!gameCenterLoginButton) gameCenterLoginButton = root.Find(LoginTemplates::GAME_CENTER_BUTTON);
+    if (!facebookLoginButton) facebookLoginButton = root.Find(LoginTemplates::FACEBOOK_BUTTON);
     namespace ui = platform::gui::ui;
-    if (auto title = ui::Part<platform::gui::Label>(root, "Window/Title")) {
+    if (auto title = ui::Part<platform::gui::Label>(root, LoginTemplates::TITLE)) {
         title->SetText(LocalizedText::Get("user_login_popup_title", "SAVE YOUR CLUB"));
     }
-    if (auto message = ui::Part<platform::gui::Label>(root, "Window/Message")) {
+    if (auto message = ui::Part<platform::gui::Label>(root, LoginTemplates::MESSAGE)) {
         message->SetText(
             LocalizedText::Get("user_login_popup_text", "Sign in to keep your club and play it on any device."));
     }

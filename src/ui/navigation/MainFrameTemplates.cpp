@@ -23,6 +23,9 @@
 #include "ui/navigation/TopBarSafeScreenAdapter.h"
 #include "ui/submenus/MainSceneStopRendering.h"
 #include "ui/submenus/SubMenuOpener.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
+#include "ui/theme/ThemeSprites.h"
 #include "ui/tutorial/ClubTutorialOpener.h"
 #include "ui/tutorial/FormationTabTutorialOpener.h"
 #include "ui/tutorial/HomeTutorialOpener.h"
@@ -40,12 +43,7 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color MENU = Color::Rgb(0x14202C);
-constexpr Color HIGHLIGHT = Color::Rgb(0x2F6FB0);
-constexpr Color BAR = Color::Rgb(0x0E1721, 235);
-constexpr Color BADGE = Color::Rgb(0xD0342C);
-constexpr Color INK = Color::Rgb(0xE8EEF4);
-constexpr float TOP_BAR_HEIGHT = 85.0f;
+using Frame = MainFrameTemplates;
 
 // Positions in the shipped tutorial steps ("Tutorial/tutorial_steps.json") of the steps that send
 // the player to each page.
@@ -54,34 +52,37 @@ constexpr int HOME_TUTORIAL_STEPS[] = {5, 17};
 constexpr int CLUB_TUTORIAL_STEP = 15;
 
 struct PageLook {
-    const char* name;
     const char* key;
     const char* english;
     Color color;
+    const char* icon;
 };
 
+// In page order, as Frame::PAGE_NAMES.
 constexpr std::array<PageLook, 5> PAGES{{
-    {"Shop", "main_menu_shop", "Shop", Color::Rgb(0x5C3A6E)},
-    {"Market", "main_menu_market", "Market", Color::Rgb(0x2E5E4E)},
-    {"Home", "main_menu_home", "Home", Color::Rgb(0x2A4D7A)},
-    {"Squad", "main_menu_squad", "Squad", Color::Rgb(0x6B4A2B)},
-    {"Club", "main_menu_club", "Club", Color::Rgb(0x4A4F5A)},
+    {"main_menu_shop", "Shop", Palette::SHOP_PAGE, ThemeSprites::SHOP_ICON},
+    {"main_menu_market", "Market", Palette::MARKET_PAGE, ThemeSprites::MARKET_ICON},
+    {"main_menu_home", "Home", Palette::HOME_PAGE, ThemeSprites::HOME_ICON},
+    {"main_menu_squad", "Squad", Palette::SQUAD_PAGE, ThemeSprites::SQUAD_ICON},
+    {"main_menu_club", "Club", Palette::CLUB_PAGE, ThemeSprites::CLUB_ICON},
 }};
 
 Node Page(int number)
 {
     const PageLook& look = PAGES[std::size_t(number)];
-    Node body = ui::Box("Body", ui::Stretch(0, MainFrameTemplates::BOTTOM_MENU_HEIGHT, 0, 0),
-        {ui::Text("Title", ui::TopBand(120, 20), LocalizedText::Get(look.key, look.english), 56, INK)});
+    Node body = ui::Box("Body", ui::Stretch(0, Sizes::BOTTOM_MENU_HEIGHT, 0, 0),
+        {ui::Text(ui::Leaf(Frame::PAGE_TITLE), ui::TopBand(Sizes::TITLE_BAND, 20),
+            LocalizedText::Get(look.key, look.english), Sizes::PAGE_TITLE_TEXT, Palette::LIGHT_INK)});
     body.Add<SnapBelowTopBarSafeScreen>();
     if (number == PaginationInterface::CLUB_PAGE) {
         // The club's page leads to the settings until the club's own screens stand there.
-        Node settings = ui::ButtonNode("SettingsButton", ui::At(Alignment::UPPER_RIGHT, 300, 100, -40, -160),
-            LocalizedText::Get("settings_title", "Settings"), Color::Rgb(0x37474F));
+        Node settings
+            = ui::ButtonNode(ui::Leaf(Frame::SETTINGS_BUTTON), ui::At(Alignment::UPPER_RIGHT, 300, 100, -40, -160),
+                LocalizedText::Get("settings_title", "Settings"), Palette::DARK_SLATE);
         settings.Add<SubMenuOpener>([](SubMenuOpener& o) { o.subMenuToOpen = SubMenuType::SETTINGS; });
         body.Child(settings);
     }
-    Node page = ui::Panel(look.name, ui::Stretch(), look.color, {body});
+    Node page = ui::Panel(Frame::PAGE_NAMES[std::size_t(number)], ui::Stretch(), look.color, {body});
     page.Add<CanvasGroup>().Add<HorizontalSwipePageEnabler>(
         [number](HorizontalSwipePageEnabler& e) { e.pageNumber = number; });
     if (number == PaginationInterface::HOME_PAGE) {
@@ -100,14 +101,17 @@ Node Page(int number)
 Node MenuToggle(int number)
 {
     const PageLook& look = PAGES[std::size_t(number)];
-    Node highlight = ui::Box("Highlight", ui::Stretch(), {ui::Panel("Fill", ui::Stretch(6, 6, 6, 6), HIGHLIGHT)});
+    Node highlight = ui::Box(
+        Frame::MENU_HIGHLIGHT, ui::Stretch(), {ui::Panel("Fill", ui::Stretch(6, 6, 6, 6), Palette::HIGHLIGHT)});
     highlight.Add<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0.0f; });
-    Node title = ui::Text("Title", ui::BottomBand(44, 8), LocalizedText::Get(look.key, look.english), 28, INK);
+    Node title = ui::Text(Frame::MENU_TITLE, ui::BottomBand(44, 8), LocalizedText::Get(look.key, look.english),
+        Sizes::SMALL_TEXT, Palette::LIGHT_INK);
     title.Inactive();
-    Node toggle = ui::Box(look.name, ui::Size(0, MainFrameTemplates::BOTTOM_MENU_HEIGHT),
+    Node toggle = ui::Box(Frame::PAGE_NAMES[std::size_t(number)], ui::Size(0, Sizes::BOTTOM_MENU_HEIGHT),
         {
             highlight,
-            ui::Panel("Icon", ui::At(Alignment::MIDDLE_CENTER, 64, 64, 0, 16), look.color),
+            ui::Picture(Frame::MENU_ICON, ui::At(Alignment::MIDDLE_CENTER, Sizes::MENU_ICON, Sizes::MENU_ICON, 0, 16),
+                look.icon),
             title,
         });
     toggle.Add<platform::gui::Image>([](platform::gui::Image& i) { i.color = platform::render::CLEAR; });
@@ -116,7 +120,7 @@ Node MenuToggle(int number)
         e.minWidth = 0.0f;
         e.flexibleWidth = 1.0f;
     });
-    toggle.Add<MenuTweener>([](MenuTweener& m) { m.iconSpriteStates = {"", "", ""}; });
+    toggle.Add<MenuTweener>([icon = look.icon](MenuTweener& m) { m.iconSpriteStates = {icon, icon, icon}; });
     return toggle;
 }
 
@@ -124,56 +128,65 @@ Node MenuToggle(int number)
 
 Template MainFrameTemplates::MainFrame()
 {
-    Node content = ui::Box("Content", ui::Stretch(), {Page(0), Page(1), Page(2), Page(3), Page(4)});
-    Node pager = ui::Box("Pager", ui::Stretch(), {content});
+    ThemeSprites::RegisterMissing();
+    Node content = ui::Box(ui::Leaf(PAGES), ui::Stretch(), {Page(0), Page(1), Page(2), Page(3), Page(4)});
+    Node pager = ui::Box(PAGER, ui::Stretch(), {content});
     pager.Add<platform::gui::HorizontalScrollSnap>(
         [](platform::gui::HorizontalScrollSnap& s) { s.startingScreen = PaginationInterface::HOME_PAGE; });
     pager.Add<SwipeNavigationEventTrigger>().Add<PaginationInterface>();
 
-    Node buttons = ui::Row(
-        "Buttons", ui::Stretch(), 0, {MenuToggle(0), MenuToggle(1), MenuToggle(2), MenuToggle(3), MenuToggle(4)});
+    Node buttons = ui::Row(ui::Leaf(MENU_BUTTONS), ui::Stretch(), 0,
+        {MenuToggle(0), MenuToggle(1), MenuToggle(2), MenuToggle(3), MenuToggle(4)});
     buttons.Do([](platform::engine::GameObject& object) {
         if (auto row = object.GetComponent<platform::gui::HorizontalLayoutGroup>()) row->expandWidth = true;
     });
-    Node menu = ui::Panel("BottomMenu", ui::BottomBand(BOTTOM_MENU_HEIGHT), MENU, {buttons});
+    Node menu = ui::Panel(BOTTOM_MENU, ui::BottomBand(BOTTOM_MENU_HEIGHT), Palette::MENU, {buttons});
     menu.Add<BottomMenuBinding>();
 
-    Node root = ui::Screen("MainFrame", {pager, menu}, MAIN_FRAME_SORT_ORDER);
+    Node root = ui::Screen(MAIN_FRAME, {pager, menu}, MAIN_FRAME_SORT_ORDER);
     root.Add<CanvasGroup>().Add<MainSceneStopRendering>().Add<MultiTouchDisabler>();
     return Template(root);
 }
 
 Template MainFrameTemplates::TopBar()
 {
+    ThemeSprites::RegisterMissing();
     // Each wide enough for its largest realistic value: "-999.99 M" of soft coins, five digits of
     // the others.
-    auto balance = [](const char* name, Color tint, float width) {
-        return ui::Preferred(ui::Box(name, ui::Size(width, 60),
-                                 {
-                                     ui::Panel("Icon", ui::At(Alignment::MIDDLE_LEFT, 40, 40, 4, 0), tint),
-                                     ui::Text("Value", ui::Stretch(52, 0, 0, 0), "-", 30, INK, Alignment::MIDDLE_LEFT),
-                                 }),
-            width, 60);
-    };
-    Node badge = ui::Panel(
-        "Badge", ui::At(Alignment::UPPER_RIGHT, 40, 40, 6, 6), BADGE, {ui::Text("Count", ui::Stretch(), "0", 24, INK)});
-    badge.Add<CanvasGroup>();
-    Node inbox = ui::ButtonNode("Inbox", ui::At(Alignment::MIDDLE_RIGHT, 70, 60, -16, 0), "@", HIGHLIGHT, {badge});
-    Node content = ui::Box("Content", ui::BottomBand(TOP_BAR_HEIGHT),
-        {
-            ui::Row("Balances", ui::Stretch(16, 12, 110, 12), 6,
+    auto balance = [](const char* path, const char* sprite, float width) {
+        constexpr float icon = Sizes::BALANCE_ICON;
+        return ui::Preferred(
+            ui::Box(ui::Leaf(path), ui::Size(width, Sizes::BALANCE_HEIGHT),
                 {
-                    balance("HardCoin", Color::Rgb(0xE3B341), 160),
-                    balance("SoftCoin", Color::Rgb(0x58B368), 212),
-                    balance("Condition", Color::Rgb(0x4FA3D9), 160),
-                    balance("Morale", Color::Rgb(0xE07B39), 160),
-                    balance("Injuries", Color::Rgb(0xD0342C), 160),
+                    ui::Picture(BALANCE_ICON, ui::At(Alignment::MIDDLE_LEFT, icon, icon, 4, 0), sprite),
+                    ui::Text(BALANCE_VALUE, ui::Stretch(52, 0, 0, 0), "-", Sizes::CAPTION_TEXT, Palette::LIGHT_INK,
+                        Alignment::MIDDLE_LEFT),
+                }),
+            width, Sizes::BALANCE_HEIGHT);
+    };
+    Node badge = ui::Panel(ui::Leaf(INBOX_BADGE), ui::At(Alignment::UPPER_RIGHT, 40, 40, 6, 6), Palette::BADGE,
+        {ui::Text(ui::Leaf(INBOX_BADGE_COUNT), ui::Stretch(), "0", Sizes::BADGE_TEXT, Palette::LIGHT_INK)});
+    badge.Add<CanvasGroup>();
+    Node inbox = ui::ButtonNode(INBOX, ui::At(Alignment::MIDDLE_RIGHT, 70, 60, -16, 0), "", Palette::HIGHLIGHT,
+        {
+            ui::Picture(ui::Leaf(INBOX_ICON), ui::Stretch(12, 8, 12, 8), ThemeSprites::INBOX),
+            badge,
+        });
+    Node content = ui::Box(ui::Leaf(TOP_BAR_CONTENT), ui::BottomBand(Sizes::TOP_BAR_HEIGHT),
+        {
+            ui::Row(BALANCES, ui::Stretch(16, 12, 110, 12), 6,
+                {
+                    balance(HARD_COIN, ThemeSprites::HARD_COIN, 160),
+                    balance(SOFT_COIN, ThemeSprites::SOFT_COIN, 212),
+                    balance(CONDITION, ThemeSprites::CONDITION, 160),
+                    balance(MORALE, ThemeSprites::MORALE, 160),
+                    balance(INJURIES, ThemeSprites::INJURY, 160),
                 }),
             inbox,
         });
     content.Add<TopBarController>().Add<TopBarBalances>();
-    Node bar = ui::Panel("Bar", ui::TopBand(TOP_BAR_HEIGHT), BAR, {content});
+    Node bar = ui::Panel(BAR, ui::TopBand(Sizes::TOP_BAR_HEIGHT), Palette::BAR, {content});
     bar.Add<TopBarSafeScreenAdapter>();
-    Node root = ui::Screen("TopBar", {bar}, TOP_BAR_SORT_ORDER);
+    Node root = ui::Screen(TOP_BAR, {bar}, TOP_BAR_SORT_ORDER);
     return Template(root);
 }

@@ -8,6 +8,7 @@
 #include "platform/gui/Toggle.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/navigation/MainFrameTemplates.h"
 
 using platform::tween::Ease;
 using platform::tween::TweenManager;
@@ -27,8 +28,8 @@ void MenuTweener::Awake()
             }
         }
     }
-    if (!icon) icon = platform::gui::ui::Part<platform::gui::Image>(GetGameObject(), "Icon");
-    if (!titleObject) titleObject = GetGameObject().Find("Title");
+    if (!icon) icon = platform::gui::ui::Part<platform::gui::Image>(GetGameObject(), MainFrameTemplates::MENU_ICON);
+    if (!titleObject) titleObject = GetGameObject().Find(MainFrameTemplates::MENU_TITLE);
     InitializeTweens();
     if (toggle) toggle->onValueChanged.AddListener(this, [this](bool) { PlayAnimation(); });
 }
@@ -43,12 +44,11 @@ void MenuTweener::InitializeTweens()
     alpha = 0.0f;
     minWidth = 0.0f;
     iconScale = NO_ICON_SCALE;
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     auto build = [&](bool on) {
-        auto sequence = tweens.CreateSequence();
+        auto sequence = tweens.CreateSequence(this);
         sequence->SetAutoKill(false);
         sequence->Pause();
-        sequence->SetLink(this);
         sequence->AppendCallback([this, on] {
             if (toggle) toggle->SetInteractable(!on);
             SetIcon(on ? 2 : 1);
@@ -56,7 +56,7 @@ void MenuTweener::InitializeTweens()
         });
         auto value = [&](float* field, float end) {
             auto tween = tweens.To<float>(
-                [field] { return *field; }, [field](float v) { *field = v; }, end, animationDuration);
+                this, [field] { return *field; }, [field](float v) { *field = v; }, end, animationDuration);
             tween->SetEase(Ease::LINEAR);
             return tween;
         };

@@ -28,11 +28,11 @@ void SwipeNavigationEventTrigger::TriggerPageChanged(int page)
     delayToTrigerSwipeAgain = TIME_TO_TRIGGER_SWIPES_AGAIN;
     if (Core::events) Core::events->Trigger(EventSystems::SwipeNavigationPageChanged{page});
     if (Core::hardwareBackButtonBehavior) Core::hardwareBackButtonBehavior->DismissAllItems();
-    auto& tweens = platform::tween::TweenManager::Default();
-    delayTween = tweens.To<float>([this] { return delayToTrigerSwipeAgain; },
-        [this](float value) { delayToTrigerSwipeAgain = value; }, 0.0f, TIME_TO_TRIGGER_SWIPES_AGAIN);
+    auto& tweens = platform::tween::TweenManager::Current();
+    delayTween = tweens.To<float>(
+        this, [this] { return delayToTrigerSwipeAgain; }, [this](float value) { delayToTrigerSwipeAgain = value; },
+        0.0f, TIME_TO_TRIGGER_SWIPES_AGAIN);
     delayTween->SetEase(platform::tween::Ease::LINEAR);
-    delayTween->SetLink(this);
 }
 
 void SwipeNavigationEventTrigger::TriggerSwipeStart()

@@ -2,7 +2,7 @@
 
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
-#include "core/events/IGenericEventSystem.h"
+#include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
 #include "market/economy/CurrencyHelper.h"
 #include "platform/engine/GameObject.h"
@@ -10,6 +10,7 @@
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/TeamModel.h"
+#include "ui/navigation/MainFrameTemplates.h"
 
 #include <string>
 
@@ -18,47 +19,22 @@ using platform::gui::Label;
 
 void TopBarBalances::Awake()
 {
-    auto find = [this](platform::engine::Ref<Label>& label, const char* path) {
-        if (!label) label = ui::Part<Label>(GetGameObject(), path);
+    using Frame = MainFrameTemplates;
+    auto find = [this](platform::engine::Ref<Label>& label, const char* balance) {
+        if (!label) label = ui::Part<Label>(GetGameObject(), std::string(balance) + "/" + Frame::BALANCE_VALUE);
     };
-    find(hardCoinText, "Balances/HardCoin/Value");
-    find(softCoinText, "Balances/SoftCoin/Value");
-    find(conditionText, "Balances/Condition/Value");
-    find(moraleText, "Balances/Morale/Value");
-    find(injuriesText, "Balances/Injuries/Value");
+    find(hardCoinText, Frame::HARD_COIN);
+    find(softCoinText, Frame::SOFT_COIN);
+    find(conditionText, Frame::CONDITION);
+    find(moraleText, Frame::MORALE);
+    find(injuriesText, Frame::INJURIES);
 }
 
 void TopBarBalances::Start()
 {
-    if (Core::events) {
-        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnBalanceUpdated>(this));
-        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnAfterMatchUpdate>(this));
-        Core::events->Subscribe(EventSystems::Callback<&TopBarBalances::OnGameData>(this));
-        subscribed = true;
-    }
-    SetCurrentBalance();
-}
-
-void TopBarBalances::OnDestroy()
-{
-    if (!Core::events || !subscribed) return;
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnBalanceUpdated>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnAfterMatchUpdate>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarBalances::OnGameData>(this));
-}
-
-void TopBarBalances::OnBalanceUpdated(const EventSystems::TeamEconomyBalanceUpdated&)
-{
-    SetCurrentBalance();
-}
-
-void TopBarBalances::OnAfterMatchUpdate(const EventSystems::DataReceived::AfterMatchUpdateDataRecieved&)
-{
-    SetCurrentBalance();
-}
-
-void TopBarBalances::OnGameData(const EventSystems::DataReceived::GameDataReceived&)
-{
+    redraw = EventSystems::RedrawOn<EventSystems::TeamEconomyBalanceUpdated,
+        EventSystems::DataReceived::AfterMatchUpdateDataRecieved, EventSystems::DataReceived::GameDataReceived>(
+        this, &TopBarBalances::SetCurrentBalance);
     SetCurrentBalance();
 }
 

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
-namespace EventSystems {
-struct TeamEconomyBalanceUpdated;
-namespace DataReceived {
-struct AfterMatchUpdateDataRecieved;
-struct GameDataReceived;
-} // namespace DataReceived
-} // namespace EventSystems
 namespace platform::gui {
 class Label;
 }
@@ -27,15 +21,10 @@ public:
 
     void SetCurrentBalance();
 
-    void OnBalanceUpdated(const EventSystems::TeamEconomyBalanceUpdated& event);
-    void OnAfterMatchUpdate(const EventSystems::DataReceived::AfterMatchUpdateDataRecieved& event);
-    void OnGameData(const EventSystems::DataReceived::GameDataReceived& event);
-
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    bool subscribed = false;
+    EventSystems::Subscription redraw;
 };

@@ -1,7 +1,7 @@
 #include "ui/navigation/TopBarController.h"
 
 #include "core/events/GeneralEvents.h"
-#include "core/events/IGenericEventSystem.h"
+#include "core/events/RedrawOn.h"
 #include "core/locator/Core.h"
 #include "core/util/VisibilityExtension.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +13,7 @@
 #include "platform/tween/TweenManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/InboxNotificationsModel.h"
+#include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupManager.h"
 
 #include <string>
@@ -23,39 +24,28 @@ void TopBarController::Awake()
 {
     namespace ui = platform::gui::ui;
     if (!unreadNotificationsContent)
-        unreadNotificationsContent = ui::Part<platform::gui::CanvasGroup>(GetGameObject(), "Inbox/Badge");
+        unreadNotificationsContent
+            = ui::Part<platform::gui::CanvasGroup>(GetGameObject(), MainFrameTemplates::INBOX_BADGE);
     if (!unreadNotificationsText)
-        unreadNotificationsText = ui::Part<platform::gui::Label>(GetGameObject(), "Inbox/Badge/Count");
-    if (auto inbox = ui::Part<platform::gui::Button>(GetGameObject(), "Inbox")) {
+        unreadNotificationsText
+            = ui::Part<platform::gui::Label>(GetGameObject(), MainFrameTemplates::INBOX_BADGE_COUNT);
+    if (auto inbox = ui::Part<platform::gui::Button>(GetGameObject(), MainFrameTemplates::INBOX)) {
         inbox->onClick.AddListener(this, [this] { OpenNotificationsInboxPopup(); });
     }
 }
 
 void TopBarController::OnEnable()
 {
-    if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationReceived>(this));
-    Core::events->Subscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationOpened>(this));
+    redraw = EventSystems::RedrawOn<EventSystems::InboxNotificationReceived, EventSystems::InboxNotificationOpened>(
+        this, &TopBarController::UpdateUnreadNotifications);
 }
 
 void TopBarController::OnDisable()
 {
-    if (!Core::events) return;
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationReceived>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&TopBarController::OnInboxNotificationOpened>(this));
+    redraw.Reset();
 }
 
 void TopBarController::Start()
-{
-    UpdateUnreadNotifications();
-}
-
-void TopBarController::OnInboxNotificationReceived(const EventSystems::InboxNotificationReceived&)
-{
-    UpdateUnreadNotifications();
-}
-
-void TopBarController::OnInboxNotificationOpened(const EventSystems::InboxNotificationOpened&)
 {
     UpdateUnreadNotifications();
 }
@@ -75,9 +65,8 @@ void TopBarController::UpdateUnreadNotifications()
     if (unreadNotificationsText) unreadNotificationsText->SetText(std::to_string(unread));
     if (unread == 0) {
         platform::engine::Ref<platform::gui::CanvasGroup> group = unreadNotificationsContent;
-        fade = VisibilityExtension::SetVisibleWithFade(*group, false, DISSAPPEAR_ANIMATION_TIME);
+        fade = VisibilityExtension::SetVisibleWithFade(this, *group, false, DISSAPPEAR_ANIMATION_TIME);
         if (fade) {
-            fade->SetLink(this);
             fade->OnComplete([group] {
                 if (group) group->GetGameObject().SetActive(false);
             });
@@ -96,12 +85,12 @@ void TopBarController::PlayBadge()
     if (!rect) return;
     if (pulse) pulse->Kill();
     rect->SetLocalScale({1.3f, 1.3f});
-    pulse = TweenManager::Default().To<float>([rect] { return rect ? rect->LocalScale().x : 1.0f; },
+    pulse = TweenManager::Current().To<float>(
+        this, [rect] { return rect ? rect->LocalScale().x : 1.0f; },
         [rect](float s) {
             if (rect) rect->SetLocalScale({s, s});
         },
         1.0f, 0.4f);
-    pulse->SetLink(this);
 }
 
 void TopBarController::OpenNotificationsInboxPopup()

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 #include <memory>
 
-namespace EventSystems {
-struct InboxNotificationReceived;
-struct InboxNotificationOpened;
-} // namespace EventSystems
 namespace platform::gui {
 class CanvasGroup;
 class Label;
@@ -29,9 +26,6 @@ public:
     void UpdateUnreadNotifications();
     void OpenNotificationsInboxPopup();
 
-    void OnInboxNotificationReceived(const EventSystems::InboxNotificationReceived& event);
-    void OnInboxNotificationOpened(const EventSystems::InboxNotificationOpened& event);
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -44,4 +38,6 @@ private:
 
     std::shared_ptr<platform::tween::Tween> fade;
     std::shared_ptr<platform::tween::Tween> pulse;
+    // While enabled.
+    EventSystems::Subscription redraw;
 };

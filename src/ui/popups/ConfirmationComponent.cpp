@@ -50,10 +50,11 @@ void ConfirmationComponent::AnimateTo(float foldedAxesScale, float alpha)
     if (fadeTween) fadeTween->Kill();
     scaleTween.reset();
     fadeTween.reset();
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     if (const Ref<RectTransform> rect = GetComponent<RectTransform>()) {
         const Vec2 end{scaleHorizontally ? foldedAxesScale : 1.0f, scaleVertically ? foldedAxesScale : 1.0f};
         scaleTween = tweens.To<Vec2>(
+            this,
             [rect] {
                 return rect ? rect->LocalScale() : Vec2{1.0f, 1.0f};
             },
@@ -61,15 +62,14 @@ void ConfirmationComponent::AnimateTo(float foldedAxesScale, float alpha)
                 if (rect) rect->SetLocalScale(scale);
             },
             end, animationDuration);
-        scaleTween->SetLink(this);
     }
     if (const Ref<CanvasGroup> group = canvasGroup) {
-        fadeTween = tweens.To<float>([group] { return group ? group->alpha : 0.0f; },
+        fadeTween = tweens.To<float>(
+            this, [group] { return group ? group->alpha : 0.0f; },
             [group](float a) {
                 if (group) group->alpha = a;
             },
             alpha, animationDuration);
-        fadeTween->SetLink(this);
     }
 }
 

@@ -27,8 +27,8 @@ void ConfirmationPopupController::Awake()
 {
     auto& self = GetGameObject();
     if (!confirmationMessageText) confirmationMessageText = Part<Label>(self, PopupTemplates::CONFIRMATION_MESSAGE);
-    if (!acceptButton) acceptButton = Part<Button>(self, "Window/Buttons/Accept");
-    if (!cancelButton) cancelButton = Part<Button>(self, "Window/Buttons/Cancel");
+    if (!acceptButton) acceptButton = Part<Button>(self, PopupTemplates::ACCEPT);
+    if (!cancelButton) cancelButton = Part<Button>(self, PopupTemplates::CANCEL);
     if (!acceptButtonText && acceptButton)
         acceptButtonText = acceptButton->GetGameObject().GetComponentInChildren<Label>(true);
     if (!cancelButtonText && cancelButton)

@@ -17,9 +17,9 @@ using platform::gui::ui::Part;
 void InfoPopupController::Awake()
 {
     auto& self = GetGameObject();
-    if (!popupTitle) popupTitle = Part<TextLocalizator>(self, "Window/Title");
+    if (!popupTitle) popupTitle = Part<TextLocalizator>(self, PopupTemplates::TITLE);
     if (!text) text = Part<TextLocalizator>(self, PopupTemplates::INFO_TEXT);
-    if (!image) image = Part<Image>(self, "Window/Picture");
+    if (!image) image = Part<Image>(self, PopupTemplates::PICTURE);
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gui/Ui.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/popups/PopupTemplates.h"
 
 #include <exception>
 #include <string>
@@ -20,8 +21,8 @@ void PopupBehaviour::Awake()
 {
     auto& self = GetGameObject();
     if (!canvas) canvas = GetComponent<platform::gui::Canvas>();
-    if (!backgroundBlurButton) backgroundBlurButton = platform::gui::ui::Part<Button>(self, "Background");
-    if (!closeButton) closeButton = platform::gui::ui::Part<Button>(self, "Window/Close");
+    if (!backgroundBlurButton) backgroundBlurButton = platform::gui::ui::Part<Button>(self, PopupTemplates::BACKGROUND);
+    if (!closeButton) closeButton = platform::gui::ui::Part<Button>(self, PopupTemplates::CLOSE);
     if (!fadeAndScaleAnimation) fadeAndScaleAnimation = GetComponent<FadeAndScaleAnimation>();
 
     if (canvas && Core::cameraManager && Core::cameraManager->PopupCamera) {

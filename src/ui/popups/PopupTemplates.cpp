@@ -17,6 +17,9 @@
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/RulesPopupController.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
+#include "ui/theme/ThemeSprites.h"
 #include "ui/toast/ToastController.h"
 
 using platform::engine::Node;
@@ -30,12 +33,7 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color DIM = Color::Rgb(0x000000, 150);
-constexpr Color WINDOW = Color::Rgb(0xF4F1E8);
-constexpr Color INK = Color::Rgb(0x1E2A36);
-constexpr Color ACCEPT = Color::Rgb(0x2E7D32);
-constexpr Color CANCEL = Color::Rgb(0xB23A2E);
-constexpr Color CLOSE = Color::Rgb(0x5B6670);
+using Popups = PopupTemplates;
 constexpr float POPUP_ANIMATION_DURATION = 0.25f;
 
 Node& Animated(Node& node)
@@ -53,9 +51,12 @@ Node Pinned(Node node)
 
 Node Frame(const char* name, Node window)
 {
-    window.Child(Pinned(ui::ButtonNode("Close", ui::At(Alignment::UPPER_RIGHT, 80, 80, -16, -16), "X", CLOSE)));
-    Node frame = ui::Screen(
-        name, {ui::ButtonNode("Background", ui::Stretch(), "", DIM), window}, PopupTemplates::POPUP_SORT_ORDER);
+    constexpr float close = Sizes::CLOSE_BUTTON;
+    constexpr float inset = Sizes::EDGE_INSET;
+    window.Child(Pinned(ui::ButtonNode(
+        ui::Leaf(Popups::CLOSE), ui::At(Alignment::UPPER_RIGHT, close, close, -inset, -inset), "X", Palette::SLATE)));
+    Node frame = ui::Screen(name, {ui::ButtonNode(Popups::BACKGROUND, ui::Stretch(), "", Palette::SCRIM), window},
+        Popups::POPUP_SORT_ORDER);
     return Animated(frame);
 }
 
@@ -63,11 +64,11 @@ Node Frame(const char* name, Node window)
 // the text scrolls instead of being cut.
 Node ScrollingText(const PopupTemplates::GrowingText& text, float width)
 {
-    Node label = ui::Text("Content", ui::TopBand(0), "", text.fontSize, INK, text.alignment);
+    Node label = ui::Text("Content", ui::TopBand(0), "", text.fontSize, Palette::INK, text.alignment);
     if (text.localized) label.Add<TextLocalizator>();
     label.Add<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::Fit::PREFERRED_SIZE; });
     // Invisible, but it takes the drags over the whole text.
-    Node viewport = ui::Panel("Viewport", ui::Stretch(), platform::render::CLEAR, {label});
+    Node viewport = ui::Panel("Viewport", ui::Stretch(), Palette::CLEAR, {label});
     viewport.Add<platform::gui::Mask>([](platform::gui::Mask& m) { m.showMaskGraphic = false; });
     Node scroll = ui::Box(text.name, ui::Size(width, 0), {viewport});
     scroll.Add<platform::gui::ScrollView>([](platform::gui::ScrollView& s) { s.horizontal = false; });
@@ -78,13 +79,13 @@ Node ScrollingText(const PopupTemplates::GrowingText& text, float width)
 
 Node PopupTemplates::PopupFrame(const char* name, float width, float height, std::initializer_list<Node> content)
 {
-    return Frame(name, ui::Panel("Window", ui::Centered(width, height), WINDOW, content));
+    return Frame(name, ui::Panel(WINDOW, ui::Centered(width, height), Palette::PAPER, content));
 }
 
 Node PopupTemplates::GrowingPopupFrame(
     const char* name, float width, float minHeight, const GrowingText& text, std::initializer_list<Node> pinned)
 {
-    Node window = ui::Panel("Window", ui::Centered(width, minHeight), WINDOW);
+    Node window = ui::Panel(WINDOW, ui::Centered(width, minHeight), Palette::PAPER);
     for (const Node& part : pinned) window.Child(Pinned(part));
     window.Child(ScrollingText(text, width - text.insets.Horizontal()));
     window.Add<platform::gui::VerticalLayoutGroup>([text](platform::gui::VerticalLayoutGroup& g) {
@@ -102,20 +103,24 @@ Node PopupTemplates::GrowingPopupFrame(
 
 Template PopupTemplates::ConfirmationPopup()
 {
-    auto button = [](const char* name, const char* label, Color color) {
+    // Its accept button may show a price in the currencies' pictures.
+    ThemeSprites::RegisterMissing();
+    auto button = [](std::string name, const char* label, Color color) {
         return ui::Preferred(ui::ButtonNode(name, ui::Size(360, 130), label, color), 360, 130);
     };
     // A lone button (an alert's) sits in the middle.
-    Node buttons = ui::Row(
-        "Buttons", ui::BottomBand(140, 50), 60, {button("Cancel", "CANCEL", CANCEL), button("Accept", "OK", ACCEPT)});
+    Node buttons = ui::Row(ui::Leaf(BUTTONS), ui::BottomBand(140, 50), 60,
+        {button(ui::Leaf(CANCEL), "CANCEL", Palette::CANCEL), button(ui::Leaf(ACCEPT), "OK", Palette::ACCEPT)});
     buttons.Do([](platform::engine::GameObject& object) {
         if (auto row = object.GetComponent<platform::gui::HorizontalLayoutGroup>()) {
             row->childAlignment = Alignment::MIDDLE_CENTER;
             row->expandHeight = false;
         }
     });
-    Node popup = GrowingPopupFrame("ConfirmationPopup", 920, 640,
-        {"Message", 46, Alignment::MIDDLE_CENTER, {.left = 70, .right = 70, .top = 110, .bottom = 250}}, {buttons});
+    Node popup = GrowingPopupFrame(CONFIRMATION_POPUP, Sizes::POPUP_WIDTH, 640,
+        {"Message", Sizes::MESSAGE_TEXT, Alignment::MIDDLE_CENTER,
+            {.left = 70, .right = 70, .top = 110, .bottom = 250}},
+        {buttons});
     popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });
     popup.Add<ConfirmationPopupController>();
     return popup;
@@ -123,10 +128,11 @@ Template PopupTemplates::ConfirmationPopup()
 
 Template PopupTemplates::LoadingBlocker()
 {
-    Node blocker = ui::Screen("LoadingBlocker",
+    Node blocker = ui::Screen(LOADING_BLOCKER,
         {
-            ui::Panel("Background", ui::Stretch(), DIM),
-            ui::Text("Message", ui::Centered(900, 200), "", 48, platform::render::WHITE).Add<TextLocalizator>(),
+            ui::Panel(BACKGROUND, ui::Stretch(), Palette::SCRIM),
+            ui::Text(LOADING_MESSAGE, ui::Centered(900, 200), "", Sizes::NOTICE_TEXT, Palette::WHITE)
+                .Add<TextLocalizator>(),
         },
         LOADING_BLOCKER_SORT_ORDER);
     Animated(blocker).Add<PopupBehaviour>([](PopupBehaviour& p) { p.cancelable = false; });
@@ -136,11 +142,13 @@ Template PopupTemplates::LoadingBlocker()
 Template PopupTemplates::InfoPopup()
 {
     using InfoType = InfoPopupController::InfoType;
-    Node popup = GrowingPopupFrame("InfoPopup", 920, 1100,
-        {"Text", 40, Alignment::MIDDLE_CENTER, {.left = 70, .right = 70, .top = 600, .bottom = 80}, true},
+    Node popup = GrowingPopupFrame(INFO_POPUP, Sizes::POPUP_WIDTH, 1100,
+        {"Text", Sizes::BODY_TEXT, Alignment::MIDDLE_CENTER, {.left = 70, .right = 70, .top = 600, .bottom = 80}, true},
         {
-            ui::Text("Title", ui::TopBand(120, 60), "", 54, INK).Add<TextLocalizator>(),
-            ui::Picture("Picture", ui::At(Alignment::UPPER_CENTER, 360, 360, 0, -200), "", Color::Rgb(0xD9D2BF)),
+            ui::Text(ui::Leaf(TITLE), ui::TopBand(Sizes::TITLE_BAND, 60), "", Sizes::POPUP_TITLE_TEXT, Palette::INK)
+                .Add<TextLocalizator>(),
+            ui::Picture(
+                ui::Leaf(PICTURE), ui::At(Alignment::UPPER_CENTER, 360, 360, 0, -200), "", Palette::PICTURE_BACKDROP),
         });
 
     popup.Add<PopupBehaviour>();
@@ -165,11 +173,11 @@ Template PopupTemplates::InfoPopup()
 Template PopupTemplates::RulesPopup()
 {
     using RuleType = RulesPopupController::RuleType;
-    Node popup = GrowingPopupFrame("RulesPopup", 960, 1500,
-        {"Description", 36, Alignment::UPPER_LEFT, {.left = 60, .right = 60, .top = 420, .bottom = 60}},
+    Node popup = GrowingPopupFrame(RULES_POPUP, 960, 1500,
+        {"Description", Sizes::LONG_TEXT, Alignment::UPPER_LEFT, {.left = 60, .right = 60, .top = 420, .bottom = 60}},
         {
-            ui::Picture("Header", ui::TopBand(260, 0), "", Color::Rgb(0x34495E)),
-            ui::Text("Title", ui::TopBand(110, 280), "", 52, INK),
+            ui::Picture(ui::Leaf(RULES_HEADER), ui::TopBand(260, 0), "", Palette::HEADER),
+            ui::Text(ui::Leaf(TITLE), ui::TopBand(110, 280), "", Sizes::POPUP_TITLE_TEXT, Palette::INK),
         });
     popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });
     popup.Add<RulesPopupController>([](RulesPopupController& c) {
@@ -183,10 +191,10 @@ Template PopupTemplates::RulesPopup()
 
 Template PopupTemplates::Toast()
 {
-    Node toast = ui::Screen("Toast",
+    Node toast = ui::Screen(TOAST,
         {
-            ui::Panel("Panel", ui::At(Alignment::LOWER_CENTER, 960, 160, 0, 220), Color::Rgb(0x1E2A36, 230),
-                {ui::Text("Message", ui::Stretch(30, 10, 30, 10), "", 40, platform::render::WHITE)}),
+            ui::Panel(TOAST_PANEL, ui::At(Alignment::LOWER_CENTER, 960, 160, 0, 220), Palette::TOAST,
+                {ui::Text(ui::Leaf(TOAST_MESSAGE), ui::Stretch(30, 10, 30, 10), "", Sizes::BODY_TEXT, Palette::WHITE)}),
         },
         TOAST_SORT_ORDER);
     // A toast never catches the touches meant for the screen below it.
@@ -200,8 +208,8 @@ Template PopupTemplates::Toast()
 
 Template PopupTemplates::TouchBlocker()
 {
-    Node blocker = ui::Screen(
-        "TouchBlocker", {ui::Panel("Blocker", ui::Stretch(), platform::render::CLEAR)}, TOUCH_BLOCKER_SORT_ORDER);
+    Node blocker
+        = ui::Screen(TOUCH_BLOCKER, {ui::Panel("Blocker", ui::Stretch(), Palette::CLEAR)}, TOUCH_BLOCKER_SORT_ORDER);
     blocker.Inactive();
     return blocker;
 }

@@ -19,6 +19,27 @@ public:
     static constexpr int TOAST_SORT_ORDER = 300;
     static constexpr int TOUCH_BLOCKER_SORT_ORDER = 1000;
 
+    // Part names. Below every popup's root: the dimmed background that closes it, the window and
+    // the window's close button.
+    static constexpr const char* BACKGROUND = "Background";
+    static constexpr const char* WINDOW = "Window";
+    static constexpr const char* CLOSE = "Window/Close";
+    // The roots of the popups, and their parts below the root.
+    static constexpr const char* CONFIRMATION_POPUP = "ConfirmationPopup";
+    static constexpr const char* BUTTONS = "Window/Buttons";
+    static constexpr const char* ACCEPT = "Window/Buttons/Accept";
+    static constexpr const char* CANCEL = "Window/Buttons/Cancel";
+    static constexpr const char* INFO_POPUP = "InfoPopup";
+    static constexpr const char* RULES_POPUP = "RulesPopup";
+    static constexpr const char* TITLE = "Window/Title";
+    static constexpr const char* PICTURE = "Window/Picture";
+    static constexpr const char* RULES_HEADER = "Window/Header";
+    static constexpr const char* LOADING_BLOCKER = "LoadingBlocker";
+    static constexpr const char* LOADING_MESSAGE = "Message";
+    static constexpr const char* TOAST = "Toast";
+    static constexpr const char* TOAST_PANEL = "Panel";
+    static constexpr const char* TOAST_MESSAGE = "Panel/Message";
+    static constexpr const char* TOUCH_BLOCKER = "TouchBlocker";
     // Where the popups' texts are, below the popup's root.
     static constexpr const char* CONFIRMATION_MESSAGE = "Window/Message/Viewport/Content";
     static constexpr const char* INFO_TEXT = "Window/Text/Viewport/Content";

@@ -19,8 +19,8 @@ void RulesPopupController::Awake()
 {
     auto& self = GetGameObject();
     if (!popupBehaviour) popupBehaviour = GetComponent<PopupBehaviour>();
-    if (!headerImage) headerImage = Part<Image>(self, "Window/Header");
-    if (!title) title = Part<Label>(self, "Window/Title");
+    if (!headerImage) headerImage = Part<Image>(self, PopupTemplates::RULES_HEADER);
+    if (!title) title = Part<Label>(self, PopupTemplates::TITLE);
     if (!description) description = Part<Label>(self, PopupTemplates::RULES_DESCRIPTION);
 }
 

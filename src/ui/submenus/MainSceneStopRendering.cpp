@@ -11,18 +11,10 @@ void MainSceneStopRendering::Start()
 {
     if (!canvasGroup) canvasGroup = GetComponent<platform::gui::CanvasGroup>();
     if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuOpenAnimationFinished>(this));
-    Core::events->Subscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuEnter>(this));
-    Core::events->Subscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuExit>(this));
-    subscribed = true;
-}
-
-void MainSceneStopRendering::OnDestroy()
-{
-    if (!Core::events || !subscribed) return;
-    Core::events->Unsubscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuOpenAnimationFinished>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuEnter>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuExit>(this));
+    subscriptions.Add(
+        Core::events->Subscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuOpenAnimationFinished>(this)));
+    subscriptions.Add(Core::events->Subscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuEnter>(this)));
+    subscriptions.Add(Core::events->Subscribe(EventSystems::Callback<&MainSceneStopRendering::OnSubMenuExit>(this)));
 }
 
 void MainSceneStopRendering::OnSubMenuOpenAnimationFinished(const EventSystems::SubMenuOpenAnimationFinished&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -23,8 +24,7 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    bool subscribed = false;
+    EventSystems::Subscription subscriptions;
 };

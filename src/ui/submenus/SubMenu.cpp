@@ -12,6 +12,7 @@
 #include "server/sound/SoundManager.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/submenus/BlurBackground.h"
+#include "ui/submenus/SubMenuTemplates.h"
 
 #include <optional>
 
@@ -64,10 +65,10 @@ void SubMenu::Awake()
         group = platform::engine::Ref<platform::gui::CanvasGroup>(
             &GetGameObject().AddComponent<platform::gui::CanvasGroup>());
     if (!container) {
-        if (auto found = GetGameObject().Find("Container"))
+        if (auto found = GetGameObject().Find(SubMenuTemplates::CONTAINER))
             container = found->GetComponent<platform::gui::RectTransform>();
     }
-    if (auto close = GetGameObject().Find("Container/CloseButton")) {
+    if (auto close = GetGameObject().Find(SubMenuTemplates::CLOSE_BUTTON)) {
         if (auto button = close->GetComponent<platform::gui::Button>()) {
             button->onClick.AddListener(this, [this] { OnCloseButton(); });
         }
@@ -82,14 +83,13 @@ void SubMenu::Awake()
     if (animationSpeed == 0.0f) animationSpeed = DEFAULT_ANIMATION_SPEED;
     yPosition = 0.0f;
     alpha = 1.0f;
-    auto& tweens = TweenManager::Default();
-    auto slide
-        = tweens.To<float>([this] { return yPosition; }, [this](float y) { yPosition = y; }, 1.0f, animationSpeed);
+    auto& tweens = TweenManager::Current();
+    auto slide = tweens.To<float>(
+        this, [this] { return yPosition; }, [this](float y) { yPosition = y; }, 1.0f, animationSpeed);
     slide->SetEase(platform::tween::Ease::LINEAR);
-    appear = tweens.CreateSequence();
+    appear = tweens.CreateSequence(this);
     appear->SetAutoKill(false);
     appear->Pause();
-    appear->SetLink(this);
     appear->SetEase(platform::tween::Ease::LINEAR);
     appear->Append(slide);
     appear->OnUpdate([this] { TweenUpdate(); });
@@ -103,17 +103,9 @@ void SubMenu::Awake()
 
 void SubMenu::Start()
 {
-    if (Core::events && !subscribed) {
-        Core::events->Subscribe(EventSystems::Callback<&SubMenu::CheckShowMe>(this));
-        subscribed = true;
-    }
+    if (Core::events) showMe = Core::events->Subscribe(EventSystems::Callback<&SubMenu::CheckShowMe>(this));
     // Stays subscribed while hidden: that is how it hears it is wanted.
     if (!opened) GetGameObject().SetActive(false);
-}
-
-void SubMenu::OnDestroy()
-{
-    if (Core::events && subscribed) Core::events->Unsubscribe(EventSystems::Callback<&SubMenu::CheckShowMe>(this));
 }
 
 void SubMenu::CheckShowMe(const EventSystems::SubMenuEnter& event)
@@ -200,6 +192,6 @@ void SubMenu::TweenUpdate()
 void SubMenu::OnTweenRewind()
 {
     OnCompletlyDissappear.Invoke();
-    auto& tweens = TweenManager::Default();
-    tweens.DelayedCall(animationSpeed, [this] { GetGameObject().SetActive(opened); })->SetLink(this);
+    auto& tweens = TweenManager::Current();
+    tweens.DelayedCall(this, animationSpeed, [this] { GetGameObject().SetActive(opened); });
 }

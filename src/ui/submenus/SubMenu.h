@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/gui/Listeners.h"
@@ -59,7 +60,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void CloseWithEverythingAbove();
@@ -69,5 +69,5 @@ private:
     float alpha = 1.0f;
     platform::engine::Ref<platform::gui::CanvasGroup> group;
     bool opened = false;
-    bool subscribed = false;
+    EventSystems::Subscription showMe;
 };

@@ -11,15 +11,10 @@ void SubMenuRaycastBlockerBehaviour::Awake()
     if (!raycastBlocker) raycastBlocker = GetComponent<platform::gui::Graphic>();
     if (raycastBlocker) raycastBlocker->raycastTarget = false;
     if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&SubMenuRaycastBlockerBehaviour::OnSubmenuEnter>(this));
-    Core::events->Subscribe(EventSystems::Callback<&SubMenuRaycastBlockerBehaviour::OnSubmenuExit>(this));
-}
-
-void SubMenuRaycastBlockerBehaviour::OnDestroy()
-{
-    if (!Core::events) return;
-    Core::events->Unsubscribe(EventSystems::Callback<&SubMenuRaycastBlockerBehaviour::OnSubmenuEnter>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&SubMenuRaycastBlockerBehaviour::OnSubmenuExit>(this));
+    subscriptions.Add(
+        Core::events->Subscribe(EventSystems::Callback<&SubMenuRaycastBlockerBehaviour::OnSubmenuEnter>(this)));
+    subscriptions.Add(
+        Core::events->Subscribe(EventSystems::Callback<&SubMenuRaycastBlockerBehaviour::OnSubmenuExit>(this)));
 }
 
 void SubMenuRaycastBlockerBehaviour::OnSubmenuEnter(const EventSystems::SubMenuEnter&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -22,5 +23,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+
+private:
+    EventSystems::Subscription subscriptions;
 };

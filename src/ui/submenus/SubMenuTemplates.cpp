@@ -14,20 +14,19 @@
 #include "ui/submenus/SubMenu.h"
 #include "ui/submenus/SubMenuRaycastBlockerBehaviour.h"
 #include "ui/submenus/SubmenuActivator.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
 
 #include <array>
 
 using platform::engine::Node;
 using platform::engine::Template;
 using platform::gui::Alignment;
-using platform::render::Color;
 namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color TINT = Color::Rgb(0x0B1622, 150);
-constexpr Color INK = Color::Rgb(0xE8EEF4);
-constexpr Color CLOSE = Color::Rgb(0x5B6670);
+using Menus = SubMenuTemplates;
 
 struct Look {
     SubMenuType type;
@@ -56,19 +55,22 @@ constexpr std::array<Look, 15> LOOKS{{
 
 Node Panel(const Look& look)
 {
-    Node blur("Blur");
+    Node blur(ui::Leaf(Menus::BLUR));
     blur.Add<platform::gui::RectTransform>(platform::gui::RectSpec::Stretch());
     blur.Add<platform::gui::RawImage>();
     blur.Add<BlurBackground>();
-    Node body = ui::Box("Body", ui::Stretch(),
-        {ui::Text("Title", ui::TopBand(120, 30), LocalizedText::Get(look.key, look.english), 56, INK)});
+    Node body = ui::Box(ui::Leaf(Menus::BODY), ui::Stretch(),
+        {ui::Text(ui::Leaf(Menus::TITLE), ui::TopBand(Sizes::TITLE_BAND, 30),
+            LocalizedText::Get(look.key, look.english), Sizes::PAGE_TITLE_TEXT, Palette::LIGHT_INK)});
     body.Add<SnapBelowTopBarSafeScreen>();
-    Node container = ui::Box("Container", ui::Stretch(),
+    constexpr float close = Sizes::SUBMENU_CLOSE_BUTTON;
+    Node container = ui::Box(Menus::CONTAINER, ui::Stretch(),
         {
             blur,
-            ui::Panel("Tint", ui::Stretch(), TINT),
+            ui::Panel(ui::Leaf(Menus::TINT), ui::Stretch(), Palette::SUBMENU_TINT),
             body,
-            ui::ButtonNode("CloseButton", ui::At(Alignment::LOWER_RIGHT, 110, 110, -30, 30), "X", CLOSE),
+            ui::ButtonNode(ui::Leaf(Menus::CLOSE_BUTTON), ui::At(Alignment::LOWER_RIGHT, close, close, -30, 30), "X",
+                Palette::SLATE),
         });
     Node panel = ui::Box(look.name, ui::Stretch(), {container});
     const SubMenuType type = look.type;
@@ -77,6 +79,14 @@ Node Panel(const Look& look)
 }
 
 } // namespace
+
+const char* SubMenuTemplates::PanelName(SubMenuType type)
+{
+    for (const Look& look : LOOKS) {
+        if (look.type == type) return look.name;
+    }
+    return LOOKS[0].name;
+}
 
 Template SubMenuTemplates::SubMenuPanel(SubMenuType type)
 {
@@ -88,11 +98,11 @@ Template SubMenuTemplates::SubMenuPanel(SubMenuType type)
 
 Template SubMenuTemplates::SubmenusRoot()
 {
-    Node blocker = ui::Panel("RaycastBlocker", ui::Stretch(), platform::render::CLEAR);
+    Node blocker = ui::Panel(RAYCAST_BLOCKER, ui::Stretch(), Palette::CLEAR);
     blocker.Add<SubMenuRaycastBlockerBehaviour>();
-    Node menus = ui::Box("Menus", ui::Stretch());
+    Node menus = ui::Box(MENUS, ui::Stretch());
     for (const Look& look : LOOKS) menus.Child(Panel(look).Inactive());
-    Node root = ui::Screen("Submenus", {blocker, menus}, SUBMENUS_SORT_ORDER);
+    Node root = ui::Screen(SUBMENUS, {blocker, menus}, SUBMENUS_SORT_ORDER);
     root.Add<SubmenuActivator>();
     return Template(root);
 }

@@ -36,19 +36,19 @@ void ToastController::EnsureSequence()
     if (sequence || !canvasGroup) {
         return;
     }
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     Ref<platform::gui::CanvasGroup> group = canvasGroup;
     auto fadeTo = [&tweens, group, this](float alpha) {
-        return tweens.To<float>([group] { return group ? group->alpha : 0.0f; },
+        return tweens.To<float>(
+            this, [group] { return group ? group->alpha : 0.0f; },
             [group](float a) {
                 if (group) group->alpha = a;
             },
             alpha, fadeAnimationDuration);
     };
-    sequence = tweens.CreateSequence();
+    sequence = tweens.CreateSequence(this);
     sequence->SetAutoKill(false);
     sequence->Pause();
-    sequence->SetLink(this);
     sequence->Append(fadeTo(1.0f)).AppendInterval(autodismissTime).Append(fadeTo(0.0f));
 }
 

@@ -8,8 +8,7 @@
 void FocusObjectOnCreated::Awake()
 {
     if (TutorialManager::IsTutorialFinished()) return;
-    auto sequence = platform::tween::TweenManager::Default().CreateSequence();
-    sequence->SetLink(this);
+    auto sequence = platform::tween::TweenManager::Current().CreateSequence(this);
     sequence->AppendInterval(FOCUS_DELAY).AppendCallback([this] {
         if (Core::tutorialManager) Core::tutorialManager->FocusObject(platform::engine::Ref(&GetGameObject()));
     });

@@ -5,6 +5,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/tutorial/TutorialStep.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 using platform::engine::Ref;
 using platform::gui::RectTransform;
@@ -17,12 +18,14 @@ void AddAnchorMoves(TweenManager& tweens, platform::tween::Sequence& sequence, c
     Vec2 anchorMin, Vec2 anchorMax, float duration, bool append)
 {
     if (!rect) return;
-    auto lower = tweens.To<Vec2>([rect] { return rect ? rect->AnchorMin() : Vec2{}; },
+    auto lower = tweens.To<Vec2>(
+        rect, [rect] { return rect ? rect->AnchorMin() : Vec2{}; },
         [rect](Vec2 value) {
             if (rect) rect->SetAnchorMin(value);
         },
         anchorMin, duration);
-    auto upper = tweens.To<Vec2>([rect] { return rect ? rect->AnchorMax() : Vec2{}; },
+    auto upper = tweens.To<Vec2>(
+        rect, [rect] { return rect ? rect->AnchorMax() : Vec2{}; },
         [rect](Vec2 value) {
             if (rect) rect->SetAnchorMax(value);
         },
@@ -40,10 +43,10 @@ void AddAnchorMoves(TweenManager& tweens, platform::tween::Sequence& sequence, c
 void TutorialAnchorAnimation::Awake()
 {
     if (!figure) {
-        if (auto found = GetGameObject().Find("Figure")) figure = found->GetComponent<RectTransform>();
+        if (auto found = GetGameObject().Find(TutorialTemplates::FIGURE)) figure = found->GetComponent<RectTransform>();
     }
     if (!bubble) {
-        if (auto found = GetGameObject().Find("Bubble")) bubble = found->GetComponent<RectTransform>();
+        if (auto found = GetGameObject().Find(TutorialTemplates::BUBBLE)) bubble = found->GetComponent<RectTransform>();
     }
     if (!figureImage && figure) figureImage = figure->GetComponent<platform::gui::Image>();
 }
@@ -51,9 +54,8 @@ void TutorialAnchorAnimation::Awake()
 void TutorialAnchorAnimation::UpdateToStep(const TutorialStep* step, bool immediate)
 {
     if (step == nullptr) return;
-    auto& tweens = TweenManager::Default();
-    auto sequence = tweens.CreateSequence();
-    sequence->SetLink(this);
+    auto& tweens = TweenManager::Current();
+    auto sequence = tweens.CreateSequence(this);
     const std::string sprite = step->figureSprite;
     Ref<platform::gui::Image> image = figureImage;
     sequence->AppendCallback([image, sprite] {

@@ -16,6 +16,7 @@
 #include "ui/tutorial/TutorialGlowAnimation.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialPlateDropMarker.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 using platform::engine::GameObject;
 using platform::engine::Ref;
@@ -36,7 +37,7 @@ void TutorialFocus::FindParts()
     auto* parent = GetGameObject().Parent().Get();
     if (parent == nullptr) return;
     if (!dummyObject) {
-        if (auto dummy = parent->Find("Dummy")) dummyObject = dummy->GetComponent<RectTransform>();
+        if (auto dummy = parent->Find(TutorialTemplates::DUMMY)) dummyObject = dummy->GetComponent<RectTransform>();
     }
     if (!plateDropMarker) plateDropMarker = parent->GetComponentInChildren<TutorialPlateDropMarker>(true);
 }
@@ -55,18 +56,13 @@ void TutorialFocus::Awake()
 void TutorialFocus::OnEnable()
 {
     if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
-    Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this));
-    subscribedBus = Core::events;
+    dragging = Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
+    dragging.Add(Core::events->Subscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this)));
 }
 
 void TutorialFocus::OnDisable()
 {
-    if (const auto bus = subscribedBus.lock()) {
-        bus->Unsubscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStartDraggin>(this));
-        bus->Unsubscribe(EventSystems::Callback<&TutorialFocus::PlayerPlateStopDraggin>(this));
-    }
-    subscribedBus.reset();
+    dragging.Reset();
 }
 
 void TutorialFocus::SetGlowVisible(bool visible)
@@ -99,20 +95,21 @@ void TutorialFocus::FocusObject(Ref<GameObject> target, bool interactable, bool 
         while (destination.x > size.x) destination.x -= size.x;
     }
 
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     Ref<RectTransform> frame = rectTransform;
-    auto lower = tweens.To<Vec2>([frame] { return frame ? frame->OffsetMin() : Vec2{}; },
+    auto lower = tweens.To<Vec2>(
+        this, [frame] { return frame ? frame->OffsetMin() : Vec2{}; },
         [frame](Vec2 value) {
             if (frame) frame->SetOffsetMin(value);
         },
         Vec2{destination.x, destination.y}, duration);
-    auto upper = tweens.To<Vec2>([frame] { return frame ? frame->OffsetMax() : Vec2{}; },
+    auto upper = tweens.To<Vec2>(
+        this, [frame] { return frame ? frame->OffsetMax() : Vec2{}; },
         [frame](Vec2 value) {
             if (frame) frame->SetOffsetMax(value);
         },
         Vec2{destination.x + destination.width, destination.y + destination.height}, duration);
-    focusSequence = tweens.CreateSequence();
-    focusSequence->SetLink(this);
+    focusSequence = tweens.CreateSequence(this);
     focusSequence->Append(lower).Join(upper).AppendCallback([this, glowAnimation] { SetGlowVisible(glowAnimation); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -19,7 +20,6 @@ class Sequence;
 }
 
 namespace EventSystems {
-class IGenericEventSystem;
 struct PlayerPlateStartDraggin;
 struct PlayerPlateStopDraggin;
 } // namespace EventSystems
@@ -64,5 +64,6 @@ private:
     platform::engine::Ref<platform::gui::RectTransform> rectTransform;
     platform::engine::Ref<platform::engine::GameObject> currentFocusedObject;
     std::shared_ptr<platform::tween::Sequence> focusSequence;
-    std::weak_ptr<EventSystems::IGenericEventSystem> subscribedBus;
+    // The plate drags, while enabled.
+    EventSystems::Subscription dragging;
 };

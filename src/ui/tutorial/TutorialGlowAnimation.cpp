@@ -17,13 +17,13 @@ void TutorialGlowAnimation::OnEnable()
     Ref<RectTransform> rect = GetComponent<RectTransform>();
     if (!rect) return;
     rect->SetLocalScale({1.0f, 1.0f});
-    auto tween
-        = platform::tween::TweenManager::Default().To<float>([rect] { return rect ? rect->LocalScale().x : 1.0f; },
-            [rect](float value) {
-                if (rect) rect->SetLocalScale({value, value});
-            },
-            animationScale, animationDuration);
-    tween->SetLoops(-1, platform::tween::LoopType::YOYO).SetLink(this);
+    auto tween = platform::tween::TweenManager::Current().To<float>(
+        this, [rect] { return rect ? rect->LocalScale().x : 1.0f; },
+        [rect](float value) {
+            if (rect) rect->SetLocalScale({value, value});
+        },
+        animationScale, animationDuration);
+    tween->SetLoops(-1, platform::tween::LoopType::YOYO);
     animationTween = tween;
 }
 

@@ -34,6 +34,7 @@
 #include "ui/tutorial/TutorialFocus.h"
 #include "ui/tutorial/TutorialPlateDropMarker.h"
 #include "ui/tutorial/TutorialStepsReader.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 #include <algorithm>
 #include <string_view>
@@ -105,9 +106,9 @@ void TutorialManager::FindParts()
     if (!plateDropMarker) plateDropMarker = self.GetComponentInChildren<TutorialPlateDropMarker>(true);
     if (!fadeAndScaleAnimation) fadeAndScaleAnimation = self.GetComponentInChildren<FadeAndScaleAnimation>(true);
     if (!tutorialAnchorAnimation) tutorialAnchorAnimation = self.GetComponentInChildren<TutorialAnchorAnimation>(true);
-    if (!continueButtonContainer) continueButtonContainer = self.Find("ContinueButton");
+    if (!continueButtonContainer) continueButtonContainer = self.Find(TutorialTemplates::CONTINUE_BUTTON);
     if (!tutorialMessageText) {
-        if (auto message = self.Find("Guide/Bubble/Message"))
+        if (auto message = self.Find(TutorialTemplates::MESSAGE))
             tutorialMessageText = message->GetComponent<platform::gui::Label>();
     }
 }
@@ -189,8 +190,7 @@ void TutorialManager::StartTutorial()
         Raise<EventSystems::PlatesStartSwapping>();
         delay = 0.0f;
     }
-    auto sequence = TweenManager::Default().CreateSequence();
-    sequence->SetLink(this);
+    auto sequence = TweenManager::Current().CreateSequence(this);
     sequence->AppendInterval(delay).AppendCallback([this, resume] {
         StoreStep(resume);
         ShowTutorialStep(resume);
@@ -315,8 +315,7 @@ void TutorialManager::ShowNextTutorialStep()
 
 void TutorialManager::ShowCelebrationThen(Celebration celebration, std::function<void()> then)
 {
-    auto sequence = TweenManager::Default().CreateSequence();
-    sequence->SetLink(this);
+    auto sequence = TweenManager::Current().CreateSequence(this);
     sequence->AppendCallback([] {
         if (Core::popupManager) Core::popupManager->SetTouchBlocker(true);
     });

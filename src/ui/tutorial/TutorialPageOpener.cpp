@@ -10,16 +10,8 @@
 void TutorialPageOpener::Awake()
 {
     if (!Core::events) return;
-    Core::events->Subscribe(EventSystems::Callback<&TutorialPageOpener::OnPageChanged>(this));
-    Core::events->Subscribe(EventSystems::Callback<&TutorialPageOpener::OnTutorialStarted>(this));
-    subscribed = true;
-}
-
-void TutorialPageOpener::OnDestroy()
-{
-    if (!Core::events || !subscribed) return;
-    Core::events->Unsubscribe(EventSystems::Callback<&TutorialPageOpener::OnPageChanged>(this));
-    Core::events->Unsubscribe(EventSystems::Callback<&TutorialPageOpener::OnTutorialStarted>(this));
+    subscriptions.Add(Core::events->Subscribe(EventSystems::Callback<&TutorialPageOpener::OnPageChanged>(this)));
+    subscriptions.Add(Core::events->Subscribe(EventSystems::Callback<&TutorialPageOpener::OnTutorialStarted>(this)));
 }
 
 void TutorialPageOpener::OnPageChanged(const EventSystems::SwipeNavigationPageChanged& event)

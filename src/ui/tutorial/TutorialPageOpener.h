@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 
 namespace EventSystems {
@@ -23,7 +24,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
     // Called on the page: shows the next step when the current one is awaited here.
     virtual void OpenTutorialSteps() = 0;
@@ -32,5 +32,5 @@ protected:
 
 private:
     int pageNum;
-    bool subscribed = false;
+    EventSystems::Subscription subscriptions;
 };

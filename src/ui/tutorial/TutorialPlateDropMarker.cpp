@@ -23,7 +23,7 @@ Ref<RectTransform> RectOf(const platform::engine::GameObject& root, const char* 
 void AddSlide(platform::tween::Sequence& sequence, const Ref<RectTransform>& rect, Vec2 lower, Vec2 upper, Vec2 shift)
 {
     if (!rect) return;
-    auto& tweens = TweenManager::Default();
+    auto& tweens = TweenManager::Current();
     auto setLower = [rect](Vec2 value) {
         if (rect) rect->SetOffsetMin(value);
     };
@@ -31,10 +31,12 @@ void AddSlide(platform::tween::Sequence& sequence, const Ref<RectTransform>& rec
         if (rect) rect->SetOffsetMax(value);
     };
     auto lowerMove = tweens.To<Vec2>(
-        [rect] { return rect ? rect->OffsetMin() : Vec2{}; }, setLower, lower, TutorialPlateDropMarker::TWEEN_DURATION);
+        rect, [rect] { return rect ? rect->OffsetMin() : Vec2{}; }, setLower, lower,
+        TutorialPlateDropMarker::TWEEN_DURATION);
     lowerMove->From(lower + shift);
     auto upperMove = tweens.To<Vec2>(
-        [rect] { return rect ? rect->OffsetMax() : Vec2{}; }, setUpper, upper, TutorialPlateDropMarker::TWEEN_DURATION);
+        rect, [rect] { return rect ? rect->OffsetMax() : Vec2{}; }, setUpper, upper,
+        TutorialPlateDropMarker::TWEEN_DURATION);
     upperMove->From(upper + shift);
     sequence.Join(lowerMove).Join(upperMove);
 }
@@ -72,13 +74,13 @@ void TutorialPlateDropMarker::SavePlateMeasures(const RectTransform& plate)
     }
     if (canvasGroup) canvasGroup->alpha = 0.0f;
     if (appearSequence) appearSequence->Kill();
-    auto& tweens = TweenManager::Default();
-    appearSequence = tweens.CreateSequence();
+    auto& tweens = TweenManager::Current();
+    appearSequence = tweens.CreateSequence(this);
     appearSequence->SetAutoKill(false);
     appearSequence->Pause();
-    appearSequence->SetLink(this);
     Ref<platform::gui::CanvasGroup> group = canvasGroup;
-    appearSequence->Append(tweens.To<float>([group] { return group ? group->alpha : 0.0f; },
+    appearSequence->Append(tweens.To<float>(
+        this, [group] { return group ? group->alpha : 0.0f; },
         [group](float alpha) {
             if (group) group->alpha = alpha;
         },

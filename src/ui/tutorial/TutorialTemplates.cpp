@@ -6,6 +6,9 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Ui.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/Sizes.h"
+#include "ui/theme/ThemeSprites.h"
 #include "ui/tutorial/InvisiblePointerFocusButton.h"
 #include "ui/tutorial/TutorialAnchorAnimation.h"
 #include "ui/tutorial/TutorialFocus.h"
@@ -22,13 +25,8 @@ namespace ui = platform::gui::ui;
 
 namespace {
 
-constexpr Color DIM = Color::Rgb(0x000000, 170);
-constexpr Color FRAME = Color::Rgb(0xFFD54F);
-constexpr Color GLOW = Color::Rgb(0xFFD54F, 110);
-constexpr Color BUBBLE = Color::Rgb(0xF4F1E8);
-constexpr Color INK = Color::Rgb(0x1E2A36);
-constexpr Color FIGURE = Color::Rgb(0x2E5E9E);
-constexpr Color CONTINUE = Color::Rgb(0x2E7D32);
+using Overlay = TutorialTemplates;
+constexpr Color DIM = Palette::TUTORIAL_SCRIM;
 // Far enough past any canvas edge that the dim layer covers the canvas wherever the hole is.
 constexpr float BEYOND = 6000.0f;
 constexpr float EDGE = 8.0f;
@@ -73,18 +71,18 @@ Node Outline(std::string name, float width, Color color, float gap = 0.0f)
 
 Node Focus()
 {
-    Node focus = ui::Box("Focus", CornerPlaced(),
+    Node focus = ui::Box(Overlay::FOCUS, CornerPlaced(),
         {
             // The dim layer with the frame as its hole; it takes every touch outside the frame.
             ui::Panel("DimBottom", Spec({0, 0}, {1, 0}, {0.5f, 1}, {2 * BEYOND, BEYOND}), DIM),
             ui::Panel("DimTop", Spec({0, 1}, {1, 1}, {0.5f, 0}, {2 * BEYOND, BEYOND}), DIM),
             ui::Panel("DimLeft", Spec({0, 0}, {0, 1}, {1, 0.5f}, {BEYOND, 0}), DIM),
             ui::Panel("DimRight", Spec({1, 0}, {1, 1}, {0, 0.5f}, {BEYOND, 0}), DIM),
-            Outline("Border", EDGE, FRAME),
-            Outline("Glow", 2 * EDGE, GLOW, EDGE).Add<TutorialGlowAnimation>().Inactive(),
+            Outline("Border", EDGE, Palette::FOCUS),
+            Outline("Glow", 2 * EDGE, Palette::FOCUS_GLOW, EDGE).Add<TutorialGlowAnimation>().Inactive(),
             // Touches in the frame reach the control only through the touch area.
-            ui::Panel("HoleBlocker", ui::Stretch(), platform::render::CLEAR),
-            ui::Panel("TouchArea", ui::Stretch(), platform::render::CLEAR)
+            ui::Panel("HoleBlocker", ui::Stretch(), Palette::CLEAR),
+            ui::Panel(ui::Leaf(Overlay::TOUCH_AREA), ui::Stretch(), Palette::CLEAR)
                 .Add<InvisiblePointerFocusButton>()
                 .Add<platform::gui::Button>(),
         });
@@ -98,8 +96,8 @@ Node Bracket(std::string name, Alignment corner)
     const float y = corner == Alignment::UPPER_LEFT ? 1.0f : 0.0f;
     return ui::Box(std::move(name), CornerPlaced(),
         {
-            Shape("Across", Spec({x, y}, {x, y}, {x, y}, {60, EDGE}), FRAME),
-            Shape("Along", Spec({x, y}, {x, y}, {x, y}, {EDGE, 60}), FRAME),
+            Shape("Across", Spec({x, y}, {x, y}, {x, y}, {60, EDGE}), Palette::FOCUS),
+            Shape("Along", Spec({x, y}, {x, y}, {x, y}, {EDGE, 60}), Palette::FOCUS),
         });
 }
 
@@ -107,11 +105,12 @@ Node Bracket(std::string name, Alignment corner)
 
 platform::engine::Template TutorialTemplates::TutorialOverlay()
 {
-    Node overlay = ui::Screen("Tutorial",
+    ThemeSprites::RegisterMissing();
+    Node overlay = ui::Screen(TUTORIAL,
         {
-            ui::Box("Dummy", Spec({0, 0}, {0, 0}, {0, 0}, {0, 0})),
+            ui::Box(DUMMY, Spec({0, 0}, {0, 0}, {0, 0}, {0, 0})),
             Focus(),
-            ui::Box("DropMarker", ui::Stretch(),
+            ui::Box(DROP_MARKER, ui::Stretch(),
                 {
                     Bracket("TopLeft", Alignment::UPPER_LEFT),
                     Bracket("BottomRight", Alignment::LOWER_RIGHT),
@@ -119,20 +118,22 @@ platform::engine::Template TutorialTemplates::TutorialOverlay()
                 .Add<platform::gui::CanvasGroup>()
                 .Add<TutorialPlateDropMarker>()
                 .Inactive(),
-            ui::Box("Guide", ui::Stretch(),
+            ui::Box(GUIDE, ui::Stretch(),
                 {
-                    ui::Panel("Figure", Spec({0.02f, 0.05f}, {0.3f, 0.25f}, {0.5f, 0.5f}, {0, 0}), FIGURE),
-                    ui::Panel("Bubble", Spec({0.32f, 0.05f}, {0.98f, 0.25f}, {0.5f, 0.5f}, {0, 0}), BUBBLE,
+                    ui::Picture(
+                        FIGURE, Spec({0.02f, 0.05f}, {0.3f, 0.25f}, {0.5f, 0.5f}, {0, 0}), ThemeSprites::ASSISTANT),
+                    ui::Panel(BUBBLE, Spec({0.32f, 0.05f}, {0.98f, 0.25f}, {0.5f, 0.5f}, {0, 0}), Palette::PAPER,
                         {
-                            ui::Text("Message", ui::Stretch(30, 30, 30, 30), "", 40, INK),
+                            ui::Text(
+                                ui::Leaf(MESSAGE), ui::Stretch(30, 30, 30, 30), "", Sizes::BODY_TEXT, Palette::INK),
                         }),
                 })
                 .Add<platform::gui::CanvasGroup>()
                 .Add<FadeAndScaleAnimation>()
                 .Add<TutorialAnchorAnimation>(),
-            ui::Box("ContinueButton", ui::At(Alignment::LOWER_RIGHT, 320, 110, -40, 40),
+            ui::Box(CONTINUE_BUTTON, ui::At(Alignment::LOWER_RIGHT, 320, 110, -40, 40),
                 {
-                    ui::ButtonNode("Continue", ui::Stretch(), "CONTINUE", CONTINUE),
+                    ui::ButtonNode(ui::Leaf(CONTINUE), ui::Stretch(), "CONTINUE", Palette::ACCEPT),
                 })
                 .Inactive(),
         },

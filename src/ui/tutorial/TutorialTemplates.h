@@ -9,5 +9,20 @@ public:
     // Above popups, so a step can frame a popup's control; below the loading blocker.
     static constexpr int TUTORIAL_SORT_ORDER = 150;
 
+    // Part names below the overlay's root "Tutorial": the hidden stand-in of the framed control,
+    // the focus frame with its touch area, the drop marker, the guide and the continue button.
+    static constexpr const char* TUTORIAL = "Tutorial";
+    static constexpr const char* DUMMY = "Dummy";
+    static constexpr const char* FOCUS = "Focus";
+    static constexpr const char* TOUCH_AREA = "Focus/TouchArea";
+    static constexpr const char* DROP_MARKER = "DropMarker";
+    static constexpr const char* GUIDE = "Guide";
+    static constexpr const char* MESSAGE = "Guide/Bubble/Message";
+    static constexpr const char* CONTINUE_BUTTON = "ContinueButton";
+    static constexpr const char* CONTINUE = "ContinueButton/Continue";
+    // Below the guide: the assistant's picture and the speech bubble.
+    static constexpr const char* FIGURE = "Figure";
+    static constexpr const char* BUBBLE = "Bubble";
+
     static platform::engine::Template TutorialOverlay();
 };

@@ -21,7 +21,13 @@ public:
     void OnLanguageUpdated(EventSystems::LanguageUpdated) { ++heard; }
 
 protected:
-    void Awake() override { Core::events->Subscribe(EventSystems::Callback<&Screen::OnLanguageUpdated>(this)); }
+    void Awake() override
+    {
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&Screen::OnLanguageUpdated>(this));
+    }
+
+private:
+    EventSystems::Subscription languageUpdated;
 };
 
 class ComponentSubscriptionTest : public CoreFixture {};
@@ -65,9 +71,9 @@ struct ColourListener {
 TEST_F(ComponentSubscriptionTest, ColourPicksReachOnlyTheirOwnClass)
 {
     ColourListener listener;
-    Core::events->Subscribe(EventSystems::Callback<&ColourListener::OnCrestSecondary>(&listener));
-    Core::events->Subscribe(EventSystems::Callback<&ColourListener::OnLocalPrimary>(&listener));
-    Core::events->Subscribe(EventSystems::Callback<&ColourListener::OnAnyColour>(&listener));
+    Keep(Core::events->Subscribe(EventSystems::Callback<&ColourListener::OnCrestSecondary>(&listener)));
+    Keep(Core::events->Subscribe(EventSystems::Callback<&ColourListener::OnLocalPrimary>(&listener)));
+    Keep(Core::events->Subscribe(EventSystems::Callback<&ColourListener::OnAnyColour>(&listener)));
 
     auto pick = std::make_shared<Customization::Crest::SecondaryColorSelected>();
     pick->CustomizationItem = static_cast<CustomizationItem>(2);

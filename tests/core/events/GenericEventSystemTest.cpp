@@ -57,8 +57,16 @@ struct Scenario {
     std::shared_ptr<GenericEventSystem> bus = std::make_shared<GenericEventSystem>();
     std::vector<std::string> calls;
     std::deque<Recorder> recorders;
+    // Every subscription of the scenario lasts to its end.
+    EventSystems::Subscription kept;
 
     Recorder& Make(const std::string& name) { return recorders.emplace_back(Recorder{name, this, {}}); }
+
+    template <class T>
+    void Subscribe(EventSystems::EventCallback<T> callback)
+    {
+        kept.Add(bus->Subscribe(std::move(callback)));
+    }
 };
 
 void Recorder::OnPing(Ping obj)
@@ -124,15 +132,15 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             s.bus->Trigger(Ping{1});
             s.bus->Unsubscribe(Callback<&Recorder::OnPong>(&a));
             s.bus->Trigger(Pong{});
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Trigger(Ping{2});
         },
         {"a:2"}},
     {"a handler subscribed twice runs twice until one unsubscribe",
         [](Scenario& s) {
             auto& a = s.Make("a");
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Trigger(Ping{1});
             s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Trigger(Ping{2});
@@ -143,8 +151,8 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& a = s.Make("a");
             auto& b = s.Make("b");
             auto& other = s.Make("other");
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&other));
             s.bus->Unsubscribe(Callback<&Recorder::OnPingByReference>(&a));
             s.bus->Trigger(Ping{1});
@@ -157,9 +165,9 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& a = s.Make("a");
             auto& b = s.Make("b");
             auto& c = s.Make("c");
-            s.bus->Subscribe(Callback<&Recorder::Throwing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Subscribe(Callback<&Recorder::OnPingByReference>(&c));
+            s.Subscribe(Callback<&Recorder::Throwing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPingByReference>(&c));
             s.bus->Trigger(Ping{1});
         },
         {"a:throw", "b:1", "c:ref1"}},
@@ -169,9 +177,9 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& b = s.Make("b");
             auto& c = s.Make("c");
             a.onPing = [&s, &a] { s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&a)); };
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&c));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPing>(&c));
             s.bus->Trigger(Ping{1});
             s.bus->Trigger(Ping{2});
         },
@@ -182,9 +190,9 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& b = s.Make("b");
             auto& c = s.Make("c");
             a.onPing = [&s, &c] { s.bus->Unsubscribe(Callback<&Recorder::OnPing>(&c)); };
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&c));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPing>(&c));
             s.bus->Trigger(Ping{1});
         },
         {"a:1", "b:1"}},
@@ -195,11 +203,11 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& late = s.Make("late");
             a.onPing = [&s, &late, done = false]() mutable {
                 if (!std::exchange(done, true)) {
-                    s.bus->Subscribe(Callback<&Recorder::OnPing>(&late));
+                    s.Subscribe(Callback<&Recorder::OnPing>(&late));
                 }
             };
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Trigger(Ping{1});
         },
         {"a:1", "b:1", "late:1"}},
@@ -209,10 +217,10 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& b = s.Make("b");
             auto& c = s.Make("c");
             a.onPing = [&s] { s.bus->Trigger(Pong{}); };
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
-            s.bus->Subscribe(Callback<&Recorder::OnPong>(&b));
-            s.bus->Subscribe(Callback<&Recorder::OnPong>(&c));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPong>(&b));
+            s.Subscribe(Callback<&Recorder::OnPong>(&c));
             s.bus->Trigger(Ping{1});
         },
         {"a:1", "b:pong", "c:pong", "b:1"}},
@@ -220,8 +228,8 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
         [](Scenario& s) {
             auto& a = s.Make("a");
             auto& b = s.Make("b");
-            s.bus->Subscribe(Callback<&Recorder::Mutating>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::Mutating>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Trigger(Ping{1});
         },
         {"a:99", "b:1"}},
@@ -229,8 +237,8 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
         [](Scenario& s) {
             auto& a = s.Make("a");
             auto& b = s.Make("b");
-            s.bus->Subscribe(Callback<&Recorder::OnShared>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnShared>(&b));
+            s.Subscribe(Callback<&Recorder::OnShared>(&a));
+            s.Subscribe(Callback<&Recorder::OnShared>(&b));
             s.bus->Trigger(std::make_shared<SharedEvent>());
             s.bus->Trigger(std::shared_ptr<SharedEvent>{});
         },
@@ -238,17 +246,17 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
     {"keys are exact types, never their bases",
         [](Scenario& s) {
             auto& a = s.Make("a");
-            s.bus->Subscribe(Callback<&Recorder::OnBase>(&a));
+            s.Subscribe(Callback<&Recorder::OnBase>(&a));
             s.bus->Trigger(std::make_shared<DerivedEvent>());
-            s.bus->Subscribe(Callback<&Recorder::OnDerived>(&a));
+            s.Subscribe(Callback<&Recorder::OnDerived>(&a));
             s.bus->Trigger(std::make_shared<DerivedEvent>());
         },
         {"a:derived"}},
     {"a trigger without a value sends the default value, a new object for a class event",
         [](Scenario& s) {
             auto& a = s.Make("a");
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnShared>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnShared>(&a));
             s.bus->Trigger<Ping>();
             s.bus->Trigger<std::shared_ptr<SharedEvent>>();
         },
@@ -257,10 +265,10 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
         [](Scenario& s) {
             auto& a = s.Make("a");
             auto& b = s.Make("b");
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
             s.bus->Clear();
             s.bus->Trigger(Ping{1});
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Trigger(Ping{2});
         },
         {"b:2"}},
@@ -269,8 +277,8 @@ const std::vector<DispatchCase> DISPATCH_CASES = {
             auto& a = s.Make("a");
             auto& b = s.Make("b");
             a.onPing = [&s] { s.bus->Clear(); };
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-            s.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+            s.Subscribe(Callback<&Recorder::OnPing>(&a));
+            s.Subscribe(Callback<&Recorder::OnPing>(&b));
             s.bus->Trigger(Ping{1});
         },
         {"a:1"}},
@@ -294,8 +302,8 @@ TEST_F(GenericEventSystemTest, FailingHandlerIsReportedAsAnError)
     Scenario scenario;
     auto& a = scenario.Make("a");
     auto& b = scenario.Make("b");
-    scenario.bus->Subscribe(Callback<&Recorder::Throwing>(&a));
-    scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+    scenario.Subscribe(Callback<&Recorder::Throwing>(&a));
+    scenario.Subscribe(Callback<&Recorder::OnPing>(&b));
 
     scenario.bus->Trigger(Ping{1});
 
@@ -313,8 +321,8 @@ TEST_F(GenericEventSystemTest, HandlerThatReleasesTheBusFinishesItsDispatch)
     auto& b = scenario.Make("b");
     std::weak_ptr<GenericEventSystem> watched = scenario.bus;
     a.onPing = [&scenario] { scenario.bus.reset(); };
-    scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&a));
-    scenario.bus->Subscribe(Callback<&Recorder::OnPing>(&b));
+    scenario.Subscribe(Callback<&Recorder::OnPing>(&a));
+    scenario.Subscribe(Callback<&Recorder::OnPing>(&b));
 
     scenario.bus->Trigger(Ping{1});
 
@@ -349,12 +357,12 @@ TEST(GenericEventSystemDeathTest, TheBusAbortsWhenUsedOffTheMainThread)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto bus = std::make_shared<GenericEventSystem>();
     Listener listener;
-    bus->Subscribe(Callback<&Listener::OnPing>(&listener));
+    const auto subscription = bus->Subscribe(Callback<&Listener::OnPing>(&listener));
     const struct {
         const char* operation;
         std::function<void()> run;
     } cases[] = {
-        {"GenericEventSystem::Subscribe", [&] { bus->Subscribe(Callback<&Listener::OnPing>(&listener)); }},
+        {"GenericEventSystem::Subscribe", [&] { (void)bus->Subscribe(Callback<&Listener::OnPing>(&listener)); }},
         {"GenericEventSystem::Unsubscribe", [&] { bus->Unsubscribe(Callback<&Listener::OnPing>(&listener)); }},
         {"GenericEventSystem::Trigger", [&] { bus->Trigger(Ping{1}); }},
     };

@@ -16,16 +16,18 @@ namespace {
 int heardByScene = 0;
 int heardByOldSubscriber = 0;
 
-// Subscribes in its creation step, as the loading controller does, and never unsubscribes.
+// Subscribes in its creation step, as the loading controller does.
 class CreatedListener : public platform::engine::Component {
 protected:
     void Awake() override
     {
-        Core::events->Subscribe(EventSystems::Callback<&CreatedListener::OnLanguageUpdated>(this));
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&CreatedListener::OnLanguageUpdated>(this));
     }
 
 private:
     void OnLanguageUpdated(EventSystems::LanguageUpdated) { ++heardByScene; }
+
+    EventSystems::Subscription languageUpdated;
 };
 
 struct OldSubscriber {
@@ -44,7 +46,8 @@ TEST_F(CoreInitializatorTest, EveryLoadOfItsSceneStartsFromAFreshCore)
         scene.CreateRoot("Loading").AddComponent<CreatedListener>();
     });
     OldSubscriber old;
-    Core::events->Subscribe(EventSystems::Callback<&OldSubscriber::OnLanguageUpdated>(&old));
+    const auto oldSubscription
+        = Core::events->Subscribe(EventSystems::Callback<&OldSubscriber::OnLanguageUpdated>(&old));
     const auto preferences = Core::preferences;
 
     for (int load = 1; load <= 2; ++load) {

@@ -20,7 +20,7 @@ class CoreResetTest : public CoreFixture {};
 TEST_F(CoreResetTest, ResetDropsEverySubscriptionAndKeepsProcessServices)
 {
     Listener before;
-    Core::events->Subscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&before));
+    const auto beforeReset = Core::events->Subscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&before));
     const auto preferences = Core::preferences;
     const auto oldBus = Core::events;
     const auto oldPool = Core::scheduleTriggerPool;
@@ -38,7 +38,7 @@ TEST_F(CoreResetTest, ResetDropsEverySubscriptionAndKeepsProcessServices)
     EXPECT_EQ(Core::DataReceiverPool, receivers);
     EXPECT_EQ(Core::DeserializerPool, deserializers);
     Listener after;
-    Core::events->Subscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&after));
+    const auto afterReset = Core::events->Subscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&after));
     Core::events->Unsubscribe(EventSystems::Callback<&Listener::OnLanguageUpdated>(&before));
     Core::events->Trigger(EventSystems::LanguageUpdated{});
     EXPECT_EQ(before.heard, 0);

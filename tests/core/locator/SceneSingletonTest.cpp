@@ -37,11 +37,13 @@ protected:
 
     void SubscribeToEvents() override
     {
-        Core::events->Subscribe(EventSystems::Callback<&Probe::OnLanguageUpdated>(this));
+        languageUpdated = Core::events->Subscribe(EventSystems::Callback<&Probe::OnLanguageUpdated>(this));
     }
 
 private:
     void OnLanguageUpdated(EventSystems::LanguageUpdated) { calls.push_back(name + " heard"); }
+
+    EventSystems::Subscription languageUpdated;
 };
 
 class SceneSingletonTest : public CoreFixture {

@@ -19,6 +19,7 @@
 #include "server/gamedata/GameData.h"
 #include "server/manager/ManagerModel.h"
 #include "squad/models/TeamModel.h"
+#include "support/InitialDownload.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/PopupManager.h"
 
@@ -39,18 +40,15 @@ protected:
     {
         UiFixture::SetUp();
         DebugScene::Register(app.GetSceneManager());
-        Core::events->Subscribe(EventSystems::Callback<&DebugManagerTest::OnBalance>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&DebugManagerTest::OnBalance>(this)));
     }
 
     void OnBalance(EventSystems::TeamEconomyBalanceUpdated) { ++balanceEvents; }
 
     void GiveClub(float softCoins, int hardCoins)
     {
-        Core::GameData = std::make_shared<GameData>();
-        Core::GameData->Team = std::make_shared<TeamModel>();
-        Core::GameData->Manager = std::make_shared<ManagerModel>();
-        Core::GameData->Team->SoftCoinsBalance = softCoins;
-        Core::GameData->Manager->HardCoinBalance = hardCoins;
+        ASSERT_TRUE(testsupport::InitialDownload().SoftCoins(softCoins).HardCoins(hardCoins).Load(app));
+        balanceEvents = 0;
     }
 
     // Opens "Debug Scene" through the opener button, as a developer would.
@@ -58,7 +56,7 @@ protected:
     {
         auto opener = platform::engine::Instantiate(DebugScene::OpenButton());
         Frame();
-        ui::Part<platform::gui::Button>(*opener, "Open")->onClick.Invoke();
+        driver.Tap(*opener, "Open");
         Frame();
         Frame();
         auto* scene = app.GetSceneManager().GetSceneByName(DebugManager::DEBUG_SCENE_NAME);
@@ -89,7 +87,7 @@ TEST_F(DebugManagerTest, SavingWritesTheEditedBalancesAsDifferencesAndCloses)
     ui::Part<platform::gui::InputField>(*menu, "Window/SoftCoins/Value")->onEndEdit.Invoke("12.5");
     ui::Part<platform::gui::InputField>(*menu, "Window/HardCoins/Value")->onEndEdit.Invoke("7.9");
     EXPECT_EQ(manager->GetPropertyValue(Property::SOFTCOIN), 12.5f);
-    ui::Part<platform::gui::Button>(*menu, "Window/Save")->onClick.Invoke();
+    driver.Tap(*menu, "Window/Save");
 
     EXPECT_FLOAT_EQ(Core::GameData->Team->SoftCoinsBalance, 12.5f);
     EXPECT_EQ(Core::GameData->Manager->HardCoinBalance, 7) << "7.9 truncated";
@@ -104,17 +102,17 @@ TEST_F(DebugManagerTest, UnchangedValuesStillAnnounceBothCurrenciesAndAddButtons
     GiveClub(10, 5);
     auto menu = OpenDebug();
     ASSERT_TRUE(menu);
-    ui::Part<platform::gui::Button>(*menu, "Window/SoftCoins/MuchMore")->onClick.Invoke();
-    ui::Part<platform::gui::Button>(*menu, "Window/SoftCoins/Less")->onClick.Invoke();
+    driver.Tap(*menu, "Window/SoftCoins/MuchMore");
+    driver.Tap(*menu, "Window/SoftCoins/Less");
     EXPECT_EQ(Shown(*menu, "SoftCoins"), "9010");
     ui::Part<platform::gui::InputField>(*menu, "Window/HardCoins/Value")->onEndEdit.Invoke("abc");
     EXPECT_EQ(Shown(*menu, "HardCoins"), "0");
     EXPECT_EQ(menu->GetComponent<DebugManager>()->GetPropertyValue(Property::HARDCOIN), 0);
 
-    ui::Part<platform::gui::Button>(*menu, "Window/Discard")->onClick.Invoke();
+    driver.Tap(*menu, "Window/Discard");
     EXPECT_EQ(Shown(*menu, "SoftCoins"), "10");
     EXPECT_EQ(Shown(*menu, "HardCoins"), "5");
-    ui::Part<platform::gui::Button>(*menu, "Window/Save")->onClick.Invoke();
+    driver.Tap(*menu, "Window/Save");
     EXPECT_EQ(balanceEvents, 2);
     EXPECT_EQ(Core::GameData->Manager->HardCoinBalance, 5);
 }
@@ -125,7 +123,7 @@ TEST_F(DebugManagerTest, WithoutAClubSavingChangesNothingAndStillCloses)
     ASSERT_TRUE(menu);
     EXPECT_EQ(Shown(*menu, "SoftCoins"), "0");
     testing::internal::CaptureStderr();
-    ui::Part<platform::gui::Button>(*menu, "Window/Save")->onClick.Invoke();
+    driver.Tap(*menu, "Window/Save");
     EXPECT_THAT(
         testing::internal::GetCapturedStderr(), ::testing::HasSubstr("[DEBUG MANAGER] User Model not initialized"));
     EXPECT_EQ(balanceEvents, 0);
@@ -155,7 +153,7 @@ TEST_F(DebugManagerTest, StartingTheTutorialClosesEveryPopupStoresTheStepsAndLea
     Frame();
     auto menu = OpenDebug();
     ASSERT_TRUE(menu);
-    ui::Part<platform::gui::Button>(*menu, "Window/StartTutorial")->onClick.Invoke();
+    driver.Tap(*menu, "Window/StartTutorial");
     EXPECT_FALSE(BackKey().DismissTopItem()) << "nothing left to dismiss";
     EXPECT_EQ(Core::preferences->Get(PrefKey::CURRENT_TUTORIAL_STEP), "0");
     EXPECT_EQ(Core::preferences->Get(PrefKey::CURRENT_FTUE_STEP), "1") << "reset, then the splash step reported";
@@ -169,14 +167,16 @@ TEST_F(DebugManagerTest, TheLogWindowButtonTogglesAndTheBackKeyCloses)
 {
     auto menu = OpenDebug();
     ASSERT_TRUE(menu);
-    auto toggle = ui::Part<platform::gui::Button>(*menu, "Window/LogWindow");
-    toggle->onClick.Invoke();
+    driver.Tap(*menu, "Window/LogWindow");
     Frame();
     ASSERT_TRUE(Log::LogWindow);
+    // The log window lies over the lower half of the menu, this button included: no finger
+    // reaches it now, so the toggle is pressed from code.
+    auto toggle = ui::Part<platform::gui::Button>(*menu, "Window/LogWindow");
     toggle->onClick.Invoke();
     EXPECT_FALSE(Log::LogWindow);
     Frame();
-    toggle->onClick.Invoke();
+    driver.Tap(*menu, "Window/LogWindow");
     Frame();
     EXPECT_TRUE(Log::LogWindow);
 

@@ -1,6 +1,7 @@
 #include "support/CoreFixture.h"
 
 #include "core/log/Log.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/services/CrashReporter.h"
 
 #include <functional>
@@ -50,7 +51,7 @@ TEST_F(LogTest, ReportsFromManyThreadsStayWhole)
 TEST_F(LogTest, OtherLevelsGoToThePlatformLogOutsideProduction)
 {
     const std::pair<const char*, std::function<void(std::string_view)>> levels[] = {
-        {"debug", Log::DebugInfo},
+        {"info", Log::DebugInfo},
         {"warning", Log::Warning},
         {"profile", Log::Profile},
         {"socket", Log::DebugSocketInfo},
@@ -67,6 +68,22 @@ TEST_F(LogTest, OtherLevelsGoToThePlatformLogOutsideProduction)
 #endif
     }
     EXPECT_TRUE(CrashReporter::PendingReports().empty());
+}
+
+TEST_F(LogTest, DebugTracesAreWrittenOnlyAtTheDebugLevel)
+{
+    using platform::log::PlatformLog;
+    const PlatformLog::Kind before = PlatformLog::Level();
+    for (const auto level : {PlatformLog::Kind::LOG, PlatformLog::Kind::DEBUG}) {
+        PlatformLog::SetLevel(level);
+        testing::internal::CaptureStderr();
+        Log::Debug("[Game Data Receiver] expected");
+        const std::string logged = testing::internal::GetCapturedStderr();
+        const bool written = !CLUB_PRODUCTION && level == PlatformLog::Kind::DEBUG;
+        EXPECT_EQ(logged.find(" debug: [Game Data Receiver] expected\n") != std::string::npos, written) << logged;
+        EXPECT_EQ(logged.empty(), !written) << logged;
+    }
+    PlatformLog::SetLevel(before);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(LogWindowTest, ASecondWindowRemovesItselfAndTheFirstStaysRegistered)
     EXPECT_EQ(Log::LogWindow, first);
     EXPECT_TRUE(first->GetGameObject().ActiveInHierarchy());
 
-    first->destroyButton->onClick.Invoke();
+    driver.Tap(*first->destroyButton);
     EXPECT_FALSE(Log::LogWindow);
     Frame();
     EXPECT_TRUE(Open()) << "a new window once the old one is gone";
@@ -174,10 +174,10 @@ TEST_F(LogWindowTest, StartsFoldedAndUnfoldsAndMovesToTheTop)
     };
     EXPECT_TRUE(window->IsFolded());
     EXPECT_THAT(shown(), ::testing::ElementsAre(false, false, false, true, true));
-    window->unfoldButton->onClick.Invoke();
+    driver.Tap(*window->unfoldButton);
     EXPECT_THAT(shown(), ::testing::ElementsAre(true, true, true, false, false));
 
-    window->moveToTopButton->onClick.Invoke();
+    driver.Tap(*window->moveToTopButton);
     const auto& rect = *window->windowRect;
     EXPECT_EQ(rect.AnchorMin().y, 0.5f) << "keeps half the screen";
     EXPECT_EQ(rect.AnchorMax().y, 1.0f);

@@ -41,6 +41,44 @@ TEST_F(ClientSettingsTest, AMissingOrUnreadableFileMeansNoSettingsAndSaysWhy)
     }
 }
 
+// A person who wonders why the client has no server learns where it looked, once.
+TEST_F(ClientSettingsTest, AMissingFileIsNamedOnceWithItsPath)
+{
+    // Folders the start-up reset has not looked in yet.
+    const auto elsewhere = DataFolder() / "elsewhere";
+    const auto named = DataFolder() / "named.json";
+    const struct {
+        std::string variable;
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {"", (elsewhere / "club-client" / "settings.json").string(), "; running without a server"},
+        {named.string(), named.string(), ", which CLUB_CLIENT_SETTINGS names"},
+    };
+    SetEnv("XDG_CONFIG_HOME", elsewhere.string());
+    for (const auto& c : cases) {
+        SetEnv("CLUB_CLIENT_SETTINGS", c.variable);
+        EXPECT_EQ(ClientSettings::FilePath().string(), c.path);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ClientSettings::Load().Values().empty());
+        EXPECT_TRUE(ClientSettings::Load().Values().empty());
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(LoggedOutsideProduction(logged, "No settings file at " + c.path + c.said));
+#if !CLUB_PRODUCTION
+        EXPECT_EQ(logged.find(c.path), logged.rfind(c.path)) << "named twice:\n" << logged;
+#endif
+    }
+}
+
+TEST_F(ClientSettingsTest, ARelativeConfigurationHomeIsIgnored)
+{
+    SetEnv("HOME", "/home/player");
+    SetEnv("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(ClientSettings::FilePath(), "/home/player/.config/club-client/settings.json");
+    SetEnv("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(ClientSettings::FilePath(), "/home/player/.config/club-client/settings.json");
+}
+
 TEST_F(ClientSettingsTest, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefused)
 {
     std::filesystem::create_directories(DataFolder());

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&LocalizationTest::OnLanguageUpdated>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&LocalizationTest::OnLanguageUpdated>(this)));
     }
 
     void OnLanguageUpdated(EventSystems::LanguageUpdated) { ++languageUpdates; }
@@ -178,6 +178,20 @@ TEST_F(LanguageFileLoadTest, TheLoaderStartsWithEnglishAndTheUsersLanguageReplac
     EXPECT_EQ(languageUpdates, 2);
     EXPECT_EQ(Core::localizationManager->GetString("generic_error", ""),
         "Es ist ein Fehler aufgetreten. Bitte versuche es erneut");
+}
+
+TEST_F(LanguageFileLoadTest, TheLanguageAskedForLastWinsWhateverFileIsReadFirst)
+{
+    StartLoader();
+    // Two reads on two workers finish in either order; a few rounds see both.
+    for (int round = 0; round < 40; ++round) {
+        Core::localizationManager->RetrieveLanguageFile("en");
+        Core::localizationManager->RetrieveLanguageFile("de");
+        RunFrames();
+        ASSERT_EQ(Core::localizationManager->GetString("generic_error", ""),
+            "Es ist ein Fehler aufgetreten. Bitte versuche es erneut")
+            << "round " << round;
+    }
 }
 
 TEST_F(LanguageFileLoadTest, AFileThatCannotBeReadIsNotDelivered)

@@ -5,6 +5,7 @@
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/VisibilityExtension.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
@@ -64,7 +65,7 @@ TEST_F(UiUtilTest, AFadeTakesTouchesAtOnceAndTheAlphaOverTime)
 {
     auto& group = Make("Grouped").AddComponent<platform::gui::CanvasGroup>();
     VisibilityExtension::SetVisible(group, false);
-    VisibilityExtension::SetVisibleWithFade(group, true, 1.0F);
+    (void)VisibilityExtension::SetVisibleWithFade(&group, group, true, 1.0F);
     EXPECT_TRUE(group.interactable);
     EXPECT_EQ(group.alpha, 0.0F);
     app.Advance(1.1);

@@ -1,8 +1,6 @@
-#include "core/util/DelayHelper.h"
 #include "core/util/DictionaryExtensions.h"
 #include "core/util/HashHelper.h"
 #include "core/util/MathUtils.h"
-#include "platform/engine/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -49,19 +47,6 @@ TEST(DictionaryExtensionsTest, FlatTextRoundTrip)
         EXPECT_TRUE(read.empty()) << empty;
     }
     EXPECT_FALSE(DictionaryExtensions::FromJson(read, R"({"a":"1","b)"));
-}
-
-TEST(DelayHelperTest, RunsOnceAfterTheDelayOnTheFrameLoop)
-{
-    platform::engine::Application app;
-    int runs = 0;
-    DelayHelper::DelayedExecution(0.5F, [&runs] { ++runs; });
-    app.Advance(0.4);
-    EXPECT_EQ(runs, 0);
-    app.Advance(0.2);
-    EXPECT_EQ(runs, 1);
-    app.Advance(1.0);
-    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

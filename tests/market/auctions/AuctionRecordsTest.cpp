@@ -242,16 +242,16 @@ protected:
     void SetUp() override
     {
         AuctionRecordsTest::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnUpdated>(this));
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnBid>(this));
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnNotAccepted>(this));
-        Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnRefresh>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnUpdated>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnBid>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnNotAccepted>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&AuctionStateTest::OnRefresh>(this)));
     }
 
     int PlayerPurchasesReported() const
     {
         int count = 0;
-        std::ifstream in(DataFolder() / "analytics.jsonl");
+        std::ifstream in(StateFolder() / "analytics.jsonl");
         for (std::string line; std::getline(in, line);) {
             count += line.find(R"("get_player")") != std::string::npos ? 1 : 0;
         }

@@ -123,7 +123,7 @@ TEST_F(ShopRecordsTest, SpecialOfferRewardsReachEveryBalanceOfTheUsersClub)
     Core::GameData->Manager = std::make_shared<ManagerModel>();
     Core::GameData->Manager->HardCoinBalance = 5;
     Core::GameData->Team = std::make_shared<TeamModel>();
-    Core::events->Subscribe(EventSystems::Callback<&ShopRecordsTest::OnBalance>(this));
+    Keep(Core::events->Subscribe(EventSystems::Callback<&ShopRecordsTest::OnBalance>(this)));
     offer.ApplyRewards();
     const TeamModel& team = *Core::GameData->Team;
     EXPECT_EQ(team.HardCoinBalance(), 205);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/Button.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/IBeginDragHandler.h"
 #include "platform/gui/IDragHandler.h"
 #include "platform/gui/IDropHandler.h"
@@ -52,6 +53,18 @@ public:
 class DragDropTest : public GuiFixture {
 protected:
     DragDropTest() { journal.clear(); }
+
+    // A list 400 high of four buttons 200 high each, 400 of them hidden.
+    static engine::Node ButtonColumn()
+    {
+        return ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0,
+            {
+                ui::Preferred(ui::ButtonNode("Row 0", ui::Size(0, 200), "0"), -1, 200),
+                ui::Preferred(ui::ButtonNode("Row 1", ui::Size(0, 200), "1"), -1, 200),
+                ui::Preferred(ui::ButtonNode("Row 2", ui::Size(0, 200), "2"), -1, 200),
+                ui::Preferred(ui::ButtonNode("Row 3", ui::Size(0, 200), "3"), -1, 200),
+            });
+    }
 };
 
 TEST_F(DragDropTest, DraggedPlateLandsOnTheSlotUnderThePointer)
@@ -86,14 +99,7 @@ TEST_F(DragDropTest, ScrollViewTakesDragsThatStartOnItsButtons)
 {
     int clicks = 0;
     std::vector<math::Vec2> positions;
-    engine::Node list = ui::ScrollColumn("List", ui::At(Alignment::LOWER_LEFT, 400, 400, 0, 0), 0,
-        {
-            ui::Preferred(ui::ButtonNode("Row 0", ui::Size(0, 200), "0"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 1", ui::Size(0, 200), "1"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 2", ui::Size(0, 200), "2"), -1, 200),
-            ui::Preferred(ui::ButtonNode("Row 3", ui::Size(0, 200), "3"), -1, 200),
-        });
-    auto root = Build(ui::Screen("Canvas", {list}));
+    auto root = Build(ui::Screen("Canvas", {ButtonColumn()}));
     auto scroll = ui::Part<ScrollView>(*root, "List");
     ui::Part<Button>(*root, "List/Viewport/Content/Row 0")->onClick.AddListener(*root, [&] { ++clicks; });
     scroll->onValueChanged.AddListener(scroll, [&](math::Vec2 p) { positions.push_back(p); });
@@ -138,6 +144,34 @@ TEST_F(DragDropTest, ElasticOvershootSpringsBackOnTheClock)
 
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_FLOAT_EQ(content->WorldRect().Max().y, 400.0f);
+}
+
+// A mouse wheel moves the list under the pointer and stops at its ends; a click stays a click.
+TEST_F(DragDropTest, AWheelScrollsTheListUnderThePointerWithinItsEnds)
+{
+    int clicks = 0;
+    auto root = Build(ui::Screen("Canvas", {ButtonColumn()}));
+    auto scroll = ui::Part<ScrollView>(*root, "List");
+    ui::Part<Button>(*root, "List/Viewport/Content/Row 0")->onClick.AddListener(*root, [&] { ++clicks; });
+    const auto wheel = [](math::Vec2 at, float up) {
+        EventSystem::Dispatch({InputEvent::Type::SCROLL, 0, at, "", {0.0f, up}});
+    };
+
+    // Content moves up by 100 of the hidden 400 over a row's button.
+    wheel({200, 300}, 100.0f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.75f, 1e-4);
+    EXPECT_EQ(clicks, 0);
+    // Past the end it stops there, and back past the start too, even when elastic.
+    scroll->movementType = ScrollView::MovementType::ELASTIC;
+    wheel({200, 300}, 1000.0f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-4);
+    wheel({200, 300}, -5000.0f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4);
+    // Outside the list nothing moves.
+    wheel({800, 1500}, 100.0f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4);
+    Tap({200, 300});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,51 @@ TEST(EventStreamParserTest, AnEventOverTheBoundFailsTheStreamForGood)
     EventStreamParser unended(16);
     EXPECT_TRUE(unended.Feed("data: 0123", events));
     EXPECT_FALSE(unended.Feed("456789abcdef", events));
+}
+
+// The bound counts from an event's first byte until it is whole; time between events does not
+// count, nor do comment lines, however long the stream stays open.
+TEST(EventStreamParserTest, AnEventThatTakesTooLongToArriveFailsTheStream)
+{
+    using std::chrono::seconds;
+    using Failure = EventStreamParser::Failure;
+    struct Chunk {
+        int at; // seconds
+        const char* bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Chunk> chunks;
+        std::size_t events;
+        bool fails;
+    };
+    const std::vector<Case> cases{
+        {"whole within the bound", {{0, "event: put\n"}, {30, "data: 1\n"}, {60, "\n"}}, 1, false},
+        {"dripping past the bound", {{0, "event: put\n"}, {30, "data: 1"}, {61, "2"}}, 0, true},
+        {"one line dripping past the bound", {{0, "da"}, {40, "ta: "}, {70, "1"}}, 0, true},
+        {"whole in the chunk after the bound", {{0, "data: 1"}, {70, "\n\n"}}, 1, false},
+        {"idle between events", {{0, "data: 1\n\n"}, {500, "data: 2\n"}, {510, "\n"}}, 2, false},
+        {"comments only", {{0, ":\n"}, {50, ":\n"}, {100, ":\n"}, {150, ":"}, {151, "\n"}}, 0, false},
+        {"a new event after one that ended", {{0, "data: 1\n\ndata: 2"}, {59, "\n\n"}, {200, "data: 3"}, {261, "4"}}, 2,
+            true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventStreamParser parser(1024, seconds(60));
+        const EventStreamParser::Clock::time_point start{seconds(1000)};
+        std::vector<ServerSentEvent> events;
+        platform::Result<> fed;
+        for (const Chunk& chunk : c.chunks) {
+            fed = parser.Feed(chunk.bytes, events, start + seconds(chunk.at));
+            if (!fed) break;
+        }
+        EXPECT_EQ(events.size(), c.events);
+        EXPECT_EQ(!fed, c.fails);
+        if (c.fails) {
+            EXPECT_EQ(fed.GetError().code, static_cast<int>(Failure::TOO_SLOW));
+            EXPECT_FALSE(parser.Feed("\n\n", events, start + seconds(300)));
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/render/SdlRenderer.h"
+#include "support/ScopedEnv.h"
 
 namespace platform::render {
 namespace {
@@ -42,6 +43,25 @@ TEST(SdlRendererTest, OffscreenFrameHoldsShapesAtTheirPixels)
     EXPECT_EQ(frame.At(55, 55), GREY);
     EXPECT_EQ(frame.At(65, 55), BLUE);
     EXPECT_EQ(frame.At(85, 55), GREY);
+}
+
+// SDL falls back to a driver that draws into memory when the display does not answer; a window
+// there would be believed and never seen.
+TEST(SdlRendererTest, AWindowOnADriverThatShowsNothingIsNoWindow)
+{
+    for (const char* driver : {"offscreen", "dummy"}) {
+        ScopedEnv chosen("SDL_VIDEODRIVER", driver);
+        const auto window = SdlRenderer::OpenWindow("Pitchora", 540, 960);
+        ASSERT_FALSE(window) << driver;
+        EXPECT_NE(window.GetError().message.find(std::string("\"") + driver + "\" video driver"), std::string::npos)
+            << window.GetError().message;
+    }
+    const struct {
+        const char* driver;
+        bool shows;
+    } cases[] = {{"x11", true}, {"wayland", true}, {"kmsdrm", true}, {"offscreen", false}, {"dummy", false},
+        {"evdev", false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(SdlRenderer::ShowsWindows(c.driver), c.shows) << c.driver;
 }
 
 TEST(SdlRendererTest, ScreenshotFileReadsBackWithTextAndImages)

@@ -34,7 +34,7 @@ TEST_F(CrashReporterTest, RecordsNotOfTheirFormInTheReportsFileAreLeftOut)
     for (const auto& line : lines) {
         text += line + "\n";
     }
-    ASSERT_TRUE(platform::storage::WriteFileAtomically(DataFolder() / "crash_reports.jsonl", text));
+    ASSERT_TRUE(platform::storage::WriteFileAtomically(StateFolder() / "crash_reports.jsonl", text));
 
     EXPECT_EQ(CrashReporter::PendingReports(), (std::vector<std::string>{"first", "last"}));
     EXPECT_EQ(CrashReporter::LogLines(), (std::vector<std::string>{"breadcrumb"}));

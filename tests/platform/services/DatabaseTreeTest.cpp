@@ -79,19 +79,96 @@ TEST(DatabaseTreeTest, PathsAreSplitAndRefused)
     EXPECT_FALSE(DatabaseTree::SplitPath(deep));
 }
 
-TEST(DatabaseTreeTest, DiffListsRemovalsThenAdditionsThenChanges)
+// Each batch of writes starts from its tree, already taken; the changes name only what differs
+// from the start of the batch, removals first, then additions, then changes.
+TEST(DatabaseTreeTest, TakeChangesNamesWhatTheBatchChanged)
 {
-    using Kind = DatabaseTree::ChildChange;
-    const auto changes
-        = DatabaseTree::Diff(json::parse(R"({"a":1,"b":2,"c":3})"), json::parse(R"({"b":2,"c":4,"d":5,"0":1})"));
-    std::vector<std::pair<Kind, std::string>> seen;
-    for (const auto& change : changes) seen.emplace_back(change.kind, change.key);
-    EXPECT_EQ(seen,
-        (std::vector<std::pair<Kind, std::string>>{
-            {Kind::REMOVED, "a"}, {Kind::ADDED, "0"}, {Kind::ADDED, "d"}, {Kind::CHANGED, "c"}}));
-    // A leaf has no children: becoming one removes them all.
-    EXPECT_EQ(DatabaseTree::Diff(json{{"a", 1}}, 7).size(), 1u);
-    EXPECT_TRUE(DatabaseTree::Diff(nullptr, 7).empty());
+    struct Write {
+        bool patch;
+        const char* path;
+        json data;
+    };
+    struct Case {
+        const char* name;
+        json start;
+        std::vector<Write> writes;
+        std::vector<std::string> changes;
+        bool value;
+    };
+    const json tree = json::parse(R"({"a":{"x":1},"b":2})");
+    const std::vector<Case> cases{
+        {"a put below a child changes it", tree, {{false, "/a/x", 2}}, {"changed a"}, true},
+        {"a new child", tree, {{false, "/c", 1}}, {"added c"}, true},
+        {"emptying a child removes it", tree, {{false, "/a/x", nullptr}}, {"removed a {\"x\":1}"}, true},
+        {"a write undone in the batch", tree, {{false, "/b", 3}, {false, "/b", 2}}, {}, false},
+        // Below a child's top only whether some write changed it is known.
+        {"a write below a child undone in the batch", tree, {{false, "/a/x", 3}, {false, "/a/x", 1}}, {"changed a"},
+            true},
+        {"a write below a child that changes nothing", tree, {{false, "/a/x", 1}}, {}, false},
+        {"a child added and removed in the batch", tree, {{false, "/c", 1}, {false, "/c", nullptr}}, {}, false},
+        {"a root put compares every child", tree, {{false, "/", json::parse(R"({"a":{"x":1},"b":5,"d":1})")}},
+            {"added d", "changed b"}, true},
+        {"a root put after child writes compares with the start", tree,
+            {{false, "/b", 9}, {false, "/c", 1}, {false, "/", tree}}, {}, false},
+        {"a patch in order", tree, {{true, "/", json::parse(R"({"b":null,"c":1,"a/x":3})")}},
+            {"removed b 2", "added c", "changed a"}, true},
+        {"removing what is not there", tree, {{false, "/z/y", nullptr}}, {}, false},
+        {"a write to a child a root put brought", tree,
+            {{false, "/", json::parse(R"({"a":{"x":1},"b":2,"n":{"m":1}})")}, {false, "/n/m", 2}}, {"added n"}, true},
+        {"a child removed below its top and put back", tree, {{false, "/a/x", nullptr}, {false, "/a/x", 1}},
+            {"changed a"}, true},
+        {"a leaf root", 5, {{false, "/", 6}}, {}, true},
+        {"a leaf root becomes an object", 5, {{false, "/k", 1}}, {"added k"}, true},
+        {"an object becomes a leaf", tree, {{false, "/", "s"}}, {"removed a {\"x\":1}", "removed b 2"}, true},
+        {"everything removed", tree, {{false, "/", nullptr}}, {"removed a {\"x\":1}", "removed b 2"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DatabaseTree tree;
+        tree.Put({}, c.start);
+        (void)tree.TakeChanges();
+        for (const Write& write : c.writes) {
+            if (write.patch) {
+                ASSERT_TRUE(tree.Patch(PathOf(write.path), write.data));
+            } else {
+                tree.Put(PathOf(write.path), write.data);
+            }
+        }
+        const DatabaseTree::Changes changes = tree.TakeChanges();
+        std::vector<std::string> seen;
+        for (const auto& change : changes.children) {
+            switch (change.kind) {
+            case DatabaseTree::ChildChange::REMOVED:
+                seen.push_back("removed " + change.key + " " + change.before.dump());
+                break;
+            case DatabaseTree::ChildChange::ADDED:
+                seen.push_back("added " + change.key);
+                break;
+            case DatabaseTree::ChildChange::CHANGED:
+                seen.push_back("changed " + change.key);
+                break;
+            }
+        }
+        EXPECT_EQ(seen, c.changes);
+        EXPECT_EQ(changes.value, c.value);
+        EXPECT_EQ(tree.Size(), DatabaseTree::TextSize(tree.Root()));
+        EXPECT_TRUE(tree.TakeChanges().children.empty());
+    }
+}
+
+// A snapshot keeps the value it was made of; without one a write copies nothing.
+TEST(DatabaseTreeTest, ASharedRootIsCopiedOnlyWhileItIsHeld)
+{
+    DatabaseTree tree;
+    tree.Put({}, json{{"a", 1}});
+    auto held = tree.SharedRoot();
+    tree.Put({"a"}, 2);
+    EXPECT_EQ(*held, json({{"a", 1}}));
+    EXPECT_EQ(tree.Root(), json({{"a", 2}}));
+    held.reset();
+    const json* root = &tree.Root();
+    tree.Put({"b"}, 3);
+    EXPECT_EQ(&tree.Root(), root);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ protected:
         client = MakeClient();
     }
 
-    std::shared_ptr<RealtimeDatabaseClient> MakeClient(std::string token = "id-token-1", bool parseOnWorker = false)
+    RealtimeDatabaseClient::Options BaseOptions(std::string token = "id-token-1", bool parseOnWorker = false)
     {
         RealtimeDatabaseClient::Options options;
         if (parseOnWorker) {
@@ -96,7 +96,25 @@ protected:
         options.baseUrl = database->BaseUrl();
         options.idToken = [token] { return token; };
         options.schedule = schedule.Function();
+        return options;
+    }
+
+    std::shared_ptr<RealtimeDatabaseClient> MakeClient(std::string token = "id-token-1", bool parseOnWorker = false)
+    {
+        return MakeClient(BaseOptions(std::move(token), parseOnWorker));
+    }
+
+    std::shared_ptr<RealtimeDatabaseClient> MakeClient(const RealtimeDatabaseClient::Options& options)
+    {
         return RealtimeDatabaseClient::Create(options, http, queue.Deliver());
+    }
+
+    // The fixture's client, with some bound of its options set otherwise.
+    void Adjust(const std::function<void(RealtimeDatabaseClient::Options&)>& adjust)
+    {
+        auto options = BaseOptions();
+        adjust(options);
+        client = MakeClient(options);
     }
 
     bool Pump(const std::function<bool()>& done) { return queue.PumpUntil(done); }
@@ -391,6 +409,23 @@ TEST_F(RealtimeDatabaseClientTest, AListenerMayRemoveItselfWhileItHearsChildren)
     EXPECT_EQ(heard, (std::vector<std::string>{"a", "bids"}));
 }
 
+// The client lives through the notices whose listener lets go of it (AddressSanitizer watches).
+TEST_F(RealtimeDatabaseClientTest, AListenerMayReleaseTheClientWhileItHears)
+{
+    database->Set("bids", json{{"a", 1}, {"b", 2}});
+    std::vector<std::string> heard;
+    const std::weak_ptr<RealtimeDatabaseClient> watched = client;
+    client->ListenChild("bids", ChildEvent::ADDED, owner, [&](const Snapshot& child) {
+        ASSERT_TRUE(child);
+        heard.push_back(child->Key());
+        client.reset();
+    });
+    ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(database->WaitForOpenStreams("bids", 0));
+}
+
 TEST_F(RealtimeDatabaseClientTest, BadPathsFailWithoutARequest)
 {
     std::optional<Snapshot> read;
@@ -407,6 +442,131 @@ TEST_F(RealtimeDatabaseClientTest, BadPathsFailWithoutARequest)
     EXPECT_EQ(static_cast<DatabaseError>(written->GetError().code), DatabaseError::BAD_PATH);
     for (const auto& error : log.errors) EXPECT_EQ(static_cast<DatabaseError>(error.code), DatabaseError::BAD_PATH);
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// The main thread hears of a stream's events once a frame, however many arrived, applies a
+// frame's budget of them and raises each change once with where the frame left it.
+TEST_F(RealtimeDatabaseClientTest, AStreamsEventsAreRaisedOnceAFrameWithinTheBudget)
+{
+    Adjust([](auto& options) { options.maxEventsPerFrame = 4; });
+    database->Set("x", json{{"n", 0}});
+    Log log;
+    client->ListenValue("x", owner, log.Record("value"));
+    client->ListenChild("x", ChildEvent::CHANGED, owner, log.Record("changed"));
+    ASSERT_TRUE(Pump([&] { return log.lines.size() == 1; }));
+    log.lines.clear();
+
+    std::string events;
+    for (int n = 1; n <= 10; ++n) {
+        events += "event: put\ndata: {\"path\":\"/n\",\"data\":" + std::to_string(n) + "}\n\n";
+    }
+    database->SendRaw("x", events);
+    database->EndStreams();
+    // The stream's end is delivered after all of its events: one wake-up for them, then the end.
+    ASSERT_TRUE(queue.WaitForTasks(2));
+    std::vector<std::size_t> heardByFrame;
+    while (queue.RunPending() > 0) heardByFrame.push_back(log.lines.size());
+    EXPECT_EQ(log.lines,
+        (std::vector<std::string>{"changed n 4", R"(value x {"n":4})", "changed n 8", R"(value x {"n":8})",
+            "changed n 10", R"(value x {"n":10})"}));
+    EXPECT_EQ(heardByFrame, (std::vector<std::size_t>{2, 4, 6}));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+// The existing children reach a new child-added listener a frame's budget at a time; a child added
+// meanwhile is heard once, as an addition when the listener has passed its key, in turn otherwise.
+TEST_F(RealtimeDatabaseClientTest, AChildAddedListenerHearsTheExistingChildrenAFrameBudgetAtATime)
+{
+    Adjust([](auto& options) { options.maxEventsPerFrame = 2; });
+    database->Set("x", json{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}});
+    Log log;
+    client->ListenChild("x", ChildEvent::ADDED, owner, log.Record("added"));
+    ASSERT_TRUE(Pump([&] { return log.lines.size() == 2; }));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"added a 1", "added b 2"}));
+
+    // Queued behind the next frame's children.
+    database->Update("x", json{{"aa", 0}, {"f", 6}});
+    ASSERT_TRUE(queue.WaitForTasks(2));
+    ASSERT_TRUE(Pump([&] { return log.lines.size() == 7; }));
+    EXPECT_EQ(log.lines,
+        (std::vector<std::string>{
+            "added a 1", "added b 2", "added c 3", "added d 4", "added aa 0", "added e 5", "added f 6"}));
+    queue.RunPending();
+    EXPECT_EQ(log.lines.size(), 7u);
+}
+
+// Events that arrive faster than the main thread applies them may wait only so long: past that
+// the stream is dropped and resumed as after a failure, which brings the state whole.
+TEST_F(RealtimeDatabaseClientTest, AStreamThatOutrunsTheMainThreadIsDroppedAndResumed)
+{
+    Adjust([](auto& options) { options.maxEventBytes = 1024; });
+    database->Set("x", json{{"n", 0}});
+    Log log;
+    client->ListenValue("x", owner, log.Record("value"));
+    ASSERT_TRUE(Pump([&] { return log.lines.size() == 1; }));
+
+    // The main thread takes nothing while the stream brings some 5 KB.
+    for (int n = 1; n <= 200; ++n) database->Set("x/n", n);
+    ASSERT_TRUE(database->WaitForOpenStreams("x", 0, std::chrono::seconds(10)));
+    ASSERT_TRUE(Pump([&] { return schedule.delays.size() == 1; }));
+    schedule.Advance(schedule.delays.back());
+    ASSERT_TRUE(Pump([&] { return log.lines.back() == R"(value x {"n":200})"; }));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(database->OpenStreams("x"), 1u);
+}
+
+TEST_F(RealtimeDatabaseClientTest, ASubtreePastItsBoundEndsItsListeners)
+{
+    Adjust([](auto& options) { options.maxSubtreeBytes = 200; });
+    const std::string big(300, 'z');
+    struct Case {
+        const char* name;
+        json start;
+        bool grows;
+    };
+    const std::vector<Case> cases{
+        {"grows past it", json{{"a", 1}}, true},
+        {"past it from the start", json{{"a", 1}, {"big", big}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database->Set("x", c.start);
+        Log log;
+        client->ListenValue("x", owner, log.Record("value"));
+        client->ListenChild("x", ChildEvent::ADDED, owner, log.Record("added"));
+        if (c.grows) {
+            ASSERT_TRUE(Pump([&] { return log.lines.size() == 2; }));
+            database->Set("x/big", big);
+        }
+        ASSERT_TRUE(Pump([&] { return log.errors.size() == 2; }));
+        for (const auto& error : log.errors) {
+            EXPECT_EQ(static_cast<DatabaseError>(error.code), DatabaseError::TOO_LARGE) << error.message;
+        }
+        EXPECT_EQ(log.lines.size(), c.grows ? 2u : 0u);
+        EXPECT_TRUE(database->WaitForOpenStreams("x", 0));
+        EXPECT_TRUE(schedule.delays.empty());
+    }
+}
+
+// A peer that drips an event byte by byte keeps the stream busy but never delivers: the stream is
+// dropped once the event has taken too long and resumed as after a failure.
+TEST_F(RealtimeDatabaseClientTest, AStreamWhoseEventDripsIsDroppedAndResumed)
+{
+    Adjust([](auto& options) { options.maxEventDuration = std::chrono::milliseconds(300); });
+    database->Set("x", 1);
+    Log log;
+    client->ListenValue("x", owner, log.Record("value"));
+    ASSERT_TRUE(Pump([&] { return log.lines.size() == 1; }));
+
+    // About two seconds for an event the client waits a third of a second for.
+    database->Drip("x", "event: put\ndata: {\"path\":\"/\",\"data\":2}\n\n", std::chrono::milliseconds(50));
+    ASSERT_TRUE(queue.PumpUntil([&] { return schedule.delays.size() == 1; }, std::chrono::seconds(10)));
+    schedule.Advance(schedule.delays.back());
+    ASSERT_TRUE(database->WaitForStreamsOpened("x", 2));
+    database->Set("x", 3);
+    ASSERT_TRUE(Pump([&] { return log.lines.size() == 2; }));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"value x 1", "value x 3"}));
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST(RealtimeDatabaseScheduleTest, MainThreadScheduleWaitsForTheClock)

@@ -12,7 +12,7 @@ using Log = std::vector<std::string>;
 // value 1 -> 2 over [1, 2], callback at the end.
 std::shared_ptr<Sequence> KeptSequence(TweenFixture& f)
 {
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->SetEase(Ease::LINEAR);
     sequence->AppendCallback(f.NoteValue("a"))
         .Append(f.ValueTo(1.0f, 1.0f))
@@ -31,7 +31,7 @@ TEST(SequenceTest, ANewSequenceKeepsItsStepsAtTheirTimes)
     TweenFixture f;
     f.manager.defaultEase = Ease::OUT_QUAD;
     f.value = 0.0f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->AppendInterval(1.0f).AppendCallback(f.Note("after one second")).Append(f.ValueTo(1.0f, 1.0f));
     f.Step(0.0f);
     f.Step(0.9f);
@@ -46,7 +46,7 @@ TEST(SequenceTest, StepsAtTheSameTimeRunInInsertionOrder)
 {
     TweenFixture f;
     f.value = 5.0f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->SetEase(Ease::LINEAR);
     // The tween inserted after the callback at 0 captures the value that callback set.
     sequence
@@ -72,7 +72,7 @@ TEST(SequenceTest, OneLargeDeltaRunsEveryStepInOrderAtItsOwnTime)
     for (float dt : {10.0f, 3.0f, 2.0f}) {
         SCOPED_TRACE(dt);
         TweenFixture f;
-        auto sequence = f.manager.CreateSequence();
+        auto sequence = f.manager.CreateSequence(f.life);
         sequence->SetEase(Ease::LINEAR);
         sequence->AppendCallback(f.NoteValue("a"))
             .Append(f.ValueTo(1.0f, 1.0f, Ease::OUT_BACK))
@@ -157,7 +157,7 @@ TEST(SequenceTest, PlayingBackwardsRunsCallbacksInMirrorOrderAndRewinds)
 TEST(SequenceTest, SameTimeStepsRunInReverseOrderBackwards)
 {
     TweenFixture f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->AppendInterval(0.5f)
         .InsertCallback(0.25f, f.Note("1"))
         .InsertCallback(0.25f, f.Note("2"))
@@ -217,7 +217,7 @@ TEST(SequenceTest, PauseKeepsThePlayhead)
 TEST(SequenceTest, EmptySequenceCompletesOnItsNextUpdate)
 {
     TweenFixture f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->OnComplete(f.Note("complete"));
     EXPECT_FLOAT_EQ(sequence->Duration(), 0.0f);
     f.Step(0.0f);
@@ -228,7 +228,7 @@ TEST(SequenceTest, EmptySequenceCompletesOnItsNextUpdate)
 TEST(SequenceTest, CallbackOnlySequenceRunsItsCallbacksOnce)
 {
     TweenFixture f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->AppendCallback(f.Note("a")).AppendCallback(f.Note("b"));
     sequence->OnComplete(f.Note("complete"));
     f.Step(0.016f, 3);
@@ -239,9 +239,10 @@ TEST(SequenceTest, BuildingOperationsPlaceStepsInTime)
 {
     TweenFixture f;
     float other = 0.0f;
-    auto otherTween = f.manager.To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
+    auto otherTween = f.manager.To<float>(
+        f.life, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
     otherTween->SetEase(Ease::LINEAR);
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->SetEase(Ease::LINEAR);
     auto delayed = f.ValueTo(1.0f, 0.5f);
     delayed->SetDelay(0.25f);
@@ -270,7 +271,7 @@ TEST(SequenceTest, AdditionsAfterItStartedAreIgnored)
 {
     TweenFixture f;
     f.manager.defaultEase = Ease::OUT_QUAD;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->AppendInterval(1.0f);
     f.Step(0.1f);
     sequence->AppendCallback(f.Note("late")).AppendInterval(5.0f);
@@ -283,7 +284,7 @@ TEST(SequenceTest, NestedTweensMoveOnlyWithTheirSequence)
 {
     TweenFixture f;
     auto inner = f.ValueTo(1.0f, 1.0f);
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->Append(inner).SetAutoKill(false).Pause();
     f.Step(0.5f);
     EXPECT_EQ(f.value, 0.0f);
@@ -296,9 +297,9 @@ TEST(SequenceTest, NestedTweensMoveOnlyWithTheirSequence)
 TEST(SequenceTest, NestedSequenceRunsItsCallbacksInBothDirections)
 {
     TweenFixture f;
-    auto inner = f.manager.CreateSequence();
+    auto inner = f.manager.CreateSequence(f.life);
     inner->AppendInterval(0.5f).AppendCallback(f.Note("inner")).AppendInterval(0.5f);
-    auto outer = f.manager.CreateSequence();
+    auto outer = f.manager.CreateSequence(f.life);
     outer->AppendCallback(f.Note("outer0")).Append(inner).AppendCallback(f.Note("outer1"));
     outer->SetAutoKill(false);
     f.Step(0.25f, 8);
@@ -311,7 +312,7 @@ TEST(SequenceTest, NestedSequenceRunsItsCallbacksInBothDirections)
 TEST(SequenceTest, YoyoSequenceEndsOnItsStartAfterEvenLoops)
 {
     TweenFixture f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->Append(f.ValueTo(1.0f, 0.5f)).Append(f.ValueTo(3.0f, 0.5f)).SetLoops(2, LoopType::YOYO);
     f.Step(0.75f);
     EXPECT_FLOAT_EQ(f.value, 2.0f);
@@ -325,7 +326,7 @@ TEST(SequenceTest, YoyoSequenceEndsOnItsStartAfterEvenLoops)
 TEST(SequenceTest, RestartLoopsReplayTheirCallbacksEachLoop)
 {
     TweenFixture f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->AppendCallback(f.NoteValue("start")).Append(f.ValueTo(1.0f, 1.0f)).SetLoops(3);
     sequence->OnComplete(f.Note("complete"));
     f.Step(0.5f, 7);
@@ -336,7 +337,7 @@ TEST(SequenceTest, RestartLoopsReplayTheirCallbacksEachLoop)
 TEST(SequenceTest, SequenceEaseReshapesItsTweensButNotItsCallbacks)
 {
     TweenFixture f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->Append(f.ValueTo(1.0f, 1.0f)).InsertCallback(0.5f, f.NoteValue("half")).SetEase(Ease::IN_QUAD);
     f.Step(0.5f);
     EXPECT_EQ(f.log, (Log{"half@0.250000"}));
@@ -373,7 +374,7 @@ TEST(SequenceTest, GotoPlacesTheTweensWithoutCallbacks)
 TEST(SequenceTest, DelayedCallRunsOnceAfterItsTime)
 {
     TweenFixture f;
-    auto call = f.manager.DelayedCall(0.5f, f.Note("called"));
+    auto call = f.manager.DelayedCall(f.life, 0.5f, f.Note("called"));
     f.Step(0.25f);
     EXPECT_TRUE(f.log.empty());
     f.Step(0.25f);

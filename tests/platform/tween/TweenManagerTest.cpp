@@ -39,7 +39,7 @@ TEST(TweenManagerTest, TimeScaleChangedInsideASequenceAppliesFromTheNextUpdate)
     // The start-up fade: a pause at ten-fold speed, the scale back to 1, a second pause.
     TweenFixture f;
     f.manager.timeScale = 10.0f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     sequence->AppendInterval(1.0f)
         .AppendCallback([&] { f.manager.timeScale = 1.0f; })
         .AppendInterval(1.0f)
@@ -62,11 +62,11 @@ TEST(TweenManagerTest, KillingInsideCallbacksIsSafe)
         SCOPED_TRACE(static_cast<int>(victim));
         TweenFixture f;
         float otherValue = 0.0f;
-        std::shared_ptr<Tween> earlier
-            = f.manager.To<float>([&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
-        std::shared_ptr<Sequence> sequence = f.manager.CreateSequence();
-        std::shared_ptr<Tween> later
-            = f.manager.To<float>([&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
+        std::shared_ptr<Tween> earlier = f.manager.To<float>(
+            f.life, [&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
+        std::shared_ptr<Sequence> sequence = f.manager.CreateSequence(f.life);
+        std::shared_ptr<Tween> later = f.manager.To<float>(
+            f.life, [&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
         Tween* target
             = victim == Victim::SELF ? sequence.get() : (victim == Victim::OTHER_LATER ? later.get() : earlier.get());
         sequence->AppendCallback(f.Note("before"))
@@ -95,10 +95,10 @@ TEST(TweenManagerTest, TweensStartedInsideACallbackMoveFromTheNextUpdate)
 {
     TweenFixture f;
     std::shared_ptr<ValueTween<float>> started;
-    f.manager.DelayedCall(0.0f, [&] {
+    f.manager.DelayedCall(f.life, 0.0f, [&] {
         // Enough new tweens to make the manager's list grow while it runs.
         for (int i = 0; i < 64; ++i) {
-            f.manager.DelayedCall(0.0f, f.Note("inner"));
+            f.manager.DelayedCall(f.life, 0.0f, f.Note("inner"));
         }
         started = f.ValueTo(1.0f, 1.0f);
     });
@@ -114,7 +114,7 @@ TEST(TweenManagerTest, TweensStartedInsideACallbackMoveFromTheNextUpdate)
 TEST(TweenManagerTest, RestartAndCompleteFromInsideTheirOwnCallbacks)
 {
     TweenFixture f;
-    auto sequence = f.manager.CreateSequence();
+    auto sequence = f.manager.CreateSequence(f.life);
     int passes = 0;
     Sequence* raw = sequence.get();
     sequence->AppendCallback(f.Note("start"))
@@ -137,14 +137,15 @@ TEST(TweenManagerTest, RestartAndCompleteFromInsideTheirOwnCallbacks)
     EXPECT_FALSE(sequence->IsActive());
 }
 
-// A tween linked to a scene object is covered with the engine (TweenDrivingTest).
-TEST(TweenManagerTest, LinkedTweensDieSilentlyWithTheirOwner)
+// A tween of a scene object is covered with the engine (TweenDrivingTest).
+TEST(TweenManagerTest, TweensDieSilentlyWithTheirOwner)
 {
     TweenFixture f;
     auto owner = std::make_shared<int>(0);
-    auto tween = f.ValueTo(1.0f, 1.0f);
+    auto tween = f.manager.To<float>(
+        owner, [&f] { return f.value; }, [&f](float v) { f.value = v; }, 1.0f, 1.0f);
+    tween->SetEase(Ease::LINEAR);
     tween->OnUpdate(f.Note("update")).OnComplete(f.Note("complete")).OnKill(f.Note("kill"));
-    tween->SetLink(owner);
     f.Step(0.25f);
     owner.reset();
     f.Step(0.25f);
@@ -186,7 +187,7 @@ TEST(TweenManagerTest, KillWithOrWithoutCompleting)
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete);
         TweenFixture f;
-        auto sequence = f.manager.CreateSequence();
+        auto sequence = f.manager.CreateSequence(f.life);
         sequence->Append(f.ValueTo(1.0f, 1.0f)).AppendCallback(f.Note("end"));
         sequence->SetAutoKill(false).OnComplete(f.Note("complete")).OnKill(f.Note("kill"));
         f.Step(0.5f);
@@ -245,11 +246,6 @@ TEST(TweenManagerTest, PlayingCountFollowsPauseAndCompletion)
     f.Step(2.0f);
     EXPECT_EQ(f.manager.PlayingCount(), 0u);
     EXPECT_EQ(f.manager.ActiveCount(), 2u);
-}
-
-TEST(TweenManagerTest, DefaultInstanceIsShared)
-{
-    EXPECT_EQ(&TweenManager::Default(), &TweenManager::Default());
 }
 
 } // namespace

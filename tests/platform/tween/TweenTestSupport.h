@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/LifeToken.h"
 #include "platform/tween/TweenManager.h"
 
 namespace platform::tween::test {
 
-// A float to animate, a log of callback names and a private manager.
+// A float to animate, a log of callback names and a private manager; the tweens are made for `life`.
 struct TweenFixture {
     TweenManager manager;
+    engine::LifeToken life;
     float value = 0.0f;
     std::vector<std::string> log;
 
@@ -18,7 +20,8 @@ struct TweenFixture {
 
     std::shared_ptr<ValueTween<float>> ValueTo(float end, float duration, Ease ease = Ease::LINEAR)
     {
-        auto tween = manager.To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+        auto tween = manager.To<float>(
+            life, [this] { return value; }, [this](float v) { value = v; }, end, duration);
         tween->SetEase(ease);
         return tween;
     }

@@ -91,13 +91,16 @@ TEST(ValueTweenTest, StartValueIsReadWhenTheTweenStartsNotWhenItIsMade)
 TEST(ValueTweenTest, VectorValuesInterpolatePerComponent)
 {
     TweenManager manager;
+    const engine::LifeToken owner;
     math::Vec2 anchor{0.0f, 1.0f};
-    manager.To<math::Vec2>([&] { return anchor; }, [&](math::Vec2 v) { anchor = v; }, math::Vec2{1.0f, 0.0f}, 1.0f)
+    manager
+        .To<math::Vec2>(
+            owner, [&] { return anchor; }, [&](math::Vec2 v) { anchor = v; }, math::Vec2{1.0f, 0.0f}, 1.0f)
         ->SetEase(Ease::LINEAR);
     math::Vec4 colour{1.0f, 1.0f, 1.0f, 0.0f};
     manager
         .To<math::Vec4>(
-            [&] { return colour; }, [&](math::Vec4 v) { colour = v; }, math::Vec4{0.0f, 0.5f, 1.0f, 1.0f}, 2.0f)
+            owner, [&] { return colour; }, [&](math::Vec4 v) { colour = v; }, math::Vec4{0.0f, 0.5f, 1.0f, 1.0f}, 2.0f)
         ->SetEase(Ease::LINEAR);
     manager.Update(0.5f, 0.5f);
     EXPECT_EQ(anchor, (math::Vec2{0.5f, 0.5f}));

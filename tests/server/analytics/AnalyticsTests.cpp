@@ -38,7 +38,7 @@ protected:
     std::vector<nlohmann::json> Events() const
     {
         std::vector<nlohmann::json> events;
-        std::ifstream in(DataFolder() / "analytics.jsonl");
+        std::ifstream in(StateFolder() / "analytics.jsonl");
         for (std::string line; std::getline(in, line);) {
             events.push_back(nlohmann::json::parse(line));
         }
@@ -224,7 +224,7 @@ TEST_F(TestDevicePopupTest, TheRestartPopupIsShownOnceForATestDevice)
                                  "closes / Close App"});
     for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
         if (const auto popup = root ? root->GetComponentInChildren<ConfirmationPopupController>() : nullptr) {
-            popup->acceptButton->onClick.Invoke();
+            driver.TapOnceShown(*popup->acceptButton);
         }
     }
     Advance(1.0);
@@ -268,7 +268,7 @@ TEST(AnalyticsScreenViewsTest, ClosingScreensNamesTheOneBelow)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 #else
     const std::string prefix = "[Analytics Screen Views] AVOIDED Setting current screen to ";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(LoggedMessages(testing::internal::GetCapturedStderr()),
         prefix + "home (MAIN_SCREEN)\n" + prefix + "stadium (SUB_MENU)\n" + prefix + "team_detail (POPUP)\n" + prefix
             + "stadium (SUB_MENU)\n" + prefix + "home (MAIN_SCREEN)\n");
 #endif

@@ -10,6 +10,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/tween/TweenManager.h"
 #include "server/api/RetryableWebRequest.h"
+#include "support/ScreenDriver.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
@@ -193,7 +194,7 @@ TEST_F(ApiExecutorTest, UnauthorizedRetriesAfterFiveSecondsOnTheTweenClockWithTh
     server.Answer("initial", FakeResponse::ApiError(401, "expired"));
     Get("initial");
     // The clock may only move once the client has handled the 401 and holds the retry.
-    ASSERT_TRUE(PumpUntil([] { return platform::tween::TweenManager::Default().ActiveCount() > 0; }));
+    ASSERT_TRUE(PumpUntil([] { return platform::tween::TweenManager::Current().ActiveCount() > 0; }));
     Core::preferences->Set(Preferences::PrefKey::OAUTH_TOKEN, "token-2");
 
     app.Advance(4.9);
@@ -260,7 +261,7 @@ TEST_F(ApiExecutorTest, TransportAndAuthorisationRetriesDrawOnOneBudget)
     Get("initial");
     // The 500 is retried at once; the 401 that answers the retry waits on the tween clock.
     ASSERT_TRUE(PumpUntil(
-        [this] { return RequestsFor("initial") == 2 && platform::tween::TweenManager::Default().ActiveCount() > 0; }));
+        [this] { return RequestsFor("initial") == 2 && platform::tween::TweenManager::Current().ActiveCount() > 0; }));
     EXPECT_THAT(caller->outcomes, IsEmpty());
     app.Advance(ApiExecutor::SECONDS_WAIT_TO_RETRY_UNAUTHORIZED + 0.1);
     ASSERT_TRUE(Heard());
@@ -357,10 +358,14 @@ protected:
     {
         ApiExecutorTest::SetUp();
         platform::engine::GameObject::Create("Popups")->AddComponent<PopupManager>();
+        testsupport::ScreenDriver::AddEventSystem();
         ASSERT_TRUE(Core::popupManager);
     }
 
-    static void Press(const platform::engine::Ref<platform::gui::Button>& button) { button->onClick.Invoke(); }
+    // Taps the button once its popup has appeared.
+    void Press(const platform::engine::Ref<platform::gui::Button>& button) { driver.TapOnceShown(*button); }
+
+    testsupport::ScreenDriver driver{app};
 };
 
 TEST_F(ApiExecutorPopupTest, AnotherDeviceHidesTheBlockerAndOffersTheTakeOver)

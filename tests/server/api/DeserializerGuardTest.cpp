@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -60,6 +64,53 @@ TEST_F(DeserializerGuardTest, NothingEscapesAndEveryFailureWarnsOnce)
     const auto fine = Read<Fragile>(deserializer, R"({"value":3})");
     ASSERT_TRUE(fine.model);
     EXPECT_EQ(fine.model->value, 3);
+}
+
+// Every worker of the pool waits until released, so that work posted meanwhile queues behind.
+class HeldWorkers {
+public:
+    explicit HeldWorkers(platform::engine::TaskPool& pool)
+    {
+        for (std::size_t i = 0; i < platform::engine::TaskPool::DEFAULT_THREADS; ++i) {
+            pool.Post([this] {
+                std::unique_lock lock(mutex);
+                ++held;
+                changed.notify_all();
+                changed.wait(lock, [this] { return released; });
+            });
+        }
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return held == platform::engine::TaskPool::DEFAULT_THREADS; });
+    }
+
+    void Release()
+    {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t held = 0;
+    bool released = false;
+};
+
+// The parse runs after its deserializer is gone: it reads only its own copies (AddressSanitizer
+// catches a read of the deserializer), and its answer reaches nobody.
+TEST_F(DeserializerGuardTest, AParseThatOutlivesItsDeserializerReadsNothingOfIt)
+{
+    HeldWorkers workers(app.GetTaskPool());
+    int answered = 0;
+    {
+        auto doomed = std::make_unique<FragileDeserializer>();
+        doomed->Deserialize(R"({"value":3})", [&answered](auto) { ++answered; });
+        doomed->DeserializeList(R"([{"value":3}])", [&answered](auto) { ++answered; });
+    }
+    workers.Release();
+    Settle();
+    EXPECT_EQ(answered, 0);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ApiTestFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&InteractorFrameTest::OnTime>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&InteractorFrameTest::OnTime>(this)));
     }
 
     void OnTime(const EventSystems::DataReceived::TimeSynchronizationReceived& event)

@@ -241,13 +241,14 @@ TEST_F(AssetBundleManagerTest, AHostileBundleIsRefusedWholeAndWritesNothing)
         ASSERT_TRUE(Pump([&] { return !recorder.calls.empty(); })) << c.name;
         EXPECT_EQ(recorder.calls, std::vector<std::string>{"failed"}) << c.name;
         EXPECT_FALSE(manager->loadedAssetBundles.contains(c.name)) << c.name;
-        if (std::filesystem::exists(DataFolder() / "AssetBundles")) {
-            for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "AssetBundles")) {
+        if (std::filesystem::exists(CacheFolder() / "AssetBundles")) {
+            for (const auto& entry : std::filesystem::directory_iterator(CacheFolder() / "AssetBundles")) {
                 EXPECT_FALSE(entry.path().filename().string().starts_with(c.name)) << entry.path();
             }
         }
     }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder().parent_path())) {
+    // Nothing lands anywhere in the test's folders, the cache folder's neighbours included.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(CacheFolder().parent_path().parent_path())) {
         EXPECT_NE(entry.path().filename(), "x.png") << entry.path();
     }
 }

@@ -102,7 +102,7 @@ protected:
 
     platform::storage::PictureDiskCache Disk() const
     {
-        return platform::storage::PictureDiskCache(DataFolder() / "RemotePictures", ImageInteractor::DISK_CACHE_BYTES);
+        return platform::storage::PictureDiskCache(CacheFolder() / "RemotePictures", ImageInteractor::DISK_CACHE_BYTES);
     }
 
     platform::engine::Application app;

@@ -1,4 +1,5 @@
 #include "../api/ApiTestFixture.h"
+#include "platform/gui/EventSystem.h"
 #include "support/PopupProbe.h"
 
 #include "core/events/GeneralEvents.h"
@@ -11,6 +12,7 @@
 #include "platform/gui/Label.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "server/connectivity/ConnectivityManager.h"
+#include "support/ScreenDriver.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
@@ -45,12 +47,13 @@ protected:
         for (const char* name : {LOADING_SCENE, MAIN_SCENE}) {
             app.GetSceneManager().RegisterScene(name, [this, name](platform::engine::Scene& scene) {
                 scene.CreateRoot("Popups").AddComponent<PopupManager>();
+                scene.CreateRoot("EventSystem").AddComponent<platform::gui::EventSystem>();
                 loads.push_back(name);
             });
         }
         manager = &platform::engine::GameObject::Create("Connectivity")->AddComponent<ConnectivityManager>();
         ASSERT_EQ(Core::connectivityManager.Get(), manager);
-        Core::events->Subscribe(EventSystems::Callback<&ResumeListener::OnResumed>(&resumes));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&ResumeListener::OnResumed>(&resumes)));
         Enter(MAIN_SCENE);
         app.SetPaused(true);
     }
@@ -128,7 +131,10 @@ protected:
         return labels;
     }
 
-    static void Press(const platform::engine::Ref<platform::gui::Button>& button) { button->onClick.Invoke(); }
+    // Taps the button once its popup has appeared.
+    void Press(const platform::engine::Ref<platform::gui::Button>& button) { driver.TapOnceShown(*button); }
+
+    testsupport::ScreenDriver driver{app};
 
     bool BlockerShown() const
     {

@@ -15,6 +15,7 @@
 #include "livematch/records/LiveMatchStateModel.h"
 #include "market/offers/PromisesOfferModel.h"
 #include "platform/json/DateTime.h"
+#include "platform/log/PlatformLog.h"
 #include "server/gamedata/GameData.h"
 #include "server/gamedata/GameDataInteractor.h"
 #include "squad/models/PlayerModel.h"
@@ -27,6 +28,8 @@
 #include <stdexcept>
 
 namespace {
+
+using platform::log::PlatformLog;
 
 std::string ReadText(const std::filesystem::path& path)
 {
@@ -79,7 +82,7 @@ protected:
             triggers.emplace_back(trigger, recording);
             (*Core::scheduleTriggerPool).*trigger = recording;
         }
-        Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this)));
         // The server path: the tutorial is over.
         Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, false);
     }
@@ -177,6 +180,40 @@ TEST_F(GameDataReceiverTest, TheTutorialFileIsEnoughAndPutsItsFirstMatchTwoDaysA
     EXPECT_TRUE(server.Requests().empty());
 }
 
+// The tutorial's club has no second coach or offers on purpose: saying "Error deserializing" at
+// every first launch would read as a fault. From the server the same gap is worth a warning.
+TEST_F(GameDataReceiverTest, TheTutorialsMissingPartsAreDebugTracesAndTheServersAreWarnings)
+{
+    const PlatformLog::Kind level = PlatformLog::Level();
+    PlatformLog::SetLevel(PlatformLog::Kind::DEBUG);
+    nlohmann::json fromServer = answer;
+    fromServer["second_coach"] = nullptr;
+    const struct {
+        bool tutorial;
+        std::string text;
+        bool warned;
+    } cases[] = {
+        {true, ReadText(TutorialFile()), false},
+        {false, fromServer.dump(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutorial ? "tutorial" : "server");
+        Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, c.tutorial);
+        reports.clear();
+        testing::internal::CaptureStderr();
+        Receive(c.text);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reports, std::vector<bool>{true});
+        EXPECT_FALSE(Core::GameData->SecondCoach);
+        EXPECT_TRUE(LoggedOutsideProduction(logged,
+            c.warned ? "warning: Error deserializing SecondCoachModel: json object is missing"
+                     : "debug: [Game Data Receiver] The tutorial's club has no \"second_coach\"; it stays empty"));
+        EXPECT_EQ(logged.find("warning: Error deserializing") != std::string::npos, c.warned && !CLUB_PRODUCTION)
+            << logged;
+    }
+    PlatformLog::SetLevel(level);
+}
+
 TEST_F(GameDataReceiverTest, EveryRequiredPartDecidesTheOutcomeAndTheOthersMayBeNull)
 {
     struct Case {
@@ -204,7 +241,7 @@ TEST_F(GameDataReceiverTest, EveryRequiredPartDecidesTheOutcomeAndTheOthersMayBe
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
         Core::ResetCore();
-        Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&GameDataReceiverTest::OnGameDataReceived>(this)));
         reports.clear();
         nlohmann::json changed = answer;
         changed[c.key] = c.value;

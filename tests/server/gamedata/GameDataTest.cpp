@@ -266,7 +266,7 @@ protected:
 
 TEST_F(LiveMatchMarks, EachMarkedPlayerIsClearedThenAnnouncedInSquadOrder)
 {
-    Core::events->Subscribe(EventSystems::Callback<&LiveMatchMarks::OnPlayer>(this));
+    Keep(Core::events->Subscribe(EventSystems::Callback<&LiveMatchMarks::OnPlayer>(this)));
     Add("a");
     store->PreparePlayersForLiveMatch();
     EXPECT_THAT(seen, testing::IsEmpty());
@@ -338,7 +338,7 @@ protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&FocusedAuctions::OnAuctions>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&FocusedAuctions::OnAuctions>(this)));
         store->CurrentAuctionRoom = std::make_shared<AuctionRoomModel>();
         for (const char* id : {"p1", "p2", "p1", "p3"}) {
             store->CurrentAuctionRoom->Auctions.push_back(Auction(id));

@@ -1,14 +1,18 @@
-#include "support/Screenshots.h"
+#include "support/InitialDownload.h"
+#include "support/ScreenShot.h"
 #include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteRegistry.h"
 #include "server/accounts/UserManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
 #include "server/manager/ManagerModel.h"
+#include "server/manager/ManagerPopupTemplates.h"
+#include "server/manager/UserSearchTemplates.h"
 #include "squad/models/TeamModel.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +20,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
-
-using platform::render::Color;
-using platform::render::Image;
+#include <vector>
 
 namespace {
 
@@ -28,18 +30,14 @@ public:
     std::string GetPictureUrl() override { return "https://pictures.example.test/orla.png"; }
 };
 
-using testsupport::CountNear;
-
 using ManagerPopupScreenshotTest = UiFixture;
+using Popup = ManagerPopupTemplates;
 
 TEST_F(ManagerPopupScreenshotTest, DrawsThePictureIdBandAndTheFollowedManagers)
 {
     LoadEnglish();
     Core::userManager = std::make_shared<NamedAccount>();
-    Core::GameData->Manager = std::make_shared<ManagerModel>();
-    Core::GameData->Manager->Id = "mgr-hv-4411";
-    Core::GameData->Team = std::make_shared<TeamModel>();
-    Core::GameData->Team->Name = "Hazelvale Albion";
+    ASSERT_TRUE(testsupport::InitialDownload().ManagerId("mgr-hv-4411").TeamName("Hazelvale Albion").Load(app));
 
     // Followed managers are listed without a request.
     for (const auto& [club, managerId, managerName, rating] :
@@ -56,22 +54,26 @@ TEST_F(ManagerPopupScreenshotTest, DrawsThePictureIdBandAndTheFollowedManagers)
     Core::popupManager->ShowManager();
     Advance(1.0);
 
-    testing::internal::CaptureStderr();
-    auto drawn = testsupport::DrawScreen();
-    ASSERT_TRUE(drawn) << drawn.GetError().message;
-    platform::render::Image shot = std::move(*drawn);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log.find("[Sprites] Unknown sprite name"), std::string::npos) << log;
+    std::vector<std::string> warnings;
+    platform::render::SpriteRegistry::Shared().SetWarningSink([&](const std::string& w) { warnings.push_back(w); });
+    const auto shot = testsupport::ScreenShot::Take(driver, "manager_popup.png");
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 
-    // At half size the window is 460 by 800 around the centre (270, 480): its top is at y 80.
-    EXPECT_GT(CountNear(shot, 200, 185, 340, 260, Color::Rgb(0xB8C2CC)), 1500) << "the placeholder disc";
-    EXPECT_GT(CountNear(shot, 255, 430, 270, 475, Color::Rgb(0xE3EEF8)), 300) << "the id band";
-    EXPECT_GT(CountNear(shot, 370, 435, 390, 470, Color::Rgb(0x2E5E8C)), 400) << "the copy button";
-    EXPECT_GT(CountNear(shot, 453, 660, 459, 690, Color::Rgb(0x8C2E2E)), 100) << "a followed row's unfollow button";
-    EXPECT_GT(CountNear(shot, 453, 785, 459, 815, Color::Rgb(0x8C2E2E)), 100) << "the second followed row";
-
-    const auto path = testsupport::ScreenshotFolder() / "manager_popup.png";
-    ASSERT_TRUE(shot.SavePng(path.string()));
+    const auto part = [](std::string_view path) { return testsupport::PartPath({Popup::MANAGER_POPUP, path}); };
+    const auto row = [&part](int index) {
+        return part(testsupport::PartPath({Popup::FINDER, UserSearchTemplates::USERS_ROWS,
+            std::string(UserSearchTemplates::ROW) + "[" + std::to_string(index) + "]", UserSearchTemplates::UNFOLLOW}));
+    };
+    // The id is written over its band; the rest stands clear.
+    for (const std::string& path : {part(Popup::PICTURE), part(Popup::COPY_ID), row(0), row(1)}) {
+        EXPECT_TRUE(shot.Uncovered(path));
+        EXPECT_TRUE(shot.InsideScreen(path));
+    }
+    EXPECT_GT(shot.ShareNear(part(Popup::PICTURE), Palette::PORTRAIT), 0.45f) << "the placeholder disc";
+    EXPECT_GT(shot.ShareNear(part(Popup::ID_BAND), Palette::ROW_UNREAD), 0.6f) << "the id band";
+    EXPECT_GT(shot.ShareNear(part(Popup::COPY_ID), Palette::ACTION), 0.8f) << "the copy button";
+    EXPECT_GT(shot.ShareNear(row(0), Palette::UNFOLLOW), 0.75f) << "a followed row's unfollow button";
+    EXPECT_GT(shot.ShareNear(row(1), Palette::UNFOLLOW), 0.75f) << "the second followed row";
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "server/manager/ManagerPopupController.h"
 #include "server/manager/ManagerPopupTemplates.h"
 #include "squad/models/TeamModel.h"
+#include "support/InitialDownload.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/toast/ToastController.h"
@@ -58,10 +59,7 @@ protected:
 
     void Download(const std::string& managerId, const std::string& clubName)
     {
-        Core::GameData->Manager = std::make_shared<ManagerModel>();
-        Core::GameData->Manager->Id = managerId;
-        Core::GameData->Team = std::make_shared<TeamModel>();
-        Core::GameData->Team->Name = clubName;
+        ASSERT_TRUE(testsupport::InitialDownload().ManagerId(managerId).TeamName(clubName).Load(app));
     }
 
     Ref<ManagerPopupController> Open()
@@ -70,7 +68,7 @@ protected:
         Frame();
         Ref<GameObject> popup;
         for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
-            if (root && root->Name() == "ManagerPopup") popup = root;
+            if (root && root->Name() == ManagerPopupTemplates::MANAGER_POPUP) popup = root;
         }
         return popup ? popup->GetComponent<ManagerPopupController>() : Ref<ManagerPopupController>();
     }
@@ -125,7 +123,7 @@ TEST_F(ManagerPopupTest, CopyPutsExactlyTheShownIdOnTheClipboardAndSaysSo)
     ASSERT_TRUE(platform::device::Clipboard::SetText("something else"));
     auto popup = Open();
     ASSERT_TRUE(popup && popup->copyIdButton);
-    popup->copyIdButton->onClick.Invoke();
+    driver.TapOnceShown(*popup->copyIdButton);
     EXPECT_EQ(platform::device::Clipboard::GetText(), "mgr-hv-4411");
     Advance(1.0);
     EXPECT_EQ(Core::toastController->toastMessageText->Text(), "Copied to clipboard");

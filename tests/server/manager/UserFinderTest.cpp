@@ -20,6 +20,8 @@
 #include "server/manager/UserSearchTemplates.h"
 #include "squad/models/TeamModel.h"
 #include "support/FakeResponse.h"
+#include "support/InitialDownload.h"
+#include "support/ScreenDriver.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
@@ -81,8 +83,18 @@ protected:
         scene->AddComponent<HardwareBackButtonBehavior>();
         scene->AddComponent<PopupManager>();
         platform::engine::Instantiate(PopupTemplates::Toast());
-        Core::GameData->Manager = std::make_shared<ManagerModel>();
-        Core::GameData->Manager->Id = "mgr-hv";
+        LoadClub("mgr-hv");
+    }
+
+    void LoadClub(const std::string& managerId)
+    {
+        ASSERT_TRUE(testsupport::InitialDownload().ManagerId(managerId).Load(app));
+    }
+
+    void Search(const UserFinder& finder, const std::string& text)
+    {
+        finder.inputFieldComponent->SetText(text);
+        driver.Tap(*finder.searchButton);
     }
 
     Ref<UserFinder> Open(UserSearchType type = UserSearchType::DEFAULT)
@@ -122,12 +134,13 @@ protected:
 
     static bool Lists(const UserFinder& finder, std::size_t rows) { return Rows(finder).size() == rows; }
 
+    testsupport::ScreenDriver driver{app};
     Ref<GameObject> popupObject;
 };
 
 TEST_F(UserFinderTest, FirstOpeningFetchesTheFollowedManagersOnceAndNeverListsTheOwnClub)
 {
-    Core::GameData->Manager->Id = "mgr-wf";
+    LoadClub("mgr-wf");
     auto finder = Open();
     ASSERT_TRUE(finder);
     EXPECT_TRUE(Active(finder->usersTableLoading));
@@ -151,14 +164,12 @@ TEST_F(UserFinderTest, SearchShowsTheResultRowsAndBlanksShowTheFollowedListWitho
     auto finder = Open();
     ASSERT_TRUE(Settled(1, [&] { return Lists(*finder, 2); }));
 
-    finder->inputFieldComponent->SetText("   ");
-    finder->searchButton->onClick.Invoke();
+    Search(*finder, "   ");
     Settled(1);
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(Shown(finder->usersTableTitle), "Managers you follow");
 
-    finder->inputFieldComponent->SetText("Corrow beck");
-    finder->searchButton->onClick.Invoke();
+    Search(*finder, "Corrow beck");
     EXPECT_EQ(Shown(finder->usersTableTitle), "Search results");
     ASSERT_TRUE(Settled(2, [&] { return Lists(*finder, 2) && Names(*finder)[0] == "Ansel Brack"; }));
     EXPECT_EQ(server.Requests().back().Param("search"), "Corrow beck");
@@ -185,14 +196,13 @@ TEST_F(UserFinderTest, NoResultShowsTheNoUsersTextAndAFailureTheFollowedListWith
     ASSERT_TRUE(Settled(1, [&] { return Lists(*finder, 2); }));
 
     server.Answer("search_user", FakeResponse::Json("[]"));
-    finder->inputFieldComponent->SetText("Nobody");
-    finder->searchButton->onClick.Invoke();
+    Search(*finder, "Nobody");
     ASSERT_TRUE(Settled(2, [&] { return Lists(*finder, 0); }));
     EXPECT_TRUE(Names(*finder).empty());
     EXPECT_TRUE(Active(finder->noUsersFoundText));
 
     server.Answer("search_user", FakeResponse::ApiError(17, "search unavailable"));
-    finder->searchButton->onClick.Invoke();
+    driver.Tap(*finder->searchButton);
     ASSERT_TRUE(Settled(3, [&] { return Lists(*finder, 2); }));
     EXPECT_EQ(Shown(finder->usersTableTitle), "Managers you follow");
     EXPECT_THAT(Names(*finder), ElementsAre("Tamsin Loe", "Wrenford Athletic"));
@@ -202,8 +212,7 @@ TEST_F(UserFinderTest, NoResultShowsTheNoUsersTextAndAFailureTheFollowedListWith
 TEST_F(UserFinderTest, TypedCharactersPassTheConfiguredExpressionOneByOne)
 {
     auto finder = Open();
-    finder->inputFieldComponent->ActivateInputField();
-    finder->inputFieldComponent->AppendText("Ana#Ló&pez=1");
+    driver.Type(*finder, UserSearchTemplates::INPUT, "Ana#Ló&pez=1");
     EXPECT_EQ(finder->inputFieldComponent->Text(), "AnaLópez1");
 }
 
@@ -212,13 +221,12 @@ TEST_F(UserFinderTest, FollowingChangesTheSetAtOnceAndKeepsItWhenTheRequestFails
     auto finder = Open();
     ASSERT_TRUE(Settled(1, [&] { return Lists(*finder, 2); }));
     server.Answer("follow_user", FakeResponse::ApiError(17, "follow failed"));
-    finder->inputFieldComponent->SetText("Corrow");
-    finder->searchButton->onClick.Invoke();
+    Search(*finder, "Corrow");
     ASSERT_TRUE(Settled(2, [&] { return Lists(*finder, 2) && Names(*finder)[0] == "Ansel Brack"; }));
     auto* row = Rows(*finder).at(0);
     ASSERT_TRUE(row);
 
-    row->followButton->onClick.Invoke();
+    driver.Tap(*row->followButton);
     EXPECT_TRUE(Core::GameData->followingUsers->IsAFollowingUser("mgr-cb"));
     EXPECT_FALSE(Active(row->followButton));
     EXPECT_TRUE(Active(row->unfollowButton)) << "the row shows the unfollow button at once";
@@ -226,13 +234,13 @@ TEST_F(UserFinderTest, FollowingChangesTheSetAtOnceAndKeepsItWhenTheRequestFails
     EXPECT_EQ(server.Requests().back().Param("follow"), "mgr-cb");
     EXPECT_TRUE(Core::GameData->followingUsers->IsAFollowingUser("mgr-cb")) << "kept after the failure";
 
-    row->unfollowButton->onClick.Invoke();
+    driver.Tap(*row->unfollowButton);
     EXPECT_FALSE(Core::GameData->followingUsers->IsAFollowingUser("mgr-cb"));
     EXPECT_TRUE(Active(row->followButton));
     ASSERT_TRUE(Settled(4));
     EXPECT_EQ(server.Requests().back().Param("unfollow"), "mgr-cb");
 
-    row->rowButton->onClick.Invoke();
+    driver.Tap(*row->rowButton);
     EXPECT_THAT(
         Popup().heard, ElementsAre("follow Corrowbeck Town", "unfollow Corrowbeck Town", "row Corrowbeck Town"));
 }

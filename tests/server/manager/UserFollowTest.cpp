@@ -53,8 +53,8 @@ protected:
     {
         ApiTestFixture::SetUp();
         Core::preferences->Set(Preferences::PrefKey::OAUTH_TOKEN, "token-1");
-        Core::events->Subscribe(EventSystems::Callback<&UserFollowTest::OnFollowing>(this));
-        Core::events->Subscribe(EventSystems::Callback<&UserFollowTest::OnSearch>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&UserFollowTest::OnFollowing>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&UserFollowTest::OnSearch>(this)));
         interactor = std::make_unique<UserFollowInteractor>();
         interactor->StartInteracting();
     }

@@ -1,3 +1,4 @@
+#include "support/InitialDownload.h"
 #include "support/MainScenesFixture.h"
 
 #include "core/locator/Core.h"
@@ -8,7 +9,9 @@
 #include "server/notifications/InboxNotificationsModel.h"
 #include "server/notifications/NotificationMessageModel.h"
 #include "server/notifications/NotificationMessageTableRowView.h"
+#include "server/notifications/NotificationsInboxTemplates.h"
 #include "server/startup/GameScenes.h"
+#include "ui/navigation/MainFrameTemplates.h"
 #include "ui/navigation/PaginationInterface.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +28,10 @@ protected:
     void SetUp() override
     {
         MainScenesFixture::SetUp();
-        auto inbox = std::make_shared<InboxNotificationsModel>();
-        auto message = std::make_shared<NotificationMessageModel>();
-        message->Id = "m1";
-        message->MessageTitle = "A new player";
-        message->MessageContent = "He joined your squad";
-        message->MessageAction = Action::GOTO_FORMATION_PLAYER_ADDED;
-        inbox->UnreadNotifications.push_back(message);
-        Core::GameData->InboxNotifications = inbox;
+        ASSERT_TRUE(testsupport::InitialDownload()
+                        .EmptyInbox()
+                        .AddMessage(true, "A new player", "He joined your squad", Action::GOTO_FORMATION_PLAYER_ADDED)
+                        .Load(app));
         ASSERT_TRUE(app.GetSceneManager().LoadScene(GameScenes::MAIN_SCENE));
         ASSERT_TRUE(RunUntil([this] {
             const auto* active = app.GetSceneManager().GetActiveScene();
@@ -45,17 +44,18 @@ protected:
 TEST_F(InboxMainSceneTest, TappingAMessageLeadsWhereItSays)
 {
     ASSERT_EQ(Core::pagination->CurrentPage(), PaginationInterface::HOME_PAGE);
-    Tap(*Find("TopBar/Bar/Content/Inbox"));
+    driver.Tap(testsupport::PartPath(
+        {MainFrameTemplates::TOP_BAR, MainFrameTemplates::TOP_BAR_CONTENT, MainFrameTemplates::INBOX}));
     RunFor(1.0);
-    const auto popup = Find("NotificationsInboxPopup");
+    const auto popup = Find(NotificationsInboxTemplates::INBOX_POPUP);
     ASSERT_TRUE(popup) << "the top bar's inbox button opens the inbox";
     const auto row = popup->GetComponentInChildren<NotificationMessageTableRowView>();
     ASSERT_TRUE(row);
 
-    Tap(row->GetGameObject());
+    driver.Tap(*row);
     RunFor(1.0);
     EXPECT_EQ(Core::pagination->CurrentPage(), PaginationInterface::SQUAD_PAGE);
-    EXPECT_FALSE(Find("NotificationsInboxPopup")) << "every open popup closes";
+    EXPECT_FALSE(Find(NotificationsInboxTemplates::INBOX_POPUP)) << "every open popup closes";
     EXPECT_TRUE(Core::GameData->InboxNotifications->UnreadNotifications.empty()) << "closing marks it read";
 }
 

@@ -1,3 +1,4 @@
+#include "support/InitialDownload.h"
 #include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
@@ -57,6 +58,13 @@ Message Make(const std::string& id, Action action, bool read)
     return m;
 }
 
+// A message of the download.
+struct Listed {
+    std::string id;
+    Action action;
+    bool read;
+};
+
 std::vector<std::string> Ids(const std::vector<Message>& messages)
 {
     std::vector<std::string> ids;
@@ -72,15 +80,14 @@ protected:
     {
         UiFixture::SetUp();
         platform::device::LocalClock::SetSource([] { return NOW; });
-        if (!Core::GameData) Core::GameData = std::make_shared<GameData>();
         mainScene->AddComponent<PaginationInterface>();
         auto& handler = mainScene->AddComponent<NotificationsInboxActionHandler>();
         handler.teamScreenTabs = &Tabs("TeamTabs", 3);
         handler.marketScreenTabs = &Tabs("MarketTabs", 3);
         handler.teamScreenTabs->ActivateTabContent(1, false);
-        Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnReceived>(this));
-        Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnOpened>(this));
-        Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnSubMenu>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnReceived>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnOpened>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&InboxPopupTest::OnSubMenu>(this)));
     }
 
     TabManager& Tabs(const std::string& name, int count)
@@ -95,11 +102,19 @@ protected:
         return tabs;
     }
 
-    InboxNotificationsModel& Inbox(std::vector<Message> unread, std::vector<Message> read)
+    // A club whose inbox holds these messages, titled "title <id>" and "text <id>".
+    InboxNotificationsModel& Inbox(const std::vector<Listed>& unread, const std::vector<Listed>& read)
     {
-        Core::GameData->InboxNotifications = std::make_shared<InboxNotificationsModel>();
-        Core::GameData->InboxNotifications->UnreadNotifications = std::move(unread);
-        Core::GameData->InboxNotifications->ReadNotifications = std::move(read);
+        testsupport::InitialDownload download;
+        download.EmptyInbox();
+        for (const auto& [list, isUnread] : {std::pair{&unread, true}, std::pair{&read, false}}) {
+            for (const Listed& m : *list) {
+                download.AddMessage(isUnread,
+                    {{"id", m.id}, {"title", "title " + m.id}, {"message", "text " + m.id}, {"action", int(m.action)},
+                        {"read", m.read}});
+            }
+        }
+        EXPECT_TRUE(download.Load(app));
         return *Core::GameData->InboxNotifications;
     }
 
@@ -109,7 +124,7 @@ protected:
         Frame();
         auto popup = app.GetSceneManager().GetActiveScene()->GetRootGameObjects();
         for (const auto& root : popup) {
-            if (root && root->Name() == "NotificationsInboxPopup") {
+            if (root && root->Name() == NotificationsInboxTemplates::INBOX_POPUP) {
                 return root->GetComponent<NotificationsInboxPopupController>();
             }
         }
@@ -129,9 +144,9 @@ protected:
 
 TEST_F(InboxPopupTest, ListsUnreadThenReadAndMarksAllReadOnClose)
 {
-    auto& inbox = Inbox({Make("u1", Action::GOTO_AUCTIONS, true), Make("u2", Action::NONE, false)},
-        {Make("r1", Action::GOTO_SPONSORS, false), Make("r2", Action::GOTO_CUP_STANDINGS, true),
-            Make("r3", Action::GOTO_BUILDING, true)});
+    auto& inbox = Inbox({{"u1", Action::GOTO_AUCTIONS, true}, {"u2", Action::NONE, false}},
+        {{"r1", Action::GOTO_SPONSORS, false}, {"r2", Action::GOTO_CUP_STANDINGS, true},
+            {"r3", Action::GOTO_BUILDING, true}});
     const std::vector<Message> shown = {inbox.UnreadNotifications[0], inbox.UnreadNotifications[1],
         inbox.ReadNotifications[0], inbox.ReadNotifications[1], inbox.ReadNotifications[2]};
 
@@ -188,11 +203,11 @@ TEST_F(InboxPopupTest, ClosingWithNothingUnreadChangesNoListAndStillReports)
     for (const Case c : {Case{"all read", true}, Case{"no inbox", false}}) {
         SCOPED_TRACE(c.name);
         opened = 0;
-        Core::GameData->InboxNotifications.reset();
         std::vector<Message> before;
         if (c.withInbox) {
-            before = Inbox({}, {Make("r1", Action::NONE, true), Make("r2", Action::GOTO_AUCTIONS, true)})
-                         .ReadNotifications;
+            before = Inbox({}, {{"r1", Action::NONE, true}, {"r2", Action::GOTO_AUCTIONS, true}}).ReadNotifications;
+        } else {
+            ASSERT_TRUE(testsupport::InitialDownload().NoInbox().Load(app));
         }
         auto popup = Open();
         ASSERT_TRUE(popup);
@@ -215,7 +230,7 @@ TEST_F(InboxPopupTest, ClosingWithNothingUnreadChangesNoListAndStillReports)
 TEST_F(InboxPopupTest, AuctionWinAddsALocalUnreadMessageInFront)
 {
     LoadEnglish();
-    auto& inbox = Inbox({Make("u1", Action::NONE, false)}, {});
+    auto& inbox = Inbox({{"u1", Action::NONE, false}}, {});
     inbox.AppendLocalInboxNotification(Action::GOTO_AUCTIONS);
 
     ASSERT_THAT(Ids(inbox.UnreadNotifications), ElementsAre("LOCAL", "u1"));
@@ -266,18 +281,14 @@ TEST_F(InboxPopupTest, ARowViewDrawnAgainTakesTheNewMessagesAction)
 
 TEST_F(InboxPopupTest, TappingAFormationMessageClosesThePopupAndShowsTheLineUp)
 {
-    auto& inbox
-        = Inbox({Make("u1", Action::GOTO_SPONSORS, false), Make("u2", Action::GOTO_FORMATION_PLAYER_ADDED, false)},
-            {Make("r1", Action::NONE, true)});
+    auto& inbox = Inbox({{"u1", Action::GOTO_SPONSORS, false}, {"u2", Action::GOTO_FORMATION_PLAYER_ADDED, false}},
+        {{"r1", Action::NONE, true}});
     auto popup = Open();
     ASSERT_TRUE(popup);
     Advance(0.5);
     const auto& views = popup->notificationsTableView->RowViews();
     ASSERT_EQ(views.size(), 3u);
-    // Nothing is drawn here, so the layout pass is run by hand.
-    platform::gui::LayoutRebuilder::RebuildAll();
-    const auto center = views[1]->GetComponent<platform::gui::RectTransform>()->WorldRect().Center();
-    Tap(center.x, center.y);
+    driver.Tap(*views[1]);
     Advance(1.0);
 
     EXPECT_FALSE(popup);

@@ -49,9 +49,9 @@ protected:
         platform::device::LocalClock::SetSource([this] { return now; });
         manager = &platform::engine::GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
         app.RunFrame(0.0f);
-        Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnMatch>(this));
-        Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnScouting>(this));
-        Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnOffer>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnMatch>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnScouting>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&NotificationsManagerTest::OnOffer>(this)));
     }
 
     void OnMatch(NextMatchTimeArrives) { raised.push_back("match"); }
@@ -181,11 +181,10 @@ TEST_F(NotificationsManagerTest, AMomentScheduledByAHandlerIsExaminedInTheSamePa
         DateTime due;
         void OnSeason(SeasonStatusChangeTimeArrives) { manager->ScheduleEvent<NextScoutingTimeFinished>(due, 240); }
     } chain{manager, now - seconds{1}};
-    Core::events->Subscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
+    const auto heard = Core::events->Subscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
     manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(now - seconds{1}, 240);
     EXPECT_THAT(raised, ElementsAre("scouting"));
     EXPECT_THAT(manager->ScheduledEvents(), IsEmpty());
-    Core::events->Unsubscribe(EventSystems::Callback<&Chain::OnSeason>(&chain));
 }
 
 // A handler that cancels a pending moment restarts the checker from inside the pass.
@@ -215,7 +214,7 @@ TEST_F(NotificationsManagerTest, AHandlerThatUnschedulesRaisesItsEventOnce)
         raised.clear();
         Canceller canceller{manager, &raised, cancelOwnType};
         const DateTime start = now;
-        Core::events->Subscribe(EventSystems::Callback<&Canceller::OnSeason>(&canceller));
+        auto heard = Core::events->Subscribe(EventSystems::Callback<&Canceller::OnSeason>(&canceller));
         manager->ScheduleEvent<NextScoutingTimeFinished>(start + seconds{5}, 240);
         manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(start + seconds{10}, 240);
         manager->ScheduleEvent<SeasonStatusChangeTimeArrives>(start - seconds{1}, 240);
@@ -224,7 +223,7 @@ TEST_F(NotificationsManagerTest, AHandlerThatUnschedulesRaisesItsEventOnce)
         // The moment being raised is no longer pending: the handler cancels another one.
         ASSERT_EQ(manager->ScheduledEvents().size(), 1u);
         EXPECT_EQ(manager->ScheduledEvents()[0].FireAt, start + (cancelOwnType ? seconds{5} : seconds{10}));
-        Core::events->Unsubscribe(EventSystems::Callback<&Canceller::OnSeason>(&canceller));
+        heard.Reset();
         manager->UnscheduleEvent(NextScoutingTimeFinished{});
         manager->UnscheduleEvent(SeasonStatusChangeTimeArrives{});
     }

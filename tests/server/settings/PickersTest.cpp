@@ -1,4 +1,5 @@
 #include "support/FramePump.h"
+#include "support/InitialDownload.h"
 #include "support/UiFixture.h"
 
 #include "core/events/GeneralEvents.h"
@@ -155,6 +156,7 @@ TEST_F(CountryPickerTest, WithoutAClubNothingIsBuilt)
 TEST_F(CountryPickerTest, ListsTheAllowedCountriesInReadingOrderWithFlagsAndTheClubsCountry)
 {
     platform::device::DeviceCulture::SetCurrent(*platform::text::Culture::Create("en-GB"));
+    // A lower-case code, which the server's reader would have replaced: set on the model itself.
     Core::GameData = std::make_shared<GameData>();
     Core::GameData->Team = std::make_shared<TeamModel>();
     Core::GameData->Team->CountryCode = "es";
@@ -186,9 +188,7 @@ TEST_F(CountryPickerTest, ListsTheAllowedCountriesInReadingOrderWithFlagsAndTheC
 
 TEST_F(CountryPickerTest, APickTellsTheOwnerButAChoiceFromCodeDoesNot)
 {
-    Core::GameData = std::make_shared<GameData>();
-    Core::GameData->Team = std::make_shared<TeamModel>();
-    Core::GameData->Team->CountryCode = "GB";
+    ASSERT_TRUE(testsupport::InitialDownload().Country("GB").Load(app));
     auto picker = Place<CountriesDropdownController>(SettingsTemplates::CountryPicker("Picker"));
     std::vector<std::string> heard;
     picker->onValueChanged.AddListener(

@@ -1,5 +1,6 @@
 #include "server/api/ApiTestFixture.h"
-#include "support/Screenshots.h"
+#include "support/InitialDownload.h"
+#include "support/ScreenShot.h"
 
 #include "core/settings/Preferences.h"
 #include "core/text/LocalizationManager.h"
@@ -25,6 +26,7 @@
 #include "server/sound/GameSounds.h"
 #include "server/sound/SoundManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/theme/Palette.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,10 +80,7 @@ protected:
             accountWhenLoading = {Core::preferences->Get(PrefKey::USER_NAME), Core::preferences->Get(PrefKey::USER_ID),
                 Core::preferences->Get(PrefKey::OAUTH_TOKEN)};
         });
-        Core::GameData = std::make_shared<GameData>();
-        Core::GameData->Manager = std::make_shared<ManagerModel>();
-        Core::GameData->Manager->Username = "Coach";
-        Core::GameData->Manager->Locale = "en";
+        ASSERT_TRUE(testsupport::InitialDownload().ManagerName("Coach").Locale("en").Load(app));
     }
 
     void Open()
@@ -94,7 +93,7 @@ protected:
             return platform::Result<>::Success();
         };
         for (const char* path :
-            {"Window/Social/FacebookButton", "Window/Social/TwitterButton", "Window/Social/DiscordButton"}) {
+            {SettingsTemplates::FACEBOOK_LINK, SettingsTemplates::TWITTER_LINK, SettingsTemplates::DISCORD_LINK}) {
             ui::Part<SocialLinkButton>(*screen, path)->openLink = settings->openLink;
         }
         ASSERT_TRUE(PumpUntil([] { return bool(Core::soundManager); }));
@@ -108,12 +107,16 @@ protected:
         return ui::Part<LanguagesDropdownController>(*screen, SettingsTemplates::LANGUAGE);
     }
     Ref<platform::gui::Toggle> Switch(const char* path) const { return ui::Part<platform::gui::Toggle>(*screen, path); }
+    static std::string LogoutText()
+    {
+        return testsupport::PartPath({SettingsTemplates::LOGOUT, SettingsTemplates::BUTTON_TEXT});
+    }
     std::string LabelText(const std::string& path) const
     {
         auto label = ui::Part<platform::gui::Label>(*screen, path);
         return label ? label->Text() : "<none>";
     }
-    void Press(const char* path) const { ui::Part<platform::gui::Button>(*screen, path)->onClick.Invoke(); }
+    void Press(const char* path) { driver.Tap(*screen, path); }
 
     std::vector<testsupport::RecordedRequest> ManagerUpdates() const
     {
@@ -122,6 +125,7 @@ protected:
         return requests;
     }
 
+    testsupport::ScreenDriver driver{app};
     Ref<GameObject> services;
     platform::gui::EventSystem* events = nullptr;
     Ref<GameObject> screen;
@@ -161,19 +165,19 @@ TEST_F(SettingsScreenTest, EachSwitchShowsWritesAndAppliesItsPreferenceAndDefaul
     for (const Case& c : cases) {
         SCOPED_TRACE(Preferences::KeyName(c.key));
         EXPECT_FALSE(Switch(c.path)->IsOn()) << "an absent or \"0\" preference shows off";
-        Switch(c.path)->SetIsOn(true);
+        Press(c.path);
         EXPECT_EQ(Core::preferences->Get(c.key), "1");
     }
     EXPECT_TRUE(Core::soundManager->SfxEnabled());
     EXPECT_TRUE(Core::soundManager->BgmEnabled());
 
-    Switch(SettingsTemplates::BGM)->SetIsOn(false);
+    Press(SettingsTemplates::BGM);
     EXPECT_EQ(Core::preferences->Get(PrefKey::SOUND_BGM_ENABLED), "0");
     EXPECT_FALSE(Core::soundManager->BgmEnabled()) << "music is muted at once";
     EXPECT_TRUE(Core::soundManager->SfxEnabled());
-    Switch(SettingsTemplates::SFX)->SetIsOn(false);
-    Switch(SettingsTemplates::PUSH)->SetIsOn(false);
-    Switch(SettingsTemplates::VIBRATION)->SetIsOn(false);
+    Press(SettingsTemplates::SFX);
+    Press(SettingsTemplates::PUSH);
+    Press(SettingsTemplates::VIBRATION);
     EXPECT_FALSE(Core::soundManager->SfxEnabled());
 
     Press(SettingsTemplates::RESET_DEFAULTS);
@@ -193,17 +197,18 @@ TEST_F(SettingsScreenTest, PickingALanguageStoresItRedrawsTheLabelsAndSendsOneMa
     Core::localizationManager->RetrieveLanguageFile("en");
     ASSERT_TRUE(PumpUntil([] { return Core::localizationManager->GetString("settings_title", "") == "Settings"; }));
     Open();
-    EXPECT_EQ(LabelText("Window/Title"), "Settings");
-    EXPECT_EQ(LabelText("Window/Buttons/LogoutButton/Text"), "Log out") << "a missing key shows its English text";
+    EXPECT_EQ(LabelText(SettingsTemplates::TITLE), "Settings");
+    EXPECT_EQ(LabelText(LogoutText()), "Log out") << "a missing key shows its English text";
 
     const auto& keys = Picker()->OptionIsoKeys();
     ASSERT_THAT(keys, ElementsAre("en", "fr", "de", "it", "pt", "es"));
     Picker()->SetValue(1);
     EXPECT_EQ(Core::preferences->Get(PrefKey::USER_LANGUAGE), "fr");
     EXPECT_EQ(Core::GameData->Manager->Locale, "fr");
-    ASSERT_TRUE(PumpUntil([this] { return LabelText("Window/Title") == "Paramètres"; }));
-    EXPECT_EQ(LabelText("Window/Buttons/LogoutButton/Text"), "Se déconnecter");
-    EXPECT_EQ(LabelText("Window/Switches/SfxToggle/Label"), "Sound effects");
+    ASSERT_TRUE(PumpUntil([this] { return LabelText(SettingsTemplates::TITLE) == "Paramètres"; }));
+    EXPECT_EQ(LabelText(LogoutText()), "Se déconnecter");
+    EXPECT_EQ(
+        LabelText(testsupport::PartPath({SettingsTemplates::SFX, SettingsTemplates::SWITCH_LABEL})), "Sound effects");
     EXPECT_EQ(LabelText(std::string(SettingsTemplates::LANGUAGE) + "/Label"), "Français");
 
     ASSERT_TRUE(server.WaitForRequests(1));
@@ -238,9 +243,9 @@ TEST_F(SettingsScreenTest, LinksOpenTheirConfiguredAddressesAndTheLoginContainer
 
     Press(SettingsTemplates::PRIVACY);
     Press(SettingsTemplates::TERMS);
-    Press("Window/Social/FacebookButton");
-    Press("Window/Social/TwitterButton");
-    Press("Window/Social/DiscordButton");
+    Press(SettingsTemplates::FACEBOOK_LINK);
+    Press(SettingsTemplates::TWITTER_LINK);
+    Press(SettingsTemplates::DISCORD_LINK);
     EXPECT_THAT(opened,
         ElementsAre("https://example.test/privacy", "https://example.test/terms", "https://example.test/fb",
             "https://example.test/tw"))
@@ -272,24 +277,19 @@ TEST_F(SettingsScreenTest, ScreenshotShowsTheSwitchesAsStored)
     Open();
     app.Advance(0.5);
 
-    auto drawn = testsupport::DrawScreen();
-    ASSERT_TRUE(drawn) << drawn.GetError().message;
-    platform::render::Image shot = std::move(*drawn);
-
-    // At half size the switch boxes are centred on x 472, one every 52.5 pixels from y 198.
-    const auto green = [&](int row) {
-        const auto c = shot.At(472, 198 + int(row * 52.5));
-        return c.g > 120 && c.r < 120 && c.b < 120;
+    const auto shot = testsupport::ScreenShot::Take(driver, "settings_screen.png");
+    const auto checked = [&shot](const char* toggle) {
+        const std::string mark
+            = testsupport::PartPath({SettingsTemplates::SETTINGS_SCREEN, toggle, SettingsTemplates::SWITCH_CHECKMARK});
+        return shot.ShareNear(mark, Palette::SWITCH_ON) > 0.9f;
     };
-    EXPECT_TRUE(green(0)) << "notifications on";
-    EXPECT_FALSE(green(1)) << "effects off";
-    EXPECT_TRUE(green(2)) << "music on";
-    EXPECT_FALSE(green(3)) << "vibration off";
-    const auto logout = shot.At(80, 818);
-    EXPECT_GT(logout.r, 150) << "the red log-out button";
-
-    const auto path = testsupport::ScreenshotFolder() / "settings_screen.png";
-    ASSERT_TRUE(shot.SavePng(path.string()));
+    EXPECT_TRUE(checked(SettingsTemplates::PUSH)) << "notifications on";
+    EXPECT_FALSE(checked(SettingsTemplates::SFX)) << "effects off";
+    EXPECT_TRUE(checked(SettingsTemplates::BGM)) << "music on";
+    EXPECT_FALSE(checked(SettingsTemplates::VIBRATION)) << "vibration off";
+    const std::string logout = testsupport::PartPath({SettingsTemplates::SETTINGS_SCREEN, SettingsTemplates::LOGOUT});
+    EXPECT_TRUE(shot.Uncovered(logout));
+    EXPECT_GT(shot.ShareNear(logout, Palette::DANGER), 0.5f) << "the red log-out button";
 }
 
 } // namespace

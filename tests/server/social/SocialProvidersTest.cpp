@@ -1,3 +1,4 @@
+#include "support/LogAssertions.h"
 #include "support/SocialSignInFixture.h"
 
 #include "platform/engine/MainThread.h"
@@ -8,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 
 using platform::services::AuthCredential;
 using platform::services::NextOutcome;
@@ -146,7 +149,7 @@ TEST_F(SocialProvidersTest, ACredentialOfAnotherClubAsksBeforeSwitchingAccounts)
             EXPECT_NE(
                 popup->confirmationMessageText->Text().find("already associated with another team"), std::string::npos);
             EXPECT_FALSE(reported.has_value());
-            (c.accept ? popup->acceptButton : popup->cancelButton)->onClick.Invoke();
+            driver.TapOnceShown(*(c.accept ? popup->acceptButton : popup->cancelButton));
             if (c.accept) {
                 EXPECT_TRUE(Popups().instantiatedLoadingBlocker) << "the loading blocker is up";
             }
@@ -177,7 +180,7 @@ TEST_F(SocialProvidersTest, AFailedSignInAfterAnAcceptedSwitchLeavesNoAccountUnt
     google->Login([&](bool ok) { reported = ok; }, false);
     ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] { return static_cast<bool>(Confirmation()); }));
     games->SetNextOutcome(NextOutcome::FAIL);
-    Confirmation()->acceptButton->onClick.Invoke();
+    driver.TapOnceShown(*Confirmation()->acceptButton);
     ASSERT_TRUE(testsupport::PumpFramesUntil(app, [&] { return reported.has_value(); }));
     EXPECT_FALSE(*reported);
     EXPECT_FALSE(Core::preferences->GetBool(Key::IS_USER_LOGGED));
@@ -229,6 +232,40 @@ TEST_F(SocialProvidersTest, AchievementIdsComeFromTheSettings)
     std::ofstream(settingsFile) << R"({"achievement_ids": {"FIRST_WIN": "CgkI0000000000001"}})";
     EXPECT_EQ(AchievementIDs::FIRST_WIN(), "CgkI0000000000001");
     EXPECT_EQ(AchievementIDs::Id("CENTURY"), "");
+}
+
+// A first launch asks for a dozen achievements without ids: one line says so for all of them.
+TEST_F(SocialProvidersTest, AchievementsWithoutIdsAreNamedOnOneLine)
+{
+    const auto settingsFile = SettingsFile();
+    const auto writeAllBut = [&settingsFile](std::initializer_list<std::string_view> left) {
+        nlohmann::json ids = nlohmann::json::object();
+        for (const std::string_view name : AchievementIDs::NAMES) {
+            if (std::find(left.begin(), left.end(), name) == left.end())
+                ids[std::string(name)] = "id-" + std::string(name);
+        }
+        std::ofstream(settingsFile) << nlohmann::json{{"achievement_ids", ids}}.dump();
+    };
+    writeAllBut({"CENTURY", "KILLJOY"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AchievementIDs::CENTURY(), "");
+    EXPECT_EQ(AchievementIDs::KILLJOY(), "");
+    EXPECT_EQ(AchievementIDs::CENTURY(), "");
+    EXPECT_EQ(AchievementIDs::FIRST_WIN(), "id-FIRST_WIN");
+    std::string logged = testing::internal::GetCapturedStderr();
+    const std::string line = "[AchievementIDs] 2 of 41 achievements have no id in the settings' \"achievement_ids\" "
+                             "and are never unlocked: CENTURY, KILLJOY";
+    EXPECT_TRUE(LoggedOutsideProduction(logged, line));
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), CLUB_PRODUCTION ? 0 : 1) << logged;
+
+    // Another table is another line.
+    writeAllBut({"KILLJOY"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AchievementIDs::KILLJOY(), "");
+    EXPECT_EQ(AchievementIDs::KILLJOY(), "");
+    logged = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(LoggedOutsideProduction(logged, "1 of 41 achievements have no id"));
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), CLUB_PRODUCTION ? 0 : 1) << logged;
 }
 
 TEST_F(SocialProvidersTest, TheSocialNetworkSignsInOnlyOnceInitialisedAndKeepsItsFlagWhenTheAccountStepFails)

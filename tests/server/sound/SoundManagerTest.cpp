@@ -1,4 +1,5 @@
 #include "support/CoreFixture.h"
+#include "support/ScreenDriver.h"
 
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Toggle.h"
+#include "platform/gui/Ui.h"
 #include "server/sound/ButtonSoundOnClick.h"
 #include "server/sound/GameSounds.h"
 #include "server/sound/SimpleSoundPlayer.h"
@@ -36,6 +38,7 @@ using platform::engine::Ref;
 using platform::engine::Template;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+namespace ui = platform::gui::ui;
 
 namespace {
 
@@ -83,7 +86,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&SoundManagerTest::OnAvailable>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SoundManagerTest::OnAvailable>(this)));
         object = platform::engine::Instantiate(Template([this](GameObject& root) {
             auto& made = root.AddComponent<SoundManager>();
             GameSounds::Configure(made);
@@ -404,11 +407,12 @@ TEST_F(SoundManagerTest, ButtonAndToggleSounds)
 {
     Start();
     Ref<AudioSource> shared = manager->SharedSFXSource();
-    Ref<GameObject> button = platform::engine::Instantiate(Template([](GameObject& root) {
-        root.AddComponent<platform::gui::Button>();
-        root.AddComponent<ButtonSoundOnClick>().soundToPlayOnClick = Sound{"Click"};
-    }));
-    button->GetComponent<platform::gui::Button>()->onClick.Invoke();
+    testsupport::ScreenDriver::AddEventSystem();
+    platform::engine::Instantiate(Template(ui::Screen("Screen",
+        {ui::ButtonNode("Play", ui::Centered(300, 100), "Play").Add<ButtonSoundOnClick>([](ButtonSoundOnClick& b) {
+            b.soundToPlayOnClick = Sound{"Click"};
+        })})));
+    testsupport::ScreenDriver(app).Tap("Screen/Play");
     EXPECT_EQ(shared->OneShotsPlaying(), 1u);
 
     Ref<GameObject> toggle = platform::engine::Instantiate(Template([](GameObject& root) {

@@ -184,8 +184,8 @@ TEST_F(ServerStatesTest, TheUpdateIsSuggestedOnceWhateverTheAnswer)
         bool opens;
     };
     const std::vector<Case> cases{
-        {"No thanks", [](ConfirmationPopupController& popup) { Press(popup.cancelButton); }, false},
-        {"Update", [](ConfirmationPopupController& popup) { Press(popup.acceptButton); }, true},
+        {"No thanks", [this](ConfirmationPopupController& popup) { Press(popup.cancelButton); }, false},
+        {"Update", [this](ConfirmationPopupController& popup) { Press(popup.acceptButton); }, true},
         {"closed without a button", [](ConfirmationPopupController& popup) { popup.popupBehaviour->OnCloseButton(); },
             false},
     };

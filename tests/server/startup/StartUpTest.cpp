@@ -12,6 +12,7 @@
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/services/CloudAuth.h"
 #include "platform/tween/TweenManager.h"
@@ -30,10 +31,14 @@
 #include "support/FramePump.h"
 #include "support/LogAssertions.h"
 #include "support/PopupProbe.h"
+#include "support/ScreenDriver.h"
+#include "support/ScreenShot.h"
 #include "support/Screenshots.h"
+#include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/submenus/SubMenuType.h"
+#include "ui/theme/Palette.h"
 
 #include <algorithm>
 #include <atomic>
@@ -189,6 +194,8 @@ protected:
         return found;
     }
 
+    testsupport::ScreenDriver driver{app};
+
     Ref<ConfirmationPopupController> Popup()
     {
         const auto shown = testsupport::ShownConfirmationPopups(app);
@@ -268,7 +275,7 @@ TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
     ASSERT_TRUE(Core::GameData->Team);
     EXPECT_EQ(Core::GameData->Team->Name, "Millbrook Wanderers");
     EXPECT_NE(app.GetSceneManager().GetSceneByName(GameScenes::SUBMENUS_SCENE), nullptr);
-    EXPECT_FLOAT_EQ(platform::tween::TweenManager::Default().timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(platform::tween::TweenManager::Current().timeScale, 1.0f);
     EXPECT_EQ(Core::preferences->GetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES), 1);
 }
 
@@ -396,7 +403,7 @@ TEST_F(StartUpTest, MaintenanceStopsAtItsBarWithItsPopupAndOnlyLetsThePlayerLeav
     EXPECT_FLOAT_EQ(Bar(), 0.4f);
     EXPECT_EQ(app.GetSceneManager().GetSceneByName(GameScenes::MAIN_SCENE), nullptr);
     EXPECT_THAT(Sent(), IsEmpty());
-    Popup()->acceptButton->onClick.Invoke();
+    driver.TapOnceShown(*Popup()->acceptButton);
     EXPECT_TRUE(app.QuitRequested());
 }
 
@@ -422,7 +429,7 @@ TEST_F(StartUpTest, TheAnotherDeviceAnswerOffersTheTakeOverAndStartsAgain)
     ASSERT_TRUE(RunUntil([this] { return bool(Popup()); }));
     EXPECT_EQ(PopupText(), "You have another sesion opened in another device. Use this device instead?");
     EXPECT_FLOAT_EQ(Bar(), 0.9f);
-    Popup()->acceptButton->onClick.Invoke();
+    driver.TapOnceShown(*Popup()->acceptButton);
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     ASSERT_TRUE(MainShown()) << PopupText();
     // The take-over is sent, and the start-up runs again from the loading scene.
@@ -441,7 +448,7 @@ TEST_F(StartUpTest, AServerThatStopsAnsweringEndsInTheRetryPopupAndTheRetryGoesO
     EXPECT_EQ(PopupText(), "There has been an error. Please, try again");
     EXPECT_FLOAT_EQ(Bar(), 0.9f);
     server.ReleaseStalled();
-    Popup()->acceptButton->onClick.Invoke();
+    driver.TapOnceShown(*Popup()->acceptButton);
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     EXPECT_TRUE(MainShown()) << PopupText();
     EXPECT_EQ(downloads, 2);
@@ -462,7 +469,7 @@ TEST_F(StartUpTest, AReloadAfterAnOfflineResumeWaitsForTheConnection)
     ASSERT_TRUE(RunUntil([this] { return bool(Popup()); }));
     const std::string offline = "Cannot connect to the server. Please check your connectivity and try again later";
     EXPECT_EQ(PopupText(), offline);
-    Popup()->cancelButton->onClick.Invoke();
+    driver.TapOnceShown(*Popup()->cancelButton);
     ASSERT_TRUE(RunUntil([this] { return Bar() >= 0.5f && Popup(); }));
     RunFor(3.0);
     EXPECT_FLOAT_EQ(Bar(), 0.5f);
@@ -470,7 +477,7 @@ TEST_F(StartUpTest, AReloadAfterAnOfflineResumeWaitsForTheConnection)
     EXPECT_EQ(Sent().size(), sentBefore);
 
     platform::device::Reachability::SetOverride(true);
-    Popup()->acceptButton->onClick.Invoke();
+    driver.TapOnceShown(*Popup()->acceptButton);
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     ASSERT_TRUE(MainShown()) << PopupText();
     const auto sent = Sent();
@@ -598,34 +605,19 @@ TEST_F(StartupScreenshotsTest, APictureThatIsNotWrittenEndsTheRunAtOnce)
 // Off-screen pictures of the two screens of a first launch, kept for a person to look at.
 TEST_F(StartUpTest, TheLoadingAndMainScreensAreDrawn)
 {
-    auto shoot = [] {
-        auto drawn = testsupport::DrawScreen();
-        EXPECT_TRUE(drawn) << drawn.GetError().message;
-        return drawn ? std::move(*drawn) : platform::render::Image();
-    };
-    const auto folder = testsupport::ScreenshotFolder();
-
     Launch();
     ASSERT_TRUE(RunUntil([this] { return Bar() >= 0.9f; }));
     RunFor(0.5);
-    const auto loading = shoot();
-    ASSERT_TRUE(loading.SavePng((folder / "loading_scene.png").string()));
-    ASSERT_TRUE(RunUntil([this] { return MainShown(); }));
-    const auto main = shoot();
-    ASSERT_TRUE(main.SavePng((folder / "main_scene.png").string()));
-
-    // The loading screen's pitch covers the main frame, loaded behind it, until it fades out.
-    const auto loadingBackground = loading.At(20, 300);
-    const auto mainBackground = main.At(20, 300);
-    EXPECT_EQ(loadingBackground.g, 0x3D);
-    EXPECT_NE(mainBackground.g, 0x3D);
-    // The bar, 430 by 20 pixels at half size, 210 pixels above the bottom edge.
-    int barPixels = 0;
-    for (int x = 60; x < 480; ++x) {
-        const auto c = loading.At(x, 960 - 220);
-        barPixels += (c.r != loadingBackground.r || c.g != loadingBackground.g || c.b != loadingBackground.b) ? 1 : 0;
+    {
+        const auto loading = testsupport::ScreenShot::Take(driver, "loading_scene.png");
+        // The loading screen's pitch covers the main frame, loaded behind it, until it fades out.
+        EXPECT_GT(loading.ShareNear("Loading Canvas/Background", Palette::PITCH, 0), 0.5f);
+        EXPECT_TRUE(loading.Uncovered("Loading Canvas/Bar"));
+        EXPECT_LT(loading.ShareNear("Loading Canvas/Bar", Palette::PITCH, 0), 0.05f) << "drawn across its width";
     }
-    EXPECT_GT(barPixels, 400);
+    ASSERT_TRUE(RunUntil([this] { return MainShown(); }));
+    const auto main = testsupport::ScreenShot::Take(driver, "main_scene.png");
+    EXPECT_EQ(main.CountNear(MainFrameTemplates::MAIN_FRAME, Palette::PITCH, 0), 0);
 }
 
 } // namespace

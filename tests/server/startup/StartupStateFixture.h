@@ -3,6 +3,7 @@
 #include "../api/ApiTestFixture.h"
 #include "support/FramePump.h"
 #include "support/PopupProbe.h"
+#include "support/ScreenDriver.h"
 
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/Screen.h"
 #include "server/startup/BaseState.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -40,6 +42,9 @@ protected:
         ApiTestFixture::SetUp();
         executor->maxAllowedRetries = 0;
         platform::engine::GameObject::Create("Popups")->AddComponent<PopupManager>();
+        // The popups' buttons are tapped as on the phone's screen.
+        platform::gui::Screen::SetSize({1080, 1920});
+        testsupport::ScreenDriver::AddEventSystem();
         host = &platform::engine::GameObject::Create("Loading")->AddComponent<StateHost>();
     }
 
@@ -120,7 +125,8 @@ protected:
         return Frames([this] { return Popups().size() == 1; });
     }
 
-    static void Press(const platform::engine::Ref<platform::gui::Button>& button) { button->onClick.Invoke(); }
+    // Taps the button once its popup has appeared.
+    void Press(const platform::engine::Ref<platform::gui::Button>& button) { driver.TapOnceShown(*button); }
 
     void Configure(const nlohmann::json& values)
     {
@@ -138,6 +144,7 @@ protected:
         return count;
     }
 
+    testsupport::ScreenDriver driver{app};
     StateHost* host = nullptr;
     bool finished = false;
 };

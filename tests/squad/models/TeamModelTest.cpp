@@ -31,7 +31,7 @@ protected:
         RecordsFixture::SetUp();
         Core::GameData = std::make_shared<GameData>();
         Core::GameData->Manager = std::make_shared<ManagerModel>();
-        Core::events->Subscribe(EventSystems::Callback<&TeamModelTest::OnBalance>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&TeamModelTest::OnBalance>(this)));
     }
 
     void OnBalance(const EventSystems::TeamEconomyBalanceUpdated&) { ++balanceEvents; }

@@ -213,10 +213,10 @@ TEST_F(AnimationWidgetsTest, TheSpinnerTurnsOnceWhateverTheCallsAndStopsWhereItI
     Ref<GameObject> object = Instantiate(ui::Box("Spinner", ui::Centered(80, 80)).Add<RadialLoadingView>());
     auto spinner = object->GetComponent<RadialLoadingView>();
     auto rect = object->GetComponent<RectTransform>();
-    const auto tweens = platform::tween::TweenManager::Default().ActiveCount();
+    const auto tweens = platform::tween::TweenManager::Current().ActiveCount();
     spinner->Play();
     spinner->Play();
-    EXPECT_EQ(platform::tween::TweenManager::Default().ActiveCount(), tweens);
+    EXPECT_EQ(platform::tween::TweenManager::Current().ActiveCount(), tweens);
 
     Advance(0.25);
     EXPECT_NEAR(rect->LocalRotation(), -90.0f, 1.0f);

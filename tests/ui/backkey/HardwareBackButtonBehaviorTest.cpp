@@ -158,7 +158,8 @@ TEST_F(BackKeyStackTest, ExitPromptKeepsThePlayerOnAcceptAndLeavesOnCancel)
     EXPECT_EQ(prompt->acceptButtonText->Text(), "No");
     EXPECT_EQ(prompt->cancelButtonText->Text(), "Yes");
 
-    prompt->cancelButton->onClick.Invoke();
+    Advance(1.0);
+    driver.Tap(*prompt->cancelButton);
     EXPECT_TRUE(app.QuitRequested());
 }
 

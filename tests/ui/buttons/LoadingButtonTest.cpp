@@ -14,6 +14,7 @@
 #include "ui/buttons/LoadingButton.h"
 #include "ui/buttons/LoadingButtonNode.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
+#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -149,10 +150,9 @@ TEST_F(LoadingButtonTest, AButtonTogglesTheToggleAboveIt)
                 .Child(ui::ButtonNode("Flip", ui::Centered(100, 100), "").Add<ButtonToggle>())}));
     auto toggle = ui::Part<platform::gui::Toggle>(*row, "Music");
     ASSERT_FALSE(toggle->IsOn());
-    auto flip = ui::Part<Button>(*row, "Music/Flip");
-    flip->onClick.Invoke();
+    driver.Tap("Settings/Music/Flip");
     EXPECT_TRUE(toggle->IsOn());
-    flip->onClick.Invoke();
+    driver.Tap("Settings/Music/Flip");
     EXPECT_FALSE(toggle->IsOn());
 }
 
@@ -161,7 +161,7 @@ TEST_F(LoadingButtonTest, ADisabledButtonIsDrawnWithItsStoredMaterialAndKeepsIts
     auto disabledLook = std::make_shared<platform::gui::Material>(std::string(platform::gui::Material::GRAYSCALE));
     std::vector<platform::gui::Selectable::State> shown;
     Ref<GameObject> object = Instantiate(
-        ui::Panel("Sell", ui::Centered(300, 100), platform::render::Color::Rgb(0x2E7D32))
+        ui::Panel("Sell", ui::Centered(300, 100), Palette::ACCEPT)
             .Do([disabledLook](GameObject& o) { o.GetComponent<platform::gui::Image>()->material = disabledLook; })
             .Add<ButtonChangeMaterialOnDisable>([&shown](ButtonChangeMaterialOnDisable& b) {
                 b.transition

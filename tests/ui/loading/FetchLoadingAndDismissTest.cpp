@@ -124,9 +124,9 @@ TEST_F(FetchLoadingAndDismissTest, TheFadeDoesNothingWhenNothingIsLoading)
 {
     auto fetch = Make(false);
     Frame();
-    const auto tweens = platform::tween::TweenManager::Default().ActiveCount();
+    const auto tweens = platform::tween::TweenManager::Current().ActiveCount();
     fetch->HideLoadingWithAnimation();
-    EXPECT_EQ(platform::tween::TweenManager::Default().ActiveCount(), tweens);
+    EXPECT_EQ(platform::tween::TweenManager::Current().ActiveCount(), tweens);
     ExpectLoading(*fetch, false);
 }
 

@@ -1,11 +1,13 @@
+#include "support/ScreenShot.h"
 #include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Ui.h"
-#include "platform/render/SdlRenderer.h"
+#include "ui/login/LoginTemplates.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +16,11 @@
 
 namespace ui = platform::gui::ui;
 using platform::render::Color;
-using platform::render::Image;
 
 namespace {
 
-constexpr Color SCREEN = Color::Rgb(0x3A78C8);
+constexpr Color SCREEN = Palette::HIGHLIGHT;
 
-using testsupport::CountNear;
 // Anti-aliased edges here need a little more room than the default.
 constexpr int TOLERANCE = 40;
 
@@ -35,26 +35,29 @@ TEST_F(LoginPopupScreenshotTest, ShowsTheGamesServiceAndSocialNetworkButtons)
     Popups().ShowUserLoginPopup();
     Advance(1.0);
 
-    auto drawn = testsupport::DrawScreen();
-    ASSERT_TRUE(drawn) << drawn.GetError().message;
-    platform::render::Image shot = std::move(*drawn);
-    const auto path = testsupport::ScreenshotFolder() / "user_login_popup.png";
-    ASSERT_TRUE(shot.SavePng(path.string()));
-    Image saved = Image::LoadPng(path.string());
-    ASSERT_EQ(saved.Width(), 540);
-
-    // The window is 920 x 1000 reference units in the middle: half size here, rows 230 to 730.
-    EXPECT_LT(saved.At(10, 900).b, SCREEN.b - 40) << "the screen behind is dimmed";
-    EXPECT_GT(CountNear(saved, 60, 250, 480, 330, Color::Rgb(0x1E2A36), 90), 100) << "the title is written";
-    const int firstRow = 230 + 230 + 35;
-    const int secondRow = firstRow + 85;
-    EXPECT_GT(CountNear(saved, 120, firstRow - 20, 150, firstRow + 20, Color::Rgb(0x2E7D32), TOLERANCE), 600)
-        << "the games-service button";
-    EXPECT_GT(CountNear(saved, 120, secondRow - 20, 150, secondRow + 20, Color::Rgb(0x3B5998), TOLERANCE), 600)
-        << "the social-network button";
+    const auto shot = testsupport::ScreenShot::Take(driver, "user_login_popup.png");
+    const auto part = [](std::string_view path) {
+        return testsupport::PartPath({LoginTemplates::USER_LOGIN_POPUP, path});
+    };
+    EXPECT_FALSE(shot.Uncovered("Home/Background"));
+    const auto behind = shot.Box("Home/Background");
+    EXPECT_LT(shot.Picture().At(behind.x0 + 10, behind.y1 - 60).b, SCREEN.b - 40) << "the screen behind is dimmed";
+    EXPECT_GT(shot.CountNear(part(LoginTemplates::TITLE), Palette::INK, 90), 100) << "the title is written";
+    const std::string games = part(LoginTemplates::GOOGLE_PLAY_BUTTON);
+    const std::string social = part(LoginTemplates::FACEBOOK_BUTTON);
+    for (const std::string& button : {games, social}) EXPECT_TRUE(shot.Uncovered(button));
+    EXPECT_GT(shot.ShareNear(games, Palette::ACCEPT, TOLERANCE), 0.8f) << "the games-service button";
+    EXPECT_GT(shot.ShareNear(social, Palette::FACEBOOK, TOLERANCE), 0.8f) << "the social-network button";
     // The other platform's button is hidden: the social network's is second, and nothing follows it.
-    EXPECT_EQ(CountNear(saved, 120, secondRow + 50, 420, secondRow + 110, Color::Rgb(0xF4F1E8), 10), 300 * 60)
-        << "only the window below the buttons";
+    EXPECT_FALSE(driver.Visible(part(LoginTemplates::GAME_CENTER_BUTTON)));
+    const auto first = shot.Box(games);
+    const auto second = shot.Box(social);
+    EXPECT_GT(second.y0, first.y1);
+    const auto column = shot.Box(part(LoginTemplates::BUTTONS));
+    ASSERT_GT(column.y1 - second.y1, 30) << "room for a third button";
+    const int below
+        = testsupport::CountNear(shot.Picture(), second.x0, second.y1 + 5, second.x1, column.y1, Palette::PAPER, 10);
+    EXPECT_EQ(below, second.Width() * (column.y1 - second.y1 - 5)) << "only the window below the buttons";
 }
 
 } // namespace

@@ -34,37 +34,36 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&HomeButtonControllerTest::OnEnter>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&HomeButtonControllerTest::OnEnter>(this)));
         Core::localizationManager = std::make_shared<LocalizationManager>();
         Core::localizationManager->LoadStrings(R"({"calendar_locked": "No matches yet"})");
         toast = platform::engine::Instantiate(
             platform::engine::Template(ui::Screen("Toast", {ui::Text("Message", ui::Stretch(), "", 30)})
                                            .Add<platform::gui::CanvasGroup>()
                                            .Add<ToastController>()));
-        auto object = platform::engine::GameObject::Create("Calendar");
-        object->AddComponent<platform::gui::Button>();
-        button = &object->AddComponent<LockableButton>();
-        button->subMenuToOpen = SubMenuType::CALENDAR;
-        button->blockedToastLocalizationKey.key = "calendar_locked";
-        click = object->GetComponent<platform::gui::Button>();
+        platform::engine::Instantiate(platform::engine::Template(ui::Screen("Home",
+            {ui::ButtonNode("Calendar", ui::Centered(300, 120), "Calendar").Add<LockableButton>([](LockableButton& b) {
+                b.subMenuToOpen = SubMenuType::CALENDAR;
+                b.blockedToastLocalizationKey.key = "calendar_locked";
+            })})));
+        button = &driver.Part<LockableButton>("Home/Calendar");
     }
 
     void OnEnter(const EventSystems::SubMenuEnter& e) { entered.push_back(e.SubMenu); }
 
     platform::engine::Ref<platform::engine::GameObject> toast;
     LockableButton* button = nullptr;
-    platform::engine::Ref<platform::gui::Button> click;
     std::vector<SubMenuType> entered;
 };
 
 TEST_F(HomeButtonControllerTest, ALockedButtonSaysWhyAndAnUnlockedOneOpensItsMenu)
 {
-    click->onClick.Invoke();
+    driver.Tap("Home/Calendar");
     EXPECT_TRUE(entered.empty());
     EXPECT_EQ(ui::Part<platform::gui::Label>(*toast, "Message")->Text(), "No matches yet");
 
     button->unlocked = true;
-    click->onClick.Invoke();
+    driver.Tap("Home/Calendar");
     EXPECT_THAT(entered, ElementsAre(SubMenuType::CALENDAR));
 }
 

@@ -1,4 +1,5 @@
-#include "support/Screenshots.h"
+#include "support/InitialDownload.h"
+#include "support/ScreenShot.h"
 #include "support/UiFixture.h"
 
 #include "core/events/GeneralEvents.h"
@@ -9,11 +10,9 @@
 #include "platform/gui/ScreenCapture.h"
 #include "platform/gui/UiPainter.h"
 #include "platform/render/SdlRenderer.h"
-#include "server/gamedata/GameData.h"
-#include "server/manager/ManagerModel.h"
-#include "squad/models/TeamModel.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/submenus/SubMenuTemplates.h"
+#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +25,13 @@ namespace {
 
 using platform::render::Color;
 using platform::render::Image;
-
-constexpr Color HOME = Color::Rgb(0x2A4D7A);
-constexpr Color BAR = Color::Rgb(0x0E1721);
-constexpr Color MENU = Color::Rgb(0x14202C);
-constexpr Color CLOSE = Color::Rgb(0x5B6670);
+using Frame = MainFrameTemplates;
+using testsupport::PartPath;
 
 int Distance(Color a, Color b)
 {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
-
-using testsupport::CountNear;
 
 // Rows whose colour at column x differs from the row above: a cut has one, a blur many small ones.
 int Steps(const Image& image, int x, int y0, int y1)
@@ -47,52 +41,66 @@ int Steps(const Image& image, int x, int y0, int y1)
     return steps;
 }
 
+const std::string BAR = PartPath({Frame::TOP_BAR, Frame::BAR});
+const std::string HOME = PartPath({Frame::MAIN_FRAME, Frame::PAGES, "Home"});
+const std::string MENU = PartPath({Frame::MAIN_FRAME, Frame::BOTTOM_MENU});
+const std::string BALANCES = PartPath({Frame::TOP_BAR, Frame::TOP_BAR_CONTENT});
+const std::string SETTINGS_CLOSE = PartPath({SubMenuTemplates::SUBMENUS, SubMenuTemplates::MENUS,
+    SubMenuTemplates::PanelName(SubMenuType::SETTINGS), SubMenuTemplates::CLOSE_BUTTON});
+const std::string SETTINGS_CONTAINER = PartPath({SubMenuTemplates::SUBMENUS, SubMenuTemplates::MENUS,
+    SubMenuTemplates::PanelName(SubMenuType::SETTINGS), SubMenuTemplates::CONTAINER});
+
 class MainFrameScreenshotTest : public UiFixture {
 protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Core::GameData = std::make_shared<GameData>();
-        Core::GameData->Manager = std::make_shared<ManagerModel>();
-        Core::GameData->Manager->HardCoinBalance = 250;
-        Core::GameData->Team = std::make_shared<TeamModel>();
-        Core::GameData->Team->SoftCoinsBalance = 4.5f;
+        ASSERT_TRUE(testsupport::InitialDownload().HardCoins(250).SoftCoins(4.5).Load(app));
         platform::engine::Instantiate(MainFrameTemplates::MainFrame());
         platform::engine::Instantiate(MainFrameTemplates::TopBar());
         platform::engine::Instantiate(SubMenuTemplates::SubmenusRoot());
         Advance(1.5);
-        auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
-        ASSERT_TRUE(opened) << opened.GetError().message;
-        renderer = std::move(*opened);
     }
 
-    // Draws one frame as the window would, capture wishes included, and keeps its picture.
-    Image Draw(const std::string& file)
+    // Draws one frame as the window would, capture wishes included.
+    testsupport::ScreenShot Draw(const std::string& file)
     {
-        platform::gui::UiPainter::Paint(*renderer);
-        platform::gui::ScreenCapture::Deliver(*renderer);
-        Image shot = renderer->Capture();
-        renderer->EndFrame();
-        if (!file.empty()) {
-            const auto path = testsupport::ScreenshotFolder() / file;
-            EXPECT_TRUE(shot.SavePng(path.string()));
-            EXPECT_EQ(Image::LoadPng(path.string()).Width(), 540);
+        // A sub-menu's blurred backdrop is taken from the frame drawn before it.
+        auto opened = platform::render::SdlRenderer::OpenOffscreen(540, 960);
+        EXPECT_TRUE(opened) << opened.GetError().message;
+        if (opened) {
+            platform::gui::UiPainter::Paint(**opened);
+            platform::gui::ScreenCapture::Deliver(**opened);
+            (*opened)->EndFrame();
         }
-        return shot;
+        return testsupport::ScreenShot::Take(driver, file);
     }
-
-    std::unique_ptr<platform::render::SdlRenderer> renderer;
 };
 
 TEST_F(MainFrameScreenshotTest, TheFrameShowsTopBarHomePageAndBottomMenu)
 {
-    const Image shot = Draw("main_frame.png");
-    // Half the reference size: the top bar is 42 pixels high, the bottom menu 85.
-    EXPECT_GT(CountNear(shot, 450, 0, 490, 40, BAR, 20), 1200) << "the top bar";
-    EXPECT_GT(CountNear(shot, 0, 300, 540, 700, HOME, 10), 150000) << "the home page";
-    EXPECT_GT(CountNear(shot, 0, 880, 540, 960, MENU, 10), 20000) << "the bottom menu";
-    EXPECT_GT(CountNear(shot, 30, 5, 90, 38, Color::Rgb(0xE8EEF4), 90), 15) << "the hard coins are written";
-    EXPECT_LE(Steps(shot, 30, 860, 900), 2) << "a sharp edge between page and menu";
+    const auto shot = Draw("main_frame.png");
+    EXPECT_TRUE(shot.Uncovered(BAR));
+    EXPECT_GT(shot.ShareNear(BAR, Palette::BAR, 20), 0.8f) << "the top bar";
+    EXPECT_GT(shot.ShareNear(HOME, Palette::HOME_PAGE, 10), 0.8f) << "the home page";
+    EXPECT_GT(shot.ShareNear(MENU, Palette::MENU, 10), 0.6f) << "the bottom menu";
+    EXPECT_GT(shot.CountNear(PartPath({BALANCES, Frame::HARD_COIN, Frame::BALANCE_VALUE}), Palette::LIGHT_INK, 90), 15)
+        << "the hard coins are written";
+    const int menuTop = shot.Box(MENU).y0;
+    EXPECT_LE(Steps(shot.Picture(), 30, menuTop - 15, menuTop + 25), 2) << "a sharp edge between page and menu";
+
+    // Every currency, page and the inbox shows a picture of its own, not a box of one colour.
+    for (const char* balance : Frame::BALANCE_NAMES) {
+        const std::string icon = PartPath({BALANCES, balance, Frame::BALANCE_ICON});
+        EXPECT_TRUE(shot.Uncovered(icon));
+        EXPECT_TRUE(shot.NotFlat(icon));
+    }
+    for (const char* page : Frame::PAGE_NAMES) {
+        const std::string icon = PartPath({Frame::MAIN_FRAME, Frame::MENU_BUTTONS, page, Frame::MENU_ICON});
+        EXPECT_TRUE(shot.Uncovered(icon));
+        EXPECT_TRUE(shot.NotFlat(icon));
+    }
+    EXPECT_TRUE(shot.NotFlat(PartPath({BALANCES, Frame::INBOX_ICON})));
 }
 
 TEST_F(MainFrameScreenshotTest, ASubMenuOverTheFrameShowsItBlurred)
@@ -102,13 +110,17 @@ TEST_F(MainFrameScreenshotTest, ASubMenuOverTheFrameShowsItBlurred)
     Frame();
     Draw("");
     Advance(0.5);
-    const Image shot = Draw("submenu_over_frame.png");
-    EXPECT_GT(CountNear(shot, 450, 0, 490, 40, BAR, 20), 1200) << "the top bar stays above";
-    EXPECT_GT(CountNear(shot, 475, 895, 520, 940, CLOSE, 20), 1000) << "the close button";
-    const Color middle = shot.At(270, 500);
-    EXPECT_LT(middle.b, HOME.b - 15) << "the page behind shows through a darker tint";
+    const auto shot = Draw("submenu_over_frame.png");
+    EXPECT_TRUE(shot.Uncovered(BAR)) << "the top bar stays above";
+    EXPECT_GT(shot.ShareNear(BAR, Palette::BAR, 20), 0.8f);
+    EXPECT_TRUE(shot.Uncovered(SETTINGS_CLOSE));
+    EXPECT_GT(shot.ShareNear(SETTINGS_CLOSE, Palette::SLATE, 20), 0.9f) << "the close button";
+    const auto box = shot.Box(SETTINGS_CONTAINER);
+    const Color middle = shot.Picture().At((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+    EXPECT_LT(middle.b, Palette::HOME_PAGE.b - 15) << "the page behind shows through a darker tint";
     EXPECT_GT(middle.b, middle.r + 20) << "still the home page's blue";
-    EXPECT_GE(Steps(shot, 30, 820, 940), 6) << "the edge between page and menu is soft";
+    const int menuTop = shot.Box(MENU).y0;
+    EXPECT_GE(Steps(shot.Picture(), 30, menuTop - 55, menuTop + 65), 6) << "the edge between page and menu is soft";
 }
 
 } // namespace

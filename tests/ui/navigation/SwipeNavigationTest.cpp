@@ -45,9 +45,9 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&SwipeNavigationTest::OnPage>(this));
-        Core::events->Subscribe(EventSystems::Callback<&SwipeNavigationTest::OnStarts>(this));
-        Core::events->Subscribe(EventSystems::Callback<&SwipeNavigationTest::OnEnds>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SwipeNavigationTest::OnPage>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SwipeNavigationTest::OnStarts>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SwipeNavigationTest::OnEnds>(this)));
         frame = platform::engine::Instantiate(MainFrameTemplates::MainFrame());
         pager = ui::Part<HorizontalScrollSnap>(*frame, "Pager");
         Frame();

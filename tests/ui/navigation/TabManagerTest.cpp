@@ -1,10 +1,13 @@
 #include "support/UiFixture.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Ui.h"
 #include "platform/services/CrashReporter.h"
 #include "ui/navigation/TabButton.h"
 #include "ui/navigation/TabManager.h"
+#include "ui/theme/Palette.h"
 
 #include <gmock/gmock.h>
 
@@ -15,28 +18,28 @@ namespace {
 
 using platform::engine::GameObject;
 using platform::engine::Ref;
+using platform::gui::Alignment;
+namespace ui = platform::gui::ui;
 
 class TabManagerTest : public UiFixture {
 protected:
     // A group of `buttons` tab buttons and `contents` contents, woken once all are in place.
     TabManager& Group(int buttons, int contents)
     {
-        root = GameObject::Create("Tabs");
-        root->SetActive(false);
+        platform::engine::Node tabs = ui::Screen("Tabs", {});
         for (int i = 0; i < buttons; ++i) {
-            auto button = GameObject::Create("Tab" + std::to_string(i));
-            button->SetParent(root);
-            GameObject::Create("Enabled")->SetParent(button);
-            GameObject::Create("Disabled")->SetParent(button);
-            button->AddComponent<platform::gui::Button>();
-            button->AddComponent<TabButton>().tabNumber = buttons - 1 - i;
+            const int number = buttons - 1 - i;
+            tabs.Child(
+                ui::ButtonNode("Tab" + std::to_string(i), ui::At(Alignment::UPPER_LEFT, 200, 100, 220.0f * float(i)),
+                    "", Palette::SLATE, {ui::Box("Enabled", ui::Stretch()), ui::Box("Disabled", ui::Stretch())})
+                    .Add<TabButton>([number](TabButton& b) { b.tabNumber = number; }));
         }
-        auto& group = root->AddComponent<TabManager>();
-        for (int i = 0; i < contents; ++i) {
-            auto content = GameObject::Create("Content" + std::to_string(i));
-            content->SetParent(root);
-            group.tabContents.push_back(content);
-        }
+        for (int i = 0; i < contents; ++i)
+            tabs.Child(ui::Box("Content" + std::to_string(i), ui::Stretch(0, 0, 0, 200)));
+        tabs.Add<TabManager>().Inactive();
+        root = platform::engine::Instantiate(platform::engine::Template(tabs));
+        auto& group = *root->GetComponent<TabManager>();
+        for (int i = 0; i < contents; ++i) group.tabContents.push_back(root->Find("Content" + std::to_string(i)));
         root->SetActive(true);
         return group;
     }
@@ -97,7 +100,7 @@ TEST_F(TabManagerTest, ActivatingClampsAndSwitchesContentAndButton)
 TEST_F(TabManagerTest, ATappedButtonShowsItsTab)
 {
     auto& group = Group(3, 3);
-    group.tabs[2]->GetComponent<platform::gui::Button>()->onClick.Invoke();
+    driver.Tap(*group.tabs[2]);
     EXPECT_EQ(group.currentTabIndex, 2);
     EXPECT_THAT(Shown(group), ElementsAre(false, false, true));
 }

@@ -1,3 +1,4 @@
+#include "support/InitialDownload.h"
 #include "support/UiFixture.h"
 
 #include "core/events/DataReceivedEvents.h"
@@ -19,6 +20,7 @@
 #include "server/notifications/NotificationMessageModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/navigation/MainFrameTemplates.h"
+#include "ui/navigation/PaginationInterface.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +31,7 @@ namespace {
 
 using platform::engine::GameObject;
 using platform::engine::Ref;
+using Frame = MainFrameTemplates;
 namespace ui = platform::gui::ui;
 
 class TopBarTest : public UiFixture {
@@ -36,20 +39,14 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Core::GameData = std::make_shared<GameData>();
-        Core::GameData->Manager = std::make_shared<ManagerModel>();
-        Core::GameData->Manager->HardCoinBalance = 120;
-        Core::GameData->Team = Team(12.5f, 3);
+        ASSERT_TRUE(Club(12.5, 3).HardCoins(120).NoInbox().Load(app));
     }
 
-    static std::shared_ptr<TeamModel> Team(float softCoins, int morale)
+    static testsupport::InitialDownload Club(double softCoins, int morale)
     {
-        auto team = std::make_shared<TeamModel>();
-        team->SoftCoinsBalance = softCoins;
-        team->MoralConsumibleBalance = morale;
-        team->ConditionConsumibleBalance = 2;
-        team->InjuryConsumibleBalance = 1;
-        return team;
+        testsupport::InitialDownload club;
+        club.SoftCoins(softCoins).Consumables(1, 2, morale);
+        return club;
     }
 
     void OpenBar()
@@ -58,11 +55,11 @@ protected:
         Frame();
     }
 
-    std::string Value(const char* name)
+    static std::string ValuePath(const char* balance)
     {
-        auto label = ui::Part<platform::gui::Label>(*bar, std::string("Bar/Content/Balances/") + name + "/Value");
-        return label ? label->Text() : "(none)";
+        return testsupport::PartPath({Frame::TOP_BAR, Frame::TOP_BAR_CONTENT, balance, Frame::BALANCE_VALUE});
     }
+    std::string Value(const char* balance) { return driver.Text(ValuePath(balance)); }
 
     void Unread(int count)
     {
@@ -80,31 +77,30 @@ protected:
 TEST_F(TopBarTest, TheBalancesFollowGameDataAndItsBalanceEvents)
 {
     OpenBar();
-    EXPECT_EQ(Value("HardCoin"), "120");
-    EXPECT_EQ(Value("SoftCoin"), "12.50 M");
-    EXPECT_EQ(Value("Morale"), "3");
-    EXPECT_EQ(Value("Condition"), "2");
-    EXPECT_EQ(Value("Injuries"), "1");
+    EXPECT_EQ(Value(Frame::HARD_COIN), "120");
+    EXPECT_EQ(Value(Frame::SOFT_COIN), "12.50 M");
+    EXPECT_EQ(Value(Frame::MORALE), "3");
+    EXPECT_EQ(Value(Frame::CONDITION), "2");
+    EXPECT_EQ(Value(Frame::INJURIES), "1");
 
     Core::GameData->Team->AddCash(-12.25f);
-    EXPECT_EQ(Value("SoftCoin"), "250 K");
+    EXPECT_EQ(Value(Frame::SOFT_COIN), "250 K");
     Core::GameData->Team->AddHardCoin(-20);
-    EXPECT_EQ(Value("HardCoin"), "100");
+    EXPECT_EQ(Value(Frame::HARD_COIN), "100");
     Core::GameData->Team->AddEconomy(EconomyItem::CONSUMIBLE_MORALE, 4.9f);
-    EXPECT_EQ(Value("Morale"), "7");
+    EXPECT_EQ(Value(Frame::MORALE), "7");
 
     // A new club from the server, and the balances after a match.
-    Core::GameData->Team = Team(3.0f, 0);
-    Core::events->Trigger(EventSystems::DataReceived::GameDataReceived{true});
-    EXPECT_EQ(Value("SoftCoin"), "3.00 M");
-    EXPECT_EQ(Value("Morale"), "0");
+    ASSERT_TRUE(Club(3.0, 0).Load(app));
+    EXPECT_EQ(Value(Frame::SOFT_COIN), "3.00 M");
+    EXPECT_EQ(Value(Frame::MORALE), "0");
     Core::GameData->Team->MoralConsumibleBalance = 5;
     Core::events->Trigger<EventSystems::DataReceived::AfterMatchUpdateDataRecieved>();
-    EXPECT_EQ(Value("Morale"), "5");
+    EXPECT_EQ(Value(Frame::MORALE), "5");
 
     Core::GameData->Team = nullptr;
     Core::events->Trigger<EventSystems::TeamEconomyBalanceUpdated>();
-    EXPECT_EQ(Value("HardCoin"), "-") << "no club, no numbers";
+    EXPECT_EQ(Value(Frame::HARD_COIN), "-") << "no club, no numbers";
 }
 
 // Each counter's largest realistic value is written whole at its font within its box.
@@ -116,26 +112,25 @@ TEST_F(TopBarTest, EveryCounterFitsItsLargestValue)
         int whole;
         std::string shown;
     } cases[] = {
-        {"SoftCoin", 999.99f, 0, "999.99 M"},
-        {"SoftCoin", -999.99f, 0, "-999.99 M"},
-        {"SoftCoin", 0.99999f, 0, "999.99 K"},
-        {"HardCoin", 0, 99999, "99999"},
-        {"Condition", 0, 99999, "99999"},
-        {"Morale", 0, 99999, "99999"},
-        {"Injuries", 0, 99999, "99999"},
+        {Frame::SOFT_COIN, 999.99f, 0, "999.99 M"},
+        {Frame::SOFT_COIN, -999.99f, 0, "-999.99 M"},
+        {Frame::SOFT_COIN, 0.99999f, 0, "999.99 K"},
+        {Frame::HARD_COIN, 0, 99999, "99999"},
+        {Frame::CONDITION, 0, 99999, "99999"},
+        {Frame::MORALE, 0, 99999, "99999"},
+        {Frame::INJURIES, 0, 99999, "99999"},
     };
     OpenBar();
-    const auto inbox = ui::Part<platform::gui::RectTransform>(*bar, "Bar/Content/Inbox")->WorldQuad().Bounds();
+    const auto inbox = driver.Rect(testsupport::PartPath({Frame::TOP_BAR, Frame::TOP_BAR_CONTENT, Frame::INBOX}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        auto team = Team(c.softCoins, c.whole);
-        team->ConditionConsumibleBalance = c.whole;
-        team->InjuryConsumibleBalance = c.whole;
-        Core::GameData->Manager->HardCoinBalance = c.whole;
-        Core::GameData->Team = team;
-        Core::events->Trigger<EventSystems::TeamEconomyBalanceUpdated>();
+        ASSERT_TRUE(testsupport::InitialDownload()
+                        .SoftCoins(c.softCoins)
+                        .Consumables(c.whole, c.whole, c.whole)
+                        .HardCoins(c.whole)
+                        .Load(app));
         platform::gui::LayoutRebuilder::RebuildAll();
-        auto label = ui::Part<platform::gui::Label>(*bar, std::string("Bar/Content/Balances/") + c.counter + "/Value");
+        auto* label = &driver.Part<platform::gui::Label>(ValuePath(c.counter));
         ASSERT_EQ(label->Text(), c.shown);
         const auto& layout = label->Layout();
         EXPECT_FALSE(layout.truncated);
@@ -148,14 +143,16 @@ TEST_F(TopBarTest, EveryCounterFitsItsLargestValue)
 TEST_F(TopBarTest, TheInboxBadgeShowsAtOnceAndFadesAwayAtZero)
 {
     OpenBar();
-    auto badge = ui::Part<platform::gui::CanvasGroup>(*bar, "Bar/Content/Inbox/Badge");
+    auto badge = ui::Part<platform::gui::CanvasGroup>(
+        *bar, testsupport::PartPath({Frame::TOP_BAR_CONTENT, Frame::INBOX_BADGE}));
     ASSERT_TRUE(badge);
     EXPECT_FALSE(badge->GetGameObject().ActiveSelf()) << "no inbox data yet";
 
     Unread(3);
     EXPECT_TRUE(badge->GetGameObject().ActiveSelf());
     EXPECT_EQ(badge->alpha, 1.0f);
-    EXPECT_EQ(ui::Part<platform::gui::Label>(*bar, "Bar/Content/Inbox/Badge/Count")->Text(), "3");
+    EXPECT_EQ(
+        driver.Text(testsupport::PartPath({Frame::TOP_BAR, Frame::TOP_BAR_CONTENT, Frame::INBOX_BADGE_COUNT})), "3");
     auto rect = badge->GetComponent<platform::gui::RectTransform>();
     EXPECT_GT(rect->LocalScale().x, 1.0f) << "its pulse plays";
     Advance(0.5);
@@ -188,12 +185,13 @@ TEST_F(TopBarTest, TheTopBarAndThePagesKeepClearOfTheUnsafeBand)
         OpenBar();
         auto frame = platform::engine::Instantiate(MainFrameTemplates::MainFrame());
         Frame();
-        auto barRect = ui::Part<platform::gui::RectTransform>(*bar, "Bar");
-        EXPECT_FLOAT_EQ(barRect->Size().y, 85.0f + c.insetTop);
-        auto content = ui::Part<platform::gui::RectTransform>(*bar, "Bar/Content");
+        auto barRect = ui::Part<platform::gui::RectTransform>(*bar, Frame::BAR);
+        EXPECT_FLOAT_EQ(barRect->Size().y, Sizes::TOP_BAR_HEIGHT + c.insetTop);
+        auto content = ui::Part<platform::gui::RectTransform>(*bar, Frame::TOP_BAR_CONTENT);
         EXPECT_FLOAT_EQ(content->WorldRect().Max().y, 1920.0f - c.insetTop) << "the bar's content is below the band";
-        auto body = ui::Part<platform::gui::RectTransform>(*frame, "Pager/Content/Home/Body");
-        EXPECT_FLOAT_EQ(body->AnchorMax().y, 1.0f - (c.insetTop + 85.0f) / 1920.0f);
+        auto body = ui::Part<platform::gui::RectTransform>(
+            *frame, testsupport::PartPath({Frame::PAGES, Frame::PAGE_NAMES[PaginationInterface::HOME_PAGE], "Body"}));
+        EXPECT_FLOAT_EQ(body->AnchorMax().y, 1.0f - (c.insetTop + Sizes::TOP_BAR_HEIGHT) / 1920.0f);
         GameObject::Destroy(bar);
         GameObject::Destroy(frame);
         Frame();

@@ -4,6 +4,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Ui.h"
 #include "ui/popups/ButtonRules.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ using platform::engine::Instantiate;
 using platform::engine::Node;
 using platform::engine::Ref;
 using platform::gui::Button;
+namespace ui = platform::gui::ui;
 
 namespace {
 
@@ -21,23 +23,27 @@ using ButtonRulesTest = UiFixture;
 // The button belongs to another object and outlives the rules opener that listens on it.
 TEST_F(ButtonRulesTest, AButtonOfAnotherObjectStopsOpeningRulesOnceTheOpenerIsGone)
 {
-    Ref<GameObject> shared = GameObject::Create("SharedButton");
-    Ref<Button> button(shared->AddComponent<Button>());
+    Instantiate(ui::Screen("Screen", {ui::ButtonNode("SharedButton", ui::Centered(300, 100), "Rules")}));
+    Ref<Button> button(driver.Part<Button>("Screen/SharedButton"));
     Ref<GameObject> opener = Instantiate(Node("Opener").Add<ButtonRules>([&](ButtonRules& rules) {
         rules.button = button;
         rules.rulesToOpen = RulesPopupController::RuleType::CUP;
     }));
     Frame();
 
-    button->onClick.Invoke();
+    driver.Tap("Screen/SharedButton");
     Advance(1.0);
     EXPECT_EQ(CountRoots("RulesPopup"), 1);
 
+    // The popup goes, so the button can be tapped again.
+    PressBack();
+    Advance(1.0);
+    ASSERT_EQ(CountRoots("RulesPopup"), 0);
     GameObject::Destroy(opener);
     Frame();
-    button->onClick.Invoke();
+    driver.Tap("Screen/SharedButton");
     Advance(1.0);
-    EXPECT_EQ(CountRoots("RulesPopup"), 1);
+    EXPECT_EQ(CountRoots("RulesPopup"), 0);
 }
 
 } // namespace

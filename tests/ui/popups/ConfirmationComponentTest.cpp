@@ -13,6 +13,7 @@
 #include "ui/buttons/LoadingButton.h"
 #include "ui/buttons/LoadingButtonNode.h"
 #include "ui/popups/ConfirmationComponent.h"
+#include "ui/theme/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,9 @@ protected:
         LoadEnglish();
         screen = Instantiate(ui::Screen("Stadium",
             {
-                ui::Panel("Confirm", ui::Centered(800, 200), platform::render::Color::Rgb(0x203040),
+                ui::Panel("Confirm", ui::Centered(800, 200), Palette::HEADER,
                     {
-                        LoadingButtonNode(
-                            "Accept", ui::Centered(300, 100, -200), "", platform::render::Color::Rgb(0x2E7D32), true),
+                        LoadingButtonNode("Accept", ui::Centered(300, 100, -200), "", Palette::ACCEPT, true),
                         LoadingButtonNode("Cancel", ui::Centered(300, 100, 200), "Cancel"),
                     })
                     .Add<CanvasGroup>()
@@ -114,7 +114,7 @@ TEST_F(ConfirmationComponentTest, TheUsualCyclesOfARequest)
         outcomes.clear();
         panel->OpenConfirmationWithPrice(10, -1.0f);
         Advance(0.5);
-        panel->acceptButton->button->onClick.Invoke();
+        driver.Tap(*panel->acceptButton->button);
         panel->StartAcceptLoading();
         Advance(0.5);
         EXPECT_TRUE(AcceptSpinning());
@@ -160,7 +160,7 @@ TEST_F(ConfirmationComponentTest, TheCancelButtonTellsItsEventOnly)
 {
     panel->SimplyOpenConfirmation();
     Advance(0.5);
-    panel->cancelButton->button->onClick.Invoke();
+    driver.Tap(*panel->cancelButton->button);
     EXPECT_EQ(outcomes, std::vector<std::string>{"cancel"});
     EXPECT_TRUE(Open());
 }

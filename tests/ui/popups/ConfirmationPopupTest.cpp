@@ -9,6 +9,7 @@
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +91,12 @@ TEST_F(ConfirmationPopupTest, ButtonClosesThePopupThenRunsItsActionOnce)
     int dismissals = 0;
     popup->popupBehaviour->OnDismissCallback.AddListener(popup, [&dismissals] { ++dismissals; });
     popup->ShowConfirmation("Hi", accept, cancel);
-    Frame();
+    Advance(1.0);
 
     // A second tap during the hide animation, and the back key in the same frame.
-    popup->acceptButton->onClick.Invoke();
-    popup->acceptButton->onClick.Invoke();
-    popup->cancelButton->onClick.Invoke();
+    driver.Tap(*popup->acceptButton);
+    driver.Tap(*popup->acceptButton);
+    driver.Tap(*popup->cancelButton);
     PressBack();
     popup->popupBehaviour->OnCloseButton();
     Advance(1.0);
@@ -103,7 +104,7 @@ TEST_F(ConfirmationPopupTest, ButtonClosesThePopupThenRunsItsActionOnce)
     EXPECT_EQ(accepted, 1);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(dismissals, 1);
-    EXPECT_EQ(CountRoots("ConfirmationPopup"), 0);
+    EXPECT_EQ(CountRoots(PopupTemplates::CONFIRMATION_POPUP), 0);
     EXPECT_EQ(BackKey().Count(), 0u);
 }
 
@@ -115,10 +116,11 @@ TEST_F(ConfirmationPopupTest, ClosingAFirstPopupTwiceLeavesTheNextOneOpen)
     second->ShowAlert("Second");
     BackKey().DismissGivenItem(*first->popupBehaviour);
     first->popupBehaviour->OnCloseButton();
+    // The second popup lies over the first: no finger reaches this button, a late call from code can.
     first->acceptButton->onClick.Invoke();
     Advance(1.0);
 
-    EXPECT_EQ(CountRoots("ConfirmationPopup"), 1);
+    EXPECT_EQ(CountRoots(PopupTemplates::CONFIRMATION_POPUP), 1);
     ASSERT_TRUE(second);
     EXPECT_TRUE(BackKey().Contains(*second->popupBehaviour));
 }
@@ -128,9 +130,9 @@ TEST_F(ConfirmationPopupTest, BackgroundTapClosesACancelablePopupWithoutActions)
     auto popup = Make();
     popup->ShowConfirmation("Hi", accept, cancel);
     Advance(1.0);
-    Tap(20, 20);
+    driver.Tap(*popup, PopupTemplates::BACKGROUND);
     Advance(1.0);
-    EXPECT_EQ(CountRoots("ConfirmationPopup"), 0);
+    EXPECT_EQ(CountRoots(PopupTemplates::CONFIRMATION_POPUP), 0);
     EXPECT_EQ(accepted + cancelled, 0);
 }
 
@@ -139,13 +141,13 @@ TEST_F(ConfirmationPopupTest, NonCancelableLeavesOnlyTheButtons)
     auto popup = Make();
     popup->ShowConfirmation("Hi", accept, "Yes", cancel, "No", false);
     Advance(1.0);
-    Tap(20, 20);
+    driver.Tap(*popup, PopupTemplates::BACKGROUND);
     PressBack();
     Advance(1.0);
     ASSERT_TRUE(popup) << "neither the background nor the back key closes it";
     EXPECT_FALSE(Shown(popup->popupBehaviour->closeButton));
 
-    popup->cancelButton->onClick.Invoke();
+    driver.Tap(*popup->cancelButton);
     Advance(1.0);
     EXPECT_FALSE(popup);
     EXPECT_EQ(cancelled, 1);
@@ -159,7 +161,7 @@ TEST_F(ConfirmationPopupTest, NothingIsShownWhileTheTutorialFlagIsStored)
     Frame();
     EXPECT_FALSE(popup);
     EXPECT_EQ(BackKey().Count(), 0u);
-    EXPECT_EQ(CountRoots("ConfirmationPopup"), 0);
+    EXPECT_EQ(CountRoots(PopupTemplates::CONFIRMATION_POPUP), 0);
 
     // A prompt the player must answer is exempted.
     auto prompt = Make();
@@ -167,7 +169,7 @@ TEST_F(ConfirmationPopupTest, NothingIsShownWhileTheTutorialFlagIsStored)
     prompt->ShowConfirmation("Retry?", accept, cancel);
     Advance(1.0);
     ASSERT_TRUE(prompt);
-    prompt->acceptButton->onClick.Invoke();
+    driver.Tap(*prompt->acceptButton);
     EXPECT_EQ(accepted, 1);
 }
 
@@ -176,16 +178,16 @@ TEST_F(ConfirmationPopupTest, LoadingBlockerIsSingleAndClosesBeforeAConfirmation
     Popups().HideLoadingBlocker();
     Popups().ShowLoadingBlocker("generic_error");
     Popups().ShowLoadingBlocker("other");
-    EXPECT_EQ(CountRoots("LoadingBlocker"), 1);
+    EXPECT_EQ(CountRoots(PopupTemplates::LOADING_BLOCKER), 1);
     PressBack();
     Advance(1.0);
-    EXPECT_EQ(CountRoots("LoadingBlocker"), 1) << "the back key cannot close the blocker";
+    EXPECT_EQ(CountRoots(PopupTemplates::LOADING_BLOCKER), 1) << "the back key cannot close the blocker";
 
     auto popup = Make();
     EXPECT_TRUE(Popups().instantiatedLoadingBlocker->IsDismissing());
     Popups().ShowLoadingBlocker("again");
     Advance(1.0);
-    EXPECT_EQ(CountRoots("LoadingBlocker"), 0) << "a blocker still closing is the current one";
+    EXPECT_EQ(CountRoots(PopupTemplates::LOADING_BLOCKER), 0) << "a blocker still closing is the current one";
     EXPECT_FALSE(Popups().instantiatedLoadingBlocker);
 }
 

@@ -48,8 +48,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnExit>(this));
-        Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnOpened>(this));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnExit>(this)));
+        Keep(Core::events->Subscribe(EventSystems::Callback<&SubMenuTest::OnOpened>(this)));
         main = platform::engine::Instantiate(MainFrameTemplates::MainFrame());
         menus = platform::engine::Instantiate(SubMenuTemplates::SubmenusRoot());
         // The activator waits half a second, then wakes one sub-menu every two frames.
@@ -61,9 +61,15 @@ protected:
 
     void Enter(SubMenuType type) { Core::events->Trigger(EventSystems::SubMenuEnter{type}); }
 
-    Ref<SubMenu> Menu(const char* name) { return ui::Part<SubMenu>(*menus, std::string("Menus/") + name); }
+    Ref<SubMenu> Menu(const char* name)
+    {
+        return ui::Part<SubMenu>(*menus, testsupport::PartPath({SubMenuTemplates::MENUS, name}));
+    }
     float MainAlpha() { return main->GetComponent<platform::gui::CanvasGroup>()->alpha; }
-    bool Blocking() { return ui::Part<platform::gui::Graphic>(*menus, "RaycastBlocker")->raycastTarget; }
+    bool Blocking()
+    {
+        return ui::Part<platform::gui::Graphic>(*menus, SubMenuTemplates::RAYCAST_BLOCKER)->raycastTarget;
+    }
 
     Ref<GameObject> main;
     Ref<GameObject> menus;
@@ -95,7 +101,9 @@ TEST_F(SubMenuTest, OpensWithItsSlideThenTheMainSceneStopsDrawingAndTheBackKeyCl
     EXPECT_TRUE(Blocking()) << "touches behind are caught while it is in";
     Advance(0.15);
     EXPECT_NEAR(training->YPosition(), 0.5f, 0.05f);
-    auto container = ui::Part<platform::gui::RectTransform>(*menus, "Menus/TrainingSubmenu/Container");
+    auto container = ui::Part<platform::gui::RectTransform>(*menus,
+        testsupport::PartPath({SubMenuTemplates::MENUS, SubMenuTemplates::PanelName(SubMenuType::TRAINING),
+            SubMenuTemplates::CONTAINER}));
     EXPECT_NEAR(container->AnchorMax().y, training->YPosition(), 1e-5f) << "it slides up from below";
     EXPECT_EQ(MainAlpha(), 1.0f) << "the main scene shows during the slide";
     Advance(0.2);
@@ -183,9 +191,9 @@ TEST_F(SubMenuTest, TheCloseButtonClearsTheWholeStack)
     Popup popup;
     popup.log = &closed;
     BackKey().AddItem(popup);
-    auto close = ui::Part<platform::gui::Button>(*menus, "Menus/FinancesSubmenu/Container/CloseButton");
-    ASSERT_TRUE(close);
-    close->onClick.Invoke();
+    driver.Tap(*menus,
+        testsupport::PartPath({SubMenuTemplates::MENUS, SubMenuTemplates::PanelName(SubMenuType::FINANCES),
+            SubMenuTemplates::CLOSE_BUTTON}));
     EXPECT_THAT(closed, ElementsAre("popup"));
     EXPECT_FALSE(Menu("FinancesSubmenu")->IsOpened());
     EXPECT_EQ(BackKey().Count(), 0u);

@@ -1,21 +1,20 @@
 #include "TutorialTestFixture.h"
-#include "support/Screenshots.h"
+#include "support/ScreenShot.h"
 
-#include "platform/render/SdlRenderer.h"
+#include "ui/theme/Palette.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 namespace ui = platform::gui::ui;
 using platform::render::Color;
-using platform::render::Image;
 
 namespace {
 
-constexpr Color SCREEN = Color::Rgb(0x3A78C8);
-constexpr Color BUTTON = Color::Rgb(0xB23A2E);
+constexpr Color SCREEN = Palette::HIGHLIGHT;
+constexpr Color BUTTON = Palette::CANCEL;
 
-using testsupport::CountNear;
 // Anti-aliased edges here need a little more room than the default.
 constexpr int TOLERANCE = 40;
 
@@ -42,25 +41,24 @@ TEST_F(TutorialFocusScreenshotTest, FramesAButtonInTheDimmedOverlay)
     Core::tutorialManager->FocusObject(screen->Find("Sign"));
     Advance(1.0);
 
-    auto drawn = testsupport::DrawScreen();
-    ASSERT_TRUE(drawn) << drawn.GetError().message;
-    platform::render::Image shot = std::move(*drawn);
-    const auto path = testsupport::ScreenshotFolder() / "tutorial_focus.png";
-    ASSERT_TRUE(shot.SavePng(path.string()));
-    Image saved = Image::LoadPng(path.string());
-    ASSERT_EQ(saved.Width(), 540);
-
-    // The button: 400 x 160 reference units in the middle, half size on this screen, so
-    // x 170 to 370 and y 440 to 520 from the top.
-    EXPECT_GT(CountNear(saved, 175, 445, 200, 515, BUTTON, TOLERANCE), 1500) << "the framed button is not dimmed";
-    const Color dimmed = saved.At(40, 300);
-    EXPECT_LT(dimmed.b, SCREEN.b - 60) << "the screen around the frame is dimmed";
+    const auto shot = testsupport::ScreenShot::Take(driver, "tutorial_focus.png");
+    const auto part = [](std::string_view path) { return testsupport::PartPath({TutorialTemplates::TUTORIAL, path}); };
+    EXPECT_TRUE(shot.Uncovered("Home/Sign")) << "the framed button is not dimmed";
+    EXPECT_GT(shot.ShareNear("Home/Sign", BUTTON, TOLERANCE), 0.8f);
+    EXPECT_LT(shot.ShareNear("Home/Background", SCREEN, 10), 0.1f) << "the screen around the frame is dimmed";
+    const auto around = shot.Box("Home/Background");
+    const Color dimmed = shot.Picture().At(around.x0 + 40, around.y0 + 300);
+    EXPECT_LT(dimmed.b, SCREEN.b - 60);
     EXPECT_GT(dimmed.b, 10) << "but still visible";
-    const Color frame = Color::Rgb(0xFFD54F);
-    EXPECT_GT(CountNear(saved, 170, 436, 370, 440, frame, 60), 500) << "the frame's top edge";
-    EXPECT_GT(CountNear(saved, 166, 440, 170, 520, frame, 60), 200) << "the frame's left edge";
-    EXPECT_GT(CountNear(saved, 170, 720, 520, 870, Color::Rgb(0xF4F1E8), TOLERANCE), 20000) << "the speech bubble";
-    EXPECT_GT(CountNear(saved, 180, 770, 510, 820, Color::Rgb(0x1E2A36), 90), 100) << "its message is written";
+    for (const char* edge : {"Focus/Border/Top", "Focus/Border/Left", "Focus/Border/Right", "Focus/Border/Bottom"}) {
+        EXPECT_GT(shot.ShareNear(part(edge), Palette::FOCUS, 60), 0.8f) << edge;
+    }
+    const std::string bubble = part(testsupport::PartPath({TutorialTemplates::GUIDE, TutorialTemplates::BUBBLE}));
+    EXPECT_GT(shot.ShareNear(bubble, Palette::PAPER, TOLERANCE), 0.8f) << "the speech bubble";
+    EXPECT_GT(shot.CountNear(part(TutorialTemplates::MESSAGE), Palette::INK, 90), 100) << "its message is written";
+    const std::string figure = part(testsupport::PartPath({TutorialTemplates::GUIDE, TutorialTemplates::FIGURE}));
+    EXPECT_TRUE(shot.Uncovered(figure));
+    EXPECT_GE(shot.Colours(figure), 3) << "the assistant is drawn, not a box";
 }
 
 } // namespace

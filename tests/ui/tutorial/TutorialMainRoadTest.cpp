@@ -6,8 +6,10 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
+#include "ui/navigation/MainFrameTemplates.h"
 #include "ui/navigation/PaginationInterface.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,8 +22,16 @@ namespace {
 using platform::math::Rect;
 using testing::ElementsAre;
 
-constexpr const char* CONTINUE = "Tutorial/ContinueButton/Continue";
-constexpr const char* FOCUS = "Tutorial/Focus";
+using Overlay = TutorialTemplates;
+using Frame = MainFrameTemplates;
+const std::string CONTINUE = testsupport::PartPath({Overlay::TUTORIAL, Overlay::CONTINUE});
+const std::string FOCUS = testsupport::PartPath({Overlay::TUTORIAL, Overlay::FOCUS});
+const std::string TOUCH_AREA = testsupport::PartPath({Overlay::TUTORIAL, Overlay::TOUCH_AREA});
+
+std::string MenuButton(const char* page)
+{
+    return testsupport::PartPath({Frame::MAIN_FRAME, Frame::MENU_BUTTONS, page});
+}
 
 // A first launch played as a new player would: the real scenes, the shipped step list, taps on
 // what the screen offers.
@@ -46,18 +56,18 @@ protected:
 
     std::string Message()
     {
-        const auto label = Find("Tutorial/Guide/Bubble/Message");
+        const auto label = Find(testsupport::PartPath({Overlay::TUTORIAL, Overlay::MESSAGE}));
         return label ? label->GetComponent<platform::gui::Label>()->Text() : "<none>";
     }
 
     // The hole of the focus frame, in canvas units.
-    Rect Frame()
+    Rect FocusFrame()
     {
         const auto frame = Find(FOCUS)->GetComponent<platform::gui::RectTransform>();
         return Rect::FromMinMax(frame->OffsetMin(), frame->OffsetMax());
     }
 
-    Rect RectOf(const char* path) { return Find(path)->GetComponent<platform::gui::RectTransform>()->WorldRect(); }
+    Rect RectOf(const std::string& path) { return driver.Rect(path); }
 
     // Passes the current step as a player would, with the continue button when it shows, else in
     // the focus frame; answers how, and "trapped" when there is nothing to tap.
@@ -66,10 +76,10 @@ protected:
         std::string how;
         if (ContinueShown()) {
             how = Manager().IsContinueStandingIn() ? "stand-in" : "continue";
-            Tap(*Find(CONTINUE));
-        } else if (const Rect frame = Frame(); !frame.Empty()) {
+            driver.Tap(CONTINUE);
+        } else if (const Rect frame = FocusFrame(); !frame.Empty()) {
             how = "control";
-            Tap(frame.Center());
+            driver.Tap(TOUCH_AREA);
         } else {
             return "trapped";
         }
@@ -98,19 +108,19 @@ TEST_F(TutorialMainRoadTest, TheWelcomeLeadsToTheSquadPage)
     EXPECT_EQ(Message(), "Welcome, boss! I am your assistant. Let me show you around the club.");
     ASSERT_TRUE(ContinueShown());
 
-    Tap(*Find(CONTINUE));
+    driver.Tap(CONTINUE);
     RunFor(0.5);
     EXPECT_EQ(Stored(), 1);
     EXPECT_EQ(Message(), "First, let's look at your squad. Tap here.");
     EXPECT_FALSE(ContinueShown()) << "the step waits for the squad button";
-    EXPECT_EQ(Frame(), RectOf("MainFrame/BottomMenu/Buttons/Squad")) << "the frame surrounds the squad button";
+    EXPECT_EQ(FocusFrame(), RectOf(MenuButton("Squad"))) << "the frame surrounds the squad button";
 
     // A touch outside the frame changes nothing; one inside it presses the button.
-    Tap(RectOf("MainFrame/BottomMenu/Buttons/Club").Center());
+    driver.TapAt(RectOf(MenuButton("Club")).Center());
     RunFor(0.5);
     EXPECT_EQ(Stored(), 1);
     EXPECT_EQ(Page(), PaginationInterface::HOME_PAGE);
-    Tap(Frame().Center());
+    driver.Tap(TOUCH_AREA);
     RunFor(1.0);
     EXPECT_EQ(Page(), PaginationInterface::SQUAD_PAGE);
     EXPECT_EQ(Stored(), 2);
@@ -140,7 +150,7 @@ TEST_F(TutorialMainRoadTest, EveryStepCanBePassedUpToTheEnd)
             PaginationInterface::HOME_PAGE));
     EXPECT_FALSE(Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL));
     RunFor(1.0);
-    EXPECT_FALSE(Find("Tutorial")->ActiveSelf()) << "the overlay has gone";
+    EXPECT_FALSE(Find(Overlay::TUTORIAL)->ActiveSelf()) << "the overlay has gone";
 }
 
 // A restart resumes at the checkpoint the step list names: at or before a plain step, after an
@@ -182,8 +192,9 @@ TEST_F(TutorialMainRoadTest, TheDebugButtonCoversNeitherTheFigureNorTheBubble)
         Manager().ShowTutorialStep(step);
         RunFor(1.0);
         const Rect button = RectOf("DebugOpener/Open");
-        for (const char* part : {"Tutorial/Guide/Figure", "Tutorial/Guide/Bubble"}) {
-            EXPECT_TRUE(button.Intersect(RectOf(part)).Empty()) << part << " at step " << step;
+        for (const char* part : {Overlay::FIGURE, Overlay::BUBBLE}) {
+            const std::string path = testsupport::PartPath({Overlay::TUTORIAL, Overlay::GUIDE, part});
+            EXPECT_TRUE(button.Intersect(RectOf(path)).Empty()) << path << " at step " << step;
         }
     }
 }

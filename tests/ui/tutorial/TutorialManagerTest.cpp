@@ -15,6 +15,7 @@
 #include "squad/models/PlayerModel.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/backkey/IDismissable.h"
+#include "ui/tutorial/TutorialTemplates.h"
 
 #include <fstream>
 
@@ -52,11 +53,12 @@ struct Heard {
     }
     void Listen()
     {
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Swapping>(this));
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Started>(this));
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Training>(this));
-        Core::events->Subscribe(EventSystems::Callback<&Heard::Promote>(this));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Swapping>(this)));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Started>(this)));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Training>(this)));
+        listening.Add(Core::events->Subscribe(EventSystems::Callback<&Heard::Promote>(this)));
     }
+    EventSystems::Subscription listening;
 };
 
 struct OpenItem : IDismissable {
@@ -75,10 +77,9 @@ protected:
 
     void PressContinue()
     {
-        auto button = platform::gui::ui::Part<platform::gui::Button>(*overlay, "ContinueButton/Continue");
+        auto button = platform::gui::ui::Part<platform::gui::Button>(*overlay, TutorialTemplates::CONTINUE);
         ASSERT_TRUE(button && button->IsActiveAndEnabled()) << "no continue button shown";
-        const auto rect = button->GetComponent<platform::gui::RectTransform>()->WorldRect();
-        Tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        driver.Tap(*button);
         Frame();
     }
 

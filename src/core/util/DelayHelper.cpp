@@ -1,8 +1,0 @@
-#include "core/util/DelayHelper.h"
-
-#include "platform/tween/TweenManager.h"
-
-void DelayHelper::DelayedExecution(float delay, std::function<void()> action)
-{
-    platform::tween::TweenManager::Default().DelayedCall(delay, std::move(action));
-}
