@@ -3,7 +3,6 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/ImageInteractor.h"
 #include "core/assets/StreamingAssetsLoader.h"
-#include "core/locator/Core.h"
 #include "core/locator/CoreInitializator.h"
 #include "core/log/Log.h"
 #include "core/sound/GameSounds.h"

@@ -1,6 +1,5 @@
 #include "ui/popups/ConfirmationPopupController.h"
 
-#include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
 #include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"

@@ -5,7 +5,6 @@
 
 #include "core/assets/ImageInteractor.h"
 #include "core/assets/ImageLoader.h"
-#include "core/locator/Core.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TaskPool.h"

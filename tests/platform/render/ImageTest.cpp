@@ -1,6 +1,6 @@
 #include "platform/render/Image.h"
 
-#include "support/CoreFixture.h"
+#include "support/UserFoldersFixture.h"
 
 #include <csignal>
 #include <fstream>
@@ -11,7 +11,7 @@
 namespace platform::render {
 namespace {
 
-class ImageTest : public CoreFixture {
+class ImageTest : public UserFoldersFixture {
 protected:
     // Pixels that do not compress, so that the PNG is far above the cap below.
     static Image Noise()

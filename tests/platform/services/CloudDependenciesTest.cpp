@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/UserFoldersFixture.h"
 
 #include "platform/engine/Application.h"
 #include "platform/services/CloudDependencies.h"
@@ -13,7 +13,7 @@ using platform::services::DependencyStatus;
 
 namespace {
 
-class CloudDependenciesTest : public CoreFixture {
+class CloudDependenciesTest : public UserFoldersFixture {
 protected:
     // The answer, which comes in a later main-thread step and never during the call.
     std::optional<DependencyStatus> Check()

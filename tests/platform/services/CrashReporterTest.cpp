@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/UserFoldersFixture.h"
 
 #include "platform/services/CrashReporter.h"
 #include "platform/storage/WriteFileAtomically.h"
@@ -10,7 +10,7 @@ using platform::services::CrashReporter;
 
 namespace {
 
-class CrashReporterTest : public CoreFixture {};
+class CrashReporterTest : public UserFoldersFixture {};
 
 // Records of another form, written by anything that reached the data folder, are passed over.
 TEST_F(CrashReporterTest, RecordsNotOfTheirFormInTheReportsFileAreLeftOut)

@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/UserFoldersFixture.h"
 
 #include "platform/storage/DataFolderLock.h"
 
@@ -10,7 +10,7 @@ using platform::storage::DataFolderLock;
 
 namespace {
 
-class DataFolderLockTest : public CoreFixture {
+class DataFolderLockTest : public UserFoldersFixture {
 protected:
     // Whether another process can take the folder, as a second client started at once would.
     bool AnotherProcessTakes() const

@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/UserFoldersFixture.h"
 
 #include "platform/storage/FileCredentialStore.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* SECRET = "eyJhbGciOiJSUzI1NiJ9.secret-token";
 
-class FileCredentialStoreTest : public CoreFixture {
+class FileCredentialStoreTest : public UserFoldersFixture {
 protected:
     std::filesystem::path Folder() const { return DataFolder() / "secrets"; }
 

@@ -1,5 +1,5 @@
-#include "support/CoreFixture.h"
 #include "support/ProcessThreads.h"
+#include "support/UserFoldersFixture.h"
 
 #include "platform/engine/Application.h"
 #include "platform/storage/KeyValueStore.h"
@@ -20,7 +20,7 @@ using platform::storage::KeyValueStore;
 
 namespace {
 
-class KeyValueStoreTest : public CoreFixture {};
+class KeyValueStoreTest : public UserFoldersFixture {};
 
 // Overwrites every page of a closed file but the first (the header and the schema) with bytes no
 // page holds: the file still opens, and its first read or write finds it malformed.

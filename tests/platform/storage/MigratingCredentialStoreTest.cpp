@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/UserFoldersFixture.h"
 
 #include "platform/storage/FileCredentialStore.h"
 #include "platform/storage/MigratingCredentialStore.h"
@@ -40,7 +40,7 @@ private:
     std::map<std::string, std::string, std::less<>>& secrets;
 };
 
-class MigratingCredentialStoreTest : public CoreFixture {
+class MigratingCredentialStoreTest : public UserFoldersFixture {
 protected:
     std::unique_ptr<FileCredentialStore> File() const { return std::make_unique<FileCredentialStore>(Folder()); }
     std::unique_ptr<ICredentialStore> Keyring() { return std::make_unique<MemoryStore>(keyring); }

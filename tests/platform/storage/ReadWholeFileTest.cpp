@@ -1,4 +1,4 @@
-#include "support/CoreFixture.h"
+#include "support/UserFoldersFixture.h"
 
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/WriteFileAtomically.h"
@@ -19,11 +19,11 @@ using platform::storage::WriteFileAtomically;
 
 namespace {
 
-class ReadWholeFileTest : public CoreFixture {
+class ReadWholeFileTest : public UserFoldersFixture {
 protected:
     void SetUp() override
     {
-        CoreFixture::SetUp();
+        UserFoldersFixture::SetUp();
         std::filesystem::create_directories(DataFolder());
     }
 };

@@ -18,6 +18,7 @@
 #include "support/FakeGameServer.h"
 #include "support/FramePump.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(PumpUntil([] { return Core::configuration->IsFetched(); }));
         ASSERT_TRUE(PumpUntil([this] { return Core::configuration->GetApiHostProd() == server.BaseUrl(); }));
         platform::device::Reachability::SetOverride(true);
-        platform::device::LocalClock::SetSource([this] { return localNow; });
+        platform::device::LocalClock::SetSource([this] { return localNow.load(); });
         executor = &platform::engine::GameObject::Create("Api")->AddComponent<ApiExecutor>();
     }
 
@@ -82,7 +83,8 @@ protected:
     platform::engine::Application app;
     testsupport::FakeGameServer server;
     ApiExecutor* executor = nullptr;
-    DateTime localNow{std::chrono::local_days{std::chrono::year{2024} / 1 / 2} + std::chrono::hours{9}};
+    // The pinned device clock; the server time's reader reads it on a worker while tests move it.
+    std::atomic<DateTime> localNow{std::chrono::local_days{std::chrono::year{2024} / 1 / 2} + std::chrono::hours{9}};
 };
 
 // Records what a caller heard.

@@ -69,7 +69,7 @@ TEST_F(InteractorFrameTest, DatesReadInBothFormsAndNoOther)
         EXPECT_EQ(result.status, c.status);
         if (result.model) {
             EXPECT_EQ(result.model->SendTime, c.expected);
-            EXPECT_EQ(result.model->RecieveTime, localNow);
+            EXPECT_EQ(result.model->RecieveTime, localNow.load());
         }
     }
 }
@@ -119,7 +119,7 @@ TEST_F(InteractorFrameTest, TimeSynchronisationSendsTheLocalTimeWithoutTokenAndR
     EXPECT_FALSE(seen.Header("Authorization-Token"));
     EXPECT_EQ(received[0].SendTime, At(2024, 1, 2, 9, 5, 3, 7));
     EXPECT_EQ(received[0].ServerTime, At(2024, 1, 2, 11, 5, 4));
-    EXPECT_EQ(received[0].RecieveTime, localNow);
+    EXPECT_EQ(received[0].RecieveTime, localNow.load());
 }
 
 TEST_F(InteractorFrameTest, ALateAnswerIsStoredButNotPassedOn)

@@ -274,7 +274,7 @@ TEST_F(ConnectivityManagerTest, InsideTheLoadingSceneTheClockIsAlwaysSynchronise
     // The main scenes come up: now is the last synchronisation.
     manager->SetLastSynchTimeNow();
     Enter(MAIN_SCENE);
-    localNow += 30min;
+    localNow = localNow.load() + 30min;
     ComeBack();
     Settle();
     EXPECT_THAT(NewRequests(), ElementsAre("check_session", "time_synchronization"));
@@ -344,7 +344,7 @@ TEST_F(ConnectivityManagerTest, AResumeAfterARewardedVideoChecksNothingOnce)
 
     // Long enough away to reload, yet the video's resume does not.
     manager->AppPausedDueToVideoAd = true;
-    localNow += 5h;
+    localNow = localNow.load() + 5h;
     ComeBack();
     Idle();
     EXPECT_THAT(loads, IsEmpty());
@@ -365,7 +365,7 @@ TEST_F(ConnectivityManagerTest, EveryResumeCancelsTheLocalNotificationsAVideosTo
     reminder.id = 101;
     reminder.channelId = scheduler->Channel()->id;
     reminder.title = "Kick-off soon";
-    reminder.fireTime = localNow + 1h;
+    reminder.fireTime = localNow.load() + 1h;
     ASSERT_TRUE(scheduler->Send(reminder));
 
     manager->AppPausedDueToVideoAd = true;

@@ -174,7 +174,7 @@ TEST_F(GameDataReceiverTest, TheTutorialFileIsEnoughAndPutsItsFirstMatchTwoDaysA
     EXPECT_EQ(reports, std::vector<bool>{true});
     ASSERT_TRUE(Core::GameData->Team && Core::GameData->Team->CalendarMatches);
     ASSERT_FALSE(Core::GameData->Team->CalendarMatches->empty());
-    EXPECT_EQ(Core::GameData->Team->CalendarMatches->front()->Schedule, localNow + std::chrono::days{2});
+    EXPECT_EQ(Core::GameData->Team->CalendarMatches->front()->Schedule, localNow.load() + std::chrono::days{2});
     EXPECT_TRUE(Scheduled(&ScheduleTriggerPool::NextMatch).empty());
     EXPECT_TRUE(Core::GameData->SeasonStatus);
     EXPECT_TRUE(server.Requests().empty());

@@ -2,7 +2,6 @@
 #include "support/Screenshots.h"
 #include "support/UiFixture.h"
 
-#include "core/locator/Core.h"
 #include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
