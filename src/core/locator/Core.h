@@ -114,7 +114,8 @@ class LiveMatchManagerNew;
 
 // The service locator: every long-lived service, pool and reachable scene component.
 // Process-wide services come from EnsureStaticInit; ResetCore makes anew those of one start-up;
-// Teardown empties every field of CLUB_CORE_FIELDS.
+// Teardown empties every field of CLUB_CORE_FIELDS. The services are made in
+// server/composition/CoreComposition.cpp, the one file that names every implementation.
 class Core {
 public:
     template <class T>
