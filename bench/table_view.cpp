@@ -6,6 +6,7 @@
 // resident memory that 1 000 rows add.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -165,6 +166,25 @@ void BM_TableSortByAnotherColumn(benchmark::State& state)
     }
 }
 
+// The most rows that a view of `height` shows at once, partly shown ones included.
+int MostRowsOnScreen(const TableView::Rows& rows, float height)
+{
+    std::vector<float> starts;
+    float at = 0.0f;
+    for (const auto& row : rows) {
+        starts.push_back(at);
+        at += row->GetHeight();
+    }
+    int most = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // The view's top just above the end of row i: the most rows below it come into view.
+        const float bottom = starts[i] + rows[i]->GetHeight() - 0.5f + height;
+        const auto end = std::lower_bound(starts.begin(), starts.end(), bottom);
+        most = std::max(most, static_cast<int>(end - starts.begin()) - static_cast<int>(i));
+    }
+    return most;
+}
+
 template <typename MakeRenderer>
 void ScrollFrames(benchmark::State& state, MakeRenderer make)
 {
@@ -201,7 +221,7 @@ void ScrollFrames(benchmark::State& state, MakeRenderer make)
     }
     screen.events->PointerUp(0, at);
     state.counters["views"] = maxViews;
-    state.counters["visible"] = list.ViewportHeight() / 60.0f;
+    state.counters["visible"] = MostRowsOnScreen(*screen.table->TableData, list.ViewportHeight());
 }
 
 std::unique_ptr<render::NullRenderer> QuietNullRenderer()
