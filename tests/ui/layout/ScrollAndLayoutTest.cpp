@@ -10,6 +10,7 @@
 #include "platform/gui/ScrollView.h"
 #include "platform/gui/Ui.h"
 #include "ui/layout/AvoidChangeScaleOnParentChange.h"
+#include "ui/layout/MaxParentFitter.h"
 #include "ui/layout/ResponsiveGridLayout.h"
 #include "ui/layout/ScrollPositionChecker.h"
 #include "ui/layout/ScrollPositionFader.h"
@@ -122,6 +123,38 @@ TEST_F(ScrollAndLayoutTest, AMovedObjectKeepsItsOwnScale)
     moved->GetComponent<platform::gui::RectTransform>()->SetLocalScale({2, 3});
     moved->SetParent(b);
     EXPECT_EQ(moved->GetComponent<platform::gui::RectTransform>()->LocalScale(), (Vec2{1, 1}));
+}
+
+TEST_F(ScrollAndLayoutTest, TheFitterCentresOnAStrictlyWiderParentAndStretchesOtherwise)
+{
+    struct Case {
+        float parentWidth;
+        bool centred;
+    };
+    for (const Case c : {Case{1000, true}, Case{900, false}, Case{700, false}}) {
+        SCOPED_TRACE(c.parentWidth);
+        auto screen = Instantiate(ui::Screen("Screen",
+            {ui::Box("Parent", ui::At(platform::gui::Alignment::MIDDLE_CENTER, c.parentWidth, 400),
+                {ui::Box("Panel", ui::Stretch(30, 0, 30, 0)).Add<MaxParentFitter>([](MaxParentFitter& f) {
+                    f.maxWidth = 800;
+                    f.leftRightMargins = {50, 50};
+                })})}));
+        Frame();
+        Advance(0.1);
+        auto& panel = driver.Part<platform::gui::RectTransform>("Screen/Parent/Panel");
+        if (c.centred) {
+            EXPECT_EQ(panel.AnchorMin().x, 0.5f);
+            EXPECT_EQ(panel.AnchorMax().x, 0.5f);
+            EXPECT_FLOAT_EQ(panel.GetRect().width, 800);
+            EXPECT_EQ(panel.AnchoredPosition().x, 0.0f);
+        } else {
+            EXPECT_EQ(panel.AnchorMin().x, 0.0f);
+            EXPECT_EQ(panel.AnchorMax().x, 1.0f);
+            EXPECT_FLOAT_EQ(panel.GetRect().width, c.parentWidth - 60) << "its own insets kept";
+        }
+        GameObject::Destroy(screen);
+        Frame();
+    }
 }
 
 } // namespace
