@@ -185,6 +185,12 @@ void Assistant(ShapePainter& p)
     for (float v : {0.22f, 0.16f, 0.1f}) p.Box(0.64f, v, 0.82f, v + 0.018f, Palette::INK);
 }
 
+// A level star, gold, filling its square.
+void LevelStar(ShapePainter& p)
+{
+    Star(p, 0.5f, 0.47f, 0.5f, 0.2f, Palette::HARD_COIN);
+}
+
 struct Design {
     const char* name;
     void (*draw)(ShapePainter&);
@@ -203,6 +209,7 @@ constexpr Design DESIGNS[] = {
     {ThemeSprites::SQUAD_ICON, SquadIcon},
     {ThemeSprites::CLUB_ICON, ClubIcon},
     {ThemeSprites::INBOX, Inbox},
+    {ThemeSprites::LEVEL_STAR, LevelStar},
     {ThemeSprites::ASSISTANT, Assistant, ThemeSprites::ASSISTANT_ASPECT},
 };
 

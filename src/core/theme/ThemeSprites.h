@@ -19,6 +19,8 @@ public:
     static constexpr const char* CLUB_ICON = "menu_icon_club";
 
     static constexpr const char* INBOX = "topbar_inbox";
+    // One star of a level row; a row's last star is drawn filled only in part.
+    static constexpr const char* LEVEL_STAR = "level_star";
     static constexpr const char* ASSISTANT = "tutorial_assistant";
     // Width over height of the assistant's picture.
     static constexpr float ASSISTANT_ASPECT = 0.8f;

@@ -156,6 +156,8 @@ void ScrollView::OnBeginDrag(PointerEventData& pointer)
     // the finger.
     if (!view->ScreenPointToLocal(pointer.pressPosition, pointerStart)) return;
     contentStart = content->AnchoredPosition();
+    previousPosition = contentStart;
+    velocity = {};
     dragging = true;
 }
 
@@ -205,9 +207,78 @@ void ScrollView::OnScroll(PointerEventData& pointer)
     MoveContent(position);
 }
 
+namespace {
+
+// A critically damped spring towards `target`: no overshoot, and it keeps the speed it arrives with.
+float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt)
+{
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+
+} // namespace
+
+void ScrollView::Glide(float dt)
+{
+    math::Vec2 position = content->AnchoredPosition();
+    const math::Vec2 offset = Offset({});
+    const bool axes[2] = {horizontal, vertical};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!axes[axis]) {
+            velocity[axis] = 0.0f;
+            continue;
+        }
+        if (movementType == MovementType::ELASTIC && offset[axis] != 0.0f) {
+            // Past an end the glide turns into the spring back; a fling overshoots and returns.
+            float speed = velocity[axis];
+            const float edge = position[axis] + offset[axis];
+            position[axis] = SmoothDamp(position[axis], edge, speed, elasticity, dt);
+            if (std::abs(edge - position[axis]) < 0.5f && std::abs(speed) < 1.0f) {
+                position[axis] = edge;
+                speed = 0.0f;
+            }
+            velocity[axis] = speed;
+            continue;
+        }
+        velocity[axis] *= std::pow(decelerationRate, dt);
+        if (std::abs(velocity[axis]) < 1.0f) velocity[axis] = 0.0f;
+        position[axis] += velocity[axis] * dt;
+    }
+    if (movementType == MovementType::CLAMPED) {
+        const math::Vec2 over = Offset(position - content->AnchoredPosition());
+        for (int axis = 0; axis < 2; ++axis) {
+            if (over[axis] != 0.0f) velocity[axis] = 0.0f;
+        }
+        position += over;
+    }
+    MoveContent(position);
+}
+
 void ScrollView::LateUpdate()
 {
-    if (dragging || !content || movementType == MovementType::UNRESTRICTED) return;
+    if (!content) return;
+    const float dt = engine::Application::Current().GetTime().UnscaledDeltaTime();
+    if (inertia && dragging) {
+        // The finger's speed, smoothed over the last frames so one jerk does not fling the list.
+        const math::Vec2 position = content->AnchoredPosition();
+        if (dt > 0.0f) {
+            const math::Vec2 now = (position - previousPosition) * (1.0f / dt);
+            velocity = velocity + (now - velocity) * std::min(1.0f, dt * 10.0f);
+        }
+        previousPosition = position;
+        return;
+    }
+    if (inertia && !dragging && dt > 0.0f) {
+        Glide(dt);
+        return;
+    }
+    if (dragging || movementType == MovementType::UNRESTRICTED) return;
     math::Vec2 offset = Offset({});
     if (offset == math::Vec2{}) return;
     math::Vec2 position = content->AnchoredPosition();
@@ -215,7 +286,6 @@ void ScrollView::LateUpdate()
         MoveContent(position + offset);
         return;
     }
-    float dt = engine::Application::Current().GetTime().UnscaledDeltaTime();
     // Most of the way back within `elasticity`; snapped once under half a unit.
     float fraction = 1.0f - std::exp(-3.0f * dt / elasticity);
     math::Vec2 step = offset * fraction;

@@ -33,6 +33,10 @@ public:
     MovementType movementType = MovementType::CLAMPED;
     // Seconds an elastic overshoot takes to settle.
     float elasticity = 0.1f;
+    // A released drag glides on at the finger's speed, which falls to `decelerationRate` of itself
+    // each second.
+    bool inertia = false;
+    float decelerationRate = 0.135f;
     Listeners<math::Vec2> onValueChanged;
 
     math::Vec2 NormalizedPosition() const;
@@ -42,6 +46,9 @@ public:
     void SetHorizontalNormalizedPosition(float value);
     void SetVerticalNormalizedPosition(float value);
     bool IsDragging() const { return dragging; }
+    // Content units per second.
+    math::Vec2 Velocity() const { return velocity; }
+    void StopMovement() { velocity = {}; }
 
     void OnBeginDrag(PointerEventData& pointer) override;
     void OnDrag(PointerEventData& pointer) override;
@@ -61,10 +68,13 @@ private:
     math::Vec2 Offset(math::Vec2 shift) const;
     void MoveContent(math::Vec2 anchoredPosition);
     void SetAxis(int axis, float value);
+    void Glide(float dt);
 
     bool dragging = false;
     math::Vec2 pointerStart{};
     math::Vec2 contentStart{};
+    math::Vec2 velocity{};
+    math::Vec2 previousPosition{};
 };
 
 } // namespace platform::gui

@@ -13,6 +13,7 @@
 #include "platform/gui/LinearLayoutGroup.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/RecyclingList.h"
 #include "platform/gui/ScrollView.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Toggle.h"
@@ -287,6 +288,21 @@ Node ScrollColumn(std::string name, const RectSpec& rect, float spacing, Childre
     viewport.Add<Mask>();
     Node node = Boxed(std::move(name), rect, {viewport});
     node.Add<ScrollView>([](ScrollView& s) { s.horizontal = false; });
+    return node;
+}
+
+Node RecyclingColumn(std::string name, const RectSpec& rect, float spacing)
+{
+    Node viewport = Box("Viewport", Stretch(), {Box("Content", TopBand(0))});
+    viewport.Add<Image>([](Image& i) { i.color = Color::Rgb(0x101010, 0x60); });
+    viewport.Add<Mask>();
+    Node node = Boxed(std::move(name), rect, {viewport});
+    node.Add<ScrollView>([](ScrollView& s) {
+        s.horizontal = false;
+        s.movementType = ScrollView::MovementType::ELASTIC;
+        s.inertia = true;
+    });
+    node.Add<RecyclingList>([spacing](RecyclingList& list) { list.spacing = spacing; });
     return node;
 }
 

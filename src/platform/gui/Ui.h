@@ -58,6 +58,9 @@ engine::Node Row(std::string name, const RectSpec& rect, float spacing, Children
 engine::Node Column(std::string name, const RectSpec& rect, float spacing, Children children);
 // A clamped vertical scroll view whose content is a column growing with its rows.
 engine::Node ScrollColumn(std::string name, const RectSpec& rect, float spacing, Children rows);
+// A vertical recycling list: it glides on after a fling and springs back at its ends; its rows
+// come from a data source.
+engine::Node RecyclingColumn(std::string name, const RectSpec& rect, float spacing);
 
 // The last name of a part's path ("Window/Buttons/Accept" gives "Accept"), so a template names
 // a child by the same path constant its controller and its tests find it by.

@@ -60,7 +60,7 @@ Template UserSearchTemplates::Row()
 
 Node UserSearchTemplates::Finder(const platform::gui::RectSpec& rect, UserSearchType searchType)
 {
-    Node table = ui::ScrollColumn(USERS, ui::Stretch(0, 0, 0, 230), 8, {});
+    Node table = ui::RecyclingColumn(USERS, ui::Stretch(0, 0, 0, 230), 8);
     table.Add<TableView>(
         [](TableView& t) { t.cellViewTemplates.SetCellOfType(TableRowType::UserSearchTableRowData, Row()); });
 

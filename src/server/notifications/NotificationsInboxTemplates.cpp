@@ -49,7 +49,7 @@ Template NotificationsInboxTemplates::MessageRow()
 
 Template NotificationsInboxTemplates::Popup()
 {
-    Node table = ui::ScrollColumn(ui::Leaf(MESSAGES), ui::Stretch(40, 40, 40, 180), 8, {});
+    Node table = ui::RecyclingColumn(ui::Leaf(MESSAGES), ui::Stretch(40, 40, 40, 180), 8);
     table.Add<TableView>([](TableView& t) {
         t.cellViewTemplates.SetCellOfType(TableRowType::NotificationMessageTableRowData, MessageRow());
     });

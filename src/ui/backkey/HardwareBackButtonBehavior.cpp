@@ -105,6 +105,11 @@ void HardwareBackButtonBehavior::DismissGivenItem(IDismissable& item)
     item.Dismiss();
 }
 
+void HardwareBackButtonBehavior::RemoveItem(const IDismissable& item)
+{
+    std::erase_if(dismisablesStack, [&item](const Entry& entry) { return entry.item == &item; });
+}
+
 void HardwareBackButtonBehavior::DismissAllItems()
 {
     while (!dismisablesStack.empty()) {

@@ -22,6 +22,8 @@ public:
     bool DismissGivenTopItem(IDismissable& item);
     void DismissGivenItem(IDismissable& item);
     void DismissAllItems();
+    // Takes the item off the stack without dismissing it: for an item that is going away.
+    void RemoveItem(const IDismissable& item);
     void ExitApplication();
 
     std::size_t Count() const { return dismisablesStack.size(); }

@@ -8,6 +8,23 @@
 // from here, never from the view.
 class TableRowData {
 public:
+    // The sort columns of player lists; other rows ignore them.
+    enum class SortType : int {
+        NOTHING = 0,
+        NAME = 1,
+        ROL = 2,
+        AGE = 3,
+        QUALITY = 4,
+        PRICE = 5,
+        CONDITION = 6,
+        MORAL = 7,
+        DORSAL = 8,
+        POSITION_IN_FIELD = 9,
+        FOOT = 10,
+        REMAINING_SEASONS = 11,
+        SALARY = 12,
+    };
+
     virtual ~TableRowData() = default;
 
     std::string DataID;
@@ -15,4 +32,6 @@ public:
 
     const std::string& GetDataID() const { return DataID; }
     virtual float GetHeight() const { return 100.0f; }
+    // Negative when this row comes first, 0 when equal, positive when it comes after.
+    virtual int CompareData(const TableRowData& /*other*/, SortType /*sortBy*/, bool /*descending*/) const { return 0; }
 };

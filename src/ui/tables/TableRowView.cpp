@@ -7,3 +7,8 @@ void TableRowView::SetData(std::shared_ptr<TableRowData> data, int cellIndex)
     rowData = std::move(data);
     UpdateUI(cellIndex);
 }
+
+void TableRowView::RefreshCellView()
+{
+    UpdateUI(CellIndex());
+}
