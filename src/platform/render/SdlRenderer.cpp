@@ -27,6 +27,12 @@ struct CachedTexture {
     std::uint64_t lastFrame = 0;
 };
 
+bool Whole(const math::Rect& box)
+{
+    return box.x == std::floor(box.x) && box.y == std::floor(box.y) && box.width == std::floor(box.width)
+        && box.height == std::floor(box.height);
+}
+
 SDL_Vertex Vertex(math::Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
 {
     return {SDL_FPoint{p.x, p.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{u, v}};
@@ -65,6 +71,7 @@ struct SdlRenderer::State {
     SDL_Rect drawn{0, 0, 0, 0};
     std::uint64_t frame = 0;
     std::vector<math::Rect> clips;
+    SDL_BlendMode fillMode = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::unordered_map<const Image*, CachedTexture> images;
@@ -105,6 +112,19 @@ struct SdlRenderer::State {
     }
 
     bool ClippedAway() const { return !clips.empty() && clips.back().Empty(); }
+
+    // An opaque box blended gives exactly its own pixels, at many times the cost of a plain write.
+    // Triangles stay blended: SDL rasterizes their edges another way when it does not blend.
+    // The mode is set only when it changes.
+    void SetFillColor(Color color, bool box)
+    {
+        const SDL_BlendMode mode = box && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != fillMode) {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+            fillMode = mode;
+        }
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    }
 
     void ApplyClip()
     {
@@ -270,10 +290,11 @@ void SdlRenderer::FillPolygon(std::span<const math::Vec2> points, Color color)
         // An unrotated box: the renderer's own fill is much quicker than triangles.
         math::Rect box = Quad{{points[0], points[1], points[2], points[3]}}.Bounds();
         SDL_FRect rect{box.x, box.y, box.width, box.height};
-        SDL_SetRenderDrawColor(state->renderer, color.r, color.g, color.b, color.a);
+        state->SetFillColor(color, Whole(box));
         SDL_RenderFillRectF(state->renderer, &rect);
         return;
     }
+    state->SetFillColor(color, false);
     state->vertices.clear();
     state->indices.clear();
     for (math::Vec2 p : points) state->vertices.push_back(Vertex(p, color));
