@@ -27,12 +27,6 @@ struct CachedTexture {
     std::uint64_t lastFrame = 0;
 };
 
-bool Whole(const math::Rect& box)
-{
-    return box.x == std::floor(box.x) && box.y == std::floor(box.y) && box.width == std::floor(box.width)
-        && box.height == std::floor(box.height);
-}
-
 SDL_Vertex Vertex(math::Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
 {
     return {SDL_FPoint{p.x, p.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{u, v}};
@@ -113,12 +107,48 @@ struct SdlRenderer::State {
 
     bool ClippedAway() const { return !clips.empty() && clips.back().Empty(); }
 
-    // An opaque box blended gives exactly its own pixels, at many times the cost of a plain write.
-    // Triangles stay blended: SDL rasterizes their edges another way when it does not blend.
-    // The mode is set only when it changes.
-    void SetFillColor(Color color, bool box)
+    // The clip as the renderer is told it, in whole pixels outwards.
+    SDL_Rect ClipPixels() const
     {
-        const SDL_BlendMode mode = box && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const math::Rect& c = clips.back();
+        const int x0 = int(std::floor(c.x));
+        const int y0 = int(std::floor(c.y));
+        return {x0, y0, int(std::ceil(c.x + c.width)) - x0, int(std::ceil(c.y + c.height)) - y0};
+    }
+
+    // SDL's software renderer blends a fill one pixel at a time through its format; on our own
+    // surface the same sums, row by row, take a fraction of that. The box is placed as SDL
+    // places it (truncated, at least a pixel), and what SDL has queued is drawn first.
+    bool BlendBox(const math::Rect& box, Color color)
+    {
+        if (!surface || window) return false;
+        const SDL_Rect rect{int(box.x), int(box.y), std::max(int(box.width), 1), std::max(int(box.height), 1)};
+        SDL_Rect allowed{0, 0, surface->w, surface->h};
+        if (!clips.empty()) {
+            const SDL_Rect clip = ClipPixels();
+            if (!SDL_IntersectRect(&allowed, &clip, &allowed)) return true;
+        }
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&rect, &allowed, &area)) return true;
+        SDL_RenderFlush(renderer);
+        const unsigned a = color.a;
+        const unsigned keep = 255 - a;
+        const unsigned add[4] = {color.r * a / 255, color.g * a / 255, color.b * a / 255, a};
+        auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            std::uint8_t* p = pixels + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(area.x) * 4;
+            for (int x = 0; x < area.w * 4; x += 4) {
+                for (int i = 0; i < 4; ++i) p[x + i] = std::uint8_t(keep * p[x + i] / 255 + add[i]);
+            }
+        }
+        return true;
+    }
+
+    // An opaque colour blended gives exactly its own pixels, at many times the cost of a plain
+    // write; the mode is set only when it changes.
+    void SetFillColor(Color color)
+    {
+        const SDL_BlendMode mode = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (mode != fillMode) {
             SDL_SetRenderDrawBlendMode(renderer, mode);
             fillMode = mode;
@@ -132,12 +162,7 @@ struct SdlRenderer::State {
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
         }
-        const math::Rect& c = clips.back();
-        int x0 = int(std::floor(c.x));
-        int y0 = int(std::floor(c.y));
-        int x1 = int(std::ceil(c.x + c.width));
-        int y1 = int(std::ceil(c.y + c.height));
-        SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect rect = ClipPixels();
         SDL_RenderSetClipRect(renderer, &rect);
     }
 
@@ -289,12 +314,13 @@ void SdlRenderer::FillPolygon(std::span<const math::Vec2> points, Color color)
         && points[2].y == points[3].y) {
         // An unrotated box: the renderer's own fill is much quicker than triangles.
         math::Rect box = Quad{{points[0], points[1], points[2], points[3]}}.Bounds();
+        if (color.a != 255 && state->BlendBox(box, color)) return;
         SDL_FRect rect{box.x, box.y, box.width, box.height};
-        state->SetFillColor(color, Whole(box));
+        state->SetFillColor(color);
         SDL_RenderFillRectF(state->renderer, &rect);
         return;
     }
-    state->SetFillColor(color, false);
+    state->SetFillColor(color);
     state->vertices.clear();
     state->indices.clear();
     for (math::Vec2 p : points) state->vertices.push_back(Vertex(p, color));
