@@ -4,12 +4,13 @@
 // (the memory bandwidth), and one opaque fill of the frame through the same renderer.
 #include <benchmark/benchmark.h>
 
+#include "FirstLaunchFolders.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/events/GeneralEvents.h"
@@ -73,14 +74,7 @@ public:
 private:
     Client()
     {
-        root = std::filesystem::temp_directory_path() / ("club-main-frame-" + std::to_string(getpid()));
-        std::filesystem::create_directories(root);
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-        setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
-        setenv("CLUB_ASSETS_DIR", CLUB_SOURCE_DIR "/assets", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        root = UseFirstLaunchFolders("club-main-frame");
         gui::UiHost::Options options;
         options.offscreen = true;
         options.width = WIDTH;
