@@ -25,6 +25,7 @@ struct CachedTexture {
     int height = 0;
     std::uint64_t revision = 0;
     std::uint64_t lastFrame = 0;
+    bool opaque = false;
 };
 
 SDL_Vertex Vertex(math::Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
@@ -105,6 +106,17 @@ struct SdlRenderer::State {
         return texture;
     }
 
+    // Every pixel opaque: copied untinted, it may be copied without blending.
+    static bool Opaque(const Image& image)
+    {
+        const std::uint8_t* data = static_cast<const std::uint8_t*>(image.Data());
+        const std::size_t count = std::size_t(image.Width()) * std::size_t(image.Height());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (data[i * 4 + 3] != 255) return false;
+        }
+        return true;
+    }
+
     bool ClippedAway() const { return !clips.empty() && clips.back().Empty(); }
 
     // The clip as the renderer is told it, in whole pixels outwards.
@@ -131,14 +143,22 @@ struct SdlRenderer::State {
         SDL_Rect area;
         if (!SDL_IntersectRect(&rect, &allowed, &area)) return true;
         SDL_RenderFlush(renderer);
+        // Each channel's new value depends on its old one alone: a table per channel.
         const unsigned a = color.a;
         const unsigned keep = 255 - a;
         const unsigned add[4] = {color.r * a / 255, color.g * a / 255, color.b * a / 255, a};
+        std::uint8_t table[4][256];
+        for (int i = 0; i < 4; ++i) {
+            for (unsigned v = 0; v < 256; ++v) table[i][v] = std::uint8_t(keep * v / 255 + add[i]);
+        }
         auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
         for (int y = area.y; y < area.y + area.h; ++y) {
             std::uint8_t* p = pixels + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(area.x) * 4;
-            for (int x = 0; x < area.w * 4; x += 4) {
-                for (int i = 0; i < 4; ++i) p[x + i] = std::uint8_t(keep * p[x + i] / 255 + add[i]);
+            for (std::uint8_t* end = p + std::ptrdiff_t(area.w) * 4; p != end; p += 4) {
+                p[0] = table[0][p[0]];
+                p[1] = table[1][p[1]];
+                p[2] = table[2][p[2]];
+                p[3] = table[3][p[3]];
             }
         }
         return true;
@@ -339,6 +359,7 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
         cached.texture = state->Upload(image);
         cached.revision = image.Revision();
+        cached.opaque = State::Opaque(image);
         if (!cached.texture) return;
     }
     cached.lastFrame = state->frame;
@@ -348,11 +369,14 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
         math::Rect box = where.Bounds();
         SDL_FRect dst{box.x, box.y, box.width, box.height};
         int flip = (q[1].x < q[0].x ? SDL_FLIP_HORIZONTAL : 0) | (q[3].y > q[0].y ? SDL_FLIP_VERTICAL : 0);
+        const bool plain = cached.opaque && tint == WHITE;
+        if (plain) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(cached.texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(cached.texture, tint.a);
         SDL_RenderCopyExF(state->renderer, cached.texture, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
         SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(cached.texture, 255);
+        if (plain) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         return;
     }
     // Image rows run from the top, the quad's v from the bottom.
