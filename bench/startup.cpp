@@ -6,6 +6,8 @@
 // would not start from a cold process.
 #include <benchmark/benchmark.h>
 
+#include "FirstLaunchFolders.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -40,15 +42,7 @@ double PeakResidentMegabytes()
 
 void BM_TutorialStartUp(benchmark::State& state)
 {
-    // A first launch: empty data, settings, cache and state folders of this run.
-    const auto root = std::filesystem::temp_directory_path() / ("club-startup-" + std::to_string(getpid()));
-    std::filesystem::create_directories(root);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
-    setenv("CLUB_ASSETS_DIR", CLUB_SOURCE_DIR "/assets", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto root = UseFirstLaunchFolders("club-startup");
 
     for (auto _ : state) {
         platform::engine::Application app;

@@ -25,6 +25,7 @@ struct CachedTexture {
     int height = 0;
     std::uint64_t revision = 0;
     std::uint64_t lastFrame = 0;
+    bool opaque = false;
 };
 
 SDL_Vertex Vertex(math::Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
@@ -65,6 +66,7 @@ struct SdlRenderer::State {
     SDL_Rect drawn{0, 0, 0, 0};
     std::uint64_t frame = 0;
     std::vector<math::Rect> clips;
+    SDL_BlendMode fillMode = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::unordered_map<const Image*, CachedTexture> images;
@@ -104,7 +106,75 @@ struct SdlRenderer::State {
         return texture;
     }
 
+    // Every pixel opaque: copied untinted, it may be copied without blending.
+    static bool Opaque(const Image& image)
+    {
+        const std::uint8_t* data = static_cast<const std::uint8_t*>(image.Data());
+        const std::size_t count = std::size_t(image.Width()) * std::size_t(image.Height());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (data[i * 4 + 3] != 255) return false;
+        }
+        return true;
+    }
+
     bool ClippedAway() const { return !clips.empty() && clips.back().Empty(); }
+
+    // The clip as the renderer is told it, in whole pixels outwards.
+    SDL_Rect ClipPixels() const
+    {
+        const math::Rect& c = clips.back();
+        const int x0 = int(std::floor(c.x));
+        const int y0 = int(std::floor(c.y));
+        return {x0, y0, int(std::ceil(c.x + c.width)) - x0, int(std::ceil(c.y + c.height)) - y0};
+    }
+
+    // SDL's software renderer blends a fill one pixel at a time through its format; on our own
+    // surface the same sums, row by row, take a fraction of that. The box is placed as SDL
+    // places it (truncated, at least a pixel), and what SDL has queued is drawn first.
+    bool BlendBox(const math::Rect& box, Color color)
+    {
+        if (!surface || window) return false;
+        const SDL_Rect rect{int(box.x), int(box.y), std::max(int(box.width), 1), std::max(int(box.height), 1)};
+        SDL_Rect allowed{0, 0, surface->w, surface->h};
+        if (!clips.empty()) {
+            const SDL_Rect clip = ClipPixels();
+            if (!SDL_IntersectRect(&allowed, &clip, &allowed)) return true;
+        }
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&rect, &allowed, &area)) return true;
+        SDL_RenderFlush(renderer);
+        // Each channel's new value depends on its old one alone: a table per channel.
+        const unsigned a = color.a;
+        const unsigned keep = 255 - a;
+        const unsigned add[4] = {color.r * a / 255, color.g * a / 255, color.b * a / 255, a};
+        std::uint8_t table[4][256];
+        for (int i = 0; i < 4; ++i) {
+            for (unsigned v = 0; v < 256; ++v) table[i][v] = std::uint8_t(keep * v / 255 + add[i]);
+        }
+        auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            std::uint8_t* p = pixels + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(area.x) * 4;
+            for (std::uint8_t* end = p + std::ptrdiff_t(area.w) * 4; p != end; p += 4) {
+                p[0] = table[0][p[0]];
+                p[1] = table[1][p[1]];
+                p[2] = table[2][p[2]];
+                p[3] = table[3][p[3]];
+            }
+        }
+        return true;
+    }
+
+    // An opaque colour blended gives exactly its own pixels, at many times the cost of a plain
+    // write; the mode is set only when it changes.
+    void SetFillColor(Color color)
+    {
+        const SDL_BlendMode mode = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != fillMode) {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+            fillMode = mode;
+        }
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    }
 
     void ApplyClip()
     {
@@ -112,12 +182,7 @@ struct SdlRenderer::State {
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
         }
-        const math::Rect& c = clips.back();
-        int x0 = int(std::floor(c.x));
-        int y0 = int(std::floor(c.y));
-        int x1 = int(std::ceil(c.x + c.width));
-        int y1 = int(std::ceil(c.y + c.height));
-        SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect rect = ClipPixels();
         SDL_RenderSetClipRect(renderer, &rect);
     }
 
@@ -269,11 +334,13 @@ void SdlRenderer::FillPolygon(std::span<const math::Vec2> points, Color color)
         && points[2].y == points[3].y) {
         // An unrotated box: the renderer's own fill is much quicker than triangles.
         math::Rect box = Quad{{points[0], points[1], points[2], points[3]}}.Bounds();
+        if (color.a != 255 && state->BlendBox(box, color)) return;
         SDL_FRect rect{box.x, box.y, box.width, box.height};
-        SDL_SetRenderDrawColor(state->renderer, color.r, color.g, color.b, color.a);
+        state->SetFillColor(color);
         SDL_RenderFillRectF(state->renderer, &rect);
         return;
     }
+    state->SetFillColor(color);
     state->vertices.clear();
     state->indices.clear();
     for (math::Vec2 p : points) state->vertices.push_back(Vertex(p, color));
@@ -292,6 +359,7 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
         cached.texture = state->Upload(image);
         cached.revision = image.Revision();
+        cached.opaque = State::Opaque(image);
         if (!cached.texture) return;
     }
     cached.lastFrame = state->frame;
@@ -301,11 +369,14 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
         math::Rect box = where.Bounds();
         SDL_FRect dst{box.x, box.y, box.width, box.height};
         int flip = (q[1].x < q[0].x ? SDL_FLIP_HORIZONTAL : 0) | (q[3].y > q[0].y ? SDL_FLIP_VERTICAL : 0);
+        const bool plain = cached.opaque && tint == WHITE;
+        if (plain) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(cached.texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(cached.texture, tint.a);
         SDL_RenderCopyExF(state->renderer, cached.texture, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
         SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(cached.texture, 255);
+        if (plain) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         return;
     }
     // Image rows run from the top, the quad's v from the bottom.
