@@ -101,9 +101,8 @@ void GenericEventSystem::TriggerWrapped(std::type_index type, std::size_t slot, 
     if (slot >= lists.size() || !lists[slot]) {
         return;
     }
-    Handlers& list = *lists[slot];
-    DropEndedSubscriptions(list);
-    InvokeCallbacks(obj, type, list);
+    // Ended handlers are passed over here and dropped when the type next gains one.
+    InvokeCallbacks(obj, type, *lists[slot]);
 }
 
 void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index objectType, const Handlers& list)
