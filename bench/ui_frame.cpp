@@ -20,6 +20,7 @@
 #include "platform/gui/Graphic.h"
 #include "platform/gui/HorizontalScrollSnap.h"
 #include "platform/gui/LayoutGroup.h"
+#include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/Ui.h"
@@ -104,13 +105,27 @@ void RunFrames(benchmark::State& state, MakeRenderer make, bool tweened = false)
     for (auto _ : state) app.RunFrame(1.0f / 60.0f);
 }
 
-// Update and layout alone, with nothing painted: the widget layer's own frame at 2 000 widgets.
-void BM_UpdateAndLayout2000Widgets(benchmark::State& state)
+// Update and layout alone (the pass the painter runs first), with nothing painted: the widget
+// layer's own frame at 2 000 widgets, still and with 50 rows moving.
+void RunUpdateAndLayout(benchmark::State& state, bool tweened)
 {
     engine::Application app;
     auto content = BuildScreen(ROWS * 4);
+    if (tweened) TweenRows(*content);
+    app.AddFrameHook(
+        engine::FramePhase::AFTER_LATE_UPDATE, [](const engine::Time&) { gui::LayoutRebuilder::RebuildAll(); });
     app.RunFrame(1.0f / 60.0f);
     for (auto _ : state) app.RunFrame(1.0f / 60.0f);
+}
+
+void BM_UpdateAndLayout2000Widgets(benchmark::State& state)
+{
+    RunUpdateAndLayout(state, false);
+}
+
+void BM_UpdateAndLayout2000Widgets50Tweened(benchmark::State& state)
+{
+    RunUpdateAndLayout(state, true);
 }
 
 void CollectObjects(engine::GameObject& object, std::vector<engine::GameObject*>& into)
@@ -260,5 +275,6 @@ BENCHMARK(BM_Frame500WidgetsNullRenderer50Tweened)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_Frame500WidgetsPagerMidSwipeOffscreenHalfSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsPagerMidSwipeNullRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAndLayout2000Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAndLayout2000Widgets50Tweened)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComponentLookUps2000Widgets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComponentLookUps2000WidgetsByDynamicCast)->Unit(benchmark::kMicrosecond);
