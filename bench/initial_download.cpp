@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -29,7 +30,8 @@
 // --benchmark_repetitions=10 --benchmark_report_aggregates_only=true for the medians.
 namespace {
 
-constexpr std::size_t ANSWER_BYTES = 1'000'000;
+constexpr std::int64_t ONE_MB = 1'000'000;
+constexpr std::int64_t TEN_MB = 10'000'000;
 
 // The store's preferences and logs go to a folder of this run, not the user's.
 const bool privateFolders = [] {
@@ -42,47 +44,51 @@ const bool privateFolders = [] {
     return true;
 }();
 
-// The fake server's answer grown with more players, matches and inbox messages to about 1 MB.
-const std::string& Answer()
+// The fake server's answer grown with more players, matches and inbox messages to about `bytes`.
+const std::string& Answer(std::int64_t bytes)
 {
-    static const std::string answer = [] {
-        std::ifstream in(std::string(CLUB_SOURCE_DIR) + "/tests/support/fixtures/initial.json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json json = nlohmann::json::parse(text.str());
-        nlohmann::json& players = json["team"]["players"];
-        nlohmann::json& matches = json["team"]["calendar"];
-        nlohmann::json& messages = json["notifications"]["unread_notifications"];
-        const nlohmann::json player = players.at(0);
-        const nlohmann::json match = matches.at(0);
-        const nlohmann::json message = messages.at(0);
-        for (int i = 0; json.dump().size() < ANSWER_BYTES; ++i) {
-            for (int j = 0; j < 8; ++j) {
-                const std::string n = std::to_string(i * 8 + j);
-                nlohmann::json more = player;
-                more["id"] = "bench-player-" + n;
-                more["uid"] = "bench-uid-" + n;
-                more["name"] = "Bench Player " + n;
-                more["current_position"] = "NOT_CALLED";
-                players.push_back(std::move(more));
+    static std::map<std::int64_t, std::string> answers;
+    auto& answer = answers[bytes];
+    if (answer.empty()) {
+        answer = [bytes] {
+            std::ifstream in(std::string(CLUB_SOURCE_DIR) + "/tests/support/fixtures/initial.json", std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            nlohmann::json json = nlohmann::json::parse(text.str());
+            nlohmann::json& players = json["team"]["players"];
+            nlohmann::json& matches = json["team"]["calendar"];
+            nlohmann::json& messages = json["notifications"]["unread_notifications"];
+            const nlohmann::json player = players.at(0);
+            const nlohmann::json match = matches.at(0);
+            const nlohmann::json message = messages.at(0);
+            for (int i = 0; json.dump().size() < static_cast<std::size_t>(bytes); ++i) {
+                for (int j = 0; j < 8; ++j) {
+                    const std::string n = std::to_string(i * 8 + j);
+                    nlohmann::json more = player;
+                    more["id"] = "bench-player-" + n;
+                    more["uid"] = "bench-uid-" + n;
+                    more["name"] = "Bench Player " + n;
+                    more["current_position"] = "NOT_CALLED";
+                    players.push_back(std::move(more));
+                }
+                nlohmann::json moreMatch = match;
+                moreMatch["id"] = "bench-match-" + std::to_string(i);
+                matches.push_back(std::move(moreMatch));
+                for (int j = 0; j < 4; ++j) {
+                    nlohmann::json moreMessage = message;
+                    moreMessage["id"] = "bench-message-" + std::to_string(i * 4 + j);
+                    messages.push_back(std::move(moreMessage));
+                }
             }
-            nlohmann::json moreMatch = match;
-            moreMatch["id"] = "bench-match-" + std::to_string(i);
-            matches.push_back(std::move(moreMatch));
-            for (int j = 0; j < 4; ++j) {
-                nlohmann::json moreMessage = message;
-                moreMessage["id"] = "bench-message-" + std::to_string(i * 4 + j);
-                messages.push_back(std::move(moreMessage));
-            }
-        }
-        return json.dump();
-    }();
+            return json.dump();
+        }();
+    }
     return answer;
 }
 
 void NlohmannParse(benchmark::State& state)
 {
-    const std::string& answer = Answer();
+    const std::string& answer = Answer(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(nlohmann::json::parse(answer));
     }
@@ -91,7 +97,7 @@ void NlohmannParse(benchmark::State& state)
 
 void SimdjsonParse(benchmark::State& state)
 {
-    const std::string& answer = Answer();
+    const std::string& answer = Answer(state.range(0));
     simdjson::dom::parser parser;
     for (auto _ : state) {
         simdjson::dom::element document;
@@ -108,7 +114,7 @@ void SimdjsonParse(benchmark::State& state)
 // (squad and calendar, nearly all of the bytes) on one worker.
 void SplitAlone(benchmark::State& state)
 {
-    const std::string& answer = Answer();
+    const std::string& answer = Answer(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::json::SplitObject(answer));
     }
@@ -116,7 +122,7 @@ void SplitAlone(benchmark::State& state)
 
 void TeamPartAlone(benchmark::State& state)
 {
-    const std::string& answer = Answer();
+    const std::string& answer = Answer(state.range(0));
     const auto members = platform::json::SplitObject(answer);
     std::string team;
     for (const auto& member : *members) {
@@ -143,7 +149,7 @@ public:
 
 void ReceiverToGameDataReceived(benchmark::State& state)
 {
-    const std::string& answer = Answer();
+    const std::string& answer = Answer(state.range(0));
     platform::engine::Application app;
     Received received;
     for (auto _ : state) {
@@ -171,10 +177,10 @@ void ReceiverToGameDataReceived(benchmark::State& state)
     Core::Teardown();
 }
 
-BENCHMARK(NlohmannParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(SplitAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(TeamPartAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReceiverToGameDataReceived)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NlohmannParse)->Arg(ONE_MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimdjsonParse)->Arg(ONE_MB)->Arg(TEN_MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitAlone)->Arg(ONE_MB)->Arg(TEN_MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(TeamPartAlone)->Arg(ONE_MB)->Arg(TEN_MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceiverToGameDataReceived)->Arg(ONE_MB)->Arg(TEN_MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

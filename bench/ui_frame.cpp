@@ -7,6 +7,7 @@
 // The pager case puts the same 500 widgets on the home page of the game's main frame and holds a
 // finger mid-swipe towards the squad page, moving a little every frame, so both pages are drawn
 // and every rectangle of both moves each frame.
+// The update-and-layout case builds the list four times as long and paints nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,7 +17,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/Graphic.h"
 #include "platform/gui/HorizontalScrollSnap.h"
+#include "platform/gui/LayoutGroup.h"
+#include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/Ui.h"
@@ -69,7 +73,7 @@ void TweenRows(engine::GameObject& content)
     }
 }
 
-engine::Ref<engine::GameObject> BuildScreen()
+engine::Ref<engine::GameObject> BuildScreen(int rows = ROWS)
 {
     engine::Template screen([](engine::GameObject& root) {
         ui::Screen("Screen",
@@ -82,7 +86,7 @@ engine::Ref<engine::GameObject> BuildScreen()
     });
     auto root = engine::Instantiate(screen);
     auto content = root->Find("List/Viewport/Content");
-    for (int i = 0; i < ROWS; ++i) engine::Instantiate(engine::Template(Row(i)), content);
+    for (int i = 0; i < rows; ++i) engine::Instantiate(engine::Template(Row(i)), content);
     return content;
 }
 
@@ -99,6 +103,82 @@ void RunFrames(benchmark::State& state, MakeRenderer make, bool tweened = false)
     });
     app.RunFrame(1.0f / 60.0f);
     for (auto _ : state) app.RunFrame(1.0f / 60.0f);
+}
+
+// Update and layout alone (the pass the painter runs first), with nothing painted: the widget
+// layer's own frame at 2 000 widgets, still and with 50 rows moving.
+void RunUpdateAndLayout(benchmark::State& state, bool tweened)
+{
+    engine::Application app;
+    auto content = BuildScreen(ROWS * 4);
+    if (tweened) TweenRows(*content);
+    app.AddFrameHook(
+        engine::FramePhase::AFTER_LATE_UPDATE, [](const engine::Time&) { gui::LayoutRebuilder::RebuildAll(); });
+    app.RunFrame(1.0f / 60.0f);
+    for (auto _ : state) app.RunFrame(1.0f / 60.0f);
+}
+
+void BM_UpdateAndLayout2000Widgets(benchmark::State& state)
+{
+    RunUpdateAndLayout(state, false);
+}
+
+void BM_UpdateAndLayout2000Widgets50Tweened(benchmark::State& state)
+{
+    RunUpdateAndLayout(state, true);
+}
+
+void CollectObjects(engine::GameObject& object, std::vector<engine::GameObject*>& into)
+{
+    into.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectObjects(*object.GetChild(i), into);
+}
+
+// The look-ups a layout pass makes of every object of the 2 000-widget list: its own type, a base
+// and a type it has not. Beside it the same look-ups as a dynamic_cast of every component tried.
+template <typename Lookup>
+void LookUpOn2000Widgets(benchmark::State& state, Lookup lookup)
+{
+    engine::Application app;
+    auto content = BuildScreen(ROWS * 4);
+    app.RunFrame(1.0f / 60.0f);
+    std::vector<engine::GameObject*> objects;
+    CollectObjects(*content, objects);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < objects.size(); ++i) lookup(*objects[i], i);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * objects.size()));
+}
+
+void BM_ComponentLookUps2000Widgets(benchmark::State& state)
+{
+    LookUpOn2000Widgets(state, [](engine::GameObject& object, std::size_t) {
+        benchmark::DoNotOptimize(object.GetComponent<gui::RectTransform>().Get());
+        benchmark::DoNotOptimize(object.GetComponent<gui::Graphic>().Get());
+        benchmark::DoNotOptimize(object.GetComponent<gui::LayoutGroup>().Get());
+    });
+}
+
+template <typename T>
+T* DynamicCastWalk(const std::vector<engine::Ref<engine::Component>>& components)
+{
+    for (const auto& component : components) {
+        if (auto* match = dynamic_cast<T*>(component.Get())) return match;
+    }
+    return nullptr;
+}
+
+void BM_ComponentLookUps2000WidgetsByDynamicCast(benchmark::State& state)
+{
+    std::vector<std::vector<engine::Ref<engine::Component>>> lists;
+    LookUpOn2000Widgets(state, [&lists](engine::GameObject& object, std::size_t i) {
+        // The lists are taken once, on the first pass, so that the loop times the casts alone.
+        if (i == lists.size()) lists.push_back(object.GetComponents<engine::Component>());
+        const auto& components = lists[i];
+        benchmark::DoNotOptimize(DynamicCastWalk<gui::RectTransform>(components));
+        benchmark::DoNotOptimize(DynamicCastWalk<gui::Graphic>(components));
+        benchmark::DoNotOptimize(DynamicCastWalk<gui::LayoutGroup>(components));
+    });
 }
 
 void BM_Frame500WidgetsOffscreen(benchmark::State& state)
@@ -194,3 +274,7 @@ BENCHMARK(BM_Frame500WidgetsNullRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsNullRenderer50Tweened)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsPagerMidSwipeOffscreenHalfSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame500WidgetsPagerMidSwipeNullRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAndLayout2000Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAndLayout2000Widgets50Tweened)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentLookUps2000Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComponentLookUps2000WidgetsByDynamicCast)->Unit(benchmark::kMicrosecond);

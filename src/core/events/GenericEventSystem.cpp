@@ -10,36 +10,75 @@
 
 namespace EventSystems {
 
+struct GenericEventSystem::Release {
+    void operator()(GenericEventSystem* bus) const
+    {
+        if (bus->dispatchDepth > 0) {
+            bus->releasedInDispatch = true;
+        } else {
+            delete bus;
+        }
+    }
+};
+
 GenericEventSystem::GenericEventSystem() = default;
+
+std::shared_ptr<GenericEventSystem> GenericEventSystem::Create()
+{
+    return std::shared_ptr<GenericEventSystem>(new GenericEventSystem(), Release{});
+}
 
 void GenericEventSystem::Clear()
 {
     CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Clear");
-    events.clear();
+    // The lists stay, emptied: a dispatch in progress holds on to its list.
+    for (const auto& list : lists) {
+        if (!list) {
+            continue;
+        }
+        for (auto& wrapper : *list) {
+            Retire(std::move(wrapper));
+        }
+        list->clear();
+    }
 }
 
-void GenericEventSystem::SubscribeWrapper(std::type_index type, std::shared_ptr<ICallbackWrapper> wrapper)
+void GenericEventSystem::Retire(std::shared_ptr<ICallbackWrapper> wrapper)
+{
+    // A running handler may be the one removed: it is freed once every dispatch has ended.
+    if (dispatchDepth > 0) {
+        retired.push_back(std::move(wrapper));
+    }
+}
+
+void GenericEventSystem::SubscribeWrapper(
+    std::type_index type, std::size_t slot, std::shared_ptr<ICallbackWrapper> wrapper)
 {
     CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Subscribe");
-    if (events.find(type) == events.end()) {
-        AddEntryToDiccionary(type);
+    if (slot >= lists.size()) {
+        lists.resize(slot + 1);
     }
-    DropEndedSubscriptions(type);
-    AddEvent(type, std::move(wrapper));
+    if (!lists[slot]) {
+        lists[slot] = std::make_unique<Handlers>();
+        slots.emplace(type, slot);
+    }
+    DropEndedSubscriptions(*lists[slot]);
+    lists[slot]->push_back(std::move(wrapper));
 }
 
 // Erased at once, even during a dispatch: the dispatch then passes over the handler that followed.
 template <class Matches>
 void GenericEventSystem::RemoveFirst(std::type_index type, Matches matches)
 {
-    const auto entry = events.find(type);
-    if (entry == events.end()) {
+    const auto slot = slots.find(type);
+    if (slot == slots.end()) {
         return;
     }
-    auto& list = entry->second;
+    Handlers& list = *lists[slot->second];
     const auto found
         = std::find_if(list.begin(), list.end(), [&](const auto& subscribed) { return matches(subscribed.get()); });
     if (found != list.end()) {
+        Retire(std::move(*found));
         list.erase(found);
     }
 }
@@ -56,43 +95,42 @@ void GenericEventSystem::RemoveWrapper(std::type_index type, const ICallbackWrap
     RemoveFirst(type, [&](const ICallbackWrapper* subscribed) { return subscribed == &wrapper; });
 }
 
-void GenericEventSystem::TriggerWrapped(std::type_index type, const void* obj)
+void GenericEventSystem::TriggerWrapped(std::type_index type, std::size_t slot, const void* obj)
 {
     CLUB_ASSERT_MAIN_THREAD("GenericEventSystem::Trigger");
-    if (events.find(type) == events.end()) {
+    if (slot >= lists.size() || !lists[slot]) {
         return;
     }
-    DropEndedSubscriptions(type);
-    InvokeCallbacks(obj, type);
+    // Ended handlers are passed over here and dropped when the type next gains one.
+    InvokeCallbacks(obj, type, *lists[slot]);
 }
 
-void GenericEventSystem::AddEntryToDiccionary(std::type_index type)
+void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index objectType, const Handlers& list)
 {
-    events.emplace(type, std::vector<std::shared_ptr<ICallbackWrapper>>{});
-}
-
-void GenericEventSystem::AddEvent(std::type_index argumentType, std::shared_ptr<ICallbackWrapper> classDelegate)
-{
-    events[argumentType].push_back(std::move(classDelegate));
-}
-
-void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index objectType)
-{
-    // A handler may reset Core, which releases this bus while it dispatches.
-    const auto keepAlive = weak_from_this().lock();
     ++dispatchDepth;
+    // The last step of the outermost dispatch: frees what was removed meanwhile, and the bus
+    // itself if a handler released it (a handler may reset Core).
     struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } guard{dispatchDepth};
-    // The list is looked up again at every step: handlers may subscribe, unsubscribe or clear.
-    for (std::size_t i = 0;; ++i) {
-        const auto entry = events.find(objectType);
-        if (entry == events.end() || i >= entry->second.size()) {
-            return;
+        GenericEventSystem& bus;
+        ~DepthGuard()
+        {
+            if (--bus.dispatchDepth > 0) {
+                return;
+            }
+            {
+                // Moved out first: freeing a handler may unsubscribe others.
+                const Handlers freed = std::move(bus.retired);
+                bus.retired.clear();
+            }
+            if (bus.releasedInDispatch) {
+                delete &bus;
+            }
         }
-        // Held here so that a handler that unsubscribes itself does not free its own wrapper.
-        const std::shared_ptr<ICallbackWrapper> wrapper = entry->second[i];
+    } guard{*this};
+    // Handlers may subscribe, unsubscribe or clear: the length is read again at every step.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // A handler removed while this runs is retired, not freed, so the raw pointer holds.
+        ICallbackWrapper* wrapper = list[i].get();
         // A failing handler must not keep the others from hearing the event.
         try {
             wrapper->Invoke(objectType, obj);
@@ -104,15 +142,13 @@ void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index object
     }
 }
 
-void GenericEventSystem::DropEndedSubscriptions(std::type_index type)
+void GenericEventSystem::DropEndedSubscriptions(Handlers& list)
 {
     // Only between dispatches: a running one counts on the positions in the list.
     if (dispatchDepth > 0) {
         return;
     }
-    if (const auto entry = events.find(type); entry != events.end()) {
-        std::erase_if(entry->second, [](const auto& wrapper) { return !wrapper->IsAlive(); });
-    }
+    std::erase_if(list, [](const auto& wrapper) { return !wrapper->IsAlive(); });
 }
 
 } // namespace EventSystems

@@ -3,6 +3,7 @@
 #include "core/events/CallbackWrapper.h"
 #include "core/events/EventCallback.h"
 #include "core/events/Subscription.h"
+#include "platform/base/TypeNumber.h"
 
 #include <memory>
 #include <type_traits>
@@ -33,7 +34,7 @@ public:
     {
         auto wrapper = std::make_shared<CallbackWrapper<T>>(std::move(callback));
         std::weak_ptr<ICallbackWrapper> subscribed = wrapper;
-        SubscribeWrapper(typeid(T), std::move(wrapper));
+        SubscribeWrapper(typeid(T), platform::TypeNumber<IGenericEventSystem>::Of<T>(), std::move(wrapper));
         return Subscription(weak_from_this(), typeid(T), std::move(subscribed));
     }
 
@@ -47,7 +48,7 @@ public:
     template <class T>
     void Trigger(T obj)
     {
-        TriggerWrapped(typeid(T), &obj);
+        TriggerWrapped(typeid(T), platform::TypeNumber<IGenericEventSystem>::Of<T>(), &obj);
     }
 
     template <class T>
@@ -65,12 +66,14 @@ public:
 protected:
     friend class Subscription;
 
-    virtual void SubscribeWrapper(std::type_index type, std::shared_ptr<ICallbackWrapper> wrapper) = 0;
+    // `slot`: the type's TypeNumber, by which a trigger finds its handlers without hashing.
+    virtual void SubscribeWrapper(std::type_index type, std::size_t slot, std::shared_ptr<ICallbackWrapper> wrapper)
+        = 0;
     // Removes the first subscription equal to `wrapper`.
     virtual void UnsubscribeWrapper(std::type_index type, const ICallbackWrapper& wrapper) = 0;
     // Removes that very subscription, if it is still there.
     virtual void RemoveWrapper(std::type_index type, const ICallbackWrapper& wrapper) = 0;
-    virtual void TriggerWrapped(std::type_index type, const void* obj) = 0;
+    virtual void TriggerWrapped(std::type_index type, std::size_t slot, const void* obj) = 0;
 };
 
 } // namespace EventSystems

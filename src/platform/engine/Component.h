@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::engine {
 
@@ -72,6 +73,8 @@ private:
     bool destroyRequested = false;
     std::size_t listIndex = 0;
     std::size_t routineCount = 0;
+    // Of its concrete type, for look-ups by type (set by AddComponent).
+    std::uint32_t typeIndex = 0;
 };
 
 } // namespace platform::engine

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
+        static_cast<Component&>(result).typeIndex = ComponentCast::TypeIndex<T>();
         Attach(std::move(component));
         return result;
     }
@@ -130,7 +133,11 @@ private:
     template <typename T>
     static T* Match(Component* component)
     {
-        return component->IsAlive() ? dynamic_cast<T*>(component) : nullptr;
+        if constexpr (std::is_same_v<T, Component>) {
+            return component->IsAlive() ? component : nullptr;
+        } else {
+            return component->IsAlive() ? ComponentCast::To<T>(component, component->typeIndex) : nullptr;
+        }
     }
 
     template <typename T>

@@ -4,9 +4,10 @@ namespace platform::json::detail {
 
 namespace {
 
-// A parser keeps buffers the size of the largest text it parsed; past this it is let go after
-// use, so a worker does not hold a rare huge answer's memory for good.
-constexpr std::size_t KEPT_CAPACITY = std::size_t{4} << 20;
+// A parser keeps buffers the size of the largest text it parsed. Up to the default limit on an
+// answer they are kept, so that the large initial download does not reallocate them on every
+// parse; only a parse under raised limits lets them go after use.
+constexpr std::size_t KEPT_CAPACITY = Limits::DEFAULT_MAX_BYTES;
 
 thread_local std::unique_ptr<simdjson::dom::parser> threadParser;
 thread_local bool threadParserBusy = false;

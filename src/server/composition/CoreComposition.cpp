@@ -74,7 +74,7 @@ void Core::ResetCore()
     Log::ConfigureLogStackTrace();
     // Each start-up reports anew the enum numbers its answers bring that the client does not know.
     platform::json::UnknownEnumValues::Forget();
-    events = std::make_shared<EventSystems::GenericEventSystem>();
+    events = EventSystems::GenericEventSystem::Create();
     configuration = std::make_shared<ConfigurationImpl>();
     GameData = std::make_shared<::GameData>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/analytics/FtueCollection.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vec2.h"
 

@@ -54,7 +54,7 @@ struct Recorder {
 };
 
 struct Scenario {
-    std::shared_ptr<GenericEventSystem> bus = std::make_shared<GenericEventSystem>();
+    std::shared_ptr<GenericEventSystem> bus = GenericEventSystem::Create();
     std::vector<std::string> calls;
     std::deque<Recorder> recorders;
     // Every subscription of the scenario lasts to its end.
@@ -330,6 +330,31 @@ TEST_F(GenericEventSystemTest, HandlerThatReleasesTheBusFinishesItsDispatch)
     EXPECT_TRUE(watched.expired());
 }
 
+// The handler's own state (its std::function) must outlive its call, though the subscription that
+// owns it ends inside it; the bus frees it once the dispatch is over.
+TEST_F(GenericEventSystemTest, HandlerThatEndsItsOwnSubscriptionKeepsItsStateToTheEndOfItsCall)
+{
+    struct Tracked {
+        bool* freed;
+        ~Tracked() { *freed = true; }
+    };
+    const auto bus = GenericEventSystem::Create();
+    bool freed = false;
+    bool freedDuringCall = true;
+    EventSystems::Subscription subscription;
+    subscription = bus->Subscribe(EventSystems::EventCallback<Ping>::Calling(
+        [&, tracked = std::make_shared<Tracked>(&freed)] {
+            subscription.Reset();
+            freedDuringCall = *tracked->freed;
+        },
+        std::nullopt));
+
+    bus->Trigger(Ping{1});
+
+    EXPECT_FALSE(freedDuringCall);
+    EXPECT_TRUE(freed);
+}
+
 TEST(CallbackWrapperTest, ArgumentOfAnotherTypeIsAnInvalidCast)
 {
     Scenario scenario;
@@ -355,7 +380,7 @@ struct Listener {
 TEST(GenericEventSystemDeathTest, TheBusAbortsWhenUsedOffTheMainThread)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto bus = std::make_shared<GenericEventSystem>();
+    const auto bus = GenericEventSystem::Create();
     Listener listener;
     const auto subscription = bus->Subscribe(Callback<&Listener::OnPing>(&listener));
     const struct {

@@ -131,7 +131,7 @@ TEST(SubscriptionTest, EndingRules)
 {
     for (const EndCase& endCase : END_CASES) {
         SCOPED_TRACE(endCase.rule);
-        const auto bus = std::make_shared<GenericEventSystem>();
+        const auto bus = GenericEventSystem::Create();
         Log log;
         endCase.run(bus, log);
         EXPECT_EQ(log.calls, endCase.expected);
@@ -141,7 +141,7 @@ TEST(SubscriptionTest, EndingRules)
 TEST(SubscriptionTest, OutlivingItsBusIsHarmless)
 {
     Log log;
-    auto bus = std::make_shared<GenericEventSystem>();
+    auto bus = GenericEventSystem::Create();
     auto holder = std::make_unique<Holder>(bus, "held", log);
     const auto* raw = bus.get();
     EXPECT_TRUE(holder->subscription.IsOn(raw));
