@@ -2,6 +2,7 @@
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
 #include "club/customization/ClubImageCustomizationDeserializer.h"
+#include "club/personaltrainer/PlayerSkillBoostResultDeserializer.h"
 #include "club/recovery/PlayerBoostLineupResultDeserializer.h"
 #include "club/recovery/PlayerRecoveryDeserializer.h"
 #include "club/recovery/PlayerRecoveryResultDeserializer.h"
@@ -11,6 +12,8 @@
 #include "club/sponsors/SponsorDeserializer.h"
 #include "club/stadium/StadiumDeserializer.h"
 #include "club/stadium/StadiumUpdateResultDeserializer.h"
+#include "club/training/TrainingCardDeserializer.h"
+#include "club/training/TrainingResultDeserializer.h"
 #include "competitions/competitions/LeagueDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
@@ -33,6 +36,7 @@
 #include "server/manager/ManagerDeserializer.h"
 #include "server/notifications/NotificationsInboxDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
+#include "squad/models/PlayerUpdateDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
 // Auctions.
 #include "market/auctions/AuctionBidModel.h"
@@ -47,7 +51,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 43;
+constexpr unsigned READERS = 48;
 
 struct Readers {
     PlayerDeserializer player;
@@ -85,6 +89,11 @@ struct Readers {
     ManagerDeserializer manager;
     // Auctions.
     AuctionRoomDeserializer auctionRoom;
+    // Player answers and training.
+    PlayerUpdateDeserializer playerUpdate;
+    TrainingCardDeserializer trainingCard;
+    TrainingResultDeserializer trainingResult;
+    PlayerSkillBoostResultDeserializer skillBoost;
 };
 
 template <class T>
@@ -262,6 +271,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // One bid as the realtime database holds it; read where it arrives, without a worker.
         (void)platform::json::Parse<AuctionBidModel>(text, "AuctionBidModel", &AuctionBidModel::Read);
         delivered = true;
+        break;
+    // Player answers and training.
+    case 43:
+        One<PlayerUpdateModel>(readers.playerUpdate, std::move(text), delivered, nullptr);
+        break;
+    case 44:
+        One<TrainingCardModel>(readers.trainingCard, std::move(text), delivered, nullptr);
+        break;
+    case 45:
+        List<TrainingCardModel>(readers.trainingCard, std::move(text), delivered, nullptr);
+        break;
+    case 46:
+        One<TrainingResultModel>(readers.trainingResult, std::move(text), delivered, nullptr);
+        break;
+    case 47:
+        One<PlayerSkillBoostResult>(readers.skillBoost, std::move(text), delivered, nullptr);
         break;
     }
     application.GetTaskPool().WaitIdle();

@@ -15,11 +15,15 @@
 #include "platform/storage/UserCacheFolder.h"
 #include "platform/storage/UserDataFolder.h"
 #include "platform/storage/UserStateFolder.h"
+#include "server/api/ApiExecutor.h"
+#include "server/players/PlayerServerSynchronization.h"
 #include "server/startup/GameScenes.h"
 #include "server/startup/StartupScreenshots.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +33,25 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// The quit sent the pending line-up batch; the process waits for its answer, within the request
+// time-out, so that the edits are neither lost with the process nor left half-sent.
+void FinishLineUpBatch(platform::engine::Application& app, float framesPerSecond)
+{
+    constexpr int MIN_WAIT_SECONDS = 10;
+    const int timeout = Core::apiExecutor ? Core::apiExecutor->maxAllowedTimeout : 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(timeout, MIN_WAIT_SECONDS));
+    const auto frame = std::chrono::duration<float>(1.0f / framesPerSecond);
+    while (Core::playerServerSynchronization && Core::playerServerSynchronization->IsSynchronizing()
+        && std::chrono::steady_clock::now() < deadline) {
+        app.RunFrame(frame.count());
+        std::this_thread::sleep_for(frame);
+    }
+}
 
 using platform::log::PlatformLog;
 
@@ -192,6 +212,7 @@ int Run(int argc, char** argv, std::optional<platform::storage::DataFolderLock>&
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
     app.Run(frames, host->FramesPerSecond());
+    FinishLineUpBatch(app, host->FramesPerSecond());
     running = nullptr;
     if (!options.screenshotPath.empty() && !host->ScreenshotWritten()) {
         return 1;

@@ -14,4 +14,5 @@ void SecondCoachModel::Read(platform::json::Reader& in, SecondCoachModel& model)
     in.Read("experience_points", model.ExperiencePoints);
     in.Read("picture", model.PictureURL);
     in.Read("price", model.SignPrice);
+    in.ReadList("training_cards", model.TrainingCards, &TrainingCardModel::Read);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "club/training/TrainingCardModel.h"
+
 #include <string>
+#include <vector>
 
 namespace platform::json {
 class Reader;
 }
 
-// The club's second coach, or one coach of an offer. The training cards it brings are not held
-// yet: their record comes with the training work.
+// The club's second coach, or one coach of an offer, with the training cards the club trains with
+// while it has this coach.
 class SecondCoachModel {
 public:
     int Id = 0;
@@ -21,6 +24,7 @@ public:
     int ExperiencePoints = 0;
     std::string PictureURL;
     float SignPrice = 0;
+    std::vector<TrainingCardModel> TrainingCards;
 
     static void Read(platform::json::Reader& in, SecondCoachModel& model);
 };

@@ -1,6 +1,26 @@
 #include "club/training/TrainedPlayerModel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/json/Reader.h"
+
+int TrainedPlayerModel::GetTotalIncrement() const
+{
+    // Widened: improvements come from the server and their sum must not overflow.
+    const long long total = static_cast<long long>(GoalkeeperImprovement) + DefenseImprovement + AttackImprovement
+        + ShotingImprovement + FreeKickImprovement + MentalityImprovement + PassingImprovement + HeadingImprovement
+        + SpeedImprovement + StaminaImprovement + StrengthImprovement;
+    return static_cast<int>(
+        std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int TrainedPlayerModel::MostImprovementComparer(const TrainedPlayerModel& x, const TrainedPlayerModel& y)
+{
+    const int a = y.GetTotalIncrement();
+    const int b = x.GetTotalIncrement();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 void TrainedPlayerModel::Read(platform::json::Reader& in, TrainedPlayerModel& model)
 {

@@ -22,5 +22,10 @@ struct TrainedPlayerModel {
     int StrengthImprovement = 0;
     float NewCondition = 0;
 
+    // The sum of the eleven improvements; a negative one lowers it.
+    int GetTotalIncrement() const;
+    // Three-way, highest total first.
+    static int MostImprovementComparer(const TrainedPlayerModel& x, const TrainedPlayerModel& y);
+
     static void Read(platform::json::Reader& in, TrainedPlayerModel& model);
 };

@@ -35,6 +35,10 @@ class LiveMatchStateModel;
 class InboxNotificationsModel;
 class ManagerModel;
 class AuctionRoomModel;
+class TrainingCardModel;
+class TrainingResultModel;
+class PlayerUpdateModel;
+class PlayerSkillBoostResult;
 
 // One deserializer per model type, made once for the process. Declared with the request frame so
 // that models reach their deserializers; made in server/api/DeserializerPool.cpp, above them all.
@@ -74,4 +78,8 @@ public:
     std::shared_ptr<IDeserializer<InboxNotificationsModel>> NotificationsInboxDeserializer;
     std::shared_ptr<IDeserializer<ManagerModel>> ManagerDeserializer;
     std::shared_ptr<IDeserializer<AuctionRoomModel>> AuctionRoomDeserializer;
+    std::shared_ptr<IDeserializer<TrainingCardModel>> TrainingCardDeserializer;
+    std::shared_ptr<IDeserializer<TrainingResultModel>> TrainingResultDeserializer;
+    std::shared_ptr<IDeserializer<PlayerUpdateModel>> PlayerUpdateDeserializer;
+    std::shared_ptr<IDeserializer<PlayerSkillBoostResult>> PlayerSkillBoostResultDeserializer;
 };

@@ -52,6 +52,7 @@ class IGameDataView;
 class ITutorialState;
 class IConnectivityState;
 class ILocalNotificationsScheduler;
+class ILineUpSynchronization;
 
 namespace EventSystems {
 class IGenericEventSystem;
@@ -144,6 +145,7 @@ public:
     static const ITutorialState* TutorialState();
     static const IConnectivityState* ConnectivityState();
     static ILocalNotificationsScheduler* LocalNotificationsScheduler();
+    static ILineUpSynchronization* LineUpSynchronization();
 
     // Runs the one-time creation of the process-wide services; later calls do nothing until
     // the next Teardown.

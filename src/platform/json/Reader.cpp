@@ -129,6 +129,33 @@ bool Convert(dom::element value, std::string& out)
     return true;
 }
 
+// An identifier the server sends as a text or as a whole number.
+struct IdText {
+    std::string& text;
+};
+
+bool Convert(const json& value, IdText& out)
+{
+    if (value.is_number_integer()) {
+        out.text = value.dump();
+        return true;
+    }
+    return Convert(value, out.text);
+}
+
+bool Convert(dom::element value, IdText& out)
+{
+    if (value.type() == dom::element_type::INT64) {
+        out.text = std::to_string(std::int64_t(value));
+        return true;
+    }
+    if (value.type() == dom::element_type::UINT64) {
+        out.text = std::to_string(std::uint64_t(value));
+        return true;
+    }
+    return Convert(value, out.text);
+}
+
 template <typename V>
 bool Convert(const V& value, int& out)
 {
@@ -174,6 +201,11 @@ const char* TypeName(float)
     return "float";
 }
 const char* TypeName(const std::string&)
+{
+    return "string";
+}
+
+const char* TypeName(const IdText&)
 {
     return "string";
 }
@@ -458,6 +490,17 @@ FieldState Reader::Read(std::string_view key, float& member)
 FieldState Reader::Read(std::string_view key, std::string& member)
 {
     return ReadValue(key, member);
+}
+
+FieldState Reader::ReadIdText(std::string_view key, std::string& member)
+{
+    std::string text;
+    IdText id{text};
+    const FieldState state = ReadValue(key, id);
+    if (state == FieldState::READ) {
+        member = std::move(text);
+    }
+    return state;
 }
 
 FieldState Reader::Read(std::string_view key, DateTime& member)

@@ -64,6 +64,8 @@ public:
     FieldState Read(std::string_view key, double& member);
     FieldState Read(std::string_view key, float& member);
     FieldState Read(std::string_view key, std::string& member);
+    // A text, or a whole number as its decimal text ("id": 99 reads as "99").
+    FieldState ReadIdText(std::string_view key, std::string& member);
     // A text beginning with "0000" leaves the member unset.
     FieldState Read(std::string_view key, DateTime& member);
 

@@ -4,10 +4,14 @@
 #include "server/gamedata/GameDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 #include "server/manager/UserFollowDataReceiver.h"
+#include "server/players/PlayerDataReceiver.h"
+#include "server/team/TeamDataReceiver.h"
 
 DataReceiverPool::DataReceiverPool()
     : TimeDataReceiver(std::make_shared<::TimeDataReceiver>()),
       ManagerDataReceiver(std::make_shared<::ManagerDataReceiver>()),
       GameDataReceiver(std::make_shared<::GameDataReceiver>()),
-      UserFollowDataReceiver(std::make_shared<::UserFollowDataReceiver>())
+      UserFollowDataReceiver(std::make_shared<::UserFollowDataReceiver>()),
+      PlayerDataReceiver(std::make_shared<::PlayerDataReceiver>()),
+      TeamDataReceiver(std::make_shared<::TeamDataReceiver>())
 {}

@@ -13,4 +13,6 @@ public:
     std::shared_ptr<IDataReceiver> ManagerDataReceiver;
     std::shared_ptr<IDataReceiver> GameDataReceiver;
     std::shared_ptr<IDataReceiver> UserFollowDataReceiver;
+    std::shared_ptr<IDataReceiver> PlayerDataReceiver;
+    std::shared_ptr<IDataReceiver> TeamDataReceiver;
 };

@@ -1,6 +1,7 @@
 #include "core/api/DeserializerPool.h"
 
 #include "club/customization/ClubImageCustomizationDeserializer.h"
+#include "club/personaltrainer/PlayerSkillBoostResultDeserializer.h"
 #include "club/recovery/PlayerBoostLineupResultDeserializer.h"
 #include "club/recovery/PlayerRecoveryDeserializer.h"
 #include "club/recovery/PlayerRecoveryResultDeserializer.h"
@@ -10,6 +11,8 @@
 #include "club/sponsors/SponsorDeserializer.h"
 #include "club/stadium/StadiumDeserializer.h"
 #include "club/stadium/StadiumUpdateResultDeserializer.h"
+#include "club/training/TrainingCardDeserializer.h"
+#include "club/training/TrainingResultDeserializer.h"
 #include "competitions/competitions/LeagueDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
@@ -30,6 +33,7 @@
 #include "server/manager/ManagerDeserializer.h"
 #include "server/notifications/NotificationsInboxDeserializer.h"
 #include "squad/models/PlayerDeserializer.h"
+#include "squad/models/PlayerUpdateDeserializer.h"
 #include "squad/models/TeamDeserializer.h"
 
 DeserializerPool::DeserializerPool()
@@ -63,5 +67,9 @@ DeserializerPool::DeserializerPool()
       LiveMatchStateDeserializer(std::make_shared<::LiveMatchStateDeserializer>()),
       NotificationsInboxDeserializer(std::make_shared<::NotificationsInboxDeserializer>()),
       ManagerDeserializer(std::make_shared<::ManagerDeserializer>()),
-      AuctionRoomDeserializer(std::make_shared<::AuctionRoomDeserializer>())
+      AuctionRoomDeserializer(std::make_shared<::AuctionRoomDeserializer>()),
+      TrainingCardDeserializer(std::make_shared<::TrainingCardDeserializer>()),
+      TrainingResultDeserializer(std::make_shared<::TrainingResultDeserializer>()),
+      PlayerUpdateDeserializer(std::make_shared<::PlayerUpdateDeserializer>()),
+      PlayerSkillBoostResultDeserializer(std::make_shared<::PlayerSkillBoostResultDeserializer>())
 {}

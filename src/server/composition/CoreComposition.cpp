@@ -22,6 +22,7 @@
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/notifications/LocalNotificationsManager.h"
+#include "server/players/PlayerServerSynchronization.h"
 #include "server/social/FacebookManager.h"
 #include "server/social/GooglePlayGamesManager.h"
 #include "ui/alerts/UIAlertStateHelper.h"
@@ -45,6 +46,11 @@ const IConnectivityState* Core::ConnectivityState()
 ILocalNotificationsScheduler* Core::LocalNotificationsScheduler()
 {
     return localNotificationsManager.get();
+}
+
+ILineUpSynchronization* Core::LineUpSynchronization()
+{
+    return playerServerSynchronization.Get();
 }
 
 void Core::StaticInit()

@@ -19,6 +19,7 @@
 #include "server/api/TimeInteractor.h"
 #include "server/manager/ManagerInteractor.h"
 #include "server/notifications/LocalNotificationsManager.h"
+#include "server/players/PlayerServerSynchronization.h"
 #include "server/startup/GameScenes.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
@@ -219,6 +220,9 @@ void ConnectivityManager::OnPauseChanged(bool pause)
         return;
     }
     if (pause) {
+        if (Core::playerServerSynchronization) {
+            Core::playerServerSynchronization->ExecuteTemptativeToSynchronizePlayers();
+        }
         if (Core::localNotificationsManager) {
             Core::localNotificationsManager->ScheduleLocalNotificationAfterPausingApp();
         }

@@ -1,6 +1,11 @@
 #pragma once
 
-// The eleven skills, numbered in the order of the skill members of PlayerModel.
+namespace platform::json {
+template <typename E>
+class EnumNames;
+}
+
+// The eleven skills, numbered in the order of the skill members of PlayerModel; in JSON by name.
 enum class PlayerSkill : int {
     GOALKEEPER = 0,
     DEFENSE = 1,
@@ -14,3 +19,5 @@ enum class PlayerSkill : int {
     STAMINA = 9,
     STRENGTH = 10,
 };
+
+const platform::json::EnumNames<PlayerSkill>& PlayerSkillNames();

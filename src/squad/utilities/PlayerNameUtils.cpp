@@ -29,6 +29,19 @@ std::string PlayerNameUtils::GetPlayerNameShort(std::string_view playerName)
     return initial + ". " + surname;
 }
 
+std::string PlayerNameUtils::GetPlayerNameForPlate(std::string_view playerName)
+{
+    if (playerName.empty()) return std::string();
+    return CropString(playerName.substr(0, playerName.find(',')), MAX_ALLOWED_CHARACTERS_PLATE);
+}
+
+std::array<std::string, 2> PlayerNameUtils::GetPlayerNameAndSurname(std::string_view playerName)
+{
+    const auto comma = playerName.find(',');
+    if (comma == std::string_view::npos) return {std::string(playerName), std::string(playerName)};
+    return {std::string(playerName.substr(comma + 1)), std::string(playerName.substr(0, comma))};
+}
+
 std::string PlayerNameUtils::CropString(std::string_view value, int maxAllowedCharacters)
 {
     if (maxAllowedCharacters < 0 || Utf8::Length(value) <= static_cast<std::size_t>(maxAllowedCharacters)) {

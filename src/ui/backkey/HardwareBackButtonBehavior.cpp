@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/locator/IConnectivityState.h"
+#include "core/locator/ILineUpSynchronization.h"
 #include "core/log/Log.h"
 #include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
@@ -125,6 +126,10 @@ void HardwareBackButtonBehavior::ExitApplication()
 {
     if (!allowExitApplication || !Core::popupManager) {
         return;
+    }
+    // The user may leave from the prompt: the line-up edits go out first.
+    if (ILineUpSynchronization* lineUp = Core::LineUpSynchronization()) {
+        lineUp->ExecuteTemptativeToSynchronizePlayers();
     }
     if (!exitCancelAction) {
         exitAcceptAction = [] {};

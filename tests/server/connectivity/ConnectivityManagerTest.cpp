@@ -12,6 +12,10 @@
 #include "platform/gui/Label.h"
 #include "platform/services/LocalNotificationScheduler.h"
 #include "server/connectivity/ConnectivityManager.h"
+#include "server/gamedata/GameData.h"
+#include "server/players/PlayerServerSynchronization.h"
+#include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
 #include "support/ScreenDriver.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -303,6 +307,26 @@ TEST_F(ConnectivityManagerTest, TheFirstNotificationAfterCreationChangesNothing)
         EXPECT_THAT(NewRequests(), ElementsAre("check_session", "time_synchronization"));
         EXPECT_EQ(resumes.heard, 1);
     }
+}
+
+TEST_F(ConnectivityManagerTest, APauseSendsThePendingLineUpEdits)
+{
+    Core::GameData->Team = std::make_shared<TeamModel>();
+    auto player = std::make_shared<PlayerModel>();
+    player->Id = "p1";
+    Core::GameData->Team->Players.push_back(player);
+    auto& lineUp = platform::engine::GameObject::Create("Squad")->AddComponent<PlayerServerSynchronization>();
+    lineUp.AddPlayerToCollectionToBeSynchronized(player);
+    NewRequests();
+
+    app.SetPaused(false);
+    app.SetPaused(true);
+    EXPECT_TRUE(lineUp.IsSynchronizing());
+    // The answer waits for the return from the background; the batch has gone out.
+    EXPECT_TRUE(PumpUntil([this] {
+        const auto all = server.Requests();
+        return std::any_of(all.begin(), all.end(), [](const auto& r) { return r.Param("req") == "player_update"; });
+    }));
 }
 
 TEST_F(ConnectivityManagerTest, WhileTheTutorialIsPendingNothingRunsAndTheFirstNotificationWaits)

@@ -29,4 +29,32 @@ TEST(PlayerNameUtilsTest, TheShortNameIsTheInitialAndTheCroppedSurname)
     }
 }
 
+TEST(PlayerNameUtilsTest, ThePlateShowsTheCroppedSurname)
+{
+    struct Case {
+        const char* name;
+        const char* plate;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Abcdefghijklmn, Ana", "Abcdefg..."},
+        {"Abcdefghij, Ana", "Abcdefghij"},
+        {"Ronaldinho", "Ronaldinho"},
+        {"Abcdef ghijklm", "Abcdef "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlayerNameUtils::GetPlayerNameForPlate(c.name), c.plate) << c.name;
+    }
+}
+
+TEST(PlayerNameUtilsTest, NameAndSurnameSplitAtTheFirstCommaKeepingTheBlank)
+{
+    EXPECT_EQ(
+        PlayerNameUtils::GetPlayerNameAndSurname("Okonkwo, Chidi"), (std::array<std::string, 2>{" Chidi", "Okonkwo"}));
+    EXPECT_EQ(PlayerNameUtils::GetPlayerNameAndSurname("Ronaldinho"),
+        (std::array<std::string, 2>{"Ronaldinho", "Ronaldinho"}));
+    EXPECT_EQ(PlayerNameUtils::GetPlayerNameAndSurname(""), (std::array<std::string, 2>{"", ""}));
+    EXPECT_EQ(PlayerNameUtils::GetPlayerNameAndSurname("A, B, C"), (std::array<std::string, 2>{" B, C", "A"}));
+}
+
 } // namespace
