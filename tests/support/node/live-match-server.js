@@ -1,0 +1,72 @@
+// The live-match peer of the tests: a real Socket.IO server on 127.0.0.1 that plays a match from
+// the tutorial chunk files. The test reads the port from the descriptor PEER_READY_FD.
+//   node live-match-server.js CHUNK_DIR [PING_INTERVAL_MS PING_TIMEOUT_MS]
+// What it plays depends on the id of the "match-join":
+//   "full"            every chunk from minute 5 to 90
+//   "error-N"         a "match-error" with code N
+//   "finish-early"    chunks to minute 45, then "match-finished"
+//   "finish-late"     every chunk, then "match-finished"
+//   "drop"            chunk 5, then the connection is dropped
+//   "malformed"       broken, huge, deep and wrong-typed messages, then chunk 5
+//   "silence"         the server stops pinging
+// After the third pong it sends "heartbeats". Any "echo" event is sent back as "echo"; "server-close" makes the server leave the namespace.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const http = require("http");
+const { Server } = require("socket.io");
+
+const [chunkDir, pingInterval = "25000", pingTimeout = "20000"] = process.argv.slice(2);
+const chunk = (minute) => JSON.parse(fs.readFileSync(path.join(chunkDir, `tutorial_live_match_${minute}.json`), "utf8"));
+const minutes = (last) => Array.from({ length: last / 5 }, (_, i) => 5 * (i + 1));
+
+const server = http.createServer();
+const io = new Server(server, { transports: ["websocket"], pingInterval: Number(pingInterval), pingTimeout: Number(pingTimeout) });
+
+io.on("connection", (socket) => {
+  let heartbeats = 0;
+  socket.conn.on("heartbeat", () => {
+    if (++heartbeats === 3) socket.emit("heartbeats", heartbeats);
+  });
+  socket.on("echo", (payload) => socket.emit("echo", payload));
+  socket.on("server-close", () => socket.disconnect(true));
+  socket.on("match-join", (join) => {
+    const id = join && typeof join.id === "string" ? join.id : "";
+    socket.emit("joined", join);
+    if (id === "full" || id === "finish-late") {
+      for (const m of minutes(90)) socket.emit("match-refresh", chunk(m));
+      if (id === "finish-late") socket.emit("match-finished", { winner: "tutorial-team" });
+    } else if (id.startsWith("error-")) {
+      const code = Number(id.slice(6));
+      socket.emit("match-error", { code, message: `Server text for code ${code}` });
+    } else if (id === "finish-early") {
+      for (const m of minutes(45)) socket.emit("match-refresh", chunk(m));
+      socket.emit("match-finished", { winner: "tutorial-rival" });
+    } else if (id === "drop") {
+      socket.emit("match-refresh", chunk(5));
+      setTimeout(() => socket.conn.close(), 50);
+    } else if (id === "malformed") {
+      socket.conn.write('2["match-refresh",{"minute":');
+      socket.conn.write("2not json at all");
+      socket.emit("match-refresh", "x".repeat(2 << 20));
+      let deep = {};
+      for (let i = 0; i < 200; ++i) deep = { d: deep };
+      socket.emit("match-refresh", deep);
+      socket.emit("match-refresh", { minute: "five", events: 7 });
+      socket.emit("match-refresh", chunk(5));
+    } else if (id === "silence") {
+      clearTimeout(socket.conn.pingIntervalTimer);
+      clearTimeout(socket.conn.pingTimeoutTimer);
+      socket.conn.pingIntervalTimer = null;
+      socket.conn.pingTimeoutTimer = null;
+      socket.conn.schedulePing = () => {};
+      socket.conn.resetPingTimeout = () => {};
+      socket.emit("silent");
+    }
+  });
+});
+
+server.listen(0, "127.0.0.1", () => {
+  const fd = Number(process.env.PEER_READY_FD || "1");
+  fs.writeSync(fd, `${server.address().port}\n`);
+});
