@@ -34,6 +34,7 @@
 #include "server/startup/ProfileStartupTime.h"
 #include "server/startup/VersionDisplayer.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/contextinfo/ContextInfoTemplates.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
@@ -89,6 +90,7 @@ void AddPopupsAndInput(Scene& scene, bool withToast)
     popups.AddComponent<PopupManager>();
     if (withToast) {
         scene.Add(PopupTemplates::Toast());
+        scene.Add(ContextInfoTemplates::ContextInfo());
     }
     scene.CreateRoot("EventSystem").AddComponent<platform::gui::EventSystem>();
 }

@@ -102,7 +102,7 @@ TEST_F(CoreFieldsTest, TeardownEmptiesEveryFieldOfTheList)
     // So that the check below has something to empty: a launch makes every scene component Core
     // reaches, except those whose types the client does not have yet.
     const std::set<std::string_view> notMadeYet
-        = {"contextInfo", "playerPlateManager", "playerServerSynchronization", "liveMatchManager", "videoAdManager",
+        = {"playerPlateManager", "playerServerSynchronization", "liveMatchManager", "videoAdManager",
             "economyParticlesPool", "platePositioner", "dragPropagationReference", "homeNextMatchController"};
     for (const auto& name : scene) {
         if (!notMadeYet.contains(name)) {
