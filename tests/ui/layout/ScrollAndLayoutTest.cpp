@@ -1,3 +1,4 @@
+#include "support/LogAssertions.h"
 #include "support/UiFixture.h"
 
 #include "platform/engine/GameObject.h"
@@ -94,7 +95,8 @@ TEST_F(ScrollAndLayoutTest, AGridOfTwoByTwoFillsFourCellsAndWarnsOfTheFifthChild
         layout.elementsSpacing = {20, 10};
     }));
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(log, testing::HasSubstr("[Responsive Grid Layout] Found 1 extra children without ignoring layout."));
+    EXPECT_TRUE(
+        LoggedOutsideProduction(log, "[Responsive Grid Layout] Found 1 extra children without ignoring layout."));
     auto rect = [&](int i) { return grid->GetChild(std::size_t(i))->GetComponent<platform::gui::RectTransform>(); };
     struct Cell {
         int child;
