@@ -14,6 +14,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TaskPool.h"
+#include "platform/storage/ReadOnlyAssetsFolder.h"
 #include "platform/text/Culture.h"
 
 #include <fstream>
@@ -196,7 +197,7 @@ TEST_F(LanguageFileLoadTest, TheLanguageAskedForLastWinsWhateverFileIsReadFirst)
 
 TEST_F(LanguageFileLoadTest, AFileThatCannotBeReadIsNotDelivered)
 {
-    const std::string assets = std::getenv("CLUB_ASSETS_DIR");
+    const std::string assets = platform::storage::ReadOnlyAssetsFolder().string();
     SetEnv("CLUB_ASSETS_DIR", (DataFolder() / "no-assets").string());
     testing::internal::CaptureStderr();
     StartLoader();

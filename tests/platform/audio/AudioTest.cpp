@@ -38,9 +38,9 @@ struct SourceFixture {
 
 TEST(AudioDeviceTest, OpensOnTheDummyDriver)
 {
-    const char* requested = std::getenv("SDL_AUDIODRIVER");
-    ASSERT_NE(requested, nullptr);
-    ASSERT_STREQ(requested, "dummy");
+    // ctest asks for the dummy driver; a run by hand must not open the speakers either.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
     const auto& device = AudioDevice::Ensure();
     ASSERT_TRUE(device.Ok()) << device.GetError().message;
     EXPECT_EQ(device->driver, "dummy");
