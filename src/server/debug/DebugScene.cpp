@@ -65,7 +65,7 @@ Template DebugScene::DebugMenu()
     Node menu = ui::Screen("DebugMenu",
         {
             ui::Panel("Background", ui::Stretch(), DIM),
-            ui::Panel("Window", ui::Centered(940, 1180), WINDOW,
+            ui::Panel("Window", ui::At(Alignment::UPPER_CENTER, 940, 1180, 0, -20), WINDOW,
                 {
                     ui::Text("Title", ui::TopBand(110, 10), "Debug", 54, platform::render::WHITE),
                     Field("HardCoins", "Hard coins", Property::HARDCOIN, -130, 1),
@@ -86,16 +86,17 @@ Template DebugScene::DebugMenu()
 
 Template DebugScene::LogWindowTemplate()
 {
-    platform::gui::RectSpec lowerHalf;
-    lowerHalf.anchorMin = {0, 0};
-    lowerHalf.anchorMax = {1, 0.5f};
+    // Below the menu, which hangs from the top: its toggle and Close stay within reach.
+    platform::gui::RectSpec lowerPart;
+    lowerPart.anchorMin = {0, 0};
+    lowerPart.anchorMax = {1, 0.45f};
     const auto headerButton = [](std::string name, std::string label, float x) {
         return ui::ButtonNode(
             std::move(name), ui::At(Alignment::MIDDLE_RIGHT, 150, 80, x, 0), std::move(label), ACTION);
     };
     Node window = ui::Screen("LogWindow",
         {
-            ui::Panel("Window", lowerHalf, Color::Rgb(0x000000, 0xC0),
+            ui::Panel("Window", lowerPart, Color::Rgb(0x000000, 0xC0),
                 {
                     ui::Box("Header", ui::TopBand(100),
                         {

@@ -170,10 +170,8 @@ TEST_F(DebugManagerTest, TheLogWindowButtonTogglesAndTheBackKeyCloses)
     driver.Tap(*menu, "Window/LogWindow");
     Frame();
     ASSERT_TRUE(Log::LogWindow);
-    // The log window lies over the lower half of the menu, this button included: no finger
-    // reaches it now, so the toggle is pressed from code.
-    auto toggle = ui::Part<platform::gui::Button>(*menu, "Window/LogWindow");
-    toggle->onClick.Invoke();
+    // The log window leaves the toggle within reach of a finger.
+    driver.Tap(*menu, "Window/LogWindow");
     EXPECT_FALSE(Log::LogWindow);
     Frame();
     driver.Tap(*menu, "Window/LogWindow");
