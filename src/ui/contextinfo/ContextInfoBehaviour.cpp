@@ -11,6 +11,7 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/LayoutElement.h"
+#include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "platform/tween/Sequence.h"
@@ -159,6 +160,9 @@ Routine ContextInfoBehaviour::ComputeBox(Ref<RectTransform> opener, InfoSize box
     co_await platform::engine::NextFrame();
     // The control may have gone while the layout ran.
     if (!opener || !boxShadow || !boxRect || !diamondTransform || !dummyObject) co_return;
+    // The box's height follows its new text; lay it out now rather than trust that a drawn frame
+    // did, or a first bubble below its control is placed as if it had no height.
+    platform::gui::LayoutRebuilder::ForceRebuildLayoutImmediate(*boxRect);
 
     const auto o = LayoutRectExtensions::ToCanvasSpace(*opener, *dummyObject);
     const Vec2 boxSize = boxRect->Size();

@@ -146,4 +146,25 @@ TEST_F(ContextInfoTest, TheBackKeyAndABackgroundTapCloseIt)
     }
 }
 
+TEST_F(ContextInfoTest, DrawnTheBubbleLeavesItsControlInSightAndPointsAtIt)
+{
+    struct Shot {
+        const char* file;
+        Alignment where;
+        float y;
+    };
+    for (const auto& shot : {Shot{"context_info_below.png", Alignment::UPPER_CENTER, -300},
+             Shot{"context_info_above.png", Alignment::LOWER_CENTER, 300}}) {
+        SCOPED_TRACE(shot.file);
+        auto& control = Control(shot.where, 0, shot.y);
+        Open(control, Size::MEDIUM);
+        const auto picture = testsupport::ScreenShot::Take(driver, shot.file);
+        EXPECT_TRUE(picture.Uncovered("Home/Info"));
+        EXPECT_TRUE(picture.InsideScreen(std::string("ContextInfo/") + Templates::BOX));
+        EXPECT_TRUE(picture.Uncovered(std::string("ContextInfo/") + Templates::POINTER));
+        Bubble().Dismiss();
+        Advance(1.0);
+    }
+}
+
 } // namespace
