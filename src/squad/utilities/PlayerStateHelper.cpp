@@ -10,14 +10,18 @@
 namespace {
 
 using Position = PlayerModel::PlayerPosition;
+using Origin = PlayerModel::Origin;
+
+const TeamModel* Team()
+{
+    const IGameDataView* store = Core::GameDataView();
+    return store ? store->GetTeam().get() : nullptr;
+}
 
 const std::vector<std::shared_ptr<PlayerModel>>* Squad()
 {
-    const IGameDataView* store = Core::GameDataView();
-    if (!store || !store->GetTeam()) {
-        return nullptr;
-    }
-    return &store->GetTeam()->Players;
+    const TeamModel* team = Team();
+    return team ? &team->Players : nullptr;
 }
 
 bool HasWrongOrder(const PlayerModel& player)
@@ -76,4 +80,82 @@ void PlayerStateHelper::FixOrderOutOfFields(const std::vector<std::shared_ptr<Pl
             break;
         }
     }
+}
+
+bool PlayerStateHelper::IsPlayerFromCurrentClub(const PlayerModel& player)
+{
+    return IsPlayerFromCurrentClub(player, Team());
+}
+
+bool PlayerStateHelper::IsPlayerFromCurrentClub(const PlayerModel& player, const TeamModel* team)
+{
+    return player.ServerOrigin == Origin::CURRENT_CLUB && team && IsPlayerInList(player, &team->Players);
+}
+
+bool PlayerStateHelper::IsPlayerFromScouting(const PlayerModel& player)
+{
+    return player.ServerOrigin == Origin::SCOUTING;
+}
+
+bool PlayerStateHelper::IsPlayerPromiseOffer(const PlayerModel& player)
+{
+    return player.ServerOrigin == Origin::PROMISES;
+}
+
+bool PlayerStateHelper::IsDailyPlayerOffer(const PlayerModel& player)
+{
+    return player.ServerOrigin == Origin::DAILY_PLAYER_OFFER;
+}
+
+bool PlayerStateHelper::IsPlayerOnAuction(const PlayerModel& player)
+{
+    return player.ServerOrigin == Origin::AUCTIONS;
+}
+
+bool PlayerStateHelper::IsPlayerFromOtherClub(const PlayerModel& player)
+{
+    return player.ServerOrigin == Origin::OTHER_CLUB;
+}
+
+bool PlayerStateHelper::IsPlayerFromNoClub(const PlayerModel& player)
+{
+    return player.ServerOrigin != Origin::CURRENT_CLUB && player.ServerOrigin != Origin::PROMISES
+        && player.ServerOrigin != Origin::OTHER_CLUB;
+}
+
+bool PlayerStateHelper::IsPlayerInList(const PlayerModel& player, const std::vector<std::shared_ptr<PlayerModel>>* list)
+{
+    return list && std::any_of(list->begin(), list->end(), [&](const auto& p) { return p && p->Equals(&player); });
+}
+
+std::string PlayerStateHelper::GetPlayerTeamName(const PlayerModel& player)
+{
+    return GetPlayerTeamName(player, Team());
+}
+
+std::string PlayerStateHelper::GetPlayerTeamName(const PlayerModel& player, const TeamModel* team)
+{
+    if (IsPlayerFromCurrentClub(player, team)) {
+        return team->Name;
+    }
+    return player.SimplifiedTeam ? player.SimplifiedTeam->Name : std::string();
+}
+
+float PlayerStateHelper::GetTeamConditionPercent()
+{
+    const auto* squad = Squad();
+    return squad ? GetTeamConditionPercent(*squad) : 0.0f;
+}
+
+float PlayerStateHelper::GetTeamConditionPercent(const std::vector<std::shared_ptr<PlayerModel>>& squad)
+{
+    float sum = 0.0f;
+    int count = 0;
+    for (const auto& player : squad) {
+        if (player) {
+            sum += player->Condition;
+            ++count;
+        }
+    }
+    return count > 0 ? sum / float(count) : 0.0f;
 }

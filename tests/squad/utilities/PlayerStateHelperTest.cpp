@@ -1,5 +1,6 @@
 #include "squad/utilities/PlayerStateHelper.h"
 #include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,67 @@ TEST(PlayerStateHelperTest, OneWrongOrderRenumbersTheWholeSquadAndAConsistentOne
         PlayerStateHelper::CheckAndFixOrderOutOfFields(squad);
         EXPECT_EQ(Orders(squad), c.expected);
     }
+}
+
+std::shared_ptr<PlayerModel> Player(std::string uid, PlayerModel::Origin origin, float condition = 0)
+{
+    auto p = std::make_shared<PlayerModel>();
+    p->Uid = std::move(uid);
+    p->ServerOrigin = origin;
+    p->Condition = condition;
+    return p;
+}
+
+TEST(PlayerStateHelperTest, OriginsSayWhereAPlayerComesFromAndWhichClubNameItShows)
+{
+    using Origin = PlayerModel::Origin;
+    TeamModel team;
+    team.Name = "Harbour Rovers";
+    team.Players = {Player("a", Origin::CURRENT_CLUB)};
+    auto other = std::make_shared<TeamModel>();
+    other->Name = "Millbrook Athletic";
+
+    struct Case {
+        const char* name;
+        std::shared_ptr<PlayerModel> player;
+        bool currentClub;
+        bool noClub;
+        std::string teamName;
+    };
+    auto withTeam = [&](std::shared_ptr<PlayerModel> p) {
+        p->SimplifiedTeam = other;
+        return p;
+    };
+    const Case cases[] = {
+        {"in the squad", Player("a", Origin::CURRENT_CLUB), true, false, "Harbour Rovers"},
+        {"current club but not in the squad", withTeam(Player("b", Origin::CURRENT_CLUB)), false, false,
+            "Millbrook Athletic"},
+        {"other club", withTeam(Player("c", Origin::OTHER_CLUB)), false, false, "Millbrook Athletic"},
+        {"promise", Player("d", Origin::PROMISES), false, false, ""},
+        {"scouted", Player("e", Origin::SCOUTING), false, true, ""},
+        {"auction", Player("f", Origin::AUCTIONS), false, true, ""},
+        {"daily offer", Player("g", Origin::DAILY_PLAYER_OFFER), false, true, ""},
+        {"special offer", Player("h", Origin::SPECIAL_PLAYER_OFFER), false, true, ""},
+        {"undefined", Player("i", Origin::UNDEFINED), false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlayerStateHelper::IsPlayerFromCurrentClub(*c.player, &team), c.currentClub);
+        EXPECT_EQ(PlayerStateHelper::IsPlayerFromNoClub(*c.player), c.noClub);
+        EXPECT_EQ(PlayerStateHelper::GetPlayerTeamName(*c.player, &team), c.teamName);
+    }
+    EXPECT_FALSE(PlayerStateHelper::IsPlayerFromCurrentClub(*Player("a", Origin::CURRENT_CLUB), nullptr));
+    EXPECT_FALSE(PlayerStateHelper::IsPlayerInList(*Player("a", Origin::UNDEFINED), nullptr));
+    EXPECT_TRUE(PlayerStateHelper::IsPlayerInList(*Player("a", Origin::UNDEFINED), &team.Players));
+}
+
+TEST(PlayerStateHelperTest, TheTeamConditionIsTheMeanAndAnEmptySquadHasNone)
+{
+    using Origin = PlayerModel::Origin;
+    EXPECT_FLOAT_EQ(PlayerStateHelper::GetTeamConditionPercent(
+                        {Player("a", Origin::CURRENT_CLUB, 80), nullptr, Player("b", Origin::CURRENT_CLUB, 50)}),
+        65.0f);
+    EXPECT_EQ(PlayerStateHelper::GetTeamConditionPercent({}), 0.0f) << "no division by zero";
 }
 
 } // namespace
