@@ -96,7 +96,7 @@ TEST_F(PersonalTrainerComputationTest, StepsRaiseTheSkillsInTurnAndTheSameRaises
     trainer.minBoostValue = 1;
     trainer.maxBoostValue = 4;
     trainer.SetPlayerModel(Player(40, 50));
-    const std::vector<std::vector<int>> raisedAfter{{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, {},
+    const std::vector<std::vector<int>> raisedAfter{{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5, 6, 7},
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
     std::vector<std::vector<int>> seen;
     for (int step = 1; step <= 6; ++step) {
