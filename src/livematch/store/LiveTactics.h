@@ -1,0 +1,26 @@
+#pragma once
+
+#include "squad/models/TeamModel.h"
+
+namespace LiveMatchData {
+
+// One set of the six tactic values, with the minute it last changed.
+class LiveTactics {
+public:
+    // Starts from the user's club tactics.
+    LiveTactics();
+
+    // Minute 0 and the user's club tactics; the values stay as they are without a club.
+    void ResetData();
+    void CopyDataFrom(const LiveTactics& newTactics);
+
+    int lastMinuteUpdated = 0;
+    TeamModel::TacticalIntensity Intensity{};
+    TeamModel::TacticalStyleOfPlay StyleOfPlay{};
+    TeamModel::TacticalPressure Pressure{};
+    TeamModel::TacticalTackling Tackling{};
+    TeamModel::TacticalShooting Shooting{};
+    TeamModel::TacticalPlayOffsideTrap PlayOffsideTrap{};
+};
+
+} // namespace LiveMatchData
