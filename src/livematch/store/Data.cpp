@@ -67,20 +67,13 @@ void Data::Forget()
 {
     currentMatch.reset();
     submenuCurrentlyVisible = false;
-    currentMinute = 1;
+    ResetData();
     singleChunkMinutesCount = DEFAULT_CHUNK_MINUTES;
     singleMinuteSecondsDuration = DEFAULT_SECONDS_PER_MINUTE;
-    events.clear();
     currentTactics.reset();
     lastTacticsReceived.reset();
-    appliedPlayersStatus.reset();
     currentLocalplayerChanges.reset();
     unsavedLocalPlayerChanges.reset();
-    lastReceivedPlayersStatus.reset();
-    isUserDragginAPlate = false;
-    areUnsavedPlayerChanges = false;
-    boostsStatusPerMinute.clear();
-    isAnimationPlaying = false;
 }
 
 int Data::NewestMinute()

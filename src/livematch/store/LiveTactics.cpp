@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/locator/IGameDataView.h"
+#include "squad/models/TeamModel.h"
 
 namespace LiveMatchData {
 

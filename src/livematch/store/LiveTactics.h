@@ -1,11 +1,11 @@
 #pragma once
 
-#include "squad/models/TeamModel.h"
+#include "livematch/records/LiveMatchSocketTeamUpdateModel.h"
 
 namespace LiveMatchData {
 
 // One set of the six tactic values, with the minute it last changed.
-class LiveTactics {
+class LiveTactics : public LiveMatchSocketTeamUpdateModel::Tactics {
 public:
     // Starts from the user's club tactics.
     LiveTactics();
@@ -15,12 +15,6 @@ public:
     void CopyDataFrom(const LiveTactics& newTactics);
 
     int lastMinuteUpdated = 0;
-    TeamModel::TacticalIntensity Intensity{};
-    TeamModel::TacticalStyleOfPlay StyleOfPlay{};
-    TeamModel::TacticalPressure Pressure{};
-    TeamModel::TacticalTackling Tackling{};
-    TeamModel::TacticalShooting Shooting{};
-    TeamModel::TacticalPlayOffsideTrap PlayOffsideTrap{};
 };
 
 } // namespace LiveMatchData

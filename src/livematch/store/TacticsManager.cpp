@@ -12,12 +12,7 @@ void TacticsManager::StoreTactics(const LiveMatchSocketTeamUpdateModel::Tactics&
         Data::lastTacticsReceived = std::make_shared<LiveMatchData::LiveTactics>();
     }
     LiveMatchData::LiveTactics& received = *Data::lastTacticsReceived;
-    received.Intensity = tactics.Intensity;
-    received.StyleOfPlay = tactics.StyleOfPlay;
-    received.Pressure = tactics.Pressure;
-    received.Tackling = tactics.Tackling;
-    received.Shooting = tactics.Shooting;
-    received.PlayOffsideTrap = tactics.PlayOffsideTrap;
+    static_cast<LiveMatchSocketTeamUpdateModel::Tactics&>(received) = tactics;
     received.lastMinuteUpdated = Data::currentMinute + 1;
 }
 

@@ -222,6 +222,9 @@ TEST_F(LiveMatchInteractorTest, TheTutorialChunksCoverTheMatchAndRepeatTheLastOn
     }
     Core::GameData->Team->Id = initial.at("team").at("id").get<std::string>();
     const std::string club = Core::GameData->Team->Id;
+    std::ifstream matchFile(
+        platform::storage::ReadOnlyAssetsFolder() / "Tutorial Live Match" / "tutorial_match_model.json");
+    const auto match = nlohmann::json::parse(matchFile);
 
     interactor.ReadAndCacheTutorialFiles();
     ASSERT_TRUE(PumpUntil([this] { return interactor.tutorialChunksCache.size() == 18; }));
@@ -247,6 +250,8 @@ TEST_F(LiveMatchInteractorTest, TheTutorialChunksCoverTheMatchAndRepeatTheLastOn
         // The user's side is the home update, one entry per squad player called up, and no
         // player of either side stands on a position that is not on the pitch or the bench.
         ASSERT_TRUE(chunks[i]->TeamHomeUpdate && chunks[i]->TeamAwayUpdate);
+        EXPECT_EQ(chunks[i]->TeamHomeUpdate->TeamId, match.at("team1").at("info").at("id"));
+        EXPECT_EQ(chunks[i]->TeamAwayUpdate->TeamId, match.at("team2").at("info").at("id"));
         std::map<std::string, Position> listed;
         for (const auto& player : chunks[i]->TeamHomeUpdate->PlayersUpdated) {
             listed[player.PlayerId] = player.CurrentPositionInField;
