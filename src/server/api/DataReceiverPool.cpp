@@ -2,6 +2,7 @@
 
 #include "server/api/TimeDataReceiver.h"
 #include "server/gamedata/GameDataReceiver.h"
+#include "server/livematch/LiveMatchDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 #include "server/manager/UserFollowDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
@@ -13,5 +14,6 @@ DataReceiverPool::DataReceiverPool()
       GameDataReceiver(std::make_shared<::GameDataReceiver>()),
       UserFollowDataReceiver(std::make_shared<::UserFollowDataReceiver>()),
       PlayerDataReceiver(std::make_shared<::PlayerDataReceiver>()),
-      TeamDataReceiver(std::make_shared<::TeamDataReceiver>())
+      TeamDataReceiver(std::make_shared<::TeamDataReceiver>()),
+      LiveMatchDataReceiver(std::make_shared<::LiveMatchDataReceiver>())
 {}
