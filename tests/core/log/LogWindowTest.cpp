@@ -177,9 +177,10 @@ TEST_F(LogWindowTest, StartsFoldedAndUnfoldsAndMovesToTheTop)
     driver.Tap(*window->unfoldButton);
     EXPECT_THAT(shown(), ::testing::ElementsAre(true, true, true, false, false));
 
-    driver.Tap(*window->moveToTopButton);
     const auto& rect = *window->windowRect;
-    EXPECT_EQ(rect.AnchorMin().y, 0.5f) << "keeps half the screen";
+    const float height = rect.AnchorMax().y - rect.AnchorMin().y;
+    driver.Tap(*window->moveToTopButton);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().y - rect.AnchorMin().y, height) << "keeps its share of the screen";
     EXPECT_EQ(rect.AnchorMax().y, 1.0f);
     EXPECT_FALSE(window->moveToTopButton->GetGameObject().ActiveSelf());
 }
