@@ -40,7 +40,7 @@ bool HasLiveState()
 
 } // namespace
 
-NextMatchScheduleTrigger::NextMatchScheduleTrigger() : matchDetailInteractor(std::make_unique<MatchDetailInteractor>())
+NextMatchScheduleTrigger::NextMatchScheduleTrigger()
 {
     if (Core::events) {
         subscriptions.Add(
@@ -101,6 +101,9 @@ void NextMatchScheduleTrigger::OnLiveMatchTimeExpired(const LiveMatchTimeExpired
         Raise<EventSystems::DataReceived::LiveMatchStateUpdated>();
         Raise<EventSystems::DataReceived::CalendarDataReceived>();
     }
-    // Not interacting: the answer reaches the receiver, and this trigger hears nothing of it.
+    // Made for each request: an interactor builds its addresses when it is made, and the trigger
+    // is made with the start-up, before the remote configuration names the server. Not
+    // interacting: the answer reaches the receiver, and this trigger hears nothing of it.
+    matchDetailInteractor = std::make_unique<MatchDetailInteractor>();
     matchDetailInteractor->FetchAfterMatchUpdate(nullptr);
 }

@@ -40,6 +40,7 @@ public:
     void OnError(std::optional<ApiError>) override {}
 
 private:
+    // Made anew for each after-match request.
     std::unique_ptr<MatchDetailInteractor> matchDetailInteractor;
     EventSystems::Subscription subscriptions;
 };

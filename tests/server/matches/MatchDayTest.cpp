@@ -8,6 +8,7 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/ScheduledEvents.h"
+#include "core/locator/IScheduleTrigger.h"
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/settings/Preferences.h"
 #include "livematch/records/LiveMatchStateModel.h"
@@ -129,6 +130,33 @@ protected:
         return pending;
     }
 
+    testsupport::RecordedRequest LastRequest(const std::string& req) const
+    {
+        const auto requests = server.Requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+            if (it->Param("req") == req) {
+                return *it;
+            }
+        }
+        return {};
+    }
+
+    // Sends the after-match request as a waiting caller would and returns what the caller heard,
+    // once the answer had time to be applied.
+    std::string FetchAfterMatchUpdate()
+    {
+        MatchDetailInteractor interactor;
+        auto caller = std::make_shared<RecordingCallback>();
+        interactor.StartInteracting();
+        interactor.FetchAfterMatchUpdate(caller);
+        if (!PumpUntil([&caller] { return !caller->outcomes.empty(); })) {
+            return "nothing";
+        }
+        PumpUntil([] { return false; }, 50);
+        const std::string& heard = caller->outcomes.front();
+        return heard.rfind("error", 0) == 0 ? heard.substr(0, heard.find(' ', 6)) : heard;
+    }
+
     std::size_t AfterMatchRequests() const
     {
         std::size_t count = 0;
@@ -160,20 +188,21 @@ TEST_F(MatchDayTest, AMatchDayRunsFromTheDownloadToTheFollowingMatch)
     ASSERT_THAT(Windows(), ElementsAre(P{"opens", At(21, 18, 0, 2)}, P{"closes", At(21, 18, 3)}));
     const auto oldTeam = Core::GameData->Team;
 
-    PassTo(At(21, 18, 0, 1));
-    EXPECT_THAT(seen, IsEmpty());
+    // A moment is due once server now has passed it.
     PassTo(At(21, 18, 0, 2));
+    EXPECT_THAT(seen, IsEmpty());
+    PassTo(At(21, 18, 0, 2) + 500ms);
     EXPECT_THAT(seen, ElementsAre("live state LIVE"));
 
-    PassTo(At(21, 18, 2, 59));
-    EXPECT_EQ(LiveState(), LiveMatchState::LIVE);
     PassTo(At(21, 18, 3));
+    EXPECT_EQ(LiveState(), LiveMatchState::LIVE);
+    PassTo(At(21, 18, 3) + 500ms);
     EXPECT_THAT(seen, ElementsAre("live state LIVE", "live state NO_LIVE", "calendar"));
-    ASSERT_TRUE(PumpUntil([this] { return seen.size() >= 5; }, 2000));
+    ASSERT_TRUE(PumpUntil([this] { return seen.size() >= 5; }));
     EXPECT_THAT(
         seen, ElementsAre("live state LIVE", "live state NO_LIVE", "calendar", "after match", "live state NO_LIVE"));
     EXPECT_EQ(AfterMatchRequests(), 1u);
-    const auto sent = server.Requests().back();
+    const auto sent = LastRequest("manager_and_team_get");
     EXPECT_EQ(sent.method, "GET");
     EXPECT_EQ(sent.Param("key"), API_KEY);
 
@@ -196,7 +225,7 @@ TEST_F(MatchDayTest, TheWindowFollowsTheConfiguredMinutes)
     PassTo(At(21, 18, 15, 59));
     EXPECT_THAT(seen, ElementsAre("live state LIVE"));
     server.Answer("manager_and_team_get", FakeResponse::Status(500));
-    PassTo(At(21, 18, 16));
+    PassTo(At(21, 18, 16) + 500ms);
     EXPECT_THAT(seen, ElementsAre("live state LIVE", "live state NO_LIVE", "calendar"));
 }
 
@@ -215,7 +244,7 @@ TEST_F(MatchDayTest, TheTutorialHoldsTheWindowAndALateStartClosesIt)
     server.Answer("manager_and_team_get", FakeResponse::Json(Fixture("match_after_match_update.json")));
     Core::scheduleTriggerPool->NextMatch->ScheduleEvent(At(21, 16, 0));
     PassTo(At(21, 17, 0, 1));
-    ASSERT_TRUE(PumpUntil([this] { return seen.size() >= 5; }, 2000));
+    ASSERT_TRUE(PumpUntil([this] { return seen.size() >= 5; }));
     EXPECT_THAT(
         seen, ElementsAre("live state LIVE", "live state NO_LIVE", "calendar", "after match", "live state NO_LIVE"));
 }
@@ -247,20 +276,19 @@ TEST_F(MatchDayTest, AFailedAfterMatchAnswerKeepsTheLastGoodRecords)
         const char* name;
         FakeResponse answer;
         std::size_t requests;
+        std::string outcome;
     };
     const std::vector<Case> cases{
-        {"server down", FakeResponse::Status(503), static_cast<std::size_t>(retries) + 1},
-        {"refused", FakeResponse::ApiError(5, "no"), 1},
-        {"no manager", FakeResponse::Json(R"({"team": {"id": "team-hv", "name": "X"}})"), 1},
-        {"not JSON", FakeResponse::NotJson(), 1},
+        {"server down", FakeResponse::Status(503), static_cast<std::size_t>(retries) + 1, "error 0"},
+        {"refused", FakeResponse::ApiError(5, "no"), 1, "error 5"},
+        {"no manager", FakeResponse::Json(R"({"team": {"id": "team-hv", "name": "X"}})"), 1, "success"},
+        {"not JSON", FakeResponse::NotJson(), 1, "success"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = AfterMatchRequests();
         server.Answer("manager_and_team_get", c.answer);
-        MatchDetailInteractor().FetchAfterMatchUpdate(nullptr);
-        EXPECT_TRUE(PumpUntil([&] { return AfterMatchRequests() >= before + c.requests; }, 4000));
-        PumpUntil([] { return false; }, 30);
+        EXPECT_EQ(FetchAfterMatchUpdate(), c.outcome);
         EXPECT_EQ(AfterMatchRequests(), before + c.requests);
         EXPECT_EQ(Core::GameData->Team, team);
         EXPECT_EQ(Core::GameData->Manager, manager);
@@ -268,13 +296,13 @@ TEST_F(MatchDayTest, AFailedAfterMatchAnswerKeepsTheLastGoodRecords)
     }
 
     // One failure, then the answer: the retry brings it in.
-    int calls = 0;
+    std::atomic<int> calls = 0;
     const std::string good = Fixture("match_after_match_update.json");
     server.Answer("manager_and_team_get", [&calls, good](const testsupport::RecordedRequest&) {
         return ++calls == 1 ? FakeResponse::Status(502) : FakeResponse::Json(good);
     });
-    MatchDetailInteractor().FetchAfterMatchUpdate(nullptr);
-    ASSERT_TRUE(PumpUntil([this] { return !seen.empty(); }, 4000));
+    EXPECT_EQ(FetchAfterMatchUpdate(), "success");
+    ASSERT_TRUE(PumpUntil([this] { return !seen.empty(); }));
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(Core::GameData->Manager->HardCoinBalance, 355);
 }
@@ -290,15 +318,15 @@ TEST_F(MatchDayTest, AMatchDetailReplacesOnlyItsOwnEntry)
     other.CompetitionId = "league-hv";
     server.Answer("match_detail", FakeResponse::Json(Fixture("match_detail_other_clubs.json")));
     MatchDetailInteractor().FetchMatchDetail(other, nullptr);
-    ASSERT_TRUE(PumpUntil([this] { return !seen.empty(); }, 2000));
+    ASSERT_TRUE(PumpUntil([this] { return !seen.empty(); }));
     EXPECT_THAT(seen, ElementsAre("match kb-ls-15"));
     EXPECT_EQ(*Core::GameData->Team->Calendar().Matches, before);
-    EXPECT_EQ(server.Requests().back().Param("id"), "kb-ls-15");
-    EXPECT_EQ(server.Requests().back().Param("competition"), "league-hv");
+    EXPECT_EQ(LastRequest("match_detail").Param("id"), "kb-ls-15");
+    EXPECT_EQ(LastRequest("match_detail").Param("competition"), "league-hv");
 
     server.Answer("match_detail", FakeResponse::Json(Fixture("match_detail.json")));
     MatchDetailInteractor().FetchMatchDetail(*CalendarMatch("hv-m15"), nullptr);
-    ASSERT_TRUE(PumpUntil([this] { return seen.size() >= 2; }, 2000));
+    ASSERT_TRUE(PumpUntil([this] { return seen.size() >= 2; }));
     const auto& after = *Core::GameData->Team->Calendar().Matches;
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -329,18 +357,18 @@ TEST_F(MatchDayTest, ASeasonStepsAtItsThreeDatesAndForgetsTheOldSeasonAtTheResta
 
     PassTo(At(21, 17, 29, 59));
     EXPECT_EQ(state(), Status::SEASON_LIVE);
-    PassTo(At(21, 17, 30));
+    PassTo(At(21, 17, 30) + 500ms);
     EXPECT_EQ(state(), Status::SEASON_FINISHED);
     EXPECT_FALSE(matches->empty());
     EXPECT_EQ(cleared, 0);
 
-    PassTo(At(21, 17, 40));
+    PassTo(At(21, 17, 40) + 500ms);
     EXPECT_EQ(state(), Status::SEASON_RESTARTING);
     EXPECT_TRUE(matches->empty());
     EXPECT_TRUE(Core::GameData->Team->CalendarMatches->empty());
     EXPECT_EQ(cleared, 1);
 
-    PassTo(At(21, 17, 50));
+    PassTo(At(21, 17, 50) + 500ms);
     EXPECT_EQ(state(), Status::SEASON_LIVE);
     EXPECT_EQ(cleared, 1);
     std::vector<std::string> seasonSteps;

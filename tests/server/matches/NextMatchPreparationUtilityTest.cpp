@@ -26,6 +26,7 @@ protected:
         Keep(Core::events->Subscribe(EventSystems::Callback<&NextMatchPreparationUtilityTest::OnUpdated>(this)));
     }
 
+public:
     void OnUpdated(const EventSystems::NextMatchPreparationUpdated&) { ++updates; }
 
     std::shared_ptr<PlayerModel> Add(Position position, float condition = 100, int moral = 100)
