@@ -17,6 +17,7 @@
 #include "competitions/competitions/LeagueDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
+#include "competitions/matches/AfterMatchUpdateDeserializer.h"
 #include "competitions/matches/MatchDeserializer.h"
 #include "competitions/season/SeasonStatusDeserializer.h"
 #include "livematch/records/LiveMatchSocketErrorDeserializer.h"
@@ -76,6 +77,7 @@ struct Readers {
     // Season, competitions and matches.
     SeasonStatusDeserializer seasonStatus;
     MatchDeserializer match;
+    AfterMatchUpdateDeserializer afterMatch;
     LeagueDeserializer league;
     FriendlyTourDeserializer friendlyTour;
     FriendlyTourRewardClaimDeserializer tourClaim;
@@ -244,6 +246,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 35:
         One<LiveMatchStateModel>(readers.liveState, std::move(text), delivered, nullptr);
+        break;
+    case 36:
+        One<AfterMatchUpdateModel>(readers.afterMatch, std::move(text), delivered, nullptr);
         break;
     case 37:
         One<InboxNotificationsModel>(readers.inbox, std::move(text), delivered, nullptr);

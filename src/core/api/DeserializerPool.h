@@ -26,6 +26,7 @@ class ClubImageCustomizationDeserializer;
 class SeasonStatusModel;
 class CompetitionModel;
 class MatchModel;
+class AfterMatchUpdateModel;
 class FriendlyTourModel;
 class FriendlyTourClaimResponseModel;
 class LiveMatchSocketSynchModel;
@@ -69,6 +70,7 @@ public:
     std::shared_ptr<IDeserializer<SeasonStatusModel>> SeasonStatusDeserializer;
     std::shared_ptr<IDeserializer<CompetitionModel>> LeagueDeserializer;
     std::shared_ptr<IDeserializer<MatchModel>> MatchDeserializer;
+    std::shared_ptr<IDeserializer<AfterMatchUpdateModel>> AfterMatchUpdateDeserializer;
     std::shared_ptr<IDeserializer<FriendlyTourModel>> FriendlyTourDeserializer;
     std::shared_ptr<IDeserializer<FriendlyTourClaimResponseModel>> FriendlyTourRewardClaimDeserializer;
     std::shared_ptr<IDeserializer<LiveMatchSocketSynchModel>> LiveMatchSocketSynchDeserializer;

@@ -5,6 +5,7 @@
 #include "server/livematch/LiveMatchDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 #include "server/manager/UserFollowDataReceiver.h"
+#include "server/matches/MatchDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
 #include "server/team/TeamDataReceiver.h"
 
@@ -15,5 +16,6 @@ DataReceiverPool::DataReceiverPool()
       UserFollowDataReceiver(std::make_shared<::UserFollowDataReceiver>()),
       PlayerDataReceiver(std::make_shared<::PlayerDataReceiver>()),
       TeamDataReceiver(std::make_shared<::TeamDataReceiver>()),
-      LiveMatchDataReceiver(std::make_shared<::LiveMatchDataReceiver>())
+      LiveMatchDataReceiver(std::make_shared<::LiveMatchDataReceiver>()),
+      MatchDataReceiver(std::make_shared<::MatchDataReceiver>())
 {}

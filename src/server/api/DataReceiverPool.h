@@ -16,4 +16,5 @@ public:
     std::shared_ptr<IDataReceiver> PlayerDataReceiver;
     std::shared_ptr<IDataReceiver> TeamDataReceiver;
     std::shared_ptr<IDataReceiver> LiveMatchDataReceiver;
+    std::shared_ptr<IDataReceiver> MatchDataReceiver;
 };

@@ -16,6 +16,7 @@
 #include "competitions/competitions/LeagueDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourDeserializer.h"
 #include "competitions/friendlytours/FriendlyTourRewardClaimDeserializer.h"
+#include "competitions/matches/AfterMatchUpdateDeserializer.h"
 #include "competitions/matches/MatchDeserializer.h"
 #include "competitions/season/SeasonStatusDeserializer.h"
 #include "livematch/records/LiveMatchSocketErrorDeserializer.h"
@@ -59,6 +60,7 @@ DeserializerPool::DeserializerPool()
       SeasonStatusDeserializer(std::make_shared<::SeasonStatusDeserializer>()),
       LeagueDeserializer(std::make_shared<::LeagueDeserializer>()),
       MatchDeserializer(std::make_shared<::MatchDeserializer>()),
+      AfterMatchUpdateDeserializer(std::make_shared<::AfterMatchUpdateDeserializer>()),
       FriendlyTourDeserializer(std::make_shared<::FriendlyTourDeserializer>()),
       FriendlyTourRewardClaimDeserializer(std::make_shared<::FriendlyTourRewardClaimDeserializer>()),
       LiveMatchSocketSynchDeserializer(std::make_shared<::LiveMatchSocketSynchDeserializer>()),

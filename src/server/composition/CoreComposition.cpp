@@ -21,8 +21,11 @@
 #include "server/api/DataReceiverPool.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
+#include "server/matches/NextMatchPreparationUtility.h"
+#include "server/matches/NextMatchScheduleTrigger.h"
 #include "server/notifications/LocalNotificationsManager.h"
 #include "server/players/PlayerServerSynchronization.h"
+#include "server/season/SeasonStatusChangeScheduleTrigger.h"
 #include "server/social/FacebookManager.h"
 #include "server/social/GooglePlayGamesManager.h"
 #include "ui/alerts/UIAlertStateHelper.h"
@@ -84,6 +87,10 @@ void Core::ResetCore()
     configuration = std::make_shared<ConfigurationImpl>();
     GameData = std::make_shared<::GameData>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
+    // The triggers live above core: the pool holds them, the composition makes them.
+    scheduleTriggerPool->NextMatch = std::make_shared<NextMatchScheduleTrigger>();
+    scheduleTriggerPool->SeasonStatusChange = std::make_shared<SeasonStatusChangeScheduleTrigger>();
+    nextMatchPreparationUtility = std::make_shared<NextMatchPreparationUtility>();
     dateUtils = std::make_shared<DateUtils>();
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();

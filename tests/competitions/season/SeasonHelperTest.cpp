@@ -1,8 +1,11 @@
 #include "competitions/season/SeasonHelper.h"
+#include "competitions/calendar/CalendarModel.h"
+#include "competitions/matches/MatchModel.h"
 #include "competitions/season/SeasonStatusModel.h"
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
 #include "server/gamedata/GameData.h"
+#include "squad/models/TeamModel.h"
 #include "support/CoreFixture.h"
 
 namespace {
@@ -66,6 +69,123 @@ TEST_F(SeasonHelperTest, AnEndStoredWithoutMillisecondsStillCounts)
     EXPECT_TRUE(NoticesShown());
     Launch(local_days{2026y / 5 / 31} + 21h + 59min + 59s + 1ms);
     EXPECT_FALSE(NoticesShown());
+}
+
+// The notices of one season show once, whether the stored end came with milliseconds or not.
+TEST_F(SeasonHelperTest, SeasonEndNoticesShowOncePerSeason)
+{
+    for (const char* stored : {"", "2026-05-31 21:59:59", "2026-05-31 21:59:59.000"}) {
+        SCOPED_TRACE(stored);
+        Core::preferences->Set(PrefKey::CURRENT_SEASON_END_DATE, stored);
+        Core::preferences->Set(PrefKey::SEASON_LEAGUE_ENDED_NOTIFIED, "1");
+        Launch(local_days{2026y / 5 / 31} + 21h + 59min + 59s);
+        Core::GameData->SeasonStatus->State = SeasonStatusModel::Status::SEASON_FINISHED;
+        const bool firstOfSeason = std::string(stored).empty();
+        EXPECT_EQ(SeasonHelper().ShouldNotifyLeagueEnded(), firstOfSeason);
+        // The start-up queue marks it shown; the next launch of the season stays quiet.
+        Core::preferences->SetBool(PrefKey::SEASON_LEAGUE_ENDED_NOTIFIED, true);
+        Launch(local_days{2026y / 5 / 31} + 21h + 59min + 59s);
+        Core::GameData->SeasonStatus->State = SeasonStatusModel::Status::SEASON_FINISHED;
+        EXPECT_FALSE(SeasonHelper().ShouldNotifyLeagueEnded());
+    }
+    // A live season has no league notice; a flag that is not the integer 1 is not set.
+    Core::GameData->SeasonStatus->State = SeasonStatusModel::Status::SEASON_LIVE;
+    EXPECT_FALSE(SeasonHelper().ShouldNotifyLeagueEnded());
+    Core::GameData->SeasonStatus->State = SeasonStatusModel::Status::SEASON_RESTARTING;
+    for (const char* flag : {"0", "", "yes", "1.5"}) {
+        Core::preferences->Set(PrefKey::SEASON_LEAGUE_ENDED_NOTIFIED, flag);
+        Core::preferences->Set(PrefKey::SHOULD_NOTIFY_LEVEL_UP, flag);
+        EXPECT_TRUE(SeasonHelper().ShouldNotifyLeagueEnded()) << flag;
+        EXPECT_FALSE(SeasonHelper().ShouldNotifyLevelUp()) << flag;
+    }
+}
+
+class CupStatusTest : public CoreFixture {
+protected:
+    struct Leg {
+        const char* home;
+        int homeGoals;
+        const char* away;
+        int awayGoals;
+        int homePenalties = 0;
+        int awayPenalties = 0;
+        bool finished = true;
+    };
+
+    static std::shared_ptr<MatchModel> Match(int round, const Leg& leg, int day)
+    {
+        auto match = std::make_shared<MatchModel>();
+        match->CompetitionType = CompetitionType::CUP;
+        match->CompetitionRound = round;
+        match->Schedule = local_days{2026y / 3 / day};
+        match->Finished = leg.finished;
+        for (auto [side, id, goals, penalties] :
+            {std::tuple{&match->LocalTeam, leg.home, leg.homeGoals, leg.homePenalties},
+                std::tuple{&match->AwayTeam, leg.away, leg.awayGoals, leg.awayPenalties}}) {
+            side->Info = std::make_shared<TeamModel>();
+            side->Info->Id = id;
+            side->Score = goals;
+            side->Penalties = penalties;
+        }
+        return match;
+    }
+
+    // The own club "A" in its cup round, with the legs of that round in order.
+    static void Club(const char* round, int legsRound, const std::vector<Leg>& legs)
+    {
+        Core::GameData = std::make_shared<GameData>();
+        auto team = std::make_shared<TeamModel>();
+        team->Id = "A";
+        team->SeasonStats.emplace();
+        team->SeasonStats->LeagueCupPosition = round;
+        team->CalendarMatches = std::make_shared<CalendarModel::MatchList>();
+        int day = 1;
+        for (const auto& leg : legs) {
+            team->CalendarMatches->push_back(Match(legsRound, leg, day++));
+        }
+        Core::GameData->Team = team;
+    }
+};
+
+TEST_F(CupStatusTest, TheClubsCupStatusFromItsRoundsLegs)
+{
+    using S = SeasonHelper::TeamCupStatus;
+    struct Case {
+        const char* name;
+        const char* round;
+        int legsRound;
+        std::vector<Leg> legs;
+        S status;
+    };
+    const std::vector<Case> cases{
+        {"A scored away: through", "3", 3, {{"A", 1, "B", 0}, {"B", 2, "A", 1}}, S::CURRENTLY_IN},
+        {"B's away goals count twice", "3", 3, {{"A", 3, "B", 2}, {"B", 0, "A", 0}}, S::ELIMINATED},
+        {"equal sums", "3", 3,
+            {
+                {"A", 1, "B", 1},
+                {"B", 1, "A", 1},
+            },
+            S::CURRENTLY_IN},
+        {"second-leg penalties", "3", 3, {{"B", 1, "A", 0}, {"A", 1, "B", 0, 4, 3}}, S::CURRENTLY_IN},
+        {"a lost single match before the final", "4", 4, {{"B", 2, "A", 0}}, S::CURRENTLY_IN},
+        {"a lost final", "6", 6, {{"B", 2, "A", 0}}, S::ELIMINATED},
+        {"an unplayed final", "6", 6, {{"B", 0, "A", 0, 0, 0, false}}, S::CURRENTLY_IN},
+        {"a won final", "6.0", 6, {{"B", 1, "A", 1, 2, 4}}, S::WINNER},
+        {"a level final with level penalties is no win", "6", 6, {{"A", 1, "B", 1, 3, 3}}, S::ELIMINATED},
+        {"no round", "", 6, {{"B", 2, "A", 0}}, S::CURRENTLY_IN},
+        {"a round that is no number", "final", 6, {{"B", 2, "A", 0}}, S::CURRENTLY_IN},
+        {"no match of the round", "5", 4, {{"B", 2, "A", 0}}, S::CURRENTLY_IN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Club(c.round, c.legsRound, c.legs);
+        EXPECT_EQ(SeasonHelper().CupStatusForCurrentTeam(), c.status);
+        EXPECT_EQ(SeasonHelper().CheckIsCupWinner(), c.status == S::WINNER);
+        Core::preferences->SetBool(PrefKey::SEASON_CUP_ENDED_NOTIFIED, false);
+        EXPECT_EQ(SeasonHelper().ShouldNotifyCupEnded(), c.status != S::CURRENTLY_IN);
+        Core::preferences->SetBool(PrefKey::SEASON_CUP_ENDED_NOTIFIED, true);
+        EXPECT_FALSE(SeasonHelper().ShouldNotifyCupEnded());
+    }
 }
 
 } // namespace

@@ -32,6 +32,8 @@ TEST_F(CoreResetTest, ResetDropsEverySubscriptionAndKeepsProcessServices)
 
     EXPECT_NE(Core::events, oldBus);
     EXPECT_NE(Core::scheduleTriggerPool, oldPool);
+    EXPECT_TRUE(Core::scheduleTriggerPool->NextMatch);
+    EXPECT_TRUE(Core::scheduleTriggerPool->SeasonStatusChange);
     EXPECT_NE(Core::dateUtils, oldDates);
     EXPECT_EQ(Core::preferences, preferences);
     ASSERT_TRUE(receivers && deserializers);
