@@ -1,10 +1,14 @@
 #include "server/api/DataReceiverPool.h"
 
 #include "server/api/TimeDataReceiver.h"
+#include "server/calendar/CalendarDataReceiver.h"
+#include "server/competitions/LeagueDataReceiver.h"
+#include "server/friendlytours/FriendlyTourDataReceiver.h"
 #include "server/gamedata/GameDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 #include "server/manager/UserFollowDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
+#include "server/stadium/StadiumDataReceiver.h"
 #include "server/team/TeamDataReceiver.h"
 
 DataReceiverPool::DataReceiverPool()
@@ -13,5 +17,9 @@ DataReceiverPool::DataReceiverPool()
       GameDataReceiver(std::make_shared<::GameDataReceiver>()),
       UserFollowDataReceiver(std::make_shared<::UserFollowDataReceiver>()),
       PlayerDataReceiver(std::make_shared<::PlayerDataReceiver>()),
-      TeamDataReceiver(std::make_shared<::TeamDataReceiver>())
+      TeamDataReceiver(std::make_shared<::TeamDataReceiver>()),
+      StadiumDataReceiver(std::make_shared<::StadiumDataReceiver>()),
+      FriendlyTourDataReceiver(std::make_shared<::FriendlyTourDataReceiver>()),
+      CalendarDataReceiver(std::make_shared<::CalendarDataReceiver>()),
+      LeagueDataReceiver(std::make_shared<::LeagueDataReceiver>())
 {}

@@ -15,4 +15,8 @@ public:
     std::shared_ptr<IDataReceiver> UserFollowDataReceiver;
     std::shared_ptr<IDataReceiver> PlayerDataReceiver;
     std::shared_ptr<IDataReceiver> TeamDataReceiver;
+    std::shared_ptr<IDataReceiver> StadiumDataReceiver;
+    std::shared_ptr<IDataReceiver> FriendlyTourDataReceiver;
+    std::shared_ptr<IDataReceiver> CalendarDataReceiver;
+    std::shared_ptr<IDataReceiver> LeagueDataReceiver;
 };

@@ -25,6 +25,7 @@
 #include "server/players/PlayerServerSynchronization.h"
 #include "server/social/FacebookManager.h"
 #include "server/social/GooglePlayGamesManager.h"
+#include "server/stadium/StadiumBuildingScheduleTrigger.h"
 #include "ui/alerts/UIAlertStateHelper.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -84,6 +85,7 @@ void Core::ResetCore()
     configuration = std::make_shared<ConfigurationImpl>();
     GameData = std::make_shared<::GameData>();
     scheduleTriggerPool = std::make_shared<ScheduleTriggerPool>();
+    scheduleTriggerPool->StadiumBuilding = std::make_shared<StadiumBuildingScheduleTrigger>();
     dateUtils = std::make_shared<DateUtils>();
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();

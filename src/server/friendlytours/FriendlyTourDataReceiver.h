@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/api/IDataReceiver.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+class FriendlyTourClaimResponseModel;
+class FriendlyTourModel;
+class GameData;
+
+// Applies the answers of FriendlyTourInteractor. A round's reward is credited once per store:
+// a claim answer that repeats one already applied changes nothing.
+class FriendlyTourDataReceiver : public IDataReceiver {
+public:
+    void OnDataModelUpdate(int requestId, const std::string& data) override;
+
+    static void StoreTour(const std::shared_ptr<FriendlyTourModel>& tour);
+    void ApplyClaim(const std::shared_ptr<FriendlyTourClaimResponseModel>& claim);
+
+private:
+    // The tour and round of each claim credited, for the store they were credited to.
+    std::set<std::pair<std::string, std::string>> claimed;
+    std::weak_ptr<GameData> claimedStore;
+};
