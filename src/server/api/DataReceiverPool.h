@@ -19,4 +19,9 @@ public:
     std::shared_ptr<IDataReceiver> FriendlyTourDataReceiver;
     std::shared_ptr<IDataReceiver> CalendarDataReceiver;
     std::shared_ptr<IDataReceiver> LeagueDataReceiver;
+    std::shared_ptr<IDataReceiver> SponsorsDataReceiver;
+    std::shared_ptr<IDataReceiver> FinancesDataReceiver;
+    std::shared_ptr<IDataReceiver> SecondCoachDataReceiver;
+    std::shared_ptr<IDataReceiver> PlayerRecoveryDataReceiver;
+    std::shared_ptr<IDataReceiver> ClubImageCustomizationDataReceiver;
 };
