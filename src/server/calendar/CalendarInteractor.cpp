@@ -7,7 +7,7 @@
 #include <utility>
 
 CalendarInteractor::CalendarInteractor()
-    : ApiInteractor("CalendarInteractor"),
+    : ApiInteractor("CalendarInteractor", &DataReceiverPool::CalendarDataReceiver),
       SCHEDULE_FRIENDLY_MATCH(Url("req=friendly_create")),
       SCHEDULE_FRIENDLY_MATCH_AGAINST_MANAGER(Url("req=friendly_create&rival_id={0}"))
 {}
@@ -18,6 +18,5 @@ void CalendarInteractor::ScheduleFriendlyMatch(Caller caller, const std::string&
     std::string url = rivalManagerId.empty()
         ? SCHEDULE_FRIENDLY_MATCH
         : ApiConsts::FillUrl(SCHEDULE_FRIENDLY_MATCH_AGAINST_MANAGER, {rivalManagerId});
-    Get(static_cast<int>(RequestId::SCHEDULE_FRIENDLY_MATCH), std::move(url),
-        Core::DataReceiverPool ? Core::DataReceiverPool->CalendarDataReceiver : nullptr);
+    Get(static_cast<int>(RequestId::SCHEDULE_FRIENDLY_MATCH), std::move(url));
 }

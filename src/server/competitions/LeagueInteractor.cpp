@@ -23,11 +23,6 @@ std::unique_ptr<LeagueInteractor::Cache> LeagueInteractor::userLeaguesCache;
 
 namespace {
 
-std::shared_ptr<IDataReceiver> Receiver()
-{
-    return Core::DataReceiverPool ? Core::DataReceiverPool->LeagueDataReceiver : nullptr;
-}
-
 std::shared_ptr<CompetitionModel> Cached(const std::unique_ptr<LeagueInteractor::Cache>& cache, const std::string& id)
 {
     if (id.empty() || !cache) {
@@ -51,7 +46,7 @@ void AddTo(std::unique_ptr<LeagueInteractor::Cache>& cache, const std::shared_pt
 } // namespace
 
 LeagueInteractor::LeagueInteractor()
-    : ApiInteractor("LeagueInteractor"),
+    : ApiInteractor("LeagueInteractor", &DataReceiverPool::LeagueDataReceiver),
       GET_COMPETITION(Url("req=league_detail&id={0}")),
       GET_CUP_COMPETITION(Url("req=cup_detail&id={0}"))
 {}
@@ -85,7 +80,7 @@ void LeagueInteractor::FetchUserCompetition(
         return;
     }
     callback = std::move(caller);
-    Get(static_cast<int>(requestId), ApiConsts::FillUrl(url, {id}), Receiver());
+    Get(static_cast<int>(requestId), ApiConsts::FillUrl(url, {id}));
 }
 
 void LeagueInteractor::FetchOtherTeamsLeague(const std::string& leagueId, Caller caller)
@@ -95,7 +90,7 @@ void LeagueInteractor::FetchOtherTeamsLeague(const std::string& leagueId, Caller
         return;
     }
     callback = std::move(caller);
-    Get(static_cast<int>(RequestId::GET_OTHERS_LEAGUE), ApiConsts::FillUrl(GET_COMPETITION, {leagueId}), Receiver());
+    Get(static_cast<int>(RequestId::GET_OTHERS_LEAGUE), ApiConsts::FillUrl(GET_COMPETITION, {leagueId}));
 }
 
 void LeagueInteractor::SetTutorialLeagueDetail(const std::string& leagueDetailJson)
@@ -118,8 +113,8 @@ void LeagueInteractor::UpdateUserLeaguesCacheValidity(const std::string& competi
             return;
         }
     }
-    Log::DebugInfo("[LeagueInteractor] Clearing cache for competition: " + competitionId
-        + ". Forced? " + (force ? "True" : "False"));
+    Log::DebugInfo("[LeagueInteractor] Clearing cache for competition: " + competitionId + ". Forced? "
+        + (force ? "True" : "False"));
     userLeaguesCache->erase(competitionId);
 }
 

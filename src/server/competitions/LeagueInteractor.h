@@ -48,8 +48,8 @@ public:
     static std::unique_ptr<Cache> userLeaguesCache;
 
 private:
-    void FetchUserCompetition(const std::string& id, RequestId requestId, const std::string& url, const char* kind,
-        Caller caller);
+    void FetchUserCompetition(
+        const std::string& id, RequestId requestId, const std::string& url, const char* kind, Caller caller);
 
     platform::engine::LifeToken life;
 };

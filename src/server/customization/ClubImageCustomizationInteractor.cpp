@@ -21,7 +21,7 @@ std::string ColorName(CustomizationColor color)
 } // namespace
 
 ClubImageCustomizationInteractor::ClubImageCustomizationInteractor()
-    : ApiInteractor("ClubImageCustomizationInteractor"),
+    : ApiInteractor("ClubImageCustomizationInteractor", &DataReceiverPool::ClubImageCustomizationDataReceiver),
       PURCHASE_CUSTOMIZATION(Url("req=team_image_customization_buy")),
       UPDATE_CUSTOMIZATION(Url("req=team_image_customization_update"))
 {}
@@ -34,8 +34,7 @@ void ClubImageCustomizationInteractor::UpdateJerseyCustomization(CustomizationIt
         return;
     }
     const Id id = item == CustomizationItem::CREST ? Id::UPDATE_CREST : Id::UPDATE_JERSEY;
-    Post(static_cast<int>(id), UPDATE_CUSTOMIZATION, BuildBody(item, itemId, primaryColor, secondaryColor),
-        Core::DataReceiverPool ? Core::DataReceiverPool->ClubImageCustomizationDataReceiver : nullptr);
+    Post(static_cast<int>(id), UPDATE_CUSTOMIZATION, BuildBody(item, itemId, primaryColor, secondaryColor));
 }
 
 void ClubImageCustomizationInteractor::PurchaseClubImageCustomization(CustomizationItem item, const std::string& itemId,
@@ -47,8 +46,7 @@ void ClubImageCustomizationInteractor::PurchaseClubImageCustomization(Customizat
     }
     const Id id
         = item == CustomizationItem::CREST ? Id::PURCHASE_CREST_CUSTOMIZATION : Id::PURCHASE_JERSEY_CUSTOMIZATION;
-    Post(static_cast<int>(id), PURCHASE_CUSTOMIZATION, BuildBody(item, itemId, primaryColor, secondaryColor),
-        Core::DataReceiverPool ? Core::DataReceiverPool->ClubImageCustomizationDataReceiver : nullptr);
+    Post(static_cast<int>(id), PURCHASE_CUSTOMIZATION, BuildBody(item, itemId, primaryColor, secondaryColor));
 }
 
 std::string ClubImageCustomizationInteractor::BuildBody(CustomizationItem item, const std::string& itemId,

@@ -6,12 +6,12 @@
 #include <utility>
 
 FinancesInteractor::FinancesInteractor()
-    : ApiInteractor("FinancesInteractor"), GET_FINANCES(Url("req=team_soft_transactions"))
+    : ApiInteractor("FinancesInteractor", &DataReceiverPool::FinancesDataReceiver),
+      GET_FINANCES(Url("req=team_soft_transactions"))
 {}
 
 void FinancesInteractor::FetchFinances(Caller caller)
 {
     callback = std::move(caller);
-    Get(static_cast<int>(RequestId::GET_FINANCES), GET_FINANCES,
-        Core::DataReceiverPool ? Core::DataReceiverPool->FinancesDataReceiver : nullptr);
+    Get(static_cast<int>(RequestId::GET_FINANCES), GET_FINANCES);
 }

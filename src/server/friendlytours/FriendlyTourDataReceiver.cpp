@@ -96,7 +96,8 @@ void FriendlyTourDataReceiver::ApplyClaim(const std::shared_ptr<FriendlyTourClai
         if (team) {
             team->AddEconomy(reward.EconomyType, reward.Quantity);
         }
-        AnswerSteps::TrackEarn(RewardCurrency(reward.EconomyType), reward.Quantity, AnalyticsConstants::SaleType::MATCH);
+        AnswerSteps::TrackEarn(
+            RewardCurrency(reward.EconomyType), reward.Quantity, AnalyticsConstants::SaleType::MATCH);
     }
     AnswerSteps::Raise(EventSystems::FriendlyTour::FriendlyTourRewardClaimed{claim});
 }

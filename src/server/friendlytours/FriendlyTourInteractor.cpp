@@ -7,17 +7,8 @@
 
 #include <utility>
 
-namespace {
-
-std::shared_ptr<IDataReceiver> Receiver()
-{
-    return Core::DataReceiverPool ? Core::DataReceiverPool->FriendlyTourDataReceiver : nullptr;
-}
-
-} // namespace
-
 FriendlyTourInteractor::FriendlyTourInteractor()
-    : ApiInteractor("FriendlyTourInteractor"),
+    : ApiInteractor("FriendlyTourInteractor", &DataReceiverPool::FriendlyTourDataReceiver),
       GET_FRIENDLY_TOUR(Url("req=enroll_friendly_tour&id={0}")),
       CREATE_MATCH(Url("req=play_friendly_tour_match&round_id={0}")),
       CLAIM_FRIENDLY_TOUR_MATCH_REWARD(Url("req=claim_friendly_tour_match_reward&friendly_tour={0}&round_id={1}"))
@@ -26,13 +17,13 @@ FriendlyTourInteractor::FriendlyTourInteractor()
 void FriendlyTourInteractor::GetFriendlyTour(const std::string& tourId, Caller caller)
 {
     callback = std::move(caller);
-    Get(static_cast<int>(RequestId::GET_FRIENDLY_TOUR), ApiConsts::FillUrl(GET_FRIENDLY_TOUR, {tourId}), Receiver());
+    Get(static_cast<int>(RequestId::GET_FRIENDLY_TOUR), ApiConsts::FillUrl(GET_FRIENDLY_TOUR, {tourId}));
 }
 
 void FriendlyTourInteractor::CreateMatchToPlayRound(const std::string& roundId, Caller caller)
 {
     callback = std::move(caller);
-    Get(static_cast<int>(RequestId::CREATE_MATCH), ApiConsts::FillUrl(CREATE_MATCH, {roundId}), Receiver());
+    Get(static_cast<int>(RequestId::CREATE_MATCH), ApiConsts::FillUrl(CREATE_MATCH, {roundId}));
 }
 
 void FriendlyTourInteractor::ClaimFriendlyTourRoundReward(
@@ -40,5 +31,5 @@ void FriendlyTourInteractor::ClaimFriendlyTourRoundReward(
 {
     callback = std::move(caller);
     Get(static_cast<int>(RequestId::CLAIM_FRIENDLY_TOUR_MATCH_REWARD),
-        ApiConsts::FillUrl(CLAIM_FRIENDLY_TOUR_MATCH_REWARD, {tourId, friendlyTourRound.Id}), Receiver());
+        ApiConsts::FillUrl(CLAIM_FRIENDLY_TOUR_MATCH_REWARD, {tourId, friendlyTourRound.Id}));
 }

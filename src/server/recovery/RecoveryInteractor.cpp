@@ -12,15 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::shared_ptr<IDataReceiver> Receiver()
-{
-    return Core::DataReceiverPool ? Core::DataReceiverPool->PlayerRecoveryDataReceiver : nullptr;
-}
-
 } // namespace
 
 RecoveryInteractor::RecoveryInteractor()
-    : ApiInteractor("RecoveryInteractor"),
+    : ApiInteractor("RecoveryInteractor", &DataReceiverPool::PlayerRecoveryDataReceiver),
       SEND_INCREMENTS(Url("req=player_recovery&player={0}")),
       CONDITION_REST_LINEUP_PLAYERS(Url("req=player_boost_line_up&type=condition&&consumibles={0}")),
       MORALE_BOOST_LINEUP_PLAYERS(Url("req=player_boost_line_up&type=moral&&consumibles={0}")),
@@ -86,10 +81,10 @@ void RecoveryInteractor::SpeedUpPlayersRest(Caller caller)
 
 void RecoveryInteractor::Send(RequestId id, std::string url)
 {
-    Get(static_cast<int>(id), std::move(url), Receiver());
+    Get(static_cast<int>(id), std::move(url));
 }
 
 void RecoveryInteractor::SendWithBody(RequestId id, std::string url, std::string body)
 {
-    Post(static_cast<int>(id), std::move(url), std::move(body), Receiver());
+    Post(static_cast<int>(id), std::move(url), std::move(body));
 }

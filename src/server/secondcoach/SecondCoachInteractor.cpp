@@ -9,7 +9,7 @@
 #include <utility>
 
 SecondCoachInteractor::SecondCoachInteractor()
-    : ApiInteractor("SecondCoachInteractor"),
+    : ApiInteractor("SecondCoachInteractor", &DataReceiverPool::SecondCoachDataReceiver),
       RENEW_COACH(Url("req=second_coach_renew&id={0}")),
       PURCHASE_COACH(Url("req=second_coach_purchase&id={0}")),
       ADD_TRAINING_CARD(Url("req=second_coach_add_training_card&id={0}"))
@@ -35,6 +35,5 @@ void SecondCoachInteractor::AddTrainingCard(const TrainingCardModel& cardToAdd, 
 
 void SecondCoachInteractor::Send(RequestId id, const std::string& urlTemplate, const std::string& value)
 {
-    Get(static_cast<int>(id), ApiConsts::FillUrl(urlTemplate, {value}),
-        Core::DataReceiverPool ? Core::DataReceiverPool->SecondCoachDataReceiver : nullptr);
+    Get(static_cast<int>(id), ApiConsts::FillUrl(urlTemplate, {value}));
 }

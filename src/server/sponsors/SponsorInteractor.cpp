@@ -10,24 +10,8 @@
 
 #include <utility>
 
-namespace {
-
-std::shared_ptr<IDataReceiver> Receiver()
-{
-    return Core::DataReceiverPool ? Core::DataReceiverPool->SponsorsDataReceiver : nullptr;
-}
-
-void Hand(SponsorInteractor::RequestId id, const std::string& text)
-{
-    if (const auto receiver = Receiver()) {
-        receiver->OnDataModelUpdate(static_cast<int>(id), text);
-    }
-}
-
-} // namespace
-
 SponsorInteractor::SponsorInteractor()
-    : ApiInteractor("SponsorInteractor"),
+    : ApiInteractor("SponsorInteractor", &DataReceiverPool::SponsorsDataReceiver),
       GET_SPONSORS(Url("req=sponsor_get")),
       SIGN_SPONSOR(Url("req=sponsor_sign&id={0}")),
       RELEASE_SPONSOR(Url("req=sponsor_release&id={0}"))
@@ -40,7 +24,7 @@ void SponsorInteractor::FetchSponsors(Caller caller)
         LoadTutorialAnswer(TUTORIAL_SPONSOR_GET_FILE, &SponsorInteractor::SetTutorialSponsorGet);
         return;
     }
-    Get(static_cast<int>(RequestId::GET_SPONSORS), GET_SPONSORS, Receiver());
+    Get(static_cast<int>(RequestId::GET_SPONSORS), GET_SPONSORS);
 }
 
 void SponsorInteractor::SignSponsor(const std::string& sponsorId, Caller caller)
@@ -50,23 +34,27 @@ void SponsorInteractor::SignSponsor(const std::string& sponsorId, Caller caller)
         LoadTutorialAnswer(TUTORIAL_SPONSOR_SIGN_FILE, &SponsorInteractor::SetTutorialSponsorSign);
         return;
     }
-    Get(static_cast<int>(RequestId::SIGN_SPONSOR), ApiConsts::FillUrl(SIGN_SPONSOR, {sponsorId}), Receiver());
+    Get(static_cast<int>(RequestId::SIGN_SPONSOR), ApiConsts::FillUrl(SIGN_SPONSOR, {sponsorId}));
 }
 
 void SponsorInteractor::ReleaseSponsor(const std::string& sponsorId, Caller caller)
 {
     callback = std::move(caller);
-    Get(static_cast<int>(RequestId::RELEASE_SPONSOR), ApiConsts::FillUrl(RELEASE_SPONSOR, {sponsorId}), Receiver());
+    Get(static_cast<int>(RequestId::RELEASE_SPONSOR), ApiConsts::FillUrl(RELEASE_SPONSOR, {sponsorId}));
 }
 
 void SponsorInteractor::SetTutorialSponsorGet(const std::string& text)
 {
-    Hand(RequestId::GET_SPONSORS, text);
+    if (const auto receiver = Receiver()) {
+        receiver->OnDataModelUpdate(static_cast<int>(RequestId::GET_SPONSORS), text);
+    }
 }
 
 void SponsorInteractor::SetTutorialSponsorSign(const std::string& text)
 {
-    Hand(RequestId::SIGN_SPONSOR, text);
+    if (const auto receiver = Receiver()) {
+        receiver->OnDataModelUpdate(static_cast<int>(RequestId::SIGN_SPONSOR), text);
+    }
 }
 
 void SponsorInteractor::LoadTutorialAnswer(const char* file, void (SponsorInteractor::*hand)(const std::string&))

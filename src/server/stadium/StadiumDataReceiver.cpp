@@ -56,9 +56,7 @@ void StadiumDataReceiver::OnDataModelUpdate(int requestId, const std::string& da
     case Id::UPGRADE_FACILITY: {
         const bool upgrade = static_cast<Id>(requestId) == Id::UPGRADE_FACILITY;
         AnswerSteps::Read(pool->StadiumUpdateResultDeserializer, data,
-            [upgrade](const std::shared_ptr<StadiumUpdateResultModel>& result) {
-                ApplyUpdateResult(result, upgrade);
-            });
+            [upgrade](const std::shared_ptr<StadiumUpdateResultModel>& result) { ApplyUpdateResult(result, upgrade); });
         return;
     }
     case Id::GET_STADIUM:
