@@ -43,9 +43,9 @@ void FriendlyTourDataReceiver::OnDataModelUpdate(int requestId, const std::strin
             [](const std::shared_ptr<MatchModel>& match) { CalendarDataReceiver::InsertCreatedMatch(match); });
         return;
     case Id::CLAIM_FRIENDLY_TOUR_MATCH_REWARD:
-        // The pool's receiver lives as long as the process; no answer outlives it.
         AnswerSteps::Read(pool->FriendlyTourRewardClaimDeserializer, data,
-            [this](const std::shared_ptr<FriendlyTourClaimResponseModel>& claim) { ApplyClaim(claim); });
+            [credited = credited](
+                const std::shared_ptr<FriendlyTourClaimResponseModel>& claim) { ApplyClaim(claim, *credited); });
         return;
     }
 }
@@ -63,17 +63,18 @@ void FriendlyTourDataReceiver::StoreTour(const std::shared_ptr<FriendlyTourModel
     AnswerSteps::Raise(EventSystems::FriendlyTour::FriendlyTourDataReceived{tour});
 }
 
-void FriendlyTourDataReceiver::ApplyClaim(const std::shared_ptr<FriendlyTourClaimResponseModel>& claim)
+void FriendlyTourDataReceiver::ApplyClaim(
+    const std::shared_ptr<FriendlyTourClaimResponseModel>& claim, CreditedClaims& credited)
 {
     // An unreadable reward fails the whole answer in its reader, so nothing of it is credited.
     if (!claim || !claim->Rewards || !Core::GameData) {
         return;
     }
-    if (claimedStore.lock() != Core::GameData) {
-        claimed.clear();
-        claimedStore = Core::GameData;
+    if (credited.store.lock() != Core::GameData) {
+        credited.rounds.clear();
+        credited.store = Core::GameData;
     }
-    if (!claimed.emplace(claim->FriendlyTourId, claim->RoundIdClaimed).second) {
+    if (!credited.rounds.emplace(claim->FriendlyTourId, claim->RoundIdClaimed).second) {
         Log::Warning("[FriendlyTourDataReceiver] The reward of round " + claim->RoundIdClaimed + " of tour "
             + claim->FriendlyTourId + " was credited already; the repeated answer changes nothing.");
         return;

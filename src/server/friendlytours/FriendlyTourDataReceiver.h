@@ -17,11 +17,16 @@ class FriendlyTourDataReceiver : public IDataReceiver {
 public:
     void OnDataModelUpdate(int requestId, const std::string& data) override;
 
+    // The tour and round of each claim credited, for the store they were credited to.
+    struct CreditedClaims {
+        std::set<std::pair<std::string, std::string>> rounds;
+        std::weak_ptr<GameData> store;
+    };
+
     static void StoreTour(const std::shared_ptr<FriendlyTourModel>& tour);
-    void ApplyClaim(const std::shared_ptr<FriendlyTourClaimResponseModel>& claim);
+    static void ApplyClaim(const std::shared_ptr<FriendlyTourClaimResponseModel>& claim, CreditedClaims& credited);
 
 private:
-    // The tour and round of each claim credited, for the store they were credited to.
-    std::set<std::pair<std::string, std::string>> claimed;
-    std::weak_ptr<GameData> claimedStore;
+    // Shared with the reads in flight, which may end after the receiver.
+    std::shared_ptr<CreditedClaims> credited = std::make_shared<CreditedClaims>();
 };
