@@ -14,7 +14,6 @@
 using EventSystems::Scheduled::StadiumBuildingFinished;
 
 StadiumBuildingScheduleTrigger::StadiumBuildingScheduleTrigger()
-    : stadiumInteractor(std::make_unique<StadiumInteractor>())
 {
     if (Core::events) {
         buildingFinished = Core::events->Subscribe(
@@ -50,6 +49,11 @@ void StadiumBuildingScheduleTrigger::Unschedule()
 
 void StadiumBuildingScheduleTrigger::RequestUpdatedStadiumData(const StadiumBuildingFinished&)
 {
+    // Made at the first build end, not with the trigger: the start-up reset makes the trigger before
+    // the settings that name the server are read, and the interactor builds its addresses once.
+    if (!stadiumInteractor) {
+        stadiumInteractor = std::make_unique<StadiumInteractor>();
+    }
     stadiumInteractor->StartInteracting();
     stadiumInteractor->RequestStadiumData(CallbackRef<IInteractorCallback>(this, life));
 }
@@ -63,10 +67,14 @@ void StadiumBuildingScheduleTrigger::OnSuccess()
             Core::preferences->SetBool(Preferences::PrefKey::STADIUM_BUILDING_STARTED, false);
         }
     }
-    stadiumInteractor->StopInteracting();
+    if (stadiumInteractor) {
+        stadiumInteractor->StopInteracting();
+    }
 }
 
 void StadiumBuildingScheduleTrigger::OnError(std::optional<ApiError>)
 {
-    stadiumInteractor->StopInteracting();
+    if (stadiumInteractor) {
+        stadiumInteractor->StopInteracting();
+    }
 }

@@ -32,6 +32,7 @@ public:
     void RequestUpdatedStadiumData(const EventSystems::Scheduled::StadiumBuildingFinished& finished);
 
 private:
+    // Made at the first build end.
     std::unique_ptr<StadiumInteractor> stadiumInteractor;
     EventSystems::Subscription buildingFinished;
     platform::engine::LifeToken life;

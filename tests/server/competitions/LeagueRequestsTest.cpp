@@ -5,6 +5,7 @@
 #include "server/competitions/LeagueInteractor.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::ElementsAre;
 using testsupport::FakeResponse;
@@ -34,7 +35,8 @@ protected:
         Keep(Core::events->Subscribe(EventSystems::Callback<&LeagueRequestsTest::OnOthers>(this)));
         AnswerWith("league_detail", "league_detail.json");
         AnswerWith("cup_detail", "cup_detail.json");
-        interactor.StartInteracting();
+        interactor.emplace();
+        interactor->StartInteracting();
     }
 
     void TearDown() override
@@ -46,18 +48,19 @@ protected:
 
     void AwaitEvents(std::size_t count)
     {
-        EXPECT_TRUE(PumpUntil([&] { return seen.size() >= count; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return seen.size() >= count; }));
         PumpUntil([] { return false; }, 10);
     }
 
-    LeagueInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<LeagueInteractor> interactor;
     std::vector<std::string> seen;
     std::shared_ptr<CompetitionModel> last;
 };
 
 TEST_F(LeagueRequestsTest, TheOwnLeagueIsServedFromItsCacheUntilItIsOlderThanTheCacheTime)
 {
-    interactor.FetchLeague("lg-3", caller);
+    interactor->FetchLeague("lg-3", caller);
     AwaitEvents(1);
     EXPECT_THAT(caller->outcomes, ElementsAre("success"));
     EXPECT_EQ(server.Requests().back().Param("id"), "lg-3");
@@ -66,7 +69,7 @@ TEST_F(LeagueRequestsTest, TheOwnLeagueIsServedFromItsCacheUntilItIsOlderThanThe
     // Exactly the cache time old: still the cached record, half a second later, and no answer.
     Pass(5 * 60);
     caller->outcomes.clear();
-    interactor.FetchLeague("lg-3", caller);
+    interactor->FetchLeague("lg-3", caller);
     Pass(0.4);
     EXPECT_EQ(seen.size(), 1u);
     Pass(0.2);
@@ -76,15 +79,15 @@ TEST_F(LeagueRequestsTest, TheOwnLeagueIsServedFromItsCacheUntilItIsOlderThanThe
     EXPECT_TRUE(caller->outcomes.empty());
 
     Pass(1.0);
-    interactor.FetchLeague("lg-3", caller);
+    interactor->FetchLeague("lg-3", caller);
     AwaitEvents(3);
     EXPECT_EQ(Sent("league_detail"), 2u);
     EXPECT_NE(last, first);
 
     // The season restart or the after-match update empties the cache.
     LeagueInteractor::ClearAllUserLeaguesCache();
-    interactor.FetchLeagueCup("cup-8", caller);
-    interactor.FetchLeague("lg-3", caller);
+    interactor->FetchLeagueCup("cup-8", caller);
+    interactor->FetchLeague("lg-3", caller);
     AwaitEvents(5);
     EXPECT_EQ(Sent("league_detail"), 3u);
     EXPECT_EQ(Sent("cup_detail"), 1u);
@@ -92,10 +95,10 @@ TEST_F(LeagueRequestsTest, TheOwnLeagueIsServedFromItsCacheUntilItIsOlderThanThe
 
 TEST_F(LeagueRequestsTest, AnotherClubsLeagueIsCachedForGood)
 {
-    interactor.FetchOtherTeamsLeague("lg-3", caller);
+    interactor->FetchOtherTeamsLeague("lg-3", caller);
     AwaitEvents(1);
     Pass(60 * 60);
-    interactor.FetchOtherTeamsLeague("lg-3", caller);
+    interactor->FetchOtherTeamsLeague("lg-3", caller);
     EXPECT_THAT(seen, ElementsAre("others lg-3", "others lg-3")) << "at once, from the cache";
     EXPECT_EQ(Sent("league_detail"), 1u);
     EXPECT_FALSE(LeagueInteractor::userLeaguesCache) << "the caches are kept apart";
@@ -104,13 +107,13 @@ TEST_F(LeagueRequestsTest, AnotherClubsLeagueIsCachedForGood)
 TEST_F(LeagueRequestsTest, RefusedAndUnreadableAnswersCacheNothing)
 {
     server.Answer("league_detail", FakeResponse::Json(FixtureText("league_detail_refused.json")));
-    interactor.FetchLeague("lg-3", caller);
+    interactor->FetchLeague("lg-3", caller);
     Settle(caller);
     EXPECT_THAT(caller->outcomes, ElementsAre("error 7 Parameter not found"));
     EXPECT_TRUE(seen.empty());
 
     server.Answer("league_detail", FakeResponse::Json("[1]"));
-    interactor.FetchLeague("", caller);
+    interactor->FetchLeague("", caller);
     AwaitEvents(1);
     EXPECT_THAT(seen, ElementsAre("league none"));
     EXPECT_EQ(server.Requests().back().Param("id"), "");
@@ -123,7 +126,7 @@ TEST_F(LeagueRequestsTest, TheTutorialLeagueComesFromItsFileWithThePlayersClubFi
     platform::engine::GameObject::Create("Assets")->AddComponent<StreamingAssetsLoader>();
     Core::GameData->Team->CrestCustomizationId = "crest-4";
     for (int i = 0; i < 2; ++i) {
-        interactor.FetchLeague("lg-3", caller);
+        interactor->FetchLeague("lg-3", caller);
         AwaitEvents(static_cast<std::size_t>(i + 1));
     }
     EXPECT_THAT(seen, ElementsAre("league tutorial_league", "league tutorial_league"));

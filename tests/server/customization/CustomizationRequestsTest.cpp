@@ -4,6 +4,7 @@
 #include "server/customization/ClubImageCustomizationInteractor.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 using testsupport::FakeResponse;
 
@@ -29,22 +30,24 @@ protected:
         Keep(Core::events->Subscribe(EventSystems::Callback<&CustomizationRequestsTest::OnUpdated>(this)));
         AnswerWith("team_image_customization_buy", "customization_buy.json");
         AnswerWith("team_image_customization_update", "customization_update.json");
-        interactor.StartInteracting();
+        interactor.emplace();
+        interactor->StartInteracting();
     }
 
     void Await(int count)
     {
-        EXPECT_TRUE(PumpUntil([&] { return updated >= count; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return updated >= count; }));
         PumpUntil([] { return false; }, 10);
     }
 
-    ClubImageCustomizationInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<ClubImageCustomizationInteractor> interactor;
     int updated = 0;
 };
 
 TEST_F(CustomizationRequestsTest, ABuyChargesThePatternMarksItAcquiredAndDressesTheClub)
 {
-    interactor.PurchaseClubImageCustomization(
+    interactor->PurchaseClubImageCustomization(
         CustomizationItem::AWAY_JERSEY, "7", CustomizationColor::GREY, CustomizationColor::BLACK, caller);
     Await(1);
     const auto sent = server.Requests().back();
@@ -58,7 +61,7 @@ TEST_F(CustomizationRequestsTest, ABuyChargesThePatternMarksItAcquiredAndDresses
 
 TEST_F(CustomizationRequestsTest, ASaveChargesNothingAndARefusalOrUndefinedItemChangesNothing)
 {
-    interactor.UpdateJerseyCustomization(
+    interactor->UpdateJerseyCustomization(
         CustomizationItem::CREST, "c4", CustomizationColor::DARK_BLUE, CustomizationColor::DARK_BLUE, caller);
     Await(1);
     EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 100);
@@ -66,11 +69,11 @@ TEST_F(CustomizationRequestsTest, ASaveChargesNothingAndARefusalOrUndefinedItemC
 
     server.Answer("team_image_customization_buy", FakeResponse::Json(FixtureText("customization_buy_refused.json")));
     caller->outcomes.clear();
-    interactor.PurchaseClubImageCustomization(
+    interactor->PurchaseClubImageCustomization(
         CustomizationItem::AWAY_JERSEY, "7", CustomizationColor::GREY, CustomizationColor::BLACK, caller);
     Settle(caller);
     EXPECT_THAT(caller->outcomes, testing::ElementsAre("error 16 Current balance is not enough"));
-    interactor.PurchaseClubImageCustomization(
+    interactor->PurchaseClubImageCustomization(
         CustomizationItem::UNDEFINED, "7", CustomizationColor::GREY, CustomizationColor::BLACK, caller);
     PumpUntil([] { return false; }, 20);
     EXPECT_EQ(updated, 1);

@@ -5,6 +5,7 @@
 #include "server/finances/FinancesInteractor.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 using testsupport::FakeResponse;
 
@@ -19,18 +20,20 @@ protected:
     {
         ClubRequestsFixture::SetUp();
         Keep(Core::events->Subscribe(EventSystems::Callback<&FinancesRequestsTest::OnFinances>(this)));
-        interactor.StartInteracting();
+        interactor.emplace();
+        interactor->StartInteracting();
     }
 
-    FinancesInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<FinancesInteractor> interactor;
     std::vector<std::shared_ptr<FinancesModel>> received;
 };
 
 TEST_F(FinancesRequestsTest, TheFiguresAreAnnouncedAndNotStored)
 {
     AnswerWith("team_soft_transactions", "finances_team_soft_transactions.json");
-    interactor.FetchFinances(caller);
-    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 2000));
+    interactor->FetchFinances(caller);
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }));
     EXPECT_THAT(caller->outcomes, testing::ElementsAre("success"));
     const FinancesModel& f = *received[0];
     EXPECT_FLOAT_EQ(f.Incomes.TicketSales, 2.5f);
@@ -42,7 +45,7 @@ TEST_F(FinancesRequestsTest, TheFiguresAreAnnouncedAndNotStored)
 TEST_F(FinancesRequestsTest, AFailureOrAnUnreadableAnswerAnnouncesNothing)
 {
     server.Answer("team_soft_transactions", FakeResponse::Status(500));
-    interactor.FetchFinances(caller);
+    interactor->FetchFinances(caller);
     Settle(caller);
     ASSERT_EQ(caller->outcomes.size(), 1u);
     EXPECT_TRUE(caller->outcomes[0].starts_with("error"));

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 #include <map>
+#include <optional>
 
 using testing::ElementsAre;
 using testsupport::FakeResponse;
@@ -51,13 +52,14 @@ protected:
         AnswerWith("enroll_friendly_tour", "tour_enroll.json");
         AnswerWith("claim_friendly_tour_match_reward", "tour_claim.json");
         AnswerWith("play_friendly_tour_match", "tour_play_match.json");
-        interactor.StartInteracting();
+        interactor.emplace();
+        interactor->StartInteracting();
     }
 
     void Enrol()
     {
-        interactor.GetFriendlyTour("ft-1", caller);
-        ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }, 2000));
+        interactor->GetFriendlyTour("ft-1", caller);
+        ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }));
         seen.clear();
         caller->outcomes.clear();
     }
@@ -76,7 +78,7 @@ protected:
     {
         FriendlyTourRoundModel round;
         round.Id = "r2";
-        interactor.ClaimFriendlyTourRoundReward("ft-1", round, caller);
+        interactor->ClaimFriendlyTourRoundReward("ft-1", round, caller);
         Settle(caller, caller->outcomes.size() + 1);
     }
 
@@ -92,20 +94,21 @@ protected:
         return {team.HardCoinBalance(), team.SoftCoinsBalance, team.ConditionConsumibleBalance};
     }
 
-    FriendlyTourInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<FriendlyTourInteractor> interactor;
     std::shared_ptr<RecordingTrigger> nextMatch = std::make_shared<RecordingTrigger>();
     std::vector<std::string> seen;
 };
 
 TEST_F(FriendlyTourRequestsTest, TheTourIsStoredUnderItsIdAndALaterAnswerReplacesIt)
 {
-    interactor.GetFriendlyTour("ft-1", caller);
+    interactor->GetFriendlyTour("ft-1", caller);
     Settle(caller);
     EXPECT_EQ(server.Requests().back().target.substr(server.Requests().back().target.find("&req=") + 1),
         "req=enroll_friendly_tour&id=ft-1");
     ASSERT_TRUE(Core::GameData->AvailableFriendlyTours);
     const auto first = Core::GameData->AvailableFriendlyTours->at("ft-1");
-    interactor.GetFriendlyTour("ft-1", caller);
+    interactor->GetFriendlyTour("ft-1", caller);
     Settle(caller, 2);
     EXPECT_THAT(seen, ElementsAre("tour ft-1", "tour ft-1"));
     EXPECT_EQ(Core::GameData->AvailableFriendlyTours->size(), 1u);
@@ -172,7 +175,7 @@ TEST_F(FriendlyTourRequestsTest, AClaimForATourNotHeldStillCredits)
 
 TEST_F(FriendlyTourRequestsTest, APlayedRoundAndAFriendlyJoinTheCalendarOnceAndReArmTheNextMatch)
 {
-    interactor.CreateMatchToPlayRound("r2", caller);
+    interactor->CreateMatchToPlayRound("r2", caller);
     Settle(caller);
     EXPECT_EQ(server.Requests().back().Param("round_id"), "r2");
 

@@ -5,6 +5,7 @@
 #include "server/recovery/RecoveryInteractor.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::ElementsAre;
 
@@ -29,12 +30,13 @@ protected:
         AnswerWith("player_recovery", "recovery_player_recovery.json");
         AnswerWith("player_boost_line_up", "recovery_player_boost_line_up.json");
         AnswerWith("recover_tired_players", "recovery_player_boost_line_up.json");
-        interactor.StartInteracting();
+        interactor.emplace();
+        interactor->StartInteracting();
     }
 
     void Await(std::size_t count)
     {
-        EXPECT_TRUE(PumpUntil([&] { return results.size() >= count; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return results.size() >= count; }));
         PumpUntil([] { return false; }, 10);
     }
 
@@ -44,13 +46,14 @@ protected:
         return {team.InjuryConsumibleBalance, team.ConditionConsumibleBalance, team.MoralConsumibleBalance};
     }
 
-    RecoveryInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<RecoveryInteractor> interactor;
     std::vector<std::string> results;
 };
 
 TEST_F(RecoveryRequestsTest, OnePlayersRecoveryUpdatesThePlayerAndSpendsTheStatedCosts)
 {
-    interactor.SendRecoveryIncrements("p1", 0, 1, 2, true, caller);
+    interactor->SendRecoveryIncrements("p1", 0, 1, 2, true, caller);
     Await(1);
     const auto sent = server.Requests().back();
     EXPECT_EQ(sent.method, "POST");
@@ -64,14 +67,14 @@ TEST_F(RecoveryRequestsTest, OnePlayersRecoveryUpdatesThePlayerAndSpendsTheState
 
 TEST_F(RecoveryRequestsTest, LineUpRequestsKeepTheirDoubleAmpersandAndSpendForEveryPlayer)
 {
-    interactor.InjuryRecoverForLineupPlayers(3, caller);
+    interactor->InjuryRecoverForLineupPlayers(3, caller);
     Await(1);
     const std::string target = server.Requests().back().target;
     EXPECT_EQ(target.substr(target.find("&req=") + 1), "req=player_boost_line_up&type=injury&&consumibles=3");
     EXPECT_THAT(Balances(), ElementsAre(7, 10, 10));
     EXPECT_THAT(results, ElementsAre("none"));
 
-    interactor.RecoverTiredPlayers({}, caller);
+    interactor->RecoverTiredPlayers({}, caller);
     Await(2);
     EXPECT_EQ(server.Requests().back().body, R"({"players":[]})");
 }

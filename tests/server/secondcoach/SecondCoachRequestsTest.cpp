@@ -7,6 +7,7 @@
 #include "server/secondcoach/SecondCoachInteractor.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::ElementsAre;
 
@@ -39,22 +40,24 @@ protected:
         AnswerWith("second_coach_purchase", "second_coach_purchase.json");
         AnswerWith("second_coach_renew", "second_coach_renew.json");
         AnswerWith("second_coach_add_training_card", "second_coach_add_training_card.json");
-        interactor.StartInteracting();
+        interactor.emplace();
+        interactor->StartInteracting();
     }
 
     void Await(std::size_t count)
     {
-        EXPECT_TRUE(PumpUntil([&] { return events.size() >= count; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return events.size() >= count; }));
         PumpUntil([] { return false; }, 10);
     }
 
-    SecondCoachInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<SecondCoachInteractor> interactor;
     std::vector<std::string> events;
 };
 
 TEST_F(SecondCoachRequestsTest, AHireReplacesTheCoachChargesItsCostAndTakesTheNewOffer)
 {
-    interactor.PurchaseCoach(52, caller);
+    interactor->PurchaseCoach(52, caller);
     Await(3);
     EXPECT_EQ(server.Requests().back().Param("id"), "52");
     EXPECT_EQ(Core::GameData->SecondCoach->Id, 52);
@@ -66,7 +69,7 @@ TEST_F(SecondCoachRequestsTest, AHireReplacesTheCoachChargesItsCostAndTakesTheNe
 TEST_F(SecondCoachRequestsTest, ARenewalWithoutOffersKeepsTheStoredOffer)
 {
     const auto offer = Core::GameData->SecondCoachesOffer;
-    interactor.RenewCoach(*Core::GameData->SecondCoach, caller);
+    interactor->RenewCoach(*Core::GameData->SecondCoach, caller);
     Await(2);
     EXPECT_EQ(server.Requests().back().Param("id"), "41");
     EXPECT_EQ(Core::GameData->SecondCoachesOffer, offer);
@@ -77,14 +80,14 @@ TEST_F(SecondCoachRequestsTest, AnAddedCardTakesThePlaceOfItsNamesakeOrJoinsAtTh
 {
     TrainingCardModel card;
     card.Id = "c2";
-    interactor.AddTrainingCard(card, caller);
+    interactor->AddTrainingCard(card, caller);
     Await(1);
     auto& cards = Core::GameData->SecondCoach->TrainingCards;
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_EQ(cards[1].Level, 2);
 
     server.Answer("second_coach_add_training_card", testsupport::FakeResponse::Json(R"({"id":"c9","level":1})"));
-    interactor.AddTrainingCard(card, caller);
+    interactor->AddTrainingCard(card, caller);
     Await(2);
     ASSERT_EQ(cards.size(), 4u);
     EXPECT_EQ(cards[3].Id, "c9");

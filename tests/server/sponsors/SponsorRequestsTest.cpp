@@ -7,6 +7,7 @@
 #include "server/sponsors/SponsorInteractor.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::ElementsAre;
 using testsupport::FakeResponse;
@@ -34,7 +35,8 @@ protected:
         AnswerWith("sponsor_get", "sponsor_get.json");
         AnswerWith("sponsor_sign", "sponsor_sign.json");
         AnswerWith("sponsor_release", "sponsor_release.json");
-        interactor.StartInteracting();
+        interactor.emplace();
+        interactor->StartInteracting();
     }
 
     std::shared_ptr<SponsorModel> Listed(const std::string& id) const
@@ -44,30 +46,31 @@ protected:
 
     void Await(std::size_t events)
     {
-        EXPECT_TRUE(PumpUntil([&] { return seen.size() >= events; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return seen.size() >= events; }));
         PumpUntil([] { return false; }, 10);
     }
 
-    SponsorInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<SponsorInteractor> interactor;
     std::vector<std::string> seen;
 };
 
 TEST_F(SponsorRequestsTest, SigningAndReleasingUpdateTheListedSponsorAndTheBalances)
 {
-    interactor.FetchSponsors(caller);
+    interactor->FetchSponsors(caller);
     Await(1);
     ASSERT_TRUE(Core::GameData->SponsorsOffer && Core::GameData->SponsorsOffer->Sponsors);
     const auto listed = Listed("sp3");
     ASSERT_TRUE(listed);
     EXPECT_FALSE(listed->Signed);
 
-    interactor.SignSponsor("sp3", caller);
+    interactor->SignSponsor("sp3", caller);
     Await(2);
     EXPECT_EQ(server.Requests().back().Param("id"), "sp3");
     EXPECT_TRUE(listed->Signed) << "updated in place";
     EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 125);
 
-    interactor.ReleaseSponsor("sp3", caller);
+    interactor->ReleaseSponsor("sp3", caller);
     Await(3);
     EXPECT_FALSE(listed->Signed);
     EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 85);
@@ -96,14 +99,14 @@ TEST_F(SponsorRequestsTest, ListAnswersThatHoldNoSponsorOrABadOne)
 TEST_F(SponsorRequestsTest, ARefusedSignOrASponsorNotListedChangesNoListedSponsor)
 {
     server.Answer("sponsor_sign", FakeResponse::Json(FixtureText("sponsor_sign_refused.json")));
-    interactor.SignSponsor("sp3", caller);
+    interactor->SignSponsor("sp3", caller);
     Settle(caller);
     EXPECT_THAT(caller->outcomes, ElementsAre("error 400 Level too low"));
     EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 100);
 
     // No list yet: the reward is still credited and announced.
     AnswerWith("sponsor_sign", "sponsor_sign.json");
-    interactor.SignSponsor("sp3", caller);
+    interactor->SignSponsor("sp3", caller);
     Await(1);
     EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 125);
 }
@@ -112,9 +115,9 @@ TEST_F(SponsorRequestsTest, DuringTheTutorialTheListAndTheSigningComeFromItsFile
 {
     TutorialRunning();
     platform::engine::GameObject::Create("Assets")->AddComponent<StreamingAssetsLoader>();
-    interactor.FetchSponsors(caller);
+    interactor->FetchSponsors(caller);
     Await(1);
-    interactor.SignSponsor("any", caller);
+    interactor->SignSponsor("any", caller);
     Await(2);
     EXPECT_THAT(seen, ElementsAre("list 2", "update tut_sp1"));
     EXPECT_TRUE(Listed("tut_sp1")->Signed);
@@ -122,7 +125,7 @@ TEST_F(SponsorRequestsTest, DuringTheTutorialTheListAndTheSigningComeFromItsFile
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_TRUE(caller->outcomes.empty());
 
-    interactor.ReleaseSponsor("tut_sp1", caller);
+    interactor->ReleaseSponsor("tut_sp1", caller);
     Settle(caller);
     EXPECT_EQ(Sent("sponsor_release"), 1u);
 }

@@ -58,7 +58,7 @@ protected:
     // Waits for the caller's outcome and for every worker and queued continuation after it.
     void Settle(const std::shared_ptr<RecordingCallback>& caller, std::size_t outcomes = 1)
     {
-        EXPECT_TRUE(PumpUntil([&] { return caller->outcomes.size() >= outcomes; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return caller->outcomes.size() >= outcomes; }));
         PumpUntil([] { return false; }, 10);
     }
 

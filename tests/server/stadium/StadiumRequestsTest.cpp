@@ -10,6 +10,7 @@
 #include "support/LogAssertions.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 using namespace std::chrono;
 using testsupport::FakeResponse;
@@ -34,8 +35,9 @@ protected:
         AnswerWith("facility_get", "stadium_get.json");
         AnswerWith("facility_upgrade", "stadium_upgrade.json");
         AnswerWith("facility_speed_up", "stadium_speed_up.json");
-        interactor.StartInteracting();
-        interactor.RequestStadiumData(caller);
+        interactor.emplace();
+        interactor->StartInteracting();
+        interactor->RequestStadiumData(caller);
         Settle(caller);
         ASSERT_TRUE(Core::GameData->Stadium);
         caller->outcomes.clear();
@@ -45,8 +47,8 @@ protected:
     void Upgrade()
     {
         const std::size_t before = upgrades.size();
-        interactor.UpgradeFacility("f1", caller);
-        EXPECT_TRUE(PumpUntil([&] { return upgrades.size() > before; }, 2000));
+        interactor->UpgradeFacility("f1", caller);
+        EXPECT_TRUE(PumpUntil([&] { return upgrades.size() > before; }));
     }
 
     std::shared_ptr<StadiumFacilityModel> Lights() const
@@ -68,7 +70,8 @@ protected:
         return std::chrono::local_days{std::chrono::year{2024} / 1 / 2} + hours{hour} + minutes{minute};
     }
 
-    StadiumInteractor interactor;
+    // Made once the settings are read: its addresses are built with it.
+    std::optional<StadiumInteractor> interactor;
     std::vector<std::string> upgrades;
 };
 
@@ -91,7 +94,7 @@ TEST_F(StadiumRequestsTest, ABuildRunsToItsEndAMinuteAfterTheServerAndTheInboxAn
     EXPECT_EQ(Unread(), 0u);
 
     Pass(1.0);
-    ASSERT_TRUE(PumpUntil([&] { return Unread() == 1; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return Unread() == 1; }));
     EXPECT_EQ(Sent("facility_get"), 2u);
     EXPECT_EQ(Core::GameData->InboxNotifications->UnreadNotifications[0]->MessageAction,
         NotificationMessageModel::NotificationAction::GOTO_BUILDING);
@@ -107,8 +110,8 @@ TEST_F(StadiumRequestsTest, ASpeedUpChargesHardCoinsAndEndsTheWaitWithoutAMessag
     ASSERT_EQ(Pending().size(), 1u);
     const float soft = Core::GameData->Team->SoftCoinsBalance;
     const std::size_t before = upgrades.size();
-    interactor.SpeedUp("f1", caller);
-    ASSERT_TRUE(PumpUntil([&] { return upgrades.size() > before; }, 2000));
+    interactor->SpeedUp("f1", caller);
+    ASSERT_TRUE(PumpUntil([&] { return upgrades.size() > before; }));
     EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 75);
     EXPECT_FLOAT_EQ(Core::GameData->Team->SoftCoinsBalance, soft);
     EXPECT_FALSE(BuildingStarted());
@@ -122,7 +125,7 @@ TEST_F(StadiumRequestsTest, ASpeedUpChargesHardCoinsAndEndsTheWaitWithoutAMessag
 TEST_F(StadiumRequestsTest, RefusedAndUnreadableAnswersChangeNothing)
 {
     server.Answer("facility_upgrade", FakeResponse::Json(FixtureText("stadium_upgrade_refused.json")));
-    interactor.UpgradeFacility("f1", caller);
+    interactor->UpgradeFacility("f1", caller);
     Settle(caller);
     EXPECT_THAT(caller->outcomes, testing::ElementsAre("error 16 Current balance is not enough"));
     EXPECT_TRUE(upgrades.empty());
@@ -171,7 +174,7 @@ TEST_F(StadiumRequestsTest, ALateOrFailedBuildEndKeepsTheFinishedBuildForTheNext
     localNow = At(10, 0);
     Upgrade();
     Pass(61.0);
-    ASSERT_TRUE(PumpUntil([&] { return Sent("facility_get") == 2; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return Sent("facility_get") == 2; }));
     PumpUntil([] { return false; }, 20);
     EXPECT_EQ(Unread(), 0u);
     EXPECT_TRUE(BuildingStarted());
