@@ -86,6 +86,12 @@ TEST_F(RecoveryRequestsTest, AnUnreadableAnswerSpendsNothingButIsAnnounced)
     Await(1);
     EXPECT_THAT(results, ElementsAre("none"));
     EXPECT_THAT(Balances(), ElementsAre(10, 10, 10));
+
+    // A cost below zero would pay out: it takes nothing.
+    Core::DataReceiverPool->PlayerRecoveryDataReceiver->OnDataModelUpdate(
+        1, R"({"injury_consumible_cost":-4,"condition_consumible_cost":2,"morale_consumible_cost":0,"players":[]})");
+    Await(2);
+    EXPECT_THAT(Balances(), ElementsAre(10, 8, 10));
 }
 
 } // namespace
