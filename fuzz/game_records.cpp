@@ -2,6 +2,7 @@
 // them (a worker of the task pool, then the main-thread queue). The first byte picks the reader,
 // from 'a'; the rest is the text. What is read is written back where the record has a writer.
 #include "club/customization/ClubImageCustomizationDeserializer.h"
+#include "club/finances/FinancesDeserializer.h"
 #include "club/personaltrainer/PlayerSkillBoostResultDeserializer.h"
 #include "club/recovery/PlayerBoostLineupResultDeserializer.h"
 #include "club/recovery/PlayerRecoveryDeserializer.h"
@@ -52,7 +53,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 48;
+constexpr unsigned READERS = 49;
 
 struct Readers {
     PlayerDeserializer player;
@@ -96,6 +97,8 @@ struct Readers {
     TrainingCardDeserializer trainingCard;
     TrainingResultDeserializer trainingResult;
     PlayerSkillBoostResultDeserializer skillBoost;
+    // Club finances.
+    FinancesDeserializer finances;
 };
 
 template <class T>
@@ -292,6 +295,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 47:
         One<PlayerSkillBoostResult>(readers.skillBoost, std::move(text), delivered, nullptr);
+        break;
+    case 48:
+        One<FinancesModel>(readers.finances, std::move(text), delivered, &FinancesModel::Write);
         break;
     }
     application.GetTaskPool().WaitIdle();

@@ -40,6 +40,7 @@ class TrainingCardModel;
 class TrainingResultModel;
 class PlayerUpdateModel;
 class PlayerSkillBoostResult;
+class FinancesModel;
 
 // One deserializer per model type, made once for the process. Declared with the request frame so
 // that models reach their deserializers; made in server/api/DeserializerPool.cpp, above them all.
@@ -84,4 +85,5 @@ public:
     std::shared_ptr<IDeserializer<TrainingResultModel>> TrainingResultDeserializer;
     std::shared_ptr<IDeserializer<PlayerUpdateModel>> PlayerUpdateDeserializer;
     std::shared_ptr<IDeserializer<PlayerSkillBoostResult>> PlayerSkillBoostResultDeserializer;
+    std::shared_ptr<IDeserializer<FinancesModel>> FinancesDeserializer;
 };

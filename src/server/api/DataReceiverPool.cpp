@@ -1,12 +1,21 @@
 #include "server/api/DataReceiverPool.h"
 
 #include "server/api/TimeDataReceiver.h"
+#include "server/calendar/CalendarDataReceiver.h"
+#include "server/competitions/LeagueDataReceiver.h"
+#include "server/customization/ClubImageCustomizationDataReceiver.h"
+#include "server/finances/FinancesDataReceiver.h"
+#include "server/friendlytours/FriendlyTourDataReceiver.h"
 #include "server/gamedata/GameDataReceiver.h"
 #include "server/livematch/LiveMatchDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 #include "server/manager/UserFollowDataReceiver.h"
 #include "server/matches/MatchDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
+#include "server/recovery/PlayerRecoveryDataReceiver.h"
+#include "server/secondcoach/SecondCoachDataReceiver.h"
+#include "server/sponsors/SponsorsDataReceiver.h"
+#include "server/stadium/StadiumDataReceiver.h"
 #include "server/team/TeamDataReceiver.h"
 
 DataReceiverPool::DataReceiverPool()
@@ -17,5 +26,14 @@ DataReceiverPool::DataReceiverPool()
       PlayerDataReceiver(std::make_shared<::PlayerDataReceiver>()),
       TeamDataReceiver(std::make_shared<::TeamDataReceiver>()),
       LiveMatchDataReceiver(std::make_shared<::LiveMatchDataReceiver>()),
-      MatchDataReceiver(std::make_shared<::MatchDataReceiver>())
+      MatchDataReceiver(std::make_shared<::MatchDataReceiver>()),
+      StadiumDataReceiver(std::make_shared<::StadiumDataReceiver>()),
+      FriendlyTourDataReceiver(std::make_shared<::FriendlyTourDataReceiver>()),
+      CalendarDataReceiver(std::make_shared<::CalendarDataReceiver>()),
+      LeagueDataReceiver(std::make_shared<::LeagueDataReceiver>()),
+      SponsorsDataReceiver(std::make_shared<::SponsorsDataReceiver>()),
+      FinancesDataReceiver(std::make_shared<::FinancesDataReceiver>()),
+      SecondCoachDataReceiver(std::make_shared<::SecondCoachDataReceiver>()),
+      PlayerRecoveryDataReceiver(std::make_shared<::PlayerRecoveryDataReceiver>()),
+      ClubImageCustomizationDataReceiver(std::make_shared<::ClubImageCustomizationDataReceiver>())
 {}

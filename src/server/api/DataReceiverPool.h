@@ -17,4 +17,13 @@ public:
     std::shared_ptr<IDataReceiver> TeamDataReceiver;
     std::shared_ptr<IDataReceiver> LiveMatchDataReceiver;
     std::shared_ptr<IDataReceiver> MatchDataReceiver;
+    std::shared_ptr<IDataReceiver> StadiumDataReceiver;
+    std::shared_ptr<IDataReceiver> FriendlyTourDataReceiver;
+    std::shared_ptr<IDataReceiver> CalendarDataReceiver;
+    std::shared_ptr<IDataReceiver> LeagueDataReceiver;
+    std::shared_ptr<IDataReceiver> SponsorsDataReceiver;
+    std::shared_ptr<IDataReceiver> FinancesDataReceiver;
+    std::shared_ptr<IDataReceiver> SecondCoachDataReceiver;
+    std::shared_ptr<IDataReceiver> PlayerRecoveryDataReceiver;
+    std::shared_ptr<IDataReceiver> ClubImageCustomizationDataReceiver;
 };

@@ -1,6 +1,7 @@
 #include "core/api/DeserializerPool.h"
 
 #include "club/customization/ClubImageCustomizationDeserializer.h"
+#include "club/finances/FinancesDeserializer.h"
 #include "club/personaltrainer/PlayerSkillBoostResultDeserializer.h"
 #include "club/recovery/PlayerBoostLineupResultDeserializer.h"
 #include "club/recovery/PlayerRecoveryDeserializer.h"
@@ -73,5 +74,6 @@ DeserializerPool::DeserializerPool()
       TrainingCardDeserializer(std::make_shared<::TrainingCardDeserializer>()),
       TrainingResultDeserializer(std::make_shared<::TrainingResultDeserializer>()),
       PlayerUpdateDeserializer(std::make_shared<::PlayerUpdateDeserializer>()),
-      PlayerSkillBoostResultDeserializer(std::make_shared<::PlayerSkillBoostResultDeserializer>())
+      PlayerSkillBoostResultDeserializer(std::make_shared<::PlayerSkillBoostResultDeserializer>()),
+      FinancesDeserializer(std::make_shared<::FinancesDeserializer>())
 {}

@@ -3,6 +3,7 @@
 #include "core/locator/Core.h"
 
 #include "competitions/season/SeasonHelper.h"
+#include "competitions/season/UserLeaguesCache.h"
 #include "core/analytics/AnalyticsScreenViews.h"
 #include "core/api/DeserializerPool.h"
 #include "core/events/GenericEventSystem.h"
@@ -19,6 +20,7 @@
 #include "server/accounts/UserManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/api/DataReceiverPool.h"
+#include "server/competitions/LeagueInteractor.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/matches/NextMatchPreparationUtility.h"
@@ -28,6 +30,7 @@
 #include "server/season/SeasonStatusChangeScheduleTrigger.h"
 #include "server/social/FacebookManager.h"
 #include "server/social/GooglePlayGamesManager.h"
+#include "server/stadium/StadiumBuildingScheduleTrigger.h"
 #include "ui/alerts/UIAlertStateHelper.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -91,6 +94,9 @@ void Core::ResetCore()
     scheduleTriggerPool->NextMatch = std::make_shared<NextMatchScheduleTrigger>();
     scheduleTriggerPool->SeasonStatusChange = std::make_shared<SeasonStatusChangeScheduleTrigger>();
     nextMatchPreparationUtility = std::make_shared<NextMatchPreparationUtility>();
+    scheduleTriggerPool->StadiumBuilding = std::make_shared<StadiumBuildingScheduleTrigger>();
+    // The league details are cached by their interactor; the season and the after-match update empty them.
+    UserLeaguesCache::SetClearing(&LeagueInteractor::ClearAllUserLeaguesCache);
     dateUtils = std::make_shared<DateUtils>();
     cameraManager = std::make_shared<CameraManager>();
     SceneSingletonBase::RenewSubscriptions();

@@ -15,6 +15,7 @@
 #include "core/log/Log.h"
 #include "livematch/records/LiveMatchStateModel.h"
 #include "market/offers/PromisesOfferModel.h"
+#include "server/api/AnswerSteps.h"
 #include "server/gamedata/GameData.h"
 #include "server/players/PlayersInteractor.h"
 #include "server/social/AchievementIDs.h"
@@ -32,66 +33,19 @@ namespace {
 using Id = PlayersInteractor::RequestId;
 using Currency = AnalyticsConstants::VirtualCurrencyName;
 
-template <class E>
-void Raise(E event)
-{
-    if (Core::events) {
-        Core::events->Trigger(std::move(event));
-    }
-}
-
-std::shared_ptr<TeamModel> Team()
-{
-    return Core::GameData ? Core::GameData->Team : nullptr;
-}
+using AnswerSteps::Amount;
+using AnswerSteps::ChargeHard;
+using AnswerSteps::ChargeSoft;
+using AnswerSteps::GainSoft;
+using AnswerSteps::Raise;
+using AnswerSteps::Team;
+using AnswerSteps::TrackSpend;
+using AnswerSteps::Unlock;
 
 void UpdateRating()
 {
     if (const auto team = Team()) {
         team->UpdateGeneralRating();
-    }
-}
-
-void Unlock(const std::string& achievement)
-{
-    if (Core::socialManager) {
-        Core::socialManager->UnlockOneTimeAchievement(achievement);
-    }
-}
-
-void TrackSpend(Currency currency, float amount, const char* reason)
-{
-    if (Core::analiticsManager) {
-        Core::analiticsManager->TrackSpendVirtualCurrency(currency, amount, reason);
-    }
-}
-
-// An amount an answer moves a balance by: a negative or not-a-number amount from the server
-// moves nothing, so that a charge can never pay out and a gain never charge.
-float Amount(float value)
-{
-    return std::isfinite(value) && value > 0 ? value : 0.0f;
-}
-
-// The balances never go below zero nor overflow through an answer.
-void ChargeSoft(float cost)
-{
-    if (const auto team = Team()) {
-        team->AddCash(-std::min(Amount(cost), std::max(team->SoftCoinsBalance, 0.0f)));
-    }
-}
-
-void GainSoft(float gain)
-{
-    if (const auto team = Team()) {
-        team->AddCash(std::min(Amount(gain), FLT_MAX - std::max(team->SoftCoinsBalance, 0.0f)));
-    }
-}
-
-void ChargeHard(int cost)
-{
-    if (const auto team = Team()) {
-        team->AddHardCoin(-std::min(std::max(cost, 0), std::max(team->HardCoinBalance(), 0)));
     }
 }
 
@@ -112,30 +66,10 @@ void ApplySkillBoost(const std::shared_ptr<PlayerSkillBoostResult>& result)
     TrackSpend(Currency::COIN, static_cast<float>(cost), "personal_trainer");
 }
 
-template <class T>
-std::shared_ptr<T> Shared(platform::json::ParseResult<T>& result)
-{
-    return result.model ? std::make_shared<T>(std::move(*result.model)) : nullptr;
-}
-
-// Text that is not JSON at all applies nothing, not even the events raised in every other case.
-template <class T>
-bool Unreadable(const platform::json::ParseResult<T>& result)
-{
-    return result.status == platform::json::ParseStatus::PARSE_ERROR;
-}
-
 template <class T, class Apply>
 void Read(const std::shared_ptr<IDeserializer<T>>& reader, const std::string& data, Apply apply)
 {
-    if (!reader) {
-        return;
-    }
-    reader->Deserialize(data, [apply = std::move(apply)](typename IDeserializer<T>::Result result) {
-        if (!Unreadable(result)) {
-            apply(Shared(result));
-        }
-    });
+    AnswerSteps::Read(reader, data, std::move(apply));
 }
 
 template <class Event>
