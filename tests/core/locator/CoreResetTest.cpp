@@ -32,8 +32,11 @@ TEST_F(CoreResetTest, ResetDropsEverySubscriptionAndKeepsProcessServices)
 
     EXPECT_NE(Core::events, oldBus);
     EXPECT_NE(Core::scheduleTriggerPool, oldPool);
+    // Every slot the download and the receivers schedule through, but the promises' (its trigger
+    // comes with the promise offers).
     EXPECT_TRUE(Core::scheduleTriggerPool->NextMatch);
     EXPECT_TRUE(Core::scheduleTriggerPool->SeasonStatusChange);
+    EXPECT_TRUE(Core::scheduleTriggerPool->StadiumBuilding);
     EXPECT_NE(Core::dateUtils, oldDates);
     EXPECT_EQ(Core::preferences, preferences);
     ASSERT_TRUE(receivers && deserializers);
