@@ -26,6 +26,18 @@ struct CachedTexture {
     std::uint64_t revision = 0;
     std::uint64_t lastFrame = 0;
     bool opaque = false;
+    // The picture already stretched to the size it was last drawn at (software rendering only).
+    SDL_Texture* stretched = nullptr;
+    int stretchedWidth = 0;
+    int stretchedHeight = 0;
+
+    void Release()
+    {
+        SDL_DestroyTexture(texture);
+        if (stretched) SDL_DestroyTexture(stretched);
+        texture = nullptr;
+        stretched = nullptr;
+    }
 };
 
 SDL_Vertex Vertex(math::Vec2 p, Color c, float u = 0.0f, float v = 0.0f)
@@ -65,6 +77,7 @@ struct SdlRenderer::State {
     // The frame as the last BeginFrame placed it, which a capture reads.
     SDL_Rect drawn{0, 0, 0, 0};
     std::uint64_t frame = 0;
+    bool software = false;
     std::vector<math::Rect> clips;
     SDL_BlendMode fillMode = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
@@ -74,8 +87,8 @@ struct SdlRenderer::State {
 
     ~State()
     {
-        for (auto& entry : images) SDL_DestroyTexture(entry.second.texture);
-        for (auto& entry : texts) SDL_DestroyTexture(entry.second.texture);
+        for (auto& entry : images) entry.second.Release();
+        for (auto& entry : texts) entry.second.Release();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
@@ -118,6 +131,34 @@ struct SdlRenderer::State {
     }
 
     bool ClippedAway() const { return !clips.empty() && clips.back().Empty(); }
+
+    // SDL's software renderer stretches a picture into a scratch surface on every copy, then
+    // blends that in. Kept stretched by the same call, the picture is only blended in: the same
+    // pixels, without the stretch. Null where that cannot be done.
+    SDL_Texture* Stretched(CachedTexture& cached, int w, int h)
+    {
+        if (!software || w <= 0 || h <= 0) return nullptr;
+        if (cached.stretched && cached.stretchedWidth == w && cached.stretchedHeight == h) return cached.stretched;
+        if (cached.stretched) SDL_DestroyTexture(cached.stretched);
+        cached.stretched = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        cached.stretchedWidth = w;
+        cached.stretchedHeight = h;
+        if (!cached.stretched) return nullptr;
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, w, h};
+        const bool drawn = SDL_SetRenderTarget(renderer, cached.stretched) == 0
+            && SDL_RenderCopy(renderer, cached.texture, nullptr, &whole) == 0;
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        ApplyClip();
+        if (!drawn) {
+            SDL_DestroyTexture(cached.stretched);
+            cached.stretched = nullptr;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.stretched, SDL_BLENDMODE_BLEND);
+        return cached.stretched;
+    }
 
     // The clip as the renderer is told it, in whole pixels outwards.
     SDL_Rect ClipPixels() const
@@ -191,7 +232,7 @@ struct SdlRenderer::State {
     {
         for (auto it = map.begin(); it != map.end();) {
             if (frame - it->second.lastFrame > CACHE_FRAMES) {
-                SDL_DestroyTexture(it->second.texture);
+                it->second.Release();
                 it = map.erase(it);
             } else {
                 ++it;
@@ -241,7 +282,10 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenWindow(const std::string& 
         SDL_SetWindowPosition(state->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!state->renderer) {
+        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+        state->software = true;
+    }
     if (!state->renderer) return Opened::Fail(SDL_GetError());
     state->FitFrame();
     state->drawn = {state->left, state->top, state->width, state->height};
@@ -267,6 +311,7 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenOffscreen(int width, int h
     state->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (state->surface) state->renderer = SDL_CreateSoftwareRenderer(state->surface);
     if (!state->renderer) return Result<std::unique_ptr<SdlRenderer>>::Fail(SDL_GetError());
+    state->software = true;
     state->width = width;
     state->height = height;
     state->drawn = {0, 0, width, height};
@@ -356,7 +401,7 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
     if (image.Empty() || tint.a == 0 || state->ClippedAway()) return;
     CachedTexture& cached = state->images[&image];
     if (!cached.texture || cached.revision != image.Revision()) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        if (cached.texture) cached.Release();
         cached.texture = state->Upload(image);
         cached.revision = image.Revision();
         cached.opaque = State::Opaque(image);
@@ -369,14 +414,24 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
         math::Rect box = where.Bounds();
         SDL_FRect dst{box.x, box.y, box.width, box.height};
         int flip = (q[1].x < q[0].x ? SDL_FLIP_HORIZONTAL : 0) | (q[3].y > q[0].y ? SDL_FLIP_VERTICAL : 0);
+        // Placed as the software renderer places it: each of x, y, width and height cut to whole pixels.
+        const SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+        SDL_Texture* source = cached.texture;
+        if (flip == 0 && (whole.w != image.Width() || whole.h != image.Height())) {
+            if (SDL_Texture* stretched = state->Stretched(cached, whole.w, whole.h)) source = stretched;
+        }
         const bool plain = cached.opaque && tint == WHITE;
-        if (plain) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(cached.texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(cached.texture, tint.a);
-        SDL_RenderCopyExF(state->renderer, cached.texture, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-        SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(cached.texture, 255);
-        if (plain) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        if (plain) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(source, tint.a);
+        if (source == cached.texture) {
+            SDL_RenderCopyExF(state->renderer, source, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        } else {
+            SDL_RenderCopy(state->renderer, source, nullptr, &whole);
+        }
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        if (plain) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
         return;
     }
     // Image rows run from the top, the quad's v from the bottom.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "platform/render/SdlRenderer.h"
 #include "support/ScopedEnv.h"
@@ -43,6 +44,49 @@ TEST(SdlRendererTest, OffscreenFrameHoldsShapesAtTheirPixels)
     EXPECT_EQ(frame.At(55, 55), GREY);
     EXPECT_EQ(frame.At(65, 55), BLUE);
     EXPECT_EQ(frame.At(85, 55), GREY);
+}
+
+// A picture drawn larger than it is: kept stretched while it is unchanged, yet each frame shows
+// its present pixels, at its present size, inside the present clip.
+TEST(SdlRendererTest, StretchedPictureFollowsItsPixelsSizeAndClip)
+{
+    auto renderer = Offscreen(100, 80);
+    ASSERT_TRUE(renderer);
+    Image picture(2, 2);
+    picture.Set(0, 0, RED);
+    picture.Set(1, 0, BLUE);
+    picture.Set(0, 1, BLUE.Faded(0.5f));
+    picture.Set(1, 1, RED);
+    const auto draw = [&](math::Rect where, std::optional<math::Rect> clip) {
+        renderer->BeginFrame(GREY);
+        if (clip) renderer->PushClip(*clip);
+        renderer->DrawImage(picture, Quad::FromRect(where), WHITE);
+        if (clip) renderer->PopClip();
+        renderer->FillRect({0, 0, 4, 4}, BLUE);
+        renderer->EndFrame();
+        return renderer->Capture();
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const Image frame = draw({10.6f, 5.2f, 40, 40}, std::nullopt);
+        EXPECT_EQ(frame.At(12, 7), RED);
+        EXPECT_EQ(frame.At(48, 7), BLUE);
+        EXPECT_EQ(frame.At(48, 43), RED);
+        const Color mixed = frame.At(12, 43);
+        EXPECT_NEAR(mixed.b, 148, 2);
+        EXPECT_NEAR(mixed.r, 20, 2);
+        EXPECT_EQ(frame.At(9, 7), GREY);
+        EXPECT_EQ(frame.At(2, 2), BLUE);
+    }
+    picture.Set(0, 0, BLUE);
+    EXPECT_EQ(draw({10, 5, 40, 40}, std::nullopt).At(12, 7), BLUE);
+    const Image larger = draw({0, 0, 80, 80}, std::nullopt);
+    EXPECT_EQ(larger.At(78, 78), RED);
+    EXPECT_EQ(larger.At(2, 78), larger.At(30, 50));
+    const Image clipped = draw({0, 0, 80, 80}, math::Rect{0, 0, 40, 80});
+    EXPECT_EQ(clipped.At(30, 70), larger.At(30, 70));
+    EXPECT_EQ(clipped.At(60, 70), GREY);
+    EXPECT_EQ(clipped.At(2, 2), BLUE);
 }
 
 // SDL falls back to a driver that draws into memory when the display does not answer; a window
