@@ -140,7 +140,7 @@ struct SdlRenderer::State {
         if (!software || w <= 0 || h <= 0) return nullptr;
         if (cached.stretched && cached.stretchedWidth == w && cached.stretchedHeight == h) return cached.stretched;
         if (cached.stretched) SDL_DestroyTexture(cached.stretched);
-        cached.stretched = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        cached.stretched = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         cached.stretchedWidth = w;
         cached.stretchedHeight = h;
         if (!cached.stretched) return nullptr;
@@ -424,11 +424,11 @@ void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
         if (plain) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(source, tint.a);
-        if (source == cached.texture) {
-            SDL_RenderCopyExF(state->renderer, source, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-        } else {
-            SDL_RenderCopy(state->renderer, source, nullptr, &whole);
-        }
+        // The same call either way, so the same blending path.
+        const SDL_FRect at = source == cached.texture
+            ? dst
+            : SDL_FRect{float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
+        SDL_RenderCopyExF(state->renderer, source, nullptr, &at, 0.0, nullptr, SDL_RendererFlip(flip));
         SDL_SetTextureColorMod(source, 255, 255, 255);
         SDL_SetTextureAlphaMod(source, 255);
         if (plain) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
