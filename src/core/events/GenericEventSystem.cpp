@@ -117,7 +117,7 @@ void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index object
             if (--bus.dispatchDepth > 0) {
                 return;
             }
-            {
+            if (!bus.retired.empty()) {
                 // Moved out first: freeing a handler may unsubscribe others.
                 const Handlers freed = std::move(bus.retired);
                 bus.retired.clear();
