@@ -21,6 +21,7 @@
 #include "squad/plates/PitchTemplates.h"
 #include "squad/plates/PlayerPlateController.h"
 #include "squad/plates/PlayerPlateManager.h"
+#include "squad/plates/PlayerPlateStateBehavior.h"
 
 #include <cmath>
 #include <memory>
@@ -72,13 +73,18 @@ public:
         // Press and hold a midfielder's plate until it lifts.
         const auto& midfielder = Core::GameData->Team->Players[5];
         for (const auto& record : Core::playerPlateManager->GetLoadedPlates()) {
-            if (record.plateController->GetPlayerModel() == midfielder) finger = record.plateRect->WorldRect().Center();
+            if (record.plateController->GetPlayerModel() == midfielder) {
+                finger = record.plateRect->WorldRect().Center();
+                plate = record.plateStateBehaviour;
+            }
         }
         Dispatch(gui::InputEvent::Type::POINTER_DOWN);
         for (int i = 0; i < 60; ++i) app.RunFrame(1.0f / 60.0f);
     }
 
     ~Page() { Core::Teardown(); }
+
+    bool Lifted() const { return plate && plate->IsDraggin(); }
 
     // The finger circles over the pitch, a little further every frame.
     void Move()
@@ -102,11 +108,16 @@ private:
 
     math::Vec2 finger{};
     int step = 0;
+    engine::Ref<PlayerPlateStateBehavior> plate;
 };
 
 void BM_LineupDragUpdateAndLayout(benchmark::State& state)
 {
     Page page(true);
+    if (!page.Lifted()) {
+        state.SkipWithError("the plate did not lift");
+        return;
+    }
     page.app.AddFrameHook(
         engine::FramePhase::AFTER_LATE_UPDATE, [](const engine::Time&) { gui::LayoutRebuilder::RebuildAll(); });
     for (auto _ : state) {
@@ -119,6 +130,10 @@ BENCHMARK(BM_LineupDragUpdateAndLayout)->Unit(benchmark::kMicrosecond);
 void Drawn(benchmark::State& state, bool dragged)
 {
     Page page(dragged);
+    if (dragged && !page.Lifted()) {
+        state.SkipWithError("the plate did not lift");
+        return;
+    }
     auto opened = render::SdlRenderer::OpenOffscreen(540, 960);
     if (!opened) {
         state.SkipWithError(opened.GetError().message.c_str());
