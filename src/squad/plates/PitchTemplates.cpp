@@ -167,6 +167,11 @@ Node PitchTemplates::PlayerPlate(int /*index*/)
     Node plate = ui::Picture(PLATE, rect, PitchSprites::PLATE);
     plate.Child(jersey).Child(roles).Child(face).Child(status);
     plate.Child(Caption(PLATE_NAME, ui::BottomBand(30, 2), "", 20, Palette::LIGHT_INK));
+    Node unselected = ui::Panel(PLATE_UNSELECTED, ui::Stretch(), Palette::SCRIM);
+    unselected.Do([](GameObject& o) {
+        if (auto image = o.GetComponent<platform::gui::Image>()) image->raycastTarget = false;
+    });
+    plate.Child(unselected.Inactive());
     plate.Add<physics::Collider2D>(
         [](physics::Collider2D& c) { c.layer = physics::PhysicsLayers::NameToLayer(PLATES_LAYER); });
     plate.Add<ColliderScaler>([](ColliderScaler& s) { s.boxOffset = {0.2f, 0.2f}; });

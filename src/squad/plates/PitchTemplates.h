@@ -41,6 +41,8 @@ public:
     static constexpr const char* PLATE_FACE_NUMBER = "MoraleAndCondition/Number";
     static constexpr const char* PLATE_MORALE = "MoraleAndCondition/Morale";
     static constexpr const char* PLATE_CONDITION = "MoraleAndCondition/Condition";
+    // Shown over a plate that select mode leaves unselected.
+    static constexpr const char* PLATE_UNSELECTED = "Unselected";
     static const char* StatusIconPath(int icon);
     static std::string PlatePath(int index);
 

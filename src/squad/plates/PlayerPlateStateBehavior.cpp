@@ -10,6 +10,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "squad/dragging/PropagateDragsToParent.h"
+#include "squad/plates/PitchTemplates.h"
 #include "squad/plates/PlayerPlateController.h"
 #include "squad/plates/PlayerPlateManager.h"
 
@@ -39,6 +40,7 @@ void PlayerPlateStateBehavior::Awake()
     rect = GetComponent<platform::gui::RectTransform>();
     propagateDragsToParent = GetComponent<PropagateDragsToParent>();
     CurrentState = State::NONE;
+    if (!unselectedOverlay) unselectedOverlay = GetGameObject().Find(PitchTemplates::PLATE_UNSELECTED);
     if (unselectedOverlay) unselectedOverlay->SetActive(false);
 }
 
@@ -124,7 +126,8 @@ void PlayerPlateStateBehavior::Select(bool /*playSound*/)
 void PlayerPlateStateBehavior::Unselect(bool /*playSound*/)
 {
     CurrentState = State::UNSELECTED;
-    if (unselectedOverlay) unselectedOverlay->SetActive(behaviourType == BehaviourType::SELECT_UNSELECT);
+    // Dimmed only where selection means something: in select mode, and on the plates it blocks.
+    if (unselectedOverlay) unselectedOverlay->SetActive(behaviourType != BehaviourType::DRAG_AND_DROP);
     if (Core::events) Core::events->Trigger(EventSystems::PlayerPlateUnselected{Ref<PlayerPlateStateBehavior>(this)});
 }
 

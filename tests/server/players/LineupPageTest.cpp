@@ -171,6 +171,10 @@ TEST_F(LineupPageTest, TheFacesAndSelectModeAsShown)
         Advance(0.2);
     }
     testsupport::ScreenShot::Take(driver, "select_mode.png");
+    // Unselected plates are dimmed, the chosen three are not.
+    EXPECT_TRUE(PlateOf("p3").Find(PitchTemplates::PLATE_UNSELECTED)->ActiveSelf());
+    EXPECT_FALSE(PlateOf("p2").Find(PitchTemplates::PLATE_UNSELECTED)->ActiveSelf());
+    EXPECT_TRUE(PlateOf("p14").Find(PitchTemplates::PLATE_UNSELECTED)->ActiveSelf()) << "the blocked plate too";
     std::vector<std::string> selected;
     for (const auto& player : manager->GetSelectedPlayers()) selected.push_back(player->Id);
     EXPECT_THAT(selected, UnorderedElementsAre("p2", "p6", "p16"));
