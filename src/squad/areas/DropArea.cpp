@@ -20,6 +20,12 @@ void DropArea::Awake()
     group = GetComponent<platform::gui::CanvasGroup>();
     if (group) group->alpha = alpha;
     platesInside.clear();
+    auto groupOf = [this](const char* name) {
+        auto part = GetGameObject().Find(name);
+        return part ? part->GetComponent<platform::gui::CanvasGroup>() : Ref<platform::gui::CanvasGroup>();
+    };
+    if (!recomendedHighlight) recomendedHighlight = groupOf(RECOMMENDED_HIGHLIGHT);
+    if (!currentDroppingHighlight) currentDroppingHighlight = groupOf(CURRENT_DROP_HIGHLIGHT);
     if (recomendedHighlight) recomendedHighlight->alpha = 0.0f;
     if (currentDroppingHighlight) currentDroppingHighlight->alpha = 0.0f;
 }

@@ -29,6 +29,9 @@ struct PlayerPlateEnterInArea;
 class DropArea : public platform::engine::Component {
 public:
     static constexpr float TWEENS_TIME = 0.2f;
+    // The highlights' part names, where the screen leaves them empty.
+    static constexpr const char* RECOMMENDED_HIGHLIGHT = "Recommended";
+    static constexpr const char* CURRENT_DROP_HIGHLIGHT = "Current";
 
     PlayerModel::PlayerPosition areaType = PlayerModel::PlayerPosition::UNDEFINED;
     bool isSortable = false;

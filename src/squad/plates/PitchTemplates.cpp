@@ -87,9 +87,9 @@ Node Icon(std::string name, const RectSpec& rect, std::string sprite, platform::
 
 Node Area(const char* name, Vec2 min, Vec2 max, Position type, int columns, int rows, platform::render::Color tint)
 {
-    Node current = ui::Panel("Current", ui::Stretch(), Palette::FOCUS_GLOW);
+    Node current = ui::Panel(DropArea::CURRENT_DROP_HIGHLIGHT, ui::Stretch(), Palette::FOCUS_GLOW);
     current.Add<platform::gui::CanvasGroup>([](platform::gui::CanvasGroup& g) { g.alpha = 0.0f; });
-    Node recommended = ui::Panel("Recommended", ui::Stretch(6, 6, 6, 6), Palette::SHINE);
+    Node recommended = ui::Panel(DropArea::RECOMMENDED_HIGHLIGHT, ui::Stretch(6, 6, 6, 6), Palette::SHINE);
     recommended.Add<platform::gui::CanvasGroup>([](platform::gui::CanvasGroup& g) { g.alpha = 0.0f; });
     Node area = ui::Panel(name, Anchored(min, max), tint, {recommended, current});
     area.Do([](GameObject& o) {
@@ -106,13 +106,6 @@ Node Area(const char* name, Vec2 min, Vec2 max, Position type, int columns, int 
         a.isSortable = type == Position::GK || type == Position::BENCH || type == Position::NOT_CALLED;
         a.columns = columns;
         a.rows = rows;
-    });
-    area.Do([](GameObject& o) {
-        auto drop = o.GetComponent<DropArea>();
-        if (auto found = o.Find("Recommended"))
-            drop->recomendedHighlight = found->GetComponent<platform::gui::CanvasGroup>();
-        if (auto found = o.Find("Current"))
-            drop->currentDroppingHighlight = found->GetComponent<platform::gui::CanvasGroup>();
     });
     return area;
 }
@@ -154,13 +147,6 @@ Node PitchTemplates::PlayerPlate(int /*index*/)
             Icon("Condition", ui::At(Alignment::LOWER_CENTER, 120, 10, 0, 34), PitchSprites::CONDITION_BAR,
                 Palette::SOFT_COIN),
         });
-    face.Do([](GameObject& o) {
-        if (auto bar = o.Find("Condition")) {
-            if (auto image = bar->GetComponent<platform::gui::Image>()) {
-                image->fillMethod = platform::gui::Image::FillMethod::HORIZONTAL;
-            }
-        }
-    });
     face.Inactive();
     RectSpec rect = ui::At(Alignment::LOWER_LEFT, PLATE_WIDTH, PLATE_HEIGHT);
     rect.pivot = {0.5f, 0.0f};
@@ -197,15 +183,9 @@ Node PitchTemplates::Lineup()
         return face;
     };
     Node swap = ui::ButtonNode(ui::Leaf(SWAP_BUTTON), ui::At(Alignment::UPPER_RIGHT, 240, 70, -50, -16), "",
-        Palette::DARK_SLATE, {faceOf("Roles", "Positions", 1.0f), faceOf("Fitness", "Fitness", 0.0f)});
+        Palette::DARK_SLATE,
+        {faceOf(SwapButton::INITIAL_FACE, "Positions", 1.0f), faceOf(SwapButton::SWAP_FACE, "Fitness", 0.0f)});
     swap.Add<PlateSwapButton>();
-    swap.Do([](GameObject& o) {
-        auto button = o.GetComponent<PlateSwapButton>();
-        if (auto roles = o.Find("Roles"))
-            button->initialStateCanvasGroup = roles->GetComponent<platform::gui::CanvasGroup>();
-        if (auto fitness = o.Find("Fitness"))
-            button->swapStateCanvasGroup = fitness->GetComponent<platform::gui::CanvasGroup>();
-    });
 
     const platform::render::Color zone = platform::render::Color::Rgb(0xFFFFFF, 40);
     Node areas = ui::Box("Areas", ui::Stretch(),
@@ -219,7 +199,7 @@ Node PitchTemplates::Lineup()
             Area("Bench", {0.02f, 0.215f}, {0.98f, 0.395f}, Position::BENCH, 4, 2, zone),
             Area("NotCalled", {0.02f, 0.0f}, {0.98f, 0.18f}, Position::NOT_CALLED, 6, 2, zone),
         });
-    Node sheet = ui::Box("Sheet", ui::TopBand(SHEET_HEIGHT),
+    Node sheet = ui::Box("Content", ui::TopBand(SHEET_HEIGHT),
         {
             ui::Picture("Field", Anchored({0.04f, FIELD_BOTTOM}, {0.96f, 1.0f}), PitchSprites::FIELD),
             ui::Text("BenchLabel", Anchored({0.02f, 0.395f}, {0.98f, 0.415f}), "Bench", Sizes::SMALL_TEXT,
@@ -239,12 +219,6 @@ Node PitchTemplates::Lineup()
     lineup.Add<platform::gui::ScrollView>([](platform::gui::ScrollView& s) {
         s.horizontal = false;
         s.vertical = true;
-    });
-    lineup.Do([](GameObject& o) {
-        auto scroll = o.GetComponent<platform::gui::ScrollView>();
-        if (auto content = o.Find(SHEET)) scroll->content = content->GetComponent<platform::gui::RectTransform>();
-        if (auto viewport = o.Find("Viewport"))
-            scroll->viewport = viewport->GetComponent<platform::gui::RectTransform>();
     });
     return lineup;
 }

@@ -20,14 +20,14 @@ public:
 
     // Part names, from the line-up's root.
     static constexpr const char* LINEUP = "Lineup";
-    static constexpr const char* SHEET = "Viewport/Sheet";
-    static constexpr const char* FIELD = "Viewport/Sheet/Field";
-    static constexpr const char* GK_AREA = "Viewport/Sheet/Areas/GK";
-    static constexpr const char* BENCH_AREA = "Viewport/Sheet/Areas/Bench";
-    static constexpr const char* NOT_CALLED_AREA = "Viewport/Sheet/Areas/NotCalled";
-    static constexpr const char* NOT_CALLED_LABEL = "Viewport/Sheet/NotCalledLabel";
-    static constexpr const char* PLATES = "Viewport/Sheet/Plates";
-    static constexpr const char* SWAP_BUTTON = "Viewport/Sheet/SwapButton";
+    static constexpr const char* SHEET = "Viewport/Content";
+    static constexpr const char* FIELD = "Viewport/Content/Field";
+    static constexpr const char* GK_AREA = "Viewport/Content/Areas/GK";
+    static constexpr const char* BENCH_AREA = "Viewport/Content/Areas/Bench";
+    static constexpr const char* NOT_CALLED_AREA = "Viewport/Content/Areas/NotCalled";
+    static constexpr const char* NOT_CALLED_LABEL = "Viewport/Content/NotCalledLabel";
+    static constexpr const char* PLATES = "Viewport/Content/Plates";
+    static constexpr const char* SWAP_BUTTON = "Viewport/Content/SwapButton";
     // Plate "Plate[i]" below PLATES, and its parts.
     static constexpr const char* PLATE = "Plate";
     static constexpr const char* PLATE_NAME = "Name";

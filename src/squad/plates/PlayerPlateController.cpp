@@ -170,6 +170,7 @@ void PlayerPlateController::ConfigureCondition()
 {
     if (!conditionBar || !playerModel) return;
     const float condition = std::clamp(playerModel->Condition, 0.0f, 100.0f);
+    conditionBar->fillMethod = platform::gui::Image::FillMethod::HORIZONTAL;
     conditionBar->fillAmount = condition / 100.0f;
     conditionBar->color = PitchSprites::ConditionColor(condition);
 }

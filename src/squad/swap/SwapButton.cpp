@@ -28,6 +28,12 @@ std::shared_ptr<platform::tween::Tween> FadeTween(
 void SwapButton::Awake()
 {
     if (!button) button = GetComponent<platform::gui::Button>();
+    auto faceGroup = [this](const char* name) {
+        auto face = GetGameObject().Find(name);
+        return face ? face->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+    };
+    if (!initialStateCanvasGroup) initialStateCanvasGroup = faceGroup(INITIAL_FACE);
+    if (!swapStateCanvasGroup) swapStateCanvasGroup = faceGroup(SWAP_FACE);
     if (button) {
         button->onClick.AddListener(this, [this] { SwapCanvasGroupAlphas(); });
         button->onClick.AddListener(this, [this] { ThrowSwapEvent(); });

@@ -18,6 +18,9 @@ class Sequence;
 class SwapButton : public platform::engine::Component {
 public:
     static constexpr float LOCK_TIME = 0.2f;
+    // The faces' part names, where the screen leaves the groups empty.
+    static constexpr const char* INITIAL_FACE = "Initial";
+    static constexpr const char* SWAP_FACE = "Swapped";
 
     float fadeTime = 0.25f;
     platform::engine::Ref<platform::gui::CanvasGroup> initialStateCanvasGroup;

@@ -260,6 +260,22 @@ TEST_F(LineupTest, GesturesThatEndNowhereChangeNoPlayer)
         EXPECT_EQ(lifts, liftsBefore);
     }
     {
+        SCOPED_TRACE("an upward swipe before the lift scrolls the line-up");
+        const int liftsBefore = lifts;
+        auto sheet = lineup->Find(std::string(PitchTemplates::LINEUP) + "/" + PitchTemplates::SHEET)
+                         ->GetComponent<platform::gui::RectTransform>();
+        const Vec2 scrolled = sheet->AnchoredPosition();
+        const Vec2 from = At(Player("p2"));
+        driver.PressAt(from);
+        for (int step = 1; step <= 6; ++step) driver.MoveTo({from.x, from.y + 40.0f * float(step)});
+        driver.ReleaseAt({from.x, from.y + 240.0f});
+        Advance(0.5);
+        EXPECT_EQ(lifts, liftsBefore);
+        EXPECT_GT(sheet->AnchoredPosition().y, scrolled.y);
+        sheet->SetAnchoredPosition(scrolled);
+        Frame();
+    }
+    {
         SCOPED_TRACE("a second finger while a plate is lifted");
         platform::gui::EventSystem::SetMultiTouchEnabled(true);
         const Vec2 other = At(Player("p7"));
