@@ -273,26 +273,29 @@ Vec2 ScreenDriver::TouchPoint(const GameObject& part, std::string_view path) con
     throw PartError("part \"" + std::string(path) + "\" is covered by \"" + PathOf(*hit) + "\"");
 }
 
-void ScreenDriver::Press(Vec2 point) const
+void ScreenDriver::Press(Vec2 point, int pointerId) const
 {
     InputEvent event;
     event.type = InputEvent::Type::POINTER_DOWN;
+    event.pointerId = pointerId;
     event.position = point;
     EventSystem::Dispatch(event);
 }
 
-void ScreenDriver::Move(Vec2 point) const
+void ScreenDriver::Move(Vec2 point, int pointerId) const
 {
     InputEvent event;
     event.type = InputEvent::Type::POINTER_MOVE;
+    event.pointerId = pointerId;
     event.position = point;
     EventSystem::Dispatch(event);
 }
 
-void ScreenDriver::Release(Vec2 point) const
+void ScreenDriver::Release(Vec2 point, int pointerId) const
 {
     InputEvent event;
     event.type = InputEvent::Type::POINTER_UP;
+    event.pointerId = pointerId;
     event.position = point;
     EventSystem::Dispatch(event);
 }
@@ -302,6 +305,11 @@ void ScreenDriver::Tap(const GameObject& part)
     const Vec2 point = TouchPoint(part, PathOf(part));
     Press(point);
     Release(point);
+}
+
+Vec2 ScreenDriver::TouchPointOf(const GameObject& part) const
+{
+    return TouchPoint(part, PathOf(part));
 }
 
 void ScreenDriver::Tap(std::string_view path)

@@ -95,6 +95,13 @@ public:
     void TapAt(platform::math::Vec2 point);
     // Presses the part's middle, moves by `by` in `steps` moves and releases there.
     void Drag(std::string_view path, platform::math::Vec2 by, int steps = 8);
+    // One finger's steps for gestures a tap or a drag does not cover (a press held on the clock,
+    // a second finger): each through the event system like the window's pointer. The middle of
+    // the part where a touch lands on it.
+    void PressAt(platform::math::Vec2 point, int pointerId = 0) const { Press(point, pointerId); }
+    void MoveTo(platform::math::Vec2 point, int pointerId = 0) const { Move(point, pointerId); }
+    void ReleaseAt(platform::math::Vec2 point, int pointerId = 0) const { Release(point, pointerId); }
+    platform::math::Vec2 TouchPointOf(const platform::engine::GameObject& part) const;
     // Taps the input field to focus it and types the text one character at a time.
     void Type(std::string_view path, std::string_view text);
     void Type(const platform::engine::Component& from, std::string_view path, std::string_view text);
@@ -117,9 +124,9 @@ private:
     platform::engine::Ref<platform::engine::GameObject> Find(std::string_view path) const;
     platform::math::Vec2 TouchPoint(const platform::engine::GameObject& part, std::string_view path) const;
     void TypeInto(platform::engine::GameObject& part, std::string_view path, std::string_view text);
-    void Press(platform::math::Vec2 point) const;
-    void Move(platform::math::Vec2 point) const;
-    void Release(platform::math::Vec2 point) const;
+    void Press(platform::math::Vec2 point, int pointerId = 0) const;
+    void Move(platform::math::Vec2 point, int pointerId = 0) const;
+    void Release(platform::math::Vec2 point, int pointerId = 0) const;
 
     platform::engine::Application& app;
 };

@@ -65,6 +65,37 @@ Ref<GameObject> GameObject::GetChild(std::size_t index) const
     return index < children.size() ? Ref<GameObject>(children[index].get()) : Ref<GameObject>();
 }
 
+int GameObject::GetSiblingIndex() const
+{
+    if (parent == nullptr) return 0;
+    const auto& siblings = parent->children;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return int(i);
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index)
+{
+    CLUB_ASSERT_MAIN_THREAD("GameObject::SetSiblingIndex");
+    if (parent == nullptr) return;
+    auto& siblings = parent->children;
+    const int from = GetSiblingIndex();
+    const int to = std::clamp(index, 0, int(siblings.size()) - 1);
+    if (from == to) return;
+    auto first = siblings.begin();
+    if (from < to) {
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    } else {
+        std::rotate(first + to, first + from, first + from + 1);
+    }
+}
+
+void GameObject::SetAsLastSibling()
+{
+    if (parent != nullptr) SetSiblingIndex(int(parent->children.size()) - 1);
+}
+
 bool GameObject::ActiveInHierarchy() const
 {
     for (const GameObject* object = this; object != nullptr; object = object->parent) {

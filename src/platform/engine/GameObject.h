@@ -110,6 +110,13 @@ public:
     std::size_t ChildCount() const { return children.size(); }
     Ref<GameObject> GetChild(std::size_t index) const;
     Ref<GameObject> Parent() const { return Ref<GameObject>(parent); }
+    // The place among the parent's children, which is the drawing order: later siblings are
+    // drawn over earlier ones. A root is at 0 and does not move.
+    int GetSiblingIndex() const;
+    // Clamped to the parent's children; the others keep their relative order.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     // nullptr makes the object a root of its current scene.
     void SetParent(GameObject* newParent);
     void SetParent(const Ref<GameObject>& newParent) { SetParent(newParent.Get()); }

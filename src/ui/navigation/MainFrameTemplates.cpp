@@ -14,6 +14,7 @@
 #include "platform/gui/LinearLayoutGroup.h"
 #include "platform/gui/Toggle.h"
 #include "platform/gui/Ui.h"
+#include "squad/plates/PitchTemplates.h"
 #include "ui/navigation/BottomMenuBinding.h"
 #include "ui/navigation/HorizontalSwipePageEnabler.h"
 #include "ui/navigation/MenuTweener.h"
@@ -74,6 +75,7 @@ Node Page(int number)
         {ui::Text(ui::Leaf(Frame::PAGE_TITLE), ui::TopBand(Sizes::TITLE_BAND, 20),
             LocalizedText::Get(look.key, look.english), Sizes::PAGE_TITLE_TEXT, Palette::LIGHT_INK)});
     body.Add<SnapBelowTopBarSafeScreen>();
+    if (number == PaginationInterface::SQUAD_PAGE) body.Child(PitchTemplates::Lineup());
     if (number == PaginationInterface::CLUB_PAGE) {
         // The club's page leads to the settings until the club's own screens stand there.
         Node settings

@@ -27,6 +27,9 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "squad/models/PlayerModel.h"
+#include "squad/plates/PlayerPlateController.h"
+#include "squad/plates/PlayerPlateManager.h"
+#include "squad/plates/PlayerPlatesSwapped.h"
 #include "squad/utilities/PlayerNameUtils.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
@@ -126,6 +129,11 @@ void TutorialManager::OnSingletonReady()
         }
     }
     Core::tutorialManager = this;
+    platesSwapped = Core::events->Subscribe(EventSystems::EventCallback<EventSystems::PlayerPlatesSwapped>::Calling(
+        [this] {
+            if (!IsTutorialFinished() && IsPlayerSubstitutionTutorialStep()) ShowNextTutorialStep();
+        },
+        this));
 }
 
 void TutorialManager::Start()
@@ -264,14 +272,64 @@ void TutorialManager::ShowTutorial(const std::string& message)
     isShowing = true;
 }
 
-Ref<GameObject> TutorialManager::GetObjectToFocus(const TutorialStep& step) const
+Ref<GameObject> TutorialManager::GetObjectToFocus(const TutorialStep& step)
 {
     if (step.objectToFocus) return step.objectToFocus;
     if (!step.objectToFocusPath.empty()) {
         return Application::Current().GetSceneManager().FindInScenes(step.objectToFocusPath);
     }
-    // The plate steps frame the pitch's plates once the pitch exists; until then they frame nothing.
-    return {};
+    PlayerPlateManager* plates = Core::playerPlateManager.Get();
+    if (plates == nullptr) return {};
+    auto controllerOf = [](const Ref<GameObject>& plate) {
+        return plate ? plate->GetComponent<PlayerPlateController>() : Ref<PlayerPlateController>();
+    };
+    switch (step.id) {
+    case Id::FOCUS_BEST_PLAYER: {
+        Ref<GameObject> best;
+        int quality = -1;
+        for (const auto& plate : plates->GetPlatesInField()) {
+            auto controller = controllerOf(plate);
+            if (controller && controller->GetPlayerModel() && controller->GetPlayerModel()->Quality > quality) {
+                quality = controller->GetPlayerModel()->Quality;
+                best = plate;
+            }
+        }
+        return best;
+    }
+    case Id::FOCUS_WORST_PLAYER: {
+        const Ref<GameObject> worst = plates->GetTutorialSubstitutionPlate();
+        playerPlateControllerToBeSubstituted = controllerOf(worst);
+        if (worst && plateDropMarker) {
+            if (auto rect = worst->GetComponent<platform::gui::RectTransform>())
+                plateDropMarker->SavePlateMeasures(*rect);
+        }
+        return worst;
+    }
+    case Id::PLAYER_SUBSTITUTION: {
+        const auto& out = playerPlateControllerToBeSubstituted;
+        if (!out || !out->GetPlayerModel()) return {};
+        const Ref<GameObject> suggestion
+            = plates->GetTutorialSubstitutionPlateSuggestion(out->GetPlayerModel()->CurrentPositionInField);
+        playerPlateControllerSubstitutionSuggestion = controllerOf(suggestion);
+        return suggestion;
+    }
+    default:
+        return {};
+    }
+}
+
+bool TutorialManager::ShouldAllowPlayeSwapInTutorial(
+    const PlayerPlateController& a, const PlayerPlateController& b) const
+{
+    const auto& out = playerPlateControllerToBeSubstituted;
+    const auto& in = playerPlateControllerSubstitutionSuggestion;
+    if (!out || !in || !out->GetPlayerModel() || !in->GetPlayerModel()) return true;
+    if (!a.GetPlayerModel() || !b.GetPlayerModel()) return false;
+    const std::string& first = a.GetPlayerModel()->Id;
+    const std::string& second = b.GetPlayerModel()->Id;
+    const std::string& outId = out->GetPlayerModel()->Id;
+    const std::string& inId = in->GetPlayerModel()->Id;
+    return (first == outId && second == inId) || (first == inId && second == outId);
 }
 
 void TutorialManager::FocusObject(Ref<GameObject> target)

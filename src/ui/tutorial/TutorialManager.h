@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Subscription.h"
 #include "core/locator/ITutorialState.h"
 #include "core/locator/SceneSingleton.h"
 #include "platform/engine/Ref.h"
@@ -20,6 +21,7 @@ class RectTransform;
 } // namespace platform::gui
 
 class FadeAndScaleAnimation;
+class PlayerPlateController;
 class TutorialAnchorAnimation;
 class TutorialFocus;
 class TutorialPlateDropMarker;
@@ -74,7 +76,8 @@ public:
     // itself takes the place of a stand-in continue button.
     void FocusObject(platform::engine::Ref<platform::engine::GameObject> target);
     void ForceContinueButtonVisibility(bool show);
-    bool IsPlayerSubstitutionTutorialStep() const;
+    bool IsPlayerSubstitutionTutorialStep() const override;
+    bool ShouldAllowPlayeSwapInTutorial(const PlayerPlateController& a, const PlayerPlateController& b) const override;
     bool ShouldShowTutorialMatch() const override;
     void FinishTutorial();
     bool IsShowing() const { return isShowing; }
@@ -96,7 +99,7 @@ private:
     void UpdateTutorialAnchorAnimation(const TutorialStep& step);
     std::string GetTutorialStepLocalizedMessage(const TutorialStep& step) const;
     void ShowTutorial(const std::string& message);
-    platform::engine::Ref<platform::engine::GameObject> GetObjectToFocus(const TutorialStep& step) const;
+    platform::engine::Ref<platform::engine::GameObject> GetObjectToFocus(const TutorialStep& step);
     bool TriggerSpecialActionForNextStep(int current);
     void SetNoLiveMatch();
     void ShowCelebrationThen(Celebration celebration, std::function<void()> then);
@@ -104,4 +107,8 @@ private:
 
     bool isShowing = false;
     bool continueStandsIn = false;
+    // The two plates of the substitution steps: the one to take off, the one to bring on.
+    platform::engine::Ref<PlayerPlateController> playerPlateControllerToBeSubstituted;
+    platform::engine::Ref<PlayerPlateController> playerPlateControllerSubstitutionSuggestion;
+    EventSystems::Subscription platesSwapped;
 };

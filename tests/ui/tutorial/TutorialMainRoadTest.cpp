@@ -6,6 +6,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
+#include "squad/plates/PlayerPlateManager.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/navigation/PaginationInterface.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -77,6 +78,9 @@ protected:
         if (ContinueShown()) {
             how = Manager().IsContinueStandingIn() ? "stand-in" : "continue";
             driver.Tap(CONTINUE);
+        } else if (Manager().IsPlayerSubstitutionTutorialStep()) {
+            // The framed substitute is held until he lifts and dropped on the player he replaces.
+            how = DragSubstituteOntoWorstPlayer() ? "drag" : "trapped";
         } else if (const Rect frame = FocusFrame(); !frame.Empty()) {
             how = "control";
             driver.Tap(TOUCH_AREA);
@@ -86,6 +90,24 @@ protected:
         // Long enough for the frame's move and a celebration's pause.
         RunFor(1.0);
         return how;
+    }
+
+    bool DragSubstituteOntoWorstPlayer()
+    {
+        const auto worst = Core::playerPlateManager ? Core::playerPlateManager->GetTutorialSubstitutionPlate()
+                                                    : platform::engine::Ref<platform::engine::GameObject>();
+        if (!worst || FocusFrame().Empty()) return false;
+        const auto from = driver.Rect(TOUCH_AREA).Center();
+        const auto to = testsupport::ScreenDriver::Rect(*worst).Center();
+        driver.PressAt(from);
+        RunFor(0.5);
+        for (int step = 1; step <= 8; ++step) {
+            const float t = float(step) / 8.0f;
+            driver.MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            RunFor(1.0 / 60.0);
+        }
+        driver.ReleaseAt(to);
+        return true;
     }
 
     // Passes steps until `step` is the current one; how each step was passed.
@@ -142,7 +164,7 @@ TEST_F(TutorialMainRoadTest, EveryStepCanBePassedUpToTheEnd)
         ASSERT_TRUE(Stored() > before || TutorialManager::IsTutorialFinished()) << "stuck at step " << before;
     }
     EXPECT_THAT(passed,
-        ElementsAre("0 continue", "1 control", "2 continue", "3 continue", "4 stand-in", "5 control", "6 stand-in",
+        ElementsAre("0 continue", "1 control", "2 continue", "3 continue", "4 drag", "5 control", "6 stand-in",
             "7 continue", "8 continue", "9 stand-in", "10 continue", "11 continue", "12 stand-in", "13 continue",
             "14 continue", "15 control", "16 stand-in", "17 control", "18 continue", "19 continue", "20 continue"));
     EXPECT_THAT(pages,

@@ -1,0 +1,328 @@
+#include "support/UiFixture.h"
+
+#include "core/events/DataReceivedEvents.h"
+#include "core/events/GeneralEvents.h"
+#include "core/events/IGenericEventSystem.h"
+#include "core/locator/Core.h"
+#include "core/settings/GlobalConsts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Ui.h"
+#include "server/gamedata/GameData.h"
+#include "server/players/PlayerServerSynchronization.h"
+#include "squad/areas/DropArea.h"
+#include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
+#include "squad/plates/PitchTemplates.h"
+#include "squad/plates/PlayerPlateController.h"
+#include "squad/plates/PlayerPlateManager.h"
+#include "squad/plates/PlayerPlateStateBehavior.h"
+#include "squad/positioner/PlatePositioner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+using platform::engine::GameObject;
+using platform::math::Vec2;
+using Position = PlayerModel::PlayerPosition;
+
+namespace {
+
+// The line-up on a portrait screen with a squad of eleven, eight on the bench and the rest in
+// the reserves; the line-up batch collects what the drops change.
+class LineupTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        Core::GameData->Team = std::make_shared<TeamModel>();
+        Core::GameData->Team->Id = "club-1";
+        sync = &mainScene->AddComponent<PlayerServerSynchronization>();
+        Keep(Core::events->Subscribe(EventSystems::EventCallback<EventSystems::PlayerPlatesPoolUpdated>::Calling(
+            [this] { ++poolUpdates; }, std::nullopt)));
+        Keep(Core::events->Subscribe(EventSystems::EventCallback<EventSystems::PlayerPlateStartDraggin>::Calling(
+            [this] { ++lifts; }, std::nullopt)));
+    }
+
+    std::shared_ptr<PlayerModel> Add(const std::string& id, Position position, FieldCoordinate at = {}, int order = 0)
+    {
+        auto player = std::make_shared<PlayerModel>();
+        player->Id = id;
+        player->Uid = "u-" + id;
+        player->Name = "Player " + id;
+        player->Dorsal = int(Core::GameData->Team->Players.size()) + 1;
+        player->Quality = 40 + int(Core::GameData->Team->Players.size());
+        player->CurrentPositionInField = position;
+        player->FieldCoordinate = at;
+        player->OrderOutOfField = order;
+        player->ContractExpireYears = 2;
+        player->Condition = 90;
+        player->Moral = 80;
+        player->Positions = {position == Position::BENCH || position == Position::NOT_CALLED ? Position::MC : position};
+        Core::GameData->Team->Players.push_back(player);
+        return player;
+    }
+
+    // Eleven on the pitch, `bench` on the bench, the rest of `size` in the reserves.
+    void Squad(int size, int bench = 8)
+    {
+        const std::pair<Position, FieldCoordinate> eleven[]
+            = {{Position::GK, {0.5f, 0.05f}}, {Position::DL, {0.15f, 0.25f}}, {Position::DC, {0.38f, 0.22f}},
+                {Position::DC, {0.62f, 0.22f}}, {Position::DR, {0.85f, 0.25f}}, {Position::MC, {0.3f, 0.5f}},
+                {Position::MC, {0.7f, 0.5f}}, {Position::DMC, {0.5f, 0.4f}}, {Position::AMC, {0.5f, 0.68f}},
+                {Position::ST, {0.35f, 0.86f}}, {Position::ST, {0.65f, 0.86f}}};
+        for (int i = 0; i < size; ++i) {
+            const std::string id = "p" + std::to_string(i + 1);
+            if (i < 11) {
+                Add(id, eleven[i].first, eleven[i].second, GlobalConsts::INVALID_PLAYER_ORDER_OUT_OF_FIELD);
+            } else if (i < 11 + bench) {
+                Add(id, Position::BENCH, {}, i - 11);
+            } else {
+                Add(id, Position::NOT_CALLED, {}, i - 11 - bench);
+            }
+        }
+    }
+
+    void Show()
+    {
+        lineup = platform::engine::Instantiate(
+            platform::engine::Template(platform::gui::ui::Screen("Squad", {PitchTemplates::Lineup()})));
+        Advance(0.5);
+        manager = Core::playerPlateManager.Get();
+        ASSERT_NE(manager, nullptr);
+    }
+
+    GameObject& PlateOf(const std::shared_ptr<PlayerModel>& player)
+    {
+        for (const auto& record : manager->GetLoadedPlates()) {
+            if (record.plateController->GetPlayerModel() == player) return *record.plateObject;
+        }
+        throw std::runtime_error("no plate shows " + player->Id);
+    }
+
+    std::shared_ptr<PlayerModel> Player(const std::string& id) const { return Core::GameData->GetPlayerById(id); }
+
+    Vec2 At(const std::shared_ptr<PlayerModel>& player) { return driver.TouchPointOf(PlateOf(player)); }
+
+    // A press held until the plate lifts, then moves to `to` a few steps at a time.
+    void LiftAndMove(Vec2 from, Vec2 to, int pointer = 0)
+    {
+        driver.PressAt(from, pointer);
+        Advance(0.5);
+        for (int step = 1; step <= 6; ++step) {
+            const float t = float(step) / 6.0f;
+            driver.MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, pointer);
+            Frame();
+        }
+    }
+
+    void Release(Vec2 at, int pointer = 0)
+    {
+        driver.ReleaseAt(at, pointer);
+        Advance(0.5);
+    }
+
+    // Every player of the squad is on exactly one loaded plate, and every loaded plate shows one.
+    void ExpectEachPlayerOnOnePlate(std::size_t expectedPlates)
+    {
+        std::map<PlayerModel*, int> shown;
+        for (const auto& record : manager->GetLoadedPlates()) {
+            ASSERT_TRUE(record.plateController->GetPlayerModel());
+            ++shown[record.plateController->GetPlayerModel().get()];
+        }
+        EXPECT_EQ(manager->GetLoadedPlates().size(), expectedPlates);
+        for (const auto& [player, count] : shown) EXPECT_EQ(count, 1) << player->Id;
+    }
+
+    std::map<std::string, std::pair<Position, FieldCoordinate>> Positions() const
+    {
+        std::map<std::string, std::pair<Position, FieldCoordinate>> all;
+        for (const auto& p : Core::GameData->Team->Players)
+            all[p->Id] = {p->CurrentPositionInField, p->FieldCoordinate};
+        return all;
+    }
+
+    PlayerServerSynchronization* sync = nullptr;
+    PlayerPlateManager* manager = nullptr;
+    platform::engine::Ref<GameObject> lineup;
+    int poolUpdates = 0;
+    int lifts = 0;
+};
+
+TEST_F(LineupTest, ThePoolBindsOnePlatePerPlayerAndGrowsWithAPurchase)
+{
+    Squad(20);
+    Show();
+    ExpectEachPlayerOnOnePlate(20);
+    EXPECT_EQ(manager->GetEmptyPlates().size(), 10u);
+    EXPECT_EQ(manager->GetNumberOfPlatesInField(), 11);
+    EXPECT_EQ(manager->GetPlatesInBench().size(), 8u);
+
+    auto bought = Add("p21", Position::NOT_CALLED, {}, 2);
+    Core::events->Trigger(EventSystems::DataReceived::PlayerPurchased{bought});
+    Advance(0.1);
+    ExpectEachPlayerOnOnePlate(21);
+    EXPECT_EQ(poolUpdates, 1);
+    EXPECT_TRUE(PlateOf(bought).ActiveInHierarchy());
+}
+
+TEST_F(LineupTest, ASquadLargerThanThePoolFillsEveryPlateOnceAndLosesNobodyFromTheSquad)
+{
+    Squad(35, 8);
+    Show();
+    ExpectEachPlayerOnOnePlate(std::size_t(PitchTemplates::PLATE_POOL_SIZE));
+    EXPECT_EQ(Core::GameData->Team->Players.size(), 35u);
+    // The same player twice in the list still gets one plate.
+    Core::GameData->Team->Players.push_back(Core::GameData->Team->Players.front());
+    Core::events->Trigger(EventSystems::DataReceived::PlayerSquadUpdated{});
+    Advance(0.1);
+    ExpectEachPlayerOnOnePlate(std::size_t(PitchTemplates::PLATE_POOL_SIZE));
+}
+
+TEST_F(LineupTest, GridsPlaceTheirPlatesByOrderAndThePitchByCoordinate)
+{
+    Squad(22);
+    Show();
+    auto* positioner = Core::platePositioner.Get();
+    ASSERT_NE(positioner, nullptr);
+    DropArea* bench = positioner->BenchArea();
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(bench->GetEmptySlots(), 0);
+    // Bench orders 0..7 fill the 4 x 2 grid row by row from the top left.
+    for (int order = 0; order < 8; ++order) {
+        auto player = Player("p" + std::to_string(12 + order));
+        const Vec2 at = PlateOf(player).GetComponent<platform::gui::RectTransform>()->AnchoredPosition();
+        const Vec2 cell = bench->CellCenter(order / 4, order % 4);
+        EXPECT_FLOAT_EQ(at.x, cell.x) << order;
+        EXPECT_FLOAT_EQ(at.y, cell.y) << order;
+    }
+    // The plate lower on the pitch is drawn over the one above it.
+    const int keeper = PlateOf(Player("p1")).GetSiblingIndex();
+    const int striker = PlateOf(Player("p10")).GetSiblingIndex();
+    EXPECT_GT(keeper, striker);
+}
+
+TEST_F(LineupTest, DraggingABenchPlateOntoAPitchPlateExchangesTheTwoPlayersAtOnce)
+{
+    Squad(22);
+    Show();
+    auto substitute = Player("p14");
+    auto striker = Player("p10");
+    const FieldCoordinate strikerAt = striker->FieldCoordinate;
+    const int substituteOrder = substitute->OrderOutOfField;
+    GameObject& targetPlate = PlateOf(striker);
+    const Vec2 target = At(striker);
+    LiftAndMove(At(substitute), target);
+    EXPECT_EQ(lifts, 1);
+    Release(target);
+
+    EXPECT_EQ(substitute->CurrentPositionInField, Position::ST);
+    EXPECT_EQ(substitute->FieldCoordinate, strikerAt);
+    EXPECT_EQ(striker->CurrentPositionInField, Position::BENCH);
+    // The pitch player had no out-of-field order to give: the substitute keeps his, the striker takes it.
+    EXPECT_EQ(striker->OrderOutOfField, substituteOrder);
+    EXPECT_EQ(substitute->OrderOutOfField, substituteOrder);
+    // The target plate, where it stood, now shows the substitute.
+    EXPECT_EQ(targetPlate.GetComponent<PlayerPlateController>()->GetPlayerModel(), substitute);
+    EXPECT_EQ(sync->PendingCount(), 2u);
+    ExpectEachPlayerOnOnePlate(22);
+}
+
+TEST_F(LineupTest, GesturesThatEndNowhereChangeNoPlayer)
+{
+    Squad(22);
+    Show();
+    auto before = Positions();
+    auto mover = Player("p6");
+    const Vec2 home = PlateOf(mover).GetComponent<platform::gui::RectTransform>()->AnchoredPosition();
+
+    {
+        SCOPED_TRACE("dropped outside every area");
+        LiftAndMove(At(mover), {540, 3000});
+        Release({540, 3000});
+        const Vec2 back = PlateOf(mover).GetComponent<platform::gui::RectTransform>()->AnchoredPosition();
+        EXPECT_FLOAT_EQ(back.x, home.x);
+        EXPECT_FLOAT_EQ(back.y, home.y);
+    }
+    {
+        SCOPED_TRACE("a sideways swipe before the lift");
+        const int liftsBefore = lifts;
+        const Vec2 from = At(mover);
+        driver.PressAt(from);
+        for (int step = 1; step <= 6; ++step) driver.MoveTo({from.x + 60.0f * float(step), from.y});
+        driver.ReleaseAt({from.x + 360.0f, from.y});
+        Advance(0.5);
+        EXPECT_EQ(lifts, liftsBefore);
+    }
+    {
+        SCOPED_TRACE("an upward swipe before the lift scrolls the line-up");
+        const int liftsBefore = lifts;
+        auto sheet = lineup->Find(std::string(PitchTemplates::LINEUP) + "/" + PitchTemplates::SHEET)
+                         ->GetComponent<platform::gui::RectTransform>();
+        const Vec2 scrolled = sheet->AnchoredPosition();
+        const Vec2 from = At(Player("p2"));
+        driver.PressAt(from);
+        for (int step = 1; step <= 6; ++step) driver.MoveTo({from.x, from.y + 40.0f * float(step)});
+        driver.ReleaseAt({from.x, from.y + 240.0f});
+        Advance(0.5);
+        EXPECT_EQ(lifts, liftsBefore);
+        EXPECT_GT(sheet->AnchoredPosition().y, scrolled.y);
+        sheet->SetAnchoredPosition(scrolled);
+        Frame();
+    }
+    {
+        SCOPED_TRACE("a second finger while a plate is lifted");
+        platform::gui::EventSystem::SetMultiTouchEnabled(true);
+        const Vec2 other = At(Player("p7"));
+        const int liftsBefore = lifts;
+        LiftAndMove(At(mover), {At(mover).x, At(mover).y - 20});
+        driver.PressAt(other, 1);
+        Advance(0.5);
+        EXPECT_EQ(lifts, liftsBefore + 1) << "the second finger lifts nothing";
+        driver.ReleaseAt(other, 1);
+        Release({At(mover).x, At(mover).y});
+        // The lifted plate landed on the pitch a little lower: only its own player moved.
+        auto after = Positions();
+        after.erase("p6");
+        before.erase("p6");
+        EXPECT_EQ(after, before);
+        before = Positions();
+        platform::gui::EventSystem::SetMultiTouchEnabled(false);
+    }
+    {
+        SCOPED_TRACE("the squad rebinds on an answer mid-drag");
+        const Vec2 target = At(Player("p14"));
+        LiftAndMove(At(mover), target);
+        Core::events->Trigger(EventSystems::DataReceived::PlayerSquadUpdated{});
+        Frame();
+        Release(target);
+    }
+    EXPECT_EQ(Positions(), before);
+    ExpectEachPlayerOnOnePlate(22);
+}
+
+TEST_F(LineupTest, APlateDestroyedMidDragTakesNoPlayerWithIt)
+{
+    Squad(22);
+    Show();
+    const auto before = Positions();
+    auto mover = Player("p6");
+    const Vec2 target = At(Player("p14"));
+    LiftAndMove(At(mover), target);
+    platform::engine::Object::Destroy(PlateOf(mover));
+    Frame();
+    driver.MoveTo({target.x + 5, target.y});
+    Release(target);
+    EXPECT_EQ(Positions(), before);
+    ExpectEachPlayerOnOnePlate(21);
+    Core::events->Trigger(EventSystems::DataReceived::PlayerSquadUpdated{});
+    Advance(0.5);
+    ExpectEachPlayerOnOnePlate(22);
+}
+
+} // namespace
