@@ -4,6 +4,7 @@
 #include "server/gamedata/GameDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 #include "server/manager/UserFollowDataReceiver.h"
+#include "server/market/MarketDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
 #include "server/team/TeamDataReceiver.h"
 
@@ -13,5 +14,6 @@ DataReceiverPool::DataReceiverPool()
       GameDataReceiver(std::make_shared<::GameDataReceiver>()),
       UserFollowDataReceiver(std::make_shared<::UserFollowDataReceiver>()),
       PlayerDataReceiver(std::make_shared<::PlayerDataReceiver>()),
-      TeamDataReceiver(std::make_shared<::TeamDataReceiver>())
+      TeamDataReceiver(std::make_shared<::TeamDataReceiver>()),
+      MarketDataReceiver(std::make_shared<::MarketDataReceiver>())
 {}

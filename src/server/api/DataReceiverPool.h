@@ -15,4 +15,5 @@ public:
     std::shared_ptr<IDataReceiver> UserFollowDataReceiver;
     std::shared_ptr<IDataReceiver> PlayerDataReceiver;
     std::shared_ptr<IDataReceiver> TeamDataReceiver;
+    std::shared_ptr<IDataReceiver> MarketDataReceiver;
 };

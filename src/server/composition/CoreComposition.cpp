@@ -21,6 +21,8 @@
 #include "server/api/DataReceiverPool.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
+#include "server/market/EconomyBalancePrompts.h"
+#include "server/market/MarketInteractor.h"
 #include "server/notifications/LocalNotificationsManager.h"
 #include "server/players/PlayerServerSynchronization.h"
 #include "server/social/FacebookManager.h"
@@ -53,6 +55,16 @@ ILineUpSynchronization* Core::LineUpSynchronization()
     return playerServerSynchronization.Get();
 }
 
+IRealtimeDatabase* Core::RealtimeDatabaseView()
+{
+    return realtimeDatabase.get();
+}
+
+std::unique_ptr<IAuctionCloser> Core::MakeAuctionCloser()
+{
+    return std::make_unique<MarketInteractor>();
+}
+
 void Core::StaticInit()
 {
     preferences = std::make_shared<Preferences>();
@@ -63,6 +75,7 @@ void Core::StaticInit()
     facebookManager = std::make_shared<FacebookManager>();
     seasonHelper = std::make_shared<SeasonHelper>();
     uiAlertStateHelper = std::make_shared<UIAlertStateHelper>();
+    economyBalancePurchaseProxy = std::make_shared<EconomyBalancePrompts>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
     localNotificationsManager = std::make_shared<LocalNotificationsManager>();
