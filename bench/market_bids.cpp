@@ -86,6 +86,8 @@ struct Market {
 
     Market()
     {
+        // Three streams an auction: its end date, its node until the first bid, its bids.
+        server.SetConnectionThreads(4 * AUCTIONS);
         server.Start();
         database = std::make_unique<testsupport::FakeRealtimeDatabase>(server);
         Core::ResetCore();
@@ -129,10 +131,10 @@ struct Market {
 
     // Runs delivered work, and frames of no length for what the client posts to the main-thread
     // queue, until `count` bids were heard; the main thread's time doing it.
-    double HearUntil(long count)
+    double HearUntil(long count, std::chrono::seconds wait = std::chrono::seconds(10))
     {
         double spent = 0;
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto bound = std::chrono::steady_clock::now() + wait;
         while (heard < count && std::chrono::steady_clock::now() < bound) {
             queue.WaitForTasks(1, std::chrono::milliseconds(2));
             const double start = ThreadMilliseconds();
@@ -148,7 +150,8 @@ void FiftyAuctionsBidEvery200Ms(benchmark::State& state)
 {
     for (auto _ : state) {
         Market market;
-        market.HearUntil(AUCTIONS);
+        // The 150 streams open first; only then does the minute start.
+        market.HearUntil(AUCTIONS, std::chrono::seconds(120));
         const long rssBefore = ResidentKilobytes();
         double total = 0;
         double longest = 0;
