@@ -49,7 +49,11 @@ TEST_F(LiveAuctionTest, NoBidIsLostOrDoubledAcrossAStreamDrop)
     database.DropStreams();
     database.Set(BidPath("a1", "k3"), Bid("club-4", 6));
     database.Set(BidPath("a1", "k1") + "/hard_coins", 8);
-    ASSERT_TRUE(Run(120, [&] { return Shown(*auction) == HeldByDatabase("a1") && Shown(*auction).size() == 3; }));
+    // The clock moves past the reconnection's backoff while the new stream's answer comes in.
+    ASSERT_TRUE(PumpUntil([&] {
+        Run(0.1);
+        return Shown(*auction) == HeldByDatabase("a1") && Shown(*auction).size() == 3;
+    }));
     database.Set(BidPath("a1", "k4"), Bid("club-3", 9));
     ASSERT_TRUE(Until([&] { return Shown(*auction) == HeldByDatabase("a1") && Shown(*auction)[0] == "club-3:9"; }));
 
@@ -190,17 +194,29 @@ TEST_F(LiveAuctionTest, EndDateListenerDrivesTheEndTimerAndTheClose)
     EXPECT_EQ(ApiRequests().size(), 1u);
 }
 
+// The bad value raises nothing; the good one written after it is then heard alone.
 TEST_F(LiveAuctionTest, UnreadableEndDateIsLoggedAndChangesNothing)
 {
     const Auction auction = MakeAuction("a1", "p41");
     const auto before = auction->EndDate;
-    database.Set(RealtimeDatabase::AuctionEndDatePath("a1"), "the day after tomorrow");
+    const std::string path = RealtimeDatabase::AuctionEndDatePath("a1");
+    database.Set(path, "the day after tomorrow");
     testing::internal::CaptureStderr();
     auction->StartListeningRealtimeChanges();
-    PumpUntil([] { return false; }, 60);
+    // Another listener of the same stream tells when the bad value has been delivered.
+    bool delivered = false;
+    const auto owner = std::make_shared<int>(0);
+    Core::realtimeDatabase->ListenValue(path, owner, [&](const SinglePlayerAuctionBidList::Snapshot& value) {
+        delivered = delivered || (value && value->GetRawJsonValue() == "\"the day after tomorrow\"");
+    });
+    ASSERT_TRUE(Until([&] { return delivered; }));
+    EXPECT_EQ(auction->EndDate, before);
+    const auto later = Core::dateUtils->GetServerNowTime() + std::chrono::hours(2);
+    database.Set(path, platform::json::FormatDateTime(later));
+    ASSERT_TRUE(Until([&] { return auction->EndDate == later; }));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(LoggedOutsideProduction(log, "[SinglePlayerAuctionModel] Error parsing end date value: "));
-    EXPECT_EQ(auction->EndDate, before);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "auction LIVE"), 1);
     EXPECT_EQ(auction->AuctionState, State::LIVE);
 }
 
