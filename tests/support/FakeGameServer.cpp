@@ -116,6 +116,9 @@ public:
             throw std::logic_error("FakeGameServer already started");
         }
         server_ = std::make_unique<httplib::Server>();
+        if (workers > 0) {
+            server_->new_task_queue = [n = workers] { return new httplib::ThreadPool(n); };
+        }
         server_->set_keep_alive_max_count(1000);
         server_->set_keep_alive_timeout(30);
         const auto handler
@@ -292,6 +295,11 @@ private:
 
     const std::filesystem::path fixtures_;
     std::unique_ptr<httplib::Server> server_;
+
+public:
+    std::size_t workers = 0;
+
+private:
     std::thread thread_;
     int port_ = -1;
 
@@ -317,6 +325,11 @@ FakeGameServer::~FakeGameServer()
 void FakeGameServer::Start(int port)
 {
     impl_->Start(port);
+}
+
+void FakeGameServer::SetConnectionThreads(std::size_t count)
+{
+    impl_->workers = count;
 }
 void FakeGameServer::Stop()
 {

@@ -34,6 +34,9 @@ public:
 
     // Port 0 picks a free one.
     void Start(int port = 0);
+    // Before Start: how many connections are served at once (each open stream holds one); 0
+    // keeps the library's default.
+    void SetConnectionThreads(std::size_t count);
     // Releases stalled answers, closes open connections and stops listening.
     void Stop();
     // Stops listening and closes every open connection, so new connections are refused; Port and

@@ -53,6 +53,8 @@ class ITutorialState;
 class IConnectivityState;
 class ILocalNotificationsScheduler;
 class ILineUpSynchronization;
+class IRealtimeDatabase;
+class IAuctionCloser;
 
 namespace EventSystems {
 class IGenericEventSystem;
@@ -146,6 +148,9 @@ public:
     static const IConnectivityState* ConnectivityState();
     static ILocalNotificationsScheduler* LocalNotificationsScheduler();
     static ILineUpSynchronization* LineUpSynchronization();
+    static IRealtimeDatabase* RealtimeDatabaseView();
+    // A new close-request sender for one auction; main thread only.
+    static std::unique_ptr<IAuctionCloser> MakeAuctionCloser();
 
     // Runs the one-time creation of the process-wide services; later calls do nothing until
     // the next Teardown.

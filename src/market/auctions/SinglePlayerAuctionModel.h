@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/api/IInteractorCallback.h"
+#include "core/events/Subscription.h"
 #include "core/time/DateTime.h"
+#include "market/auctions/SinglePlayerAuctionBidList.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,8 +12,12 @@
 #include <vector>
 
 class AuctionBidModel;
+class IAuctionCloser;
 class PlayerModel;
-class SinglePlayerAuctionBidList;
+
+namespace platform::tween {
+class Sequence;
+}
 
 namespace platform::json {
 class Reader;
@@ -19,8 +26,12 @@ class EnumNames;
 } // namespace platform::json
 
 // One live auction of one player, in the room's list or in GameData's focused auctions. The
-// highest bid is the bid list's: the first accepted bid, else the user's local bid.
-class SinglePlayerAuctionModel : public std::enable_shared_from_this<SinglePlayerAuctionModel> {
+// highest bid is the bid list's: the first accepted bid, else the user's local bid. Once shown it
+// follows its end date and bids in the realtime database, and one second after its end it asks
+// the server to close it. Made on any thread; used on the main thread only.
+class SinglePlayerAuctionModel : public std::enable_shared_from_this<SinglePlayerAuctionModel>,
+                                 public SinglePlayerAuctionBidList::SinglePlayerAuctionBidListListener,
+                                 public IInteractorCallback {
 public:
     using BidRef = std::shared_ptr<AuctionBidModel>;
 
@@ -39,6 +50,9 @@ public:
     State AuctionState = State::LIVE;
 
     SinglePlayerAuctionModel();
+    ~SinglePlayerAuctionModel() override;
+    SinglePlayerAuctionModel(const SinglePlayerAuctionModel&) = delete;
+    SinglePlayerAuctionModel& operator=(const SinglePlayerAuctionModel&) = delete;
 
     bool IsCurrentUserOnThisAuction() const;
     int GetCurrentWinningBidHardCoin() const;
@@ -54,10 +68,23 @@ public:
     bool IsAuctionBidsListEmpty() const;
     std::vector<BidRef> GetAuctionBidsSorted() const;
     BidRef GetAuctionBidForCurrentUserTeam() const;
-    float GetPlayerBaseSoftCoin() const;
+    float GetPlayerBaseSoftCoin() const override;
+    bool IsListeningRealtimeChanges() const { return listeningRealtimeChangeEvents; }
+    bool IsTimerPlaying() const;
 
     void AddUserLocalBid(const BidRef& bid);
     void AddTutorialFakeBid(const BidRef& bid);
+    // The bid request failed: reconcile now rather than three seconds after the bid.
+    void RemoveLocalBidAfterServerError();
+
+    void StartListeningRealtimeChanges();
+    void StopListeningRealtimeChanges();
+    void RestartTimer();
+    void StopTimer();
+
+    // The close answer.
+    void OnSuccess() override;
+    void OnError(std::optional<ApiError> error) override;
 
     // LIVE before the end; after it WON when the user's club holds the highest bid (reported to
     // analytics at every such evaluation), else LOST.
@@ -65,17 +92,30 @@ public:
 
     // What the bid list tells its auction. An auction the user has left the focused auctions
     // for goes back to the end of the room.
-    void OnBidUpdated(const BidRef& updatedBid);
-    void OnCurrentUserAcceptedBidLowerThanLocalBid();
-    void ForceRefreshBiddersList();
+    void OnBidUpdated(const BidRef& updatedBid) override;
+    void OnCurrentUserAcceptedBidLowerThanLocalBid() override;
+    void ForceRefreshBiddersList() override;
 
     static void Read(platform::json::Reader& in, SinglePlayerAuctionModel& model);
     static void ReadShared(platform::json::Reader& in, std::shared_ptr<SinglePlayerAuctionModel>& model);
     static const platform::json::EnumNames<State>& StateNames();
 
+    void OnAuctionEndDateChanged(const SinglePlayerAuctionBidList::Snapshot& args);
+    void OnApplicationResumed();
+
 private:
     void UpdateFocusedAuctionsIfNecessary();
+    void Resolve();
+    IAuctionCloser& Interactor();
 
     // Never absent.
     std::shared_ptr<SinglePlayerAuctionBidList> singlePlayerAuctionBidList;
+    // Made on first use: auctions are read on workers, the sender belongs to the main thread.
+    std::unique_ptr<IAuctionCloser> marketInteractor;
+    std::shared_ptr<platform::tween::Sequence> tweenTimer;
+    std::uint64_t endDateListener = 0;
+    bool listeningRealtimeChangeEvents = false;
+    // Heard from the first listening on: only then can an end timer play.
+    EventSystems::Subscription resumed;
+    bool hearsResume = false;
 };

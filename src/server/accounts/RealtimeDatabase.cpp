@@ -7,27 +7,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr std::string_view AUCTIONS_NODE = "single_player_auctions/";
-
-} // namespace
-
-std::string RealtimeDatabase::AuctionPath(std::string_view auctionId)
-{
-    return std::string(AUCTIONS_NODE) + std::string(auctionId);
-}
-
-std::string RealtimeDatabase::AuctionBidsPath(std::string_view auctionId)
-{
-    return AuctionPath(auctionId) + "/bids";
-}
-
-std::string RealtimeDatabase::AuctionEndDatePath(std::string_view auctionId)
-{
-    return AuctionPath(auctionId) + "/end_date";
-}
-
 void RealtimeDatabase::Initialize()
 {
     const std::string url = ClientSettings::Load().GetText(URL_SETTING);

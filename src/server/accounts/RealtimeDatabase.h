@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/locator/IRealtimeDatabase.h"
 #include "platform/services/RealtimeDatabaseClient.h"
 
 #include <functional>
@@ -11,18 +12,11 @@
 // their end dates and bids. Made once a process; every start-up's Initialize opens it again on
 // the same address. Without "realtime_database_url" in the settings there is no database: every
 // operation does nothing, and the first one says so once.
-class RealtimeDatabase {
+class RealtimeDatabase : public IRealtimeDatabase {
 public:
-    using Client = platform::services::RealtimeDatabaseClient;
-    using ListenerId = Client::ListenerId;
     using TokenSource = std::function<std::string()>;
 
     static constexpr const char* URL_SETTING = "realtime_database_url";
-
-    // "single_player_auctions/{id}", its "bids" and its "end_date".
-    static std::string AuctionPath(std::string_view auctionId);
-    static std::string AuctionBidsPath(std::string_view auctionId);
-    static std::string AuctionEndDatePath(std::string_view auctionId);
 
     // Opens the database named by the settings, keeping the open one when the address is the same;
     // without an address it leaves Database as it is.
@@ -34,12 +28,12 @@ public:
     // Absent until Initialize found an address; may also be set.
     std::shared_ptr<Client> Database;
 
-    void Read(std::string_view path, platform::engine::Owner owner, Client::SnapshotCallback done);
-    // 0 when there is no database.
-    ListenerId ListenValue(std::string_view path, platform::engine::Owner owner, Client::SnapshotCallback onValue);
+    void Read(std::string_view path, platform::engine::Owner owner, Client::SnapshotCallback done) override;
+    ListenerId ListenValue(
+        std::string_view path, platform::engine::Owner owner, Client::SnapshotCallback onValue) override;
     ListenerId ListenChild(std::string_view path, Client::ChildEvent event, platform::engine::Owner owner,
-        Client::SnapshotCallback onChild);
-    void RemoveListener(ListenerId id);
+        Client::SnapshotCallback onChild) override;
+    void RemoveListener(ListenerId id) override;
 
 private:
     // The database, or none after saying once that there is none.

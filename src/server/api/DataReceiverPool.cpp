@@ -10,6 +10,7 @@
 #include "server/livematch/LiveMatchDataReceiver.h"
 #include "server/manager/ManagerDataReceiver.h"
 #include "server/manager/UserFollowDataReceiver.h"
+#include "server/market/MarketDataReceiver.h"
 #include "server/matches/MatchDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
 #include "server/recovery/PlayerRecoveryDataReceiver.h"
@@ -35,5 +36,6 @@ DataReceiverPool::DataReceiverPool()
       FinancesDataReceiver(std::make_shared<::FinancesDataReceiver>()),
       SecondCoachDataReceiver(std::make_shared<::SecondCoachDataReceiver>()),
       PlayerRecoveryDataReceiver(std::make_shared<::PlayerRecoveryDataReceiver>()),
-      ClubImageCustomizationDataReceiver(std::make_shared<::ClubImageCustomizationDataReceiver>())
+      ClubImageCustomizationDataReceiver(std::make_shared<::ClubImageCustomizationDataReceiver>()),
+      MarketDataReceiver(std::make_shared<::MarketDataReceiver>())
 {}

@@ -26,4 +26,5 @@ public:
     std::shared_ptr<IDataReceiver> SecondCoachDataReceiver;
     std::shared_ptr<IDataReceiver> PlayerRecoveryDataReceiver;
     std::shared_ptr<IDataReceiver> ClubImageCustomizationDataReceiver;
+    std::shared_ptr<IDataReceiver> MarketDataReceiver;
 };

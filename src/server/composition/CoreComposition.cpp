@@ -23,6 +23,8 @@
 #include "server/competitions/LeagueInteractor.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
+#include "server/market/EconomyBalancePrompts.h"
+#include "server/market/MarketInteractor.h"
 #include "server/matches/NextMatchPreparationUtility.h"
 #include "server/matches/NextMatchScheduleTrigger.h"
 #include "server/notifications/LocalNotificationsManager.h"
@@ -59,6 +61,16 @@ ILineUpSynchronization* Core::LineUpSynchronization()
     return playerServerSynchronization.Get();
 }
 
+IRealtimeDatabase* Core::RealtimeDatabaseView()
+{
+    return realtimeDatabase.get();
+}
+
+std::unique_ptr<IAuctionCloser> Core::MakeAuctionCloser()
+{
+    return std::make_unique<MarketInteractor>();
+}
+
 void Core::StaticInit()
 {
     preferences = std::make_shared<Preferences>();
@@ -69,6 +81,7 @@ void Core::StaticInit()
     facebookManager = std::make_shared<FacebookManager>();
     seasonHelper = std::make_shared<SeasonHelper>();
     uiAlertStateHelper = std::make_shared<UIAlertStateHelper>();
+    economyBalancePurchaseProxy = std::make_shared<EconomyBalancePrompts>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
     localNotificationsManager = std::make_shared<LocalNotificationsManager>();

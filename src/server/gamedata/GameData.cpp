@@ -174,20 +174,7 @@ bool GameData::TeamHasPlayersUnavailableForNextMatchInField() const
 CompromisedEconomyModel GameData::GetCompromisedEconomyInCurrentPlayerAuctions() const
 {
     CLUB_ASSERT_MAIN_THREAD("GameData::GetCompromisedEconomyInCurrentPlayerAuctions");
-    CompromisedEconomyModel compromised;
-    if (!CurrentFocusedAuctions) {
-        return compromised;
-    }
-    for (const auto& [playerId, auction] : *CurrentFocusedAuctions) {
-        if (!auction || (auction->IsFinished() && auction->AuctionState != SinglePlayerAuctionModel::State::WAITING)) {
-            continue;
-        }
-        if (const auto bid = auction->GetAuctionBidForCurrentUserTeam()) {
-            compromised.HardCoins += bid->HardCoins;
-            compromised.SoftCoins += bid->SoftCoins;
-        }
-    }
-    return compromised;
+    return CompromisedEconomyModel::InAuctions(CurrentFocusedAuctions.get());
 }
 
 std::shared_ptr<AuctionBidModel> GameData::GetCurrentUserBidForAuction(const AuctionRef& auction) const

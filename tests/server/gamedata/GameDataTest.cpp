@@ -10,6 +10,7 @@
 #include "market/auctions/AuctionRoomModel.h"
 #include "market/auctions/SinglePlayerAuctionModel.h"
 #include "platform/device/LocalClock.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
 #include "server/manager/FollowingUsers.h"
 #include "squad/models/PlayerModel.h"
@@ -73,6 +74,8 @@ protected:
         return ids;
     }
 
+    // An own bid starts its reconciliation timer on the engine's clock.
+    platform::engine::Application app;
     GameData* store = nullptr;
 };
 

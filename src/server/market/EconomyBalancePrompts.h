@@ -1,0 +1,13 @@
+#pragma once
+
+#include "market/economy/EconomyBalancePurchaseProxy.h"
+
+// The balance check with its two "not enough" prompts, which lead to the shop.
+class EconomyBalancePrompts : public EconomyBalancePurchaseProxy {
+public:
+    void ShowHardCoinConfirmation() override;
+    void ShowConsumibleConfirmation(EconomyItem type) override;
+
+private:
+    static void Confirm(const char* key, const char* defaultText);
+};
