@@ -268,10 +268,13 @@ TEST(SocketIoClientTest, EventsQueuedForAGoneClientDoNothing) {
   ASSERT_TRUE(peer);
   Listener listener(To(peer->Url()));
   Join(listener, "full");
+  // The join is sent from the "open" handler, so the chunks follow only once it has run.
+  ASSERT_TRUE(listener.WaitFor("open"));
   ASSERT_TRUE(listener.queue.WaitForTasks(3));
   listener.client.reset();
+  const std::size_t heard = listener.heard.size();
   listener.queue.RunPending();
-  EXPECT_TRUE(listener.heard.empty());
+  EXPECT_EQ(listener.heard.size(), heard);
 }
 
 TEST(SocketIoClientTest, AnAddressThatIsNotAWebSocketFails) {
