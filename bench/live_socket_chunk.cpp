@@ -122,6 +122,8 @@ void MainThreadPerChunk(benchmark::State& state)
         auto object = platform::engine::GameObject::Create("Live Match Manager");
         auto& socket = object->AddComponent<LiveMatchSocket>();
         socket.socket = std::make_unique<SocketIoClient>(options);
+        // Started, so that its handlers are in place before anything arrives.
+        app.RunFrame(0);
         auto match = std::make_shared<MatchModel>();
         match->Id = "repeat-" + std::to_string(LARGEST_CHUNK_MINUTE) + "-" + std::to_string(STREAMED_CHUNKS);
         socket.ConnectSocket(match);
@@ -130,20 +132,20 @@ void MainThreadPerChunk(benchmark::State& state)
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (heard.chunks < STREAMED_CHUNKS && std::chrono::steady_clock::now() < bound) {
             const double start = ThreadMilliseconds();
-            app.Advance(0);
+            app.RunFrame(0);
             const double frame = ThreadMilliseconds() - start;
             spent += frame;
             longest = std::max(longest, frame);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         if (heard.chunks < STREAMED_CHUNKS) {
-            state.SkipWithError("the chunks did not all arrive");
+            state.SkipWithError(("only " + std::to_string(heard.chunks) + " chunks arrived").c_str());
             return;
         }
         state.counters["main_ms_per_chunk"] = spent / STREAMED_CHUNKS;
         state.counters["longest_frame_ms"] = longest;
         platform::engine::Object::Destroy(*object);
-        app.Advance(0);
+        app.RunFrame(0);
     }
     Core::Teardown();
     std::filesystem::remove_all(root);

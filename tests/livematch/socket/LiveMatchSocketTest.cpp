@@ -74,7 +74,7 @@ protected:
         component.socket->On("echo", [this](const std::string&) { ++echoes; });
         component.SetManager(&manager, managerLife);
         // Started, so that its handlers are in place before anything arrives.
-        app.Advance(0);
+        app.RunFrame(0);
         return component;
     }
 
@@ -98,7 +98,7 @@ protected:
     void Settle()
     {
         app.GetTaskPool().WaitIdle();
-        app.Advance(0);
+        app.RunFrame(0);
     }
 
     // Everything the server sent before the echo has been handled once it comes back; the
@@ -162,7 +162,7 @@ TEST_F(LiveMatchSocketTest, MatchErrorsPassTheServersTextOnlyForCodesMeantForThe
         ASSERT_TRUE(PumpUntil([&] { return !manager.stops.empty(); }));
         EXPECT_EQ(manager.stops, std::vector<std::string>{c.text});
         platform::engine::Object::Destroy(socket.GetGameObject());
-        app.Advance(0);
+        app.RunFrame(0);
     }
 }
 
@@ -231,7 +231,7 @@ TEST_F(LiveMatchSocketTest, ADroppedConnectionIsJoinedAgainOnlyWithTheReconnectF
         EXPECT_FALSE(socket.reconnectAfterDisconnection);
         EXPECT_FALSE(socket.socket->IsConnected());
         platform::engine::Object::Destroy(socket.GetGameObject());
-        app.Advance(0);
+        app.RunFrame(0);
     }
 }
 
