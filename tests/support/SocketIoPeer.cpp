@@ -57,6 +57,10 @@ platform::Result<std::unique_ptr<SocketIoPeer>> SocketIoPeer::Start(Options opti
     ChildProcess::Options child;
     child.environment["PEER_READY_FD"] = std::to_string(fds[1]);
     child.environment["NODE_PATH"] = (folder / "node_modules").string();
+    if (options.tls) {
+        child.environment["PEER_TLS_CERT"] = CLUB_FIXTURES_DIR "/tls/peer.pem";
+        child.environment["PEER_TLS_KEY"] = CLUB_FIXTURES_DIR "/tls/peer.key";
+    }
     auto started
         = ChildProcess::Start({"node", (folder / "live-match-server.js").string(), CLUB_CHUNKS_DIR,
                                   std::to_string(options.pingIntervalMs), std::to_string(options.pingTimeoutMs)},
@@ -71,12 +75,18 @@ platform::Result<std::unique_ptr<SocketIoPeer>> SocketIoPeer::Start(Options opti
     if (!port) {
         return port.GetError();
     }
-    return std::unique_ptr<SocketIoPeer>(new SocketIoPeer(std::move(*started), *port));
+    return std::unique_ptr<SocketIoPeer>(new SocketIoPeer(std::move(*started), *port, options.tls));
 }
 
 std::string SocketIoPeer::Url() const
 {
-    return "ws://127.0.0.1:" + std::to_string(port) + "/socket.io/?EIO=4&transport=websocket";
+    return (tls ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(port)
+        + "/socket.io/?EIO=4&transport=websocket";
+}
+
+std::string SocketIoPeer::TestAuthorityFile()
+{
+    return CLUB_FIXTURES_DIR "/tls/test-ca.pem";
 }
 
 } // namespace testsupport

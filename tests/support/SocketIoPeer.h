@@ -17,22 +17,27 @@ public:
     struct Options {
         int pingIntervalMs = 25000;
         int pingTimeoutMs = 20000;
+        // wss:// with a certificate for 127.0.0.1 from the tests' own authority (TestAuthorityFile).
+        bool tls = false;
     };
 
     static platform::Result<std::unique_ptr<SocketIoPeer>> Start(Options options);
     static platform::Result<std::unique_ptr<SocketIoPeer>> Start() { return Start(Options{}); }
 
     int Port() const { return port; }
-    // "ws://127.0.0.1:PORT/socket.io/?EIO=4&transport=websocket"
+    // "ws://127.0.0.1:PORT/socket.io/?EIO=4&transport=websocket", wss:// with TLS.
     std::string Url() const;
+    // The PEM file of the authority that signed the TLS peer's certificate.
+    static std::string TestAuthorityFile();
     // The folder of the npm test peers.
     static std::string NodeFolder();
 
 private:
-    SocketIoPeer(ChildProcess process, int port) : process(std::move(process)), port(port) {}
+    SocketIoPeer(ChildProcess process, int port, bool tls) : process(std::move(process)), port(port), tls(tls) {}
 
     ChildProcess process;
     int port = 0;
+    bool tls = false;
 };
 
 } // namespace testsupport

@@ -9,18 +9,27 @@
 //   "drop"            chunk 5, then the connection is dropped
 //   "malformed"       broken, huge, deep and wrong-typed messages, then chunk 5
 //   "silence"         the server stops pinging
-// After the third pong it sends "heartbeats". Any "echo" event is sent back as "echo"; "server-close" makes the server leave the namespace.
+//   "one-chunk"       chunk 5 only
+//   "repeat-M-N"      chunk M, N times over (for the benchmark)
+//   "finish-notice"   chunk 5, then "match-finish" without a payload
+//   "finish-bad"      a "match-finished" that is not a finished record
+// After the third pong it sends "heartbeats". Any "echo" event is sent back as "echo"; "server-close" makes the server leave the namespace;
+// "send-finished" with a winner is answered by "match-finished" for that winner.
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const http = require("http");
+const https = require("https");
 const { Server } = require("socket.io");
 
 const [chunkDir, pingInterval = "25000", pingTimeout = "20000"] = process.argv.slice(2);
 const chunk = (minute) => JSON.parse(fs.readFileSync(path.join(chunkDir, `tutorial_live_match_${minute}.json`), "utf8"));
 const minutes = (last) => Array.from({ length: last / 5 }, (_, i) => 5 * (i + 1));
 
-const server = http.createServer();
+// With PEER_TLS_CERT and PEER_TLS_KEY it serves wss:// instead.
+const server = process.env.PEER_TLS_CERT
+  ? https.createServer({ cert: fs.readFileSync(process.env.PEER_TLS_CERT), key: fs.readFileSync(process.env.PEER_TLS_KEY) })
+  : http.createServer();
 const io = new Server(server, { transports: ["websocket"], pingInterval: Number(pingInterval), pingTimeout: Number(pingTimeout) });
 
 io.on("connection", (socket) => {
@@ -30,6 +39,7 @@ io.on("connection", (socket) => {
   });
   socket.on("echo", (payload) => socket.emit("echo", payload));
   socket.on("server-close", () => socket.disconnect(true));
+  socket.on("send-finished", (winner) => socket.emit("match-finished", { winner }));
   socket.on("match-join", (join) => {
     const id = join && typeof join.id === "string" ? join.id : "";
     socket.emit("joined", join);
@@ -54,6 +64,16 @@ io.on("connection", (socket) => {
       socket.emit("match-refresh", deep);
       socket.emit("match-refresh", { minute: "five", events: 7 });
       socket.emit("match-refresh", chunk(5));
+    } else if (id.startsWith("repeat-")) {
+      const [m, n] = id.slice(7).split("-").map(Number);
+      for (let i = 0; i < n; ++i) socket.emit("match-refresh", chunk(m));
+    } else if (id === "one-chunk") {
+      socket.emit("match-refresh", chunk(5));
+    } else if (id === "finish-notice") {
+      socket.emit("match-refresh", chunk(5));
+      socket.emit("match-finish");
+    } else if (id === "finish-bad") {
+      socket.emit("match-finished", "not an object");
     } else if (id === "silence") {
       clearTimeout(socket.conn.pingIntervalTimer);
       clearTimeout(socket.conn.pingTimeoutTimer);
