@@ -49,6 +49,7 @@ class PlatePositioner;
 class DragPropagationReference;
 class NextMatchHeaderController;
 class IGameDataView;
+class IToastMessages;
 class ITutorialState;
 class IConnectivityState;
 class ILocalNotificationsScheduler;
@@ -144,6 +145,7 @@ public:
     // service at the moment of the call (empty while the field is), so that code need not
     // include the services themselves.
     static IGameDataView* GameDataView();
+    static IToastMessages* ToastMessages();
     static const ITutorialState* TutorialState();
     static const IConnectivityState* ConnectivityState();
     static ILocalNotificationsScheduler* LocalNotificationsScheduler();

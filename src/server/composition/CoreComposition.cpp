@@ -8,11 +8,13 @@
 #include "core/api/DeserializerPool.h"
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/CameraManager.h"
+#include "core/locator/IToastMessages.h"
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
 #include "core/settings/ConfigurationImpl.h"
 #include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
+#include "market/economy/PlayersSquadLimitProxy.h"
 #include "market/shop/PurchaseManager.h"
 #include "platform/json/UnknownEnumValues.h"
 #include "server/accounts/EditorUserManagerImpl.h"
@@ -34,7 +36,13 @@
 #include "server/social/GooglePlayGamesManager.h"
 #include "server/stadium/StadiumBuildingScheduleTrigger.h"
 #include "ui/alerts/UIAlertStateHelper.h"
+#include "ui/toast/ToastController.h"
 #include "ui/tutorial/TutorialManager.h"
+
+IToastMessages* Core::ToastMessages()
+{
+    return Core::toastController.Get();
+}
 
 IGameDataView* Core::GameDataView()
 {
@@ -82,6 +90,7 @@ void Core::StaticInit()
     seasonHelper = std::make_shared<SeasonHelper>();
     uiAlertStateHelper = std::make_shared<UIAlertStateHelper>();
     economyBalancePurchaseProxy = std::make_shared<EconomyBalancePrompts>();
+    playersSquadLimitProxy = std::make_shared<PlayersSquadLimitProxy>();
     DataReceiverPool = std::make_shared<::DataReceiverPool>();
     DeserializerPool = std::make_shared<::DeserializerPool>();
     localNotificationsManager = std::make_shared<LocalNotificationsManager>();

@@ -11,6 +11,7 @@
 #include "market/auctions/AuctionBidModel.h"
 #include "market/auctions/SinglePlayerAuctionModel.h"
 #include "market/economy/EconomyBalancePurchaseProxy.h"
+#include "market/economy/PlayersSquadLimitProxy.h"
 #include "platform/engine/Bind.h"
 #include "server/accounts/UserManager.h"
 #include "server/api/ApiExecutor.h"
@@ -108,6 +109,10 @@ bool MarketInteractor::CanPlaceNextBid(const AuctionRef& auction) const
     const auto own = Core::GameData ? Core::GameData->GetCurrentUserBidForAuction(auction) : nullptr;
     const float ownHard = own ? static_cast<float>(own->HardCoins) : 0.0f;
     const float ownSoft = own ? own->BaseSoftCoinsForPlayer + own->SoftCoins : 0.0f;
+    if (Core::playersSquadLimitProxy && auction->Player
+        && !Core::playersSquadLimitProxy->CanBidForPlayer(*auction->Player)) {
+        return false;
+    }
     // The own previous bid is committed already: only the rise is paid again.
     return Core::economyBalancePurchaseProxy->HasEnoughBalance({
         {EconomyItem::HARD_COIN, static_cast<float>(auction->GetNextBidHardCoin()) - ownHard},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/locator/IToastMessages.h"
 #include "core/locator/SceneSingleton.h"
 #include "platform/engine/Ref.h"
 
@@ -17,14 +18,14 @@ class Sequence;
 
 // The one shared short message: fades in, stays a while, fades out. A new text replaces the
 // shown one and starts the timing again; toasts never queue.
-class ToastController : public SceneSingleton<ToastController> {
+class ToastController : public SceneSingleton<ToastController>, public IToastMessages {
 public:
     platform::engine::Ref<platform::gui::Label> toastMessageText;
     float fadeAnimationDuration = 0.3f;
     float autodismissTime = 2.5f;
     platform::engine::Ref<platform::gui::CanvasGroup> canvasGroup;
 
-    void ShowToast(const std::string& localizationKey);
+    void ShowToast(const std::string& localizationKey) override;
     void ShowNotLocalizedToast(const std::string& textToShow);
     void ShowGenericErrorToast();
 
