@@ -10,11 +10,11 @@
 #include "market/auctions/AuctionBidModel.h"
 #include "market/auctions/AuctionRoomModel.h"
 #include "market/auctions/SinglePlayerAuctionModel.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/ThreadCheck.h"
 #include "server/manager/FollowingUsers.h"
 #include "server/notifications/InboxNotificationsModel.h"
 #include "squad/models/TeamModel.h"
+#include "squad/utilities/RandomPlayerPicker.h"
 
 #include <algorithm>
 
@@ -42,11 +42,6 @@ std::shared_ptr<ClubImageCustomizationModel> PatternOrFirst(
         }
     }
     return patterns->front();
-}
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 } // namespace
@@ -119,23 +114,7 @@ void GameData::PreparePlayersForLiveMatch()
 PlayerRef GameData::GetRandomPlayerInPositions(
     const std::vector<PlayerModel::PlayerPosition>& fieldPositions, const std::vector<std::string>* exceptionIds) const
 {
-    const std::vector<PlayerRef>& squad = Squad();
-    std::vector<PlayerRef> candidates;
-    for (const auto& player : squad) {
-        if (!player) {
-            continue;
-        }
-        const bool inPosition = std::find(fieldPositions.begin(), fieldPositions.end(), player->CurrentPositionInField)
-            != fieldPositions.end();
-        if (inPosition && (!exceptionIds || !Contains(*exceptionIds, player->Id))) {
-            candidates.push_back(player);
-        }
-    }
-    if (!candidates.empty()) {
-        const int index = platform::engine::Random::Range(0, static_cast<int>(candidates.size()));
-        return candidates[static_cast<std::size_t>(index)];
-    }
-    return squad.empty() ? nullptr : squad.front();
+    return RandomPlayerPicker::PickInPositions(Squad(), fieldPositions, exceptionIds);
 }
 
 std::shared_ptr<ClubImageCustomizationModel> GameData::GetCustomizationJerseyById(const std::string& id) const
