@@ -1,9 +1,9 @@
 #pragma once
 
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/customization/ClubImageCustomizationPurchaseResultModel.h"
 #include "core/api/BaseDeserializer.h"
 #include "platform/json/ParseResult.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 
 // Reads one pattern, the pattern lists of the initial download, and the answer of a save or buy.
 // A list element that does not fit is left out with the warning "Error deserializing club image

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/customization/ClubImageCustomizationModel.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/CustomizationColor.h"
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include <string>
 
 class AuctionRoomModel;
+class ClubImageCustomizationModel;
 class LiveMatchStateModel;
 class ManagerModel;
 class SeasonStatusModel;
@@ -36,4 +37,7 @@ public:
     virtual bool TeamHasPlayersUnavailableForNextMatchInField() const = 0;
     // The inbox's unread messages; none without an inbox.
     virtual std::optional<std::size_t> GetUnreadInboxNotificationCount() const = 0;
+    // The pattern with the id, else the first pattern; none for an empty or absent list.
+    virtual std::shared_ptr<ClubImageCustomizationModel> GetCustomizationJerseyById(const std::string& id) const = 0;
+    virtual std::shared_ptr<ClubImageCustomizationModel> GetCustomizationCrestById(const std::string& id) const = 0;
 };

@@ -1,7 +1,6 @@
 #include "server/customization/ClubImageCustomizationDataReceiver.h"
 
 #include "club/customization/ClubImageCustomizationDeserializer.h"
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/customization/ClubImageCustomizationPurchaseResultModel.h"
 #include "core/api/DeserializerPool.h"
 #include "core/events/DataReceivedEvents.h"
@@ -9,6 +8,7 @@
 #include "server/customization/ClubImageCustomizationInteractor.h"
 #include "server/gamedata/GameData.h"
 #include "server/social/AchievementIDs.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/TeamModel.h"
 
 #include <algorithm>

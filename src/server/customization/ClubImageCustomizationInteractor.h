@@ -1,8 +1,8 @@
 #pragma once
 
-#include "club/customization/CustomizationItem.h"
 #include "server/api/ApiInteractor.h"
 #include "squad/models/CustomizationColor.h"
+#include "squad/models/CustomizationItem.h"
 
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "server/gamedata/GameData.h"
 
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/secondcoach/SecondCoachLevels.h"
 #include "club/sponsors/SponsorsOffer.h"
 #include "core/events/DataReceivedEvents.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/ThreadCheck.h"
 #include "server/manager/FollowingUsers.h"
 #include "server/notifications/InboxNotificationsModel.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/TeamModel.h"
 #include "squad/utilities/RandomPlayerPicker.h"
 

@@ -98,9 +98,8 @@ public:
     // drawn. Without one, the first squad player; none for an empty squad.
     PlayerRef GetRandomPlayerInPositions(const std::vector<PlayerModel::PlayerPosition>& fieldPositions,
         const std::vector<std::string>* exceptionIds = nullptr) const;
-    // The pattern with the id, else the first pattern; none for an empty or absent list.
-    Ref<ClubImageCustomizationModel> GetCustomizationJerseyById(const std::string& id) const;
-    Ref<ClubImageCustomizationModel> GetCustomizationCrestById(const std::string& id) const;
+    Ref<ClubImageCustomizationModel> GetCustomizationJerseyById(const std::string& id) const override;
+    Ref<ClubImageCustomizationModel> GetCustomizationCrestById(const std::string& id) const override;
     PlayerRef GetTutorialAuctionPlayer() const;
     // Bench and not-called players do not count.
     bool TeamHasPlayersUnavailableForNextMatchInField() const override;

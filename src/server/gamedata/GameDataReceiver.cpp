@@ -1,7 +1,6 @@
 #include "server/gamedata/GameDataReceiver.h"
 
 #include "club/customization/ClubImageCustomizationDeserializer.h"
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/recovery/PlayerRecoveryModel.h"
 #include "club/secondcoach/SecondCoachModel.h"
 #include "club/secondcoach/SecondCoachesOfferModel.h"
@@ -35,6 +34,7 @@
 #include "server/gamedata/GameDataInteractor.h"
 #include "server/notifications/InboxNotificationsModel.h"
 #include "server/notifications/NotificationsManager.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"

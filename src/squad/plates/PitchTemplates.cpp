@@ -1,5 +1,6 @@
 #include "squad/plates/PitchTemplates.h"
 
+#include "core/assets/ImageLoader.h"
 #include "core/theme/Palette.h"
 #include "core/theme/Sizes.h"
 #include "platform/engine/GameObject.h"
@@ -85,6 +86,14 @@ Node Icon(std::string name, const RectSpec& rect, std::string sprite, platform::
     return node;
 }
 
+// A shirt layer that shows the club's pattern picture once it has arrived, its shape until then.
+Node Pattern(Node layer)
+{
+    layer.Do(
+        [](GameObject& o) { o.AddComponent<ImageLoader>().contentImage = o.GetComponent<platform::gui::Image>(); });
+    return layer;
+}
+
 Node Area(const char* name, Vec2 min, Vec2 max, Position type, int columns, int rows, platform::render::Color tint)
 {
     Node current = ui::Panel(DropArea::CURRENT_DROP_HIGHLIGHT, ui::Stretch(), Palette::FOCUS_GLOW);
@@ -132,8 +141,8 @@ Node PitchTemplates::PlayerPlate(int /*index*/)
         std::string leaf = std::string(STATUS_PATHS[i]).substr(std::string("Status/").size());
         status.Child(Icon(leaf, ui::Stretch(), STATUS_SPRITES[i]).Inactive());
     }
-    Node jersey = Icon(PLATE_JERSEY, ui::At(Alignment::UPPER_CENTER, 84, 84, 0, -2), PitchSprites::JERSEY);
-    jersey.Child(Icon("Trim", ui::Stretch(), PitchSprites::JERSEY_TRIM));
+    Node jersey = Pattern(Icon(PLATE_JERSEY, ui::At(Alignment::UPPER_CENTER, 84, 84, 0, -2), PitchSprites::JERSEY));
+    jersey.Child(Pattern(Icon("Trim", ui::Stretch(), PitchSprites::JERSEY_TRIM)));
     jersey.Child(Caption("Number", ui::Stretch(0, 10, 0, 20), "", 30, Palette::INK));
     Node roles = ui::Box(PLATE_ROLES_FACE, ui::Stretch(),
         {

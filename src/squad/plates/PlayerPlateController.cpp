@@ -1,5 +1,6 @@
 #include "squad/plates/PlayerPlateController.h"
 
+#include "core/assets/ImageLoader.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/tween/TweenManager.h"
 #include "squad/areas/DropArea.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "squad/plates/PitchSprites.h"
@@ -87,6 +89,8 @@ void PlayerPlateController::FindParts()
     if (!conditionBar) conditionBar = PartOf<platform::gui::Image>(self, T::PLATE_CONDITION);
     if (!primaryPattern) primaryPattern = PartOf<platform::gui::Image>(self, T::PLATE_JERSEY);
     if (!secondaryPattern) secondaryPattern = PartOf<platform::gui::Image>(self, T::PLATE_JERSEY_TRIM);
+    if (!primaryPatternImageLoader) primaryPatternImageLoader = PartOf<ImageLoader>(self, T::PLATE_JERSEY);
+    if (!secondaryPatternImageLoader) secondaryPatternImageLoader = PartOf<ImageLoader>(self, T::PLATE_JERSEY_TRIM);
     if (!rolesFace) rolesFace = self.Find(T::PLATE_ROLES_FACE);
     if (!moraleAndCondition) moraleAndCondition = self.Find(T::PLATE_CONDITION_FACE);
     for (int i = 0; i < STATUS_ICON_COUNT; ++i) {
@@ -152,6 +156,14 @@ void PlayerPlateController::ConfigureClubImageBackground()
 {
     IGameDataView* store = Core::GameDataView();
     const TeamModel* team = store != nullptr ? store->GetTeam().get() : nullptr;
+    // Only the club's own design: a plate never borrows another design's patterns.
+    std::shared_ptr<ClubImageCustomizationModel> design;
+    if (team) design = store->GetCustomizationJerseyById(team->LocalJerseyCustomizationId);
+    if (design && design->Id != team->LocalJerseyCustomizationId) design.reset();
+    if (primaryPatternImageLoader) primaryPatternImageLoader->SetUrl(design ? design->PrimaryPlatePatternImage : "");
+    if (secondaryPatternImageLoader) {
+        secondaryPatternImageLoader->SetUrl(design ? design->SecondaryPlatePatternImage : "");
+    }
     if (primaryPattern) {
         primaryPattern->color = PitchSprites::JerseyColor(team ? team->LocalJerseyPrimaryColor : CustomizationColor{});
     }

@@ -11,6 +11,7 @@
 
 class PlayerModel;
 class DropArea;
+class ImageLoader;
 class PlayerPlateStateBehavior;
 namespace platform::engine {
 class GameObject;
@@ -58,6 +59,9 @@ public:
     platform::engine::Ref<platform::gui::Image> conditionBar;
     platform::engine::Ref<platform::gui::Image> primaryPattern;
     platform::engine::Ref<platform::gui::Image> secondaryPattern;
+    // The pattern pictures over the two shirt layers; without a picture the layer keeps its shape.
+    platform::engine::Ref<ImageLoader> primaryPatternImageLoader;
+    platform::engine::Ref<ImageLoader> secondaryPatternImageLoader;
     platform::engine::Ref<platform::engine::GameObject> rolesFace;
     platform::engine::Ref<platform::engine::GameObject> moraleAndCondition;
     std::array<platform::engine::Ref<platform::engine::GameObject>, STATUS_ICON_COUNT> statusIcons{};

@@ -1,6 +1,5 @@
 // The reader over simdjson (Parse from text) against the reader over nlohmann (a bounded parse,
 // then the mapping of that value): the same models, statuses, warnings and errors.
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/customization/ClubImageCustomizationPurchaseResultModel.h"
 #include "club/recovery/PlayerBoostLineupResultModel.h"
 #include "club/recovery/PlayerRecoveryModel.h"
@@ -26,6 +25,7 @@
 #include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
 #include "platform/json/UnknownEnumValues.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/FakeGameServer.h"

@@ -1,7 +1,7 @@
 #include "../stadium/ClubRequestsFixture.h"
 
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "server/customization/ClubImageCustomizationInteractor.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 
 #include <gmock/gmock.h>
 #include <optional>

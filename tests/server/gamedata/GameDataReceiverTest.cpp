@@ -1,6 +1,5 @@
 #include "../api/ApiTestFixture.h"
 
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/stadium/StadiumFacilityModel.h"
 #include "club/stadium/StadiumModel.h"
 #include "competitions/calendar/CalendarModel.h"
@@ -18,6 +17,7 @@
 #include "platform/log/PlatformLog.h"
 #include "server/gamedata/GameData.h"
 #include "server/gamedata/GameDataInteractor.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/LogAssertions.h"

@@ -1,5 +1,4 @@
 #include "server/gamedata/GameData.h"
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/secondcoach/SecondCoachLevels.h"
 #include "club/sponsors/SponsorsOffer.h"
 #include "core/events/DataReceivedEvents.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
 #include "server/manager/FollowingUsers.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/CoreFixture.h"

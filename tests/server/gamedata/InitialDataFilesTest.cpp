@@ -1,5 +1,4 @@
 #include "club/customization/ClubImageCustomizationDeserializer.h"
-#include "club/customization/ClubImageCustomizationModel.h"
 #include "club/recovery/PlayerRecoveryModel.h"
 #include "club/secondcoach/SecondCoachModel.h"
 #include "club/secondcoach/SecondCoachesOfferModel.h"
@@ -20,6 +19,7 @@
 #include "platform/json/DateTime.h"
 #include "platform/json/Mapping.h"
 #include "platform/storage/ReadOnlyAssetsFolder.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"

@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "core/assets/ImageLoader.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
@@ -8,13 +9,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
 #include "server/players/PlayerServerSynchronization.h"
 #include "squad/areas/DropArea.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
+#include "squad/plates/PitchSprites.h"
 #include "squad/plates/PitchTemplates.h"
 #include "squad/plates/PlayerPlateController.h"
 #include "squad/plates/PlayerPlateManager.h"
@@ -323,6 +327,37 @@ TEST_F(LineupTest, APlateDestroyedMidDragTakesNoPlayerWithIt)
     Core::events->Trigger(EventSystems::DataReceived::PlayerSquadUpdated{});
     Advance(0.5);
     ExpectEachPlayerOnOnePlate(22);
+}
+
+TEST_F(LineupTest, PlatesWearTheClubsOwnJerseyPatternAndNoOtherDesign)
+{
+    auto design = [](const std::string& id) {
+        auto d = std::make_shared<ClubImageCustomizationModel>();
+        d->Id = id;
+        d->PrimaryPlatePatternImage = "http://127.0.0.1/" + id + "_plate_primary.png";
+        d->SecondaryPlatePatternImage = "http://127.0.0.1/" + id + "_plate_secondary.png";
+        d->PrimaryPatternImage = "http://127.0.0.1/" + id + "_primary.png";
+        return d;
+    };
+    Core::GameData->ClubImageJerseyCustomizations
+        = std::make_shared<std::vector<std::shared_ptr<ClubImageCustomizationModel>>>(
+            std::vector{design("stripes"), design("hoops")});
+    Core::GameData->Team->LocalJerseyCustomizationId = "hoops";
+    Core::GameData->Team->LocalJerseyPrimaryColor = CustomizationColor::RED;
+    Squad(12);
+    Show();
+    PlayerPlateController& plate = *PlateOf(Player("p1")).GetComponent<PlayerPlateController>();
+    ASSERT_TRUE(plate.primaryPatternImageLoader);
+    ASSERT_TRUE(plate.secondaryPatternImageLoader);
+    EXPECT_EQ(plate.primaryPatternImageLoader->Url(), "http://127.0.0.1/hoops_plate_primary.png");
+    EXPECT_EQ(plate.secondaryPatternImageLoader->Url(), "http://127.0.0.1/hoops_plate_secondary.png");
+
+    // A design the club does not have leaves the plain shirt, not the first design of the list.
+    Core::GameData->Team->LocalJerseyCustomizationId = "unknown";
+    Core::events->Trigger(EventSystems::DataReceived::ClubImageCustomizationImageDataUpdated{});
+    EXPECT_EQ(plate.primaryPatternImageLoader->Url(), "");
+    EXPECT_EQ(plate.secondaryPatternImageLoader->Url(), "");
+    EXPECT_EQ(plate.primaryPattern->sprite, PitchSprites::JERSEY);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "club/customization/ClubImageCustomizationModel.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 
 #include "platform/json/Reader.h"
 
