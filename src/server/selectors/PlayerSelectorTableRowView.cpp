@@ -21,6 +21,11 @@ void PlayerSelectorTableRowView::Awake()
     if (!dorsalTxt) dorsalTxt = Part<platform::gui::Label>(self, SelectorTemplates::ROW_DORSAL);
     if (!ageTxt) ageTxt = Part<platform::gui::Label>(self, SelectorTemplates::ROW_AGE);
     if (!nameTxt) nameTxt = Part<platform::gui::Label>(self, SelectorTemplates::ROW_NAME);
+    // Names come from other players: their text is never markup, and keeps to one cut line.
+    if (nameTxt) {
+        nameTxt->richText = false;
+        nameTxt->wrap = false;
+    }
     if (!quality) quality = Part<platform::gui::Label>(self, SelectorTemplates::ROW_QUALITY);
     if (auto button = self.GetComponent<platform::gui::Button>()) {
         button->onClick.AddListener(this, [this] { SelectPlayer(); });

@@ -15,6 +15,7 @@
 #include "server/selectors/TeamRolePlayerSelectorButton.h"
 #include "server/selectors/TeamTacticDropdownBehavior.h"
 #include "server/squadtables/PlayerTableRowData.h"
+#include "server/squadtables/SquadTableTemplates.h"
 #include "squad/plates/PitchTemplates.h"
 #include "ui/dropdowns/LocalizedDropdown.h"
 #include "ui/navigation/MainFrameTemplates.h"
@@ -86,12 +87,14 @@ std::string LastSegmentsAfter(const char* path, std::size_t skip)
 // A caption on the left and the control on the right, named as the control's path says.
 Node Line(const char* path, const char* key, const char* english, Node control)
 {
-    return ui::Box(LastSegmentsAfter(path, 2), ui::Size(0, LINE_HEIGHT),
-        {
-            ui::Text("Caption", ui::Stretch(0, 0, CONTROL_WIDTH + 20, 0), LocalizedText::Get(key, english),
-                Sizes::LABEL_TEXT, Palette::LIGHT_INK, Alignment::MIDDLE_LEFT),
-            control,
-        });
+    return ui::Preferred(
+        ui::Box(LastSegmentsAfter(path, 2), ui::Size(0, LINE_HEIGHT),
+            {
+                ui::Text("Caption", ui::Stretch(0, 0, CONTROL_WIDTH + 20, 0), LocalizedText::Get(key, english),
+                    Sizes::LABEL_TEXT, Palette::LIGHT_INK, Alignment::MIDDLE_LEFT),
+                control,
+            }),
+        -1, LINE_HEIGHT);
 }
 
 Node RoleLine(std::size_t index)
@@ -136,7 +139,7 @@ Node ViewDropdown()
     Node dropdown = ui::DropdownNode(Selectors::VIEW_DROPDOWN, ui::At(Alignment::UPPER_RIGHT, 300, 80, -30, -20));
     dropdown.Do([](platform::engine::GameObject& o) {
         o.GetComponent<platform::gui::Dropdown>()->options
-            = {{"alignement_view_lineup", ""}, {"alignement_view_tactics", ""}};
+            = {{"alignement_view_lineup", ""}, {"alignement_view_tactics", ""}, {"alignement_view_list", ""}};
     });
     dropdown.Add<LocalizedDropdown>();
     dropdown.Add<AlignementViewDropdownBehaviour>();
@@ -152,9 +155,10 @@ void SelectorTemplates::AddToSquadPage(platform::engine::GameObject& mainFrame)
     auto body = mainFrame.Find(bodyPath);
     if (!body) return;
     auto tactics = platform::engine::Instantiate(Template(TacticsPanel().Inactive()), body);
+    auto list = platform::engine::Instantiate(Template(SquadTableTemplates::SquadList().Inactive()), body);
     auto view = platform::engine::Instantiate(Template(ViewDropdown()), body);
     if (auto behaviour = view ? view->GetComponent<AlignementViewDropdownBehaviour>() : nullptr) {
-        behaviour->contents = {body->Find(PitchTemplates::LINEUP), tactics};
+        behaviour->contents = {body->Find(PitchTemplates::LINEUP), tactics, list};
     }
 }
 

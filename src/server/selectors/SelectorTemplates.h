@@ -32,7 +32,7 @@ public:
     static constexpr const char* ROW_QUALITY = "Quality";
 
     // Puts the controls on the squad page of an instantiated main frame: the view dropdown
-    // switches between the line-up and the tactics.
+    // switches between the line-up, the tactics and the squad list.
     static void AddToSquadPage(platform::engine::GameObject& mainFrame);
     static platform::engine::Template SelectorPopup();
     static platform::engine::Template SelectorRow();

@@ -47,6 +47,10 @@ void TeamRolePlayerSelectorButton::Awake()
             playerShowing = label->GetComponent<platform::gui::Label>();
         }
     }
+    if (playerShowing) {
+        playerShowing->richText = false;
+        playerShowing->wrap = false;
+    }
     playersInteractor = std::make_unique<PlayersInteractor>();
     // Without it a refusal would never reach the button, which must undo the change.
     playersInteractor->StartInteracting();
