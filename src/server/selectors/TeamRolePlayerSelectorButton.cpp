@@ -4,6 +4,7 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -124,8 +125,11 @@ void TeamRolePlayerSelectorButton::OnPlayerSelected(const EventSystems::PlayerSe
                 changed.push_back(selectedPlayer);
             }
             *newFlag = 1;
-            if (sentHolders.empty()) confirmedHolder = selectedPlayer;
-            sentHolders.push_back(player);
+            // While the tutorial runs nothing is sent and no answer comes to wait for.
+            if (TutorialProgress::IsTutorialFinished()) {
+                if (sentHolders.empty()) confirmedHolder = selectedPlayer;
+                sentHolders.push_back(player);
+            }
             playersInteractor->UpdatePlayers(changed, platform::engine::Ref<TeamRolePlayerSelectorButton>(this));
         }
         selectedPlayer = player;
