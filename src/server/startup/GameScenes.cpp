@@ -26,6 +26,7 @@
 #include "server/debug/DebugScene.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsManager.h"
+#include "server/selectors/SelectorTemplates.h"
 #include "server/settings/SettingsTemplates.h"
 #include "server/startup/LoadingController.h"
 #include "server/startup/LoadingPercent.h"
@@ -145,7 +146,9 @@ void BuildLoadingScene(Scene& scene)
 void BuildMainScene(Scene& scene)
 {
     // The inbox's rows lead to the pages of this scene's pager.
-    scene.Add(MainFrameTemplates::MainFrame()).AddComponent<NotificationsInboxActionHandler>();
+    GameObject& mainFrame = scene.Add(MainFrameTemplates::MainFrame());
+    mainFrame.AddComponent<NotificationsInboxActionHandler>();
+    SelectorTemplates::AddToSquadPage(mainFrame);
     scene.Add(MainFrameTemplates::TopBar());
     scene.Add(TutorialTemplates::TutorialOverlay());
 #if !CLUB_PRODUCTION

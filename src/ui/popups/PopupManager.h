@@ -31,6 +31,7 @@ public:
     platform::engine::Template notificationsInboxPopupTemplate;
     platform::engine::Template managerPopupTemplate;
     platform::engine::Template userLoginPopupTemplate;
+    platform::engine::Template playerSelectorPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -50,6 +51,7 @@ public:
     void ShowNotificationsInboxPopup();
     void ShowManager();
     void ShowUserLoginPopup();
+    void ShowPlayerSelectorPopup();
 
 protected:
     void Awake() override;

@@ -1,0 +1,78 @@
+#include "server/squadtables/PlayerAlignementTableRowView.h"
+
+#include "core/events/DataReceivedEvents.h"
+#include "core/events/IGenericEventSystem.h"
+#include "core/locator/Core.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Ui.h"
+#include "server/squadtables/PlayerTableRowData.h"
+#include "server/squadtables/SquadTableTemplates.h"
+#include "squad/models/PlayerModel.h"
+
+#include <cmath>
+#include <string>
+
+using platform::gui::Label;
+using platform::gui::ui::Part;
+using Parts = SquadTableTemplates;
+
+void PlayerAlignementTableRowView::Awake()
+{
+    auto& self = GetGameObject();
+    if (!positionTxt) positionTxt = Part<Label>(self, Parts::ROW_POSITION);
+    if (!dorsalTxt) dorsalTxt = Part<Label>(self, Parts::ROW_DORSAL);
+    if (!nameTxt) nameTxt = Part<Label>(self, Parts::ROW_NAME);
+    // Names come from other players: their text is never markup, and keeps to one cut line.
+    if (nameTxt) {
+        nameTxt->richText = false;
+        nameTxt->wrap = false;
+    }
+    if (!qualityTxt) qualityTxt = Part<Label>(self, Parts::ROW_QUALITY);
+    if (!conditionTxt) conditionTxt = Part<Label>(self, Parts::ROW_CONDITION);
+    if (!moralTxt) moralTxt = Part<Label>(self, Parts::ROW_MORAL);
+    if (!contractRemainingDaysTxt) contractRemainingDaysTxt = Part<Label>(self, Parts::ROW_CONTRACT_YEARS);
+    if (!lastYearAlertContainer) lastYearAlertContainer = self.Find(Parts::ROW_LAST_YEAR_ALERT);
+    if (!expiredContractAlert) expiredContractAlert = self.Find(Parts::ROW_EXPIRED_ALERT);
+    if (Core::events) {
+        playerReceived = Core::events->Subscribe(
+            EventSystems::Callback<&PlayerAlignementTableRowView::OnPlayerDataReceived>(this));
+    }
+}
+
+void PlayerAlignementTableRowView::OnPlayerDataReceived(const EventSystems::DataReceived::PlayerDataReceived& received)
+{
+    auto* row = dynamic_cast<PlayerTableRowData*>(rowData.get());
+    if (!received.Player || !row || !row->PlayerModel || row->PlayerModel->Id != received.Player->Id) return;
+    row->PlayerModel = received.Player;
+    UpdateUI(0);
+}
+
+void PlayerAlignementTableRowView::SetPlayerModel()
+{
+    const auto* row = dynamic_cast<const PlayerTableRowData*>(rowData.get());
+    playerModel = row ? row->PlayerModel : nullptr;
+}
+
+void PlayerAlignementTableRowView::UpdateUI(int)
+{
+    SetPlayerModel();
+    if (!playerModel) return;
+    const PlayerModel& player = *playerModel;
+    if (positionTxt) positionTxt->SetText(player.GetPlayerPositionAbbreviation());
+    if (dorsalTxt) dorsalTxt->SetText(std::to_string(player.Dorsal));
+    if (nameTxt) {
+        nameTxt->SetText(player.Name);
+        nameTxt->color = player.CanPlayNextMatch() ? playerAvailableToPlayColor : playerUnavailableToPlayColor;
+    }
+    if (qualityTxt) qualityTxt->SetText(std::to_string(player.Quality));
+    if (conditionTxt) conditionTxt->SetText(std::to_string(int(std::lround(player.Condition))) + "%");
+    if (moralTxt) moralTxt->SetText(std::to_string(player.Moral));
+    const int years = player.ContractExpireYears;
+    if (contractRemainingDaysTxt) {
+        contractRemainingDaysTxt->SetText(std::to_string(years));
+        contractRemainingDaysTxt->GetGameObject().SetActive(years > 1);
+    }
+    if (lastYearAlertContainer) lastYearAlertContainer->SetActive(years == 1);
+    if (expiredContractAlert) expiredContractAlert->SetActive(years <= 0);
+}
