@@ -15,6 +15,7 @@
 #include "platform/gui/LinearLayoutGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScreenKeyboard.h"
+#include "platform/gui/Utf8.h"
 #include "platform/text/TextCase.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
@@ -74,23 +75,7 @@ char32_t EditableText::ValidateInput(const std::string&, int, char32_t addedChar
 {
     if (!validationRegex) return addedChar;
     std::string one;
-    // The one character as UTF-8, for the pattern to look at.
-    const auto c = static_cast<std::uint32_t>(addedChar);
-    if (c < 0x80) {
-        one += char(c);
-    } else if (c < 0x800) {
-        one += char(0xC0 | (c >> 6));
-        one += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        one += char(0xE0 | (c >> 12));
-        one += char(0x80 | ((c >> 6) & 0x3F));
-        one += char(0x80 | (c & 0x3F));
-    } else {
-        one += char(0xF0 | (c >> 18));
-        one += char(0x80 | ((c >> 12) & 0x3F));
-        one += char(0x80 | ((c >> 6) & 0x3F));
-        one += char(0x80 | (c & 0x3F));
-    }
+    platform::gui::Utf8::Append(one, addedChar);
     return validationRegex->FindAll(one).empty() ? char32_t(0) : addedChar;
 }
 
