@@ -24,6 +24,7 @@
 #include "server/api/ApiExecutor.h"
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/debug/DebugScene.h"
+#include "server/market/AuctionRoomTemplates.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsManager.h"
 #include "server/selectors/SelectorTemplates.h"
@@ -149,6 +150,7 @@ void BuildMainScene(Scene& scene)
     GameObject& mainFrame = scene.Add(MainFrameTemplates::MainFrame());
     mainFrame.AddComponent<NotificationsInboxActionHandler>();
     SelectorTemplates::AddToSquadPage(mainFrame);
+    AuctionRoomTemplates::AddToMarketPage(mainFrame);
     scene.Add(MainFrameTemplates::TopBar());
     scene.Add(TutorialTemplates::TutorialOverlay());
 #if !CLUB_PRODUCTION
