@@ -17,7 +17,9 @@
 #include "server/market/AuctionController.h"
 #include "server/market/AuctionPlayersTableViewController.h"
 #include "server/market/MarketUIAlertGlowEnabler.h"
+#include "server/market/PlayerAuctionBiddersComponent.h"
 #include "server/market/PlayerAuctionTableRowView.h"
+#include "server/market/SingleBidderItem.h"
 #include "server/market/SinglePlayerAuctionTableRowData.h"
 #include "ui/countdowns/CounterDown.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
@@ -170,6 +172,29 @@ Template AuctionRoomTemplates::AuctionRow()
         v.finishedLosingBidSprite = BID_LOST_SPRITE;
     });
     return row;
+}
+
+Node AuctionRoomTemplates::BiddersList(const platform::gui::RectSpec& rect)
+{
+    const auto item = [] {
+        Node bidder = ui::Panel(BIDDER, ui::Stretch(0, 4, 0, 4), Palette::WHITE,
+            {
+                ui::Panel(BIDDER_FLAG, ui::At(Alignment::MIDDLE_LEFT, 14, 90, 0, 0), Palette::HARD_COIN).Inactive(),
+                ui::Text(BIDDER_NAME, ui::Stretch(30, 0, 520, 0), "", Sizes::LABEL_TEXT, Palette::INK,
+                    Alignment::MIDDLE_LEFT),
+                ui::Text(BIDDER_OFFER, ui::At(Alignment::MIDDLE_RIGHT, 500, 90, -20, 0), "", Sizes::CAPTION_TEXT,
+                    Palette::INK, Alignment::MIDDLE_RIGHT),
+            });
+        bidder.Add<platform::gui::CanvasGroup>();
+        bidder.Add<SingleBidderItem>([](SingleBidderItem& b) {
+            b.normalBackgroundTint = Palette::ROW;
+            b.selfUserBackgroundTint = Palette::ROW_UNREAD;
+        });
+        return bidder.Inactive();
+    };
+    Node list = ui::Box(BIDDERS, rect, {item(), item(), item()});
+    list.Add<PlayerAuctionBiddersComponent>();
+    return list;
 }
 
 Node AuctionRoomTemplates::AuctionRoom()
