@@ -426,8 +426,8 @@ TEST_F(AuctionRoomTest, BiddersMoveToTheirRanksOneBidAtATime)
     app.Advance(1.0);
     EXPECT_THAT(slots(), ElementsAre("A:7", "B:5", "-"));
     EXPECT_THAT(testsupport::ScreenDriver::Text(driver.Get(*list.ItemInSlot(0), Room::BIDDER_OFFER)),
-        HasSubstr("3     <sprite"))
-        << "3 hard coins";
+        HasSubstr(">  7     <sprite"))
+        << "the hard coins";
     EXPECT_THAT(
         testsupport::ScreenDriver::Text(driver.Get(*list.ItemInSlot(0), Room::BIDDER_OFFER)), HasSubstr("2.54 M"));
 
@@ -451,11 +451,13 @@ TEST_F(AuctionRoomTest, BiddersMoveToTheirRanksOneBidAtATime)
     for (std::size_t i = 0; i < PlayerAuctionBiddersComponent::SLOTS; ++i) {
         const auto box = shot.Box(list.ItemInSlot(i)->GetGameObject());
         EXPECT_GT(box.Area(), 0);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(box.y0, shot.Box(list.ItemInSlot(i - 1)->GetGameObject()).y1 - 1)
                 << "slot " << i << " below the one above";
+        }
     }
-    EXPECT_GE(shot.Colours(driver.Get(*list.ItemInSlot(0), Room::BIDDER_NAME), 0.01f), 2);
+    EXPECT_GT(ShareNear(shot, driver.Get(*list.ItemInSlot(0), Room::BIDDER_NAME), Palette::INK, 120), 0.005f)
+        << "the name is written";
 }
 
 } // namespace
