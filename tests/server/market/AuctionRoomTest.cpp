@@ -1,5 +1,7 @@
 #include "MarketTestFixture.h"
 
+#include "../MainScreenSetup.h"
+
 #include "support/FakeResponse.h"
 #include "support/ScreenDriver.h"
 #include "support/ScreenShot.h"
@@ -47,28 +49,12 @@ protected:
     void SetUp() override
     {
         MarketTestFixture::SetUp();
-        platform::gui::Screen::SetSize({1080, 1920});
-        Core::localizationManager = std::make_shared<LocalizationManager>();
-        Core::localizationManager->LoadStrings(LanguageFile());
-        auto scene = platform::engine::GameObject::Create("Main");
-        scene->AddComponent<platform::gui::EventSystem>();
-        scene->AddComponent<HardwareBackButtonBehavior>();
-        scene->AddComponent<PopupManager>();
-        platform::engine::Instantiate(PopupTemplates::Toast());
+        testsupport::SetUpMainScreenServices();
         server.Answer("Auctions", testsupport::FakeResponse::Json(FixtureText("auction_room.json")));
         server.Answer("AuctionClose", testsupport::FakeResponse::Json(FixtureText("auction_close_won.json")));
         frame = platform::engine::Instantiate(MainFrameTemplates::MainFrame());
         AuctionRoomTemplates::AddToMarketPage(*frame);
         app.Advance(0.5);
-    }
-
-    static std::string LanguageFile()
-    {
-        const char* assets = std::getenv("CLUB_ASSETS_DIR");
-        std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/en.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
 
     void ShowPage(int page)
