@@ -242,8 +242,8 @@ Node PanelCaption(const char* name, const char* key, const char* english, float 
 Node Confirmation(const char* path, float height, std::initializer_list<Node> parts)
 {
     Node panel = ui::Panel(Leaf(path), ui::Size(0, height), Palette::PICTURE_BACKDROP, parts);
-    panel.Child(LoadingButtonNode(
-        Templates::ACCEPT, ui::At(Alignment::LOWER_RIGHT, 320, 90, -20, 14), "", Palette::ACCEPT, true));
+    panel.Child(LoadingButtonNode(Templates::ACCEPT, ui::At(Alignment::LOWER_RIGHT, 320, 90, -20, 14),
+        "confirmation_popup_accept_button", Palette::ACCEPT, true));
     panel.Child(LoadingButtonNode(Templates::CANCEL, ui::At(Alignment::LOWER_LEFT, 320, 90, 20, 14),
         LocalizedText::Get("confirmation_popup_cancel_button", "CANCEL"), Palette::CANCEL));
     panel.Add<platform::gui::CanvasGroup>().Add<ConfirmationComponent>();

@@ -75,8 +75,9 @@ TEST_F(ContractActionsTest, ARenewalSendsOneRequestHoweverOftenAcceptIsTappedAnd
     TapAndWait(Contract(T::RENEW_BUTTON));
     EXPECT_EQ(driver.Text(Contract(T::RENEW_DURATION)), "3 seasons");
     testsupport::ScreenShot::Take(driver, "player_details_contract_renew.png");
+    // A double tap: the accept button spins and locks at the first, so the second does nothing.
     driver.Tap(Accept(T::RENEW_CONFIRMATION));
-    // The accept button spins and locks until the answer: a second tap lands on nothing.
+    driver.Tap(Accept(T::RENEW_CONFIRMATION));
     EXPECT_FALSE(driver.Interactable(Accept(T::RENEW_CONFIRMATION)));
     EXPECT_FALSE(Interactable(T::SELL_NOW_BUTTON));
     ASSERT_TRUE(PumpUntil([&] { return driver.Text(Contract(T::CONTRACT_TEXT)) == "Expires in 3 season(s)"; }));
@@ -106,6 +107,7 @@ TEST_F(ContractActionsTest, ASaleRemovesThePlayerAddsTheGainAndClosesThePopup)
     OpenContract(Player("p7"));
     EXPECT_THAT(driver.Text(Contract(T::SELL_NOW_GAIN)), testing::HasSubstr("1.20"));
     TapAndWait(Contract(T::SELL_NOW_BUTTON));
+    driver.Tap(Accept(T::SELL_NOW_CONFIRMATION));
     driver.Tap(Accept(T::SELL_NOW_CONFIRMATION));
     ASSERT_TRUE(PumpUntil([&] { return Player("p7") == nullptr; }));
     // The popup closes with its animation.

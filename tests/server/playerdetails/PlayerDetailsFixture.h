@@ -4,6 +4,7 @@
 
 #include "support/FakeResponse.h"
 #include "support/ScreenDriver.h"
+#include "support/UiFixture.h"
 
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
@@ -18,9 +19,6 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/toast/ToastController.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 // A club of seventeen players at the fake server, with the popup factory, the back key and the
@@ -34,7 +32,7 @@ protected:
         MarketTestFixture::SetUp();
         platform::gui::Screen::SetSize({1080, 1920});
         Core::localizationManager = std::make_shared<LocalizationManager>();
-        Core::localizationManager->LoadStrings(LanguageFile());
+        Core::localizationManager->LoadStrings(UiFixture::LanguageFile("en"));
         auto scene = platform::engine::GameObject::Create("Main");
         scene->AddComponent<platform::gui::EventSystem>();
         scene->AddComponent<HardwareBackButtonBehavior>();
@@ -68,15 +66,6 @@ protected:
         p7->playerStats.Goals = 12;
         p7->playerStats.Shots = 40;
         app.Advance(0.1);
-    }
-
-    static std::string LanguageFile()
-    {
-        const char* assets = std::getenv("CLUB_ASSETS_DIR");
-        std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/en.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
 
     static std::shared_ptr<PlayerModel> Player(const std::string& id) { return Core::GameData->GetPlayerById(id); }
