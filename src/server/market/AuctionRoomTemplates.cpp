@@ -17,9 +17,7 @@
 #include "server/market/AuctionController.h"
 #include "server/market/AuctionPlayersTableViewController.h"
 #include "server/market/MarketUIAlertGlowEnabler.h"
-#include "server/market/PlayerAuctionBiddersComponent.h"
 #include "server/market/PlayerAuctionTableRowView.h"
-#include "server/market/SingleBidderItem.h"
 #include "server/market/SinglePlayerAuctionTableRowData.h"
 #include "ui/countdowns/CounterDown.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
@@ -148,13 +146,12 @@ Template AuctionRoomTemplates::AuctionRow()
         });
     Node state = ui::Box("State", ui::BottomBand(ROW_HEIGHT),
         {
-            Caption(ROW_AUCTION_STATE, "auction_state_live", "Your bid is in: bid again to stay ahead", Palette::INK)
+            Caption(ROW_AUCTION_STATE, "auction_row_live", "Your bid is in: bid again to stay ahead", Palette::INK)
                 .Inactive(),
-            Caption(ROW_WAITING_STATE, "auction_state_waiting", "The auction is closing...", Palette::SLATE).Inactive(),
-            Caption(ROW_WIN_STATE, "auction_state_won", "You signed this player", Palette::ACCEPT).Inactive(),
-            Caption(ROW_LOSE_STATE, "auction_state_lost", "Another club signed this player", Palette::CANCEL)
-                .Inactive(),
-            Caption(ROW_LOADING_STATE, "auction_state_loading", "Placing your bid...", Palette::SLATE).Inactive(),
+            Caption(ROW_WAITING_STATE, "auction_row_waiting", "The auction is closing...", Palette::SLATE).Inactive(),
+            Caption(ROW_WIN_STATE, "auction_row_won", "You signed this player", Palette::ACCEPT).Inactive(),
+            Caption(ROW_LOSE_STATE, "auction_row_lost", "Another club signed this player", Palette::CANCEL).Inactive(),
+            Caption(ROW_LOADING_STATE, "auction_row_loading", "Placing your bid...", Palette::SLATE).Inactive(),
         });
     Node row = ui::Panel(AUCTION_ROW, ui::Size(0, ROW_HEIGHT), Palette::WHITE, {info, state});
     row.Do([](platform::engine::GameObject& o) { o.GetComponent<platform::gui::Image>()->sprite = ROW_SPRITE; });
@@ -172,29 +169,6 @@ Template AuctionRoomTemplates::AuctionRow()
         v.finishedLosingBidSprite = BID_LOST_SPRITE;
     });
     return row;
-}
-
-Node AuctionRoomTemplates::BiddersList(const platform::gui::RectSpec& rect)
-{
-    const auto item = [] {
-        Node bidder = ui::Panel(BIDDER, ui::Stretch(0, 4, 0, 4), Palette::WHITE,
-            {
-                ui::Panel(BIDDER_FLAG, ui::At(Alignment::MIDDLE_LEFT, 14, 90, 0, 0), Palette::HARD_COIN).Inactive(),
-                ui::Text(BIDDER_NAME, ui::Stretch(30, 0, 520, 0), "", Sizes::LABEL_TEXT, Palette::INK,
-                    Alignment::MIDDLE_LEFT),
-                ui::Text(BIDDER_OFFER, ui::At(Alignment::MIDDLE_RIGHT, 500, 90, -20, 0), "", Sizes::CAPTION_TEXT,
-                    Palette::INK, Alignment::MIDDLE_RIGHT),
-            });
-        bidder.Add<platform::gui::CanvasGroup>();
-        bidder.Add<SingleBidderItem>([](SingleBidderItem& b) {
-            b.normalBackgroundTint = Palette::ROW;
-            b.selfUserBackgroundTint = Palette::ROW_UNREAD;
-        });
-        return bidder.Inactive();
-    };
-    Node list = ui::Box(BIDDERS, rect, {item(), item(), item()});
-    list.Add<PlayerAuctionBiddersComponent>();
-    return list;
 }
 
 Node AuctionRoomTemplates::AuctionRoom()

@@ -5,9 +5,6 @@ class GameObject;
 class Node;
 class Template;
 } // namespace platform::engine
-namespace platform::gui {
-struct RectSpec;
-}
 
 // The auction room of the market page: the room's clock over the list of auctions (the user's
 // first, between the two auction separators), and the panel shown when the room cannot be read.
@@ -40,13 +37,6 @@ public:
     static constexpr const char* ROW_LOSE_STATE = "State/Lose";
     static constexpr const char* ROW_LOADING_STATE = "State/Loading";
 
-    // The three highest bidders ("Bidders"), each item ("Bidder") with these parts.
-    static constexpr const char* BIDDERS = "Bidders";
-    static constexpr const char* BIDDER = "Bidder";
-    static constexpr const char* BIDDER_FLAG = "Flag";
-    static constexpr const char* BIDDER_NAME = "Name";
-    static constexpr const char* BIDDER_OFFER = "Offer";
-
     // The bid button's pictures: the leading and the outbid marks of a running auction, and the
     // ended auction won or lost.
     static constexpr const char* ROW_SPRITE = "auction_row";
@@ -61,8 +51,6 @@ public:
     // Fills its parent below the page title.
     static platform::engine::Node AuctionRoom();
     static platform::engine::Template AuctionRow();
-    // The list of the three highest bidders, for the player's auction details.
-    static platform::engine::Node BiddersList(const platform::gui::RectSpec& rect);
     // The room on the market page of the main frame.
     static void AddToMarketPage(platform::engine::GameObject& mainFrame);
     // Registers those the shared registry does not hold yet (a reset of Core empties it).

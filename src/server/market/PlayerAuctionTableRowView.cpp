@@ -5,6 +5,7 @@
 #include "core/events/MarketEvents.h"
 #include "core/events/TutorialEvents.h"
 #include "core/locator/Core.h"
+#include "core/locator/IPlayerDetailsOpener.h"
 #include "core/text/TextLocalizator.h"
 #include "market/auctions/AuctionBidModel.h"
 #include "market/auctions/AuctionRoomModel.h"
@@ -282,6 +283,8 @@ void PlayerAuctionTableRowView::ShowPlayerPopup()
 {
     if (!auctionModel || !auctionModel->Player) return;
     if (TutorialRuns()) Core::tutorialManager->ShowNextTutorialStep();
+    // The offers tab, where the auction is.
+    if (auto* opener = IPlayerDetailsOpener::Current()) opener->ShowPlayerDetails(auctionModel->Player, OFFERS_TAB);
 }
 
 void PlayerAuctionTableRowView::OnSuccess()

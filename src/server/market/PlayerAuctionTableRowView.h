@@ -38,6 +38,8 @@ class TextLocalizator;
 // user's own auctions, whether the user leads. The bid button bids; the row opens the player.
 class PlayerAuctionTableRowView : public TableRowView, public IInteractorCallback {
 public:
+    static constexpr int OFFERS_TAB = 6;
+
     PlayerAuctionTableRowView();
     ~PlayerAuctionTableRowView() override;
 

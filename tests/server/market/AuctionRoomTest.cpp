@@ -19,9 +19,7 @@
 #include "server/market/AuctionController.h"
 #include "server/market/AuctionPlayersTableViewController.h"
 #include "server/market/AuctionRoomTemplates.h"
-#include "server/market/PlayerAuctionBiddersComponent.h"
 #include "server/market/PlayerAuctionTableRowView.h"
-#include "server/market/SingleBidderItem.h"
 #include "server/market/SinglePlayerAuctionTableRowData.h"
 #include "server/squadtables/PlayerAlignementTableRowData.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
@@ -378,72 +376,6 @@ TEST_F(AuctionRoomTest, NotEnoughCoinsPromptsInsteadOfBidding)
     EXPECT_TRUE(RoomAuction("p72")->IsAuctionBidsListEmpty());
     const auto shot = testsupport::ScreenShot::Take(driver, "auction_not_enough.png");
     EXPECT_TRUE(shot.Uncovered(testsupport::PartPath({popup, PopupTemplates::ACCEPT})));
-}
-
-// The three highest bidders as bids arrive one at a time: a raise squashes up past the items it
-// passes, a new club fades in at its rank, and with three shown the lowest comes back as the
-// newcomer.
-TEST_F(AuctionRoomTest, BiddersMoveToTheirRanksOneBidAtATime)
-{
-    namespace ui = platform::gui::ui;
-    auto screen = platform::engine::Instantiate(platform::engine::Template(ui::Screen("Details",
-        {ui::Panel("Background", ui::Stretch(), Palette::PAPER),
-            AuctionRoomTemplates::BiddersList(ui::TopBand(300, 200))})));
-    auto& list = driver.Part<PlayerAuctionBiddersComponent>(std::string("Details/") + Room::BIDDERS);
-    const auto bid = [](const std::string& team, int hard) {
-        auto b = std::make_shared<AuctionBidModel>();
-        b->TeamId = team;
-        b->Username = "Manager " + team;
-        b->HardCoins = hard;
-        b->SoftCoins = 0.04f;
-        b->BaseSoftCoinsForPlayer = 2.5f;
-        return b;
-    };
-    const auto slots = [&] {
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < PlayerAuctionBiddersComponent::SLOTS; ++i) {
-            const auto item = list.ItemInSlot(i);
-            const auto shown = item ? item->GetAuctionBidModel() : nullptr;
-            out.push_back(shown ? shown->TeamId + ":" + std::to_string(shown->HardCoins) : "-");
-        }
-        return out;
-    };
-    list.ConfigureInitialBidders(std::vector<SingleBidderItem::BidRef>{bid("A", 7), bid("B", 5)});
-    app.Advance(1.0);
-    EXPECT_THAT(slots(), ElementsAre("A:7", "B:5", "-"));
-    EXPECT_THAT(testsupport::ScreenDriver::Text(driver.Get(*list.ItemInSlot(0), Room::BIDDER_OFFER)),
-        HasSubstr(">  7     <sprite"))
-        << "the hard coins";
-    EXPECT_THAT(
-        testsupport::ScreenDriver::Text(driver.Get(*list.ItemInSlot(0), Room::BIDDER_OFFER)), HasSubstr("2.54 M"));
-
-    list.SpawnNewBidder(bid("C", 6));
-    app.Advance(1.0);
-    EXPECT_THAT(slots(), ElementsAre("A:7", "C:6", "B:5"));
-    list.SpawnNewBidder(bid("B", 8));
-    app.Advance(1.0);
-    EXPECT_THAT(slots(), ElementsAre("B:8", "A:7", "C:6"));
-    list.SpawnNewBidder(bid("D", 9));
-    app.Advance(1.0);
-    EXPECT_THAT(slots(), ElementsAre("D:9", "B:8", "A:7"));
-    EXPECT_TRUE(driver.Visible(driver.Get(*list.ItemInSlot(0), Room::BIDDER_FLAG))) << "the leader's flag";
-    EXPECT_FALSE(driver.Visible(driver.Get(*list.ItemInSlot(1), Room::BIDDER_FLAG)));
-    // A bid below the three shown has no place and moves nothing.
-    list.SpawnNewBidder(bid("E", 1));
-    app.Advance(1.0);
-    EXPECT_THAT(slots(), ElementsAre("D:9", "B:8", "A:7"));
-
-    const auto shot = testsupport::ScreenShot::Take(driver, "auction_bidders.png");
-    for (std::size_t i = 0; i < PlayerAuctionBiddersComponent::SLOTS; ++i) {
-        const auto box = shot.Box(list.ItemInSlot(i)->GetGameObject());
-        EXPECT_GT(box.Area(), 0);
-        if (i > 0) {
-            EXPECT_GE(box.y0, shot.Box(list.ItemInSlot(i - 1)->GetGameObject()).y1 - 1)
-                << "slot " << i << " below the one above";
-        }
-    }
-    EXPECT_GT(ShareNear(shot, driver.Get(*list.ItemInSlot(0), Room::BIDDER_NAME), Palette::INK, 120), 0.005f)
-        << "the name is written";
 }
 
 } // namespace
