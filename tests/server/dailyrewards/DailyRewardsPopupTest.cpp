@@ -11,6 +11,8 @@
 #include "platform/device/LocalClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/RectTransform.h"
 #include "server/currency/EconomyParticlesTemplates.h"
@@ -120,6 +122,20 @@ TEST_F(DailyRewardsPopupTest, ClaimingTodaysRewardFliesItIntoTheRecordsBalances)
     EXPECT_EQ(Shown(Frame::MORALE), "3");
     EXPECT_FLOAT_EQ(Core::GameData->Team->SoftCoinsBalance, 2.0f) << "the client changes no balance";
     EXPECT_TRUE(driver.Visible(PartPath({Popup::DAILY_REWARDS_POPUP, PopupTemplates::CLOSE})));
+}
+
+// Today's rewards were taken off the counters; a popup that goes before its box threw them (a
+// scene change) must not leave the counters short of the record.
+TEST_F(DailyRewardsPopupTest, APopupGoneBeforeItsRewardsFlewGivesTheCountersBackTheRecord)
+{
+    Open();
+    EXPECT_EQ(Shown(Frame::SOFT_COIN), "1.50 M");
+    for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
+        if (root && root->Name() == Popup::DAILY_REWARDS_POPUP) platform::engine::Object::Destroy(*root);
+    }
+    Advance(5.0);
+    EXPECT_EQ(Shown(Frame::SOFT_COIN), "2.00 M");
+    EXPECT_EQ(Shown(Frame::MORALE), "3");
 }
 
 TEST_F(DailyRewardsPopupTest, DrawsTheWeekWithTodayMarked)
