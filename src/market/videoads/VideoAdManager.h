@@ -28,7 +28,6 @@ public:
 
     int CurrentVideoAdsConsumed() const { return currentVideoAdsConsumed; }
     bool VideoAdPlaying() const { return videoAdPlaying; }
-    BaseVideoAdProvider* Provider() const { return provider.get(); }
 
     ~VideoAdManager() override;
 

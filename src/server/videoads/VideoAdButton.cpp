@@ -8,7 +8,6 @@
 #include "core/locator/Core.h"
 #include "core/locator/IToastMessages.h"
 #include "core/settings/TutorialProgress.h"
-#include "market/videoads/BaseVideoAdProvider.h"
 #include "market/videoads/VideoAdManager.h"
 #include "market/videoads/VideoAdPlacements.h"
 #include "platform/engine/GameObject.h"
@@ -149,10 +148,8 @@ void VideoAdButton::UpdateState(bool loading)
 void VideoAdButton::OnVideoAdButtonClick()
 {
     VideoAdManager* manager = Core::videoAdManager.Get();
-    if (!manager || manager->IsVideoAdsLimitReached() || !manager->Provider()
-        || !manager->Provider()->IsVideoAdAvailable()) {
-        return;
-    }
+    // Below the limit and with a video ready.
+    if (!manager || !manager->IsVideoAdAvailable()) return;
     UpdateState(true);
     manager->ShowRewardedVideoAd(videoAdPlacement);
 }
