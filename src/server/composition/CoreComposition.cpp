@@ -61,7 +61,7 @@ const ITutorialState* Core::TutorialState()
     return tutorialManager.Get();
 }
 
-const IConnectivityState* Core::ConnectivityState()
+IConnectivityState* Core::ConnectivityState()
 {
     return connectivityManager.Get();
 }

@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/theme/Palette.h"
 #include "core/theme/Sizes.h"
+#include "market/videoads/VideoAdManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -23,6 +24,7 @@
 #include "platform/render/SpriteRegistry.h"
 #include "server/api/ApiExecutor.h"
 #include "server/connectivity/ConnectivityManager.h"
+#include "server/currency/EconomyParticlesTemplates.h"
 #include "server/debug/DebugScene.h"
 #include "server/market/AuctionRoomTemplates.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
@@ -151,7 +153,10 @@ void BuildMainScene(Scene& scene)
     mainFrame.AddComponent<NotificationsInboxActionHandler>();
     SelectorTemplates::AddToSquadPage(mainFrame);
     AuctionRoomTemplates::AddToMarketPage(mainFrame);
-    scene.Add(MainFrameTemplates::TopBar());
+    GameObject& topBar = scene.Add(MainFrameTemplates::TopBar());
+    GameObject& particles = scene.Add(EconomyParticlesTemplates::Layer());
+    EconomyParticlesTemplates::BindCounters(particles, topBar);
+    scene.CreateRoot("Video Ad Manager").AddComponent<VideoAdManager>();
     scene.Add(TutorialTemplates::TutorialOverlay());
 #if !CLUB_PRODUCTION
     scene.Add(DebugScene::OpenButton());

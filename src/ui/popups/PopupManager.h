@@ -35,6 +35,7 @@ public:
     platform::engine::Template managerPopupTemplate;
     platform::engine::Template userLoginPopupTemplate;
     platform::engine::Template playerSelectorPopupTemplate;
+    platform::engine::Template dailyRewardsPopupTemplate;
     platform::engine::Template playerDetailsPopupTemplate;
     platform::engine::Template playerComparisionPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
@@ -57,6 +58,7 @@ public:
     void ShowManager();
     void ShowUserLoginPopup();
     void ShowPlayerSelectorPopup();
+    void ShowDailyRewardsPopup();
     // `startingTab` -1 keeps the tab set's first tab.
     void ShowPlayerDetails(const std::shared_ptr<PlayerModel>& player, int startingTab = -1) override;
     void ShowPlayerComparisionPopup(const std::shared_ptr<PlayerModel>& player);
