@@ -23,6 +23,7 @@
 #include "platform/storage/ReadOnlyAssetsFolder.h"
 #include "server/livematch/LiveMatchHost.h"
 #include "server/players/PlayerServerSynchronization.h"
+#include "squad/utilities/PlayerNameUtils.h"
 #include "support/SocketIoPeer.h"
 
 #include <gmock/gmock.h>
@@ -157,7 +158,9 @@ protected:
         match->Id = id;
         match->CompetitionType = CompetitionType::LEAGUE;
         match->Schedule = DateTime(std::chrono::local_days{std::chrono::year{2030} / 1 / 1});
-        match->LocalTeam.Info = Core::GameData->Team;
+        // The match's own copy of the club, as an answer brings it: the club record holds the match.
+        match->LocalTeam.Info = std::make_shared<TeamModel>();
+        match->LocalTeam.Info->Id = Core::GameData->Team->Id;
         match->AwayTeam.Info = rival;
         match->LocalTeam.Score = 7;
         Core::GameData->Team->CalendarMatches->push_back(match);
@@ -404,6 +407,44 @@ TEST_F(LiveMatchManagerTest, TheCelebrationFollowsTheWinner)
         ASSERT_THAT(celebrations, ElementsAre(c.expected));
         EXPECT_EQ(match->LocalTeam.Score, c.home);
         EXPECT_EQ(match->AwayTeam.Score, c.away);
+    }
+}
+
+TEST_F(LiveMatchManagerTest, AHighlightNamesItsPlayersWithoutColourAndKeepsTheMinutesStatistics)
+{
+    Data::currentMatch = CalendarMatch("m");
+    AddPlayer("p-9", Position::ST)->Name = "Reyes, Luca";
+    LiveCommentManager::PrepareCachedPlayers(rival, {});
+    const std::string reyes = PlayerNameUtils::GetPlayerNameShort("Reyes, Luca");
+    const struct {
+        const char* team;
+        const char* primary;
+        const char* secondary;
+        MatchEventModel::LocalOrAway side;
+        std::string main;
+        std::string second;
+    } cases[] = {
+        {"club-1", "p-9", "", MatchEventModel::LocalOrAway::HOME, reyes, ""},
+        {"tutorial-rival", "nobody", "p-9", MatchEventModel::LocalOrAway::AWAY, "*", reyes},
+        {"club-1", "", "", MatchEventModel::LocalOrAway::HOME, "*", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.primary);
+        auto status = Minute(30, MatchEvent::GOAL_SUCCESS);
+        status.Event.InvolvedTeamId = c.team;
+        status.Event.InvolvedPrimaryPlayerId = c.primary;
+        status.Event.InvolvedSecondaryPlayerId = c.secondary;
+        status.TeamsStats.homeTeamStats.Goals = 1;
+        status.TeamsStats.awayTeamStats.Goals = 4;
+        const auto highlight = MatchEventModel::BuildFromLiveEvent(status);
+        EXPECT_EQ(highlight.Minute, 30);
+        EXPECT_EQ(highlight.EventType, MatchEvent::GOAL_SUCCESS);
+        EXPECT_EQ(highlight.LocalOrAwayTeam, c.side);
+        EXPECT_EQ(highlight.MainString, c.main);
+        EXPECT_EQ(highlight.SecondaryString, c.second);
+        ASSERT_TRUE(highlight.NamedStatsLocal && highlight.NamedStatsAway);
+        EXPECT_EQ(highlight.NamedStatsLocal->Goals, 1);
+        EXPECT_EQ(highlight.NamedStatsAway->Goals, 4);
     }
 }
 
