@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class MatchSocketMinuteStatusModel;
+
 // One highlight of a match.
 class MatchEventModel {
 public:
@@ -23,6 +25,10 @@ public:
         // Three-way by Minute; events of one minute compare equal.
         static int Compare(const MatchEventModel& x, const MatchEventModel& y);
     };
+
+    // The highlight of one replayed live minute, named by the live match's squads; defined with the
+    // live commentary, which knows those squads.
+    static MatchEventModel BuildFromLiveEvent(const MatchSocketMinuteStatusModel& liveEvent);
 
     static void Read(platform::json::Reader& in, MatchEventModel& model);
     static void Write(platform::json::Writer& out, const MatchEventModel& model);

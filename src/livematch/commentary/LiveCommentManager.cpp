@@ -5,6 +5,7 @@
 #include "core/locator/IGameDataView.h"
 #include "core/settings/TutorialProgress.h"
 #include "core/text/LocalizationManager.h"
+#include "livematch/manager/LiveMatchManagerNew.h"
 #include "livematch/records/MatchSocketMinuteStatusModel.h"
 #include "livematch/store/Data.h"
 #include "platform/device/DeviceCulture.h"
@@ -49,17 +50,6 @@ bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-// The user plays the away side only when the current match says so.
-bool UserPlaysLocal()
-{
-    const auto& match = LiveMatchCore::Data::currentMatch;
-    const IGameDataView* gameData = Core::GameDataView();
-    if (!match || !gameData || !gameData->GetTeam() || !match->AwayTeam.Info) {
-        return true;
-    }
-    return match->AwayTeam.Info->Id != gameData->GetTeam()->Id;
-}
-
 } // namespace
 
 const std::map<std::string, std::string> LiveCommentManager::tutorialAwayTeamPlayerNames = {
@@ -88,7 +78,7 @@ void LiveCommentManager::PrepareCachedPlayers(const std::shared_ptr<TeamModel>& 
     awayColorString = ColorFormat(colors.awayColor);
     localTeamCachedPlayers.clear();
     awayTeamCachedPlayers.clear();
-    const bool userLocal = UserPlaysLocal();
+    const bool userLocal = LiveMatchCore::LiveMatchManagerNew::IsUserPlayingAsLocal();
     PlayerMap& userSide = userLocal ? localTeamCachedPlayers : awayTeamCachedPlayers;
     PlayerMap& opponentSide = userLocal ? awayTeamCachedPlayers : localTeamCachedPlayers;
     for (const auto& player : Squad()) {

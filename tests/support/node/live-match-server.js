@@ -13,6 +13,7 @@
 //   "repeat-M-N"      chunk M, N times over (for the benchmark)
 //   "finish-notice"   chunk 5, then "match-finish" without a payload
 //   "finish-bad"      a "match-finished" that is not a finished record
+//   "paced"           chunk 5, then the next chunk on each "send-next" up to minute 90
 // After the third pong it sends "heartbeats". Any "echo" event is sent back as "echo"; "server-close" makes the server leave the namespace;
 // "send-finished" with a winner is answered by "match-finished" for that winner.
 "use strict";
@@ -40,9 +41,14 @@ io.on("connection", (socket) => {
   socket.on("echo", (payload) => socket.emit("echo", payload));
   socket.on("server-close", () => socket.disconnect(true));
   socket.on("send-finished", (winner) => socket.emit("match-finished", { winner }));
+  let pacedMinute = 0;
+  socket.on("send-next", () => {
+    if (pacedMinute > 0 && pacedMinute < 90) socket.emit("match-refresh", chunk((pacedMinute += 5)));
+  });
   socket.on("match-join", (join) => {
     const id = join && typeof join.id === "string" ? join.id : "";
     socket.emit("joined", join);
+    if (id === "paced") socket.emit("match-refresh", chunk((pacedMinute = 5)));
     if (id === "full" || id === "finish-late") {
       for (const m of minutes(90)) socket.emit("match-refresh", chunk(m));
       if (id === "finish-late") socket.emit("match-finished", { winner: "tutorial-team" });
