@@ -32,6 +32,8 @@ public:
     platform::engine::Template managerPopupTemplate;
     platform::engine::Template userLoginPopupTemplate;
     platform::engine::Template playerSelectorPopupTemplate;
+    platform::engine::Template inAppPurchasableItemsPopupTemplate;
+    platform::engine::Template rateAppPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -52,6 +54,9 @@ public:
     void ShowManager();
     void ShowUserLoginPopup();
     void ShowPlayerSelectorPopup();
+    // The real-money packs; with `autoDismiss` the popup closes after the first purchase.
+    void ShowInAppPurchasableItems(bool autoDismiss);
+    void ShowRateAppPopup();
 
 protected:
     void Awake() override;
