@@ -10,12 +10,14 @@
 #include "platform/engine/Template.h"
 #include "platform/services/StoreService.h"
 #include "server/gamedata/GameData.h"
+#include "server/market/EconomyBalancePrompts.h"
 #include "server/shop/PurchaseManager.h"
 #include "server/shop/RateAppPopupController.h"
 #include "server/shop/ShopTemplates.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupTemplates.h"
 
 #include <gmock/gmock.h>
 
@@ -116,6 +118,19 @@ TEST_F(ShopPopupsTest, ThePricesAndBadgesComeInWhenTheStoreAnswers)
         EXPECT_TRUE(shot.InsideScreen(Row(i)));
         EXPECT_GT(shot.ShareNear(Row(i, ShopTemplates::ROW_PRICE), Palette::ACCEPT), 0.5f) << "the price button";
     }
+}
+
+TEST_F(ShopPopupsTest, AcceptingTheNotEnoughTokensPromptOpensTheRealMoneyPacks)
+{
+    purchaser->Initialize();
+    EconomyBalancePrompts prompts;
+    prompts.ShowHardCoinConfirmation();
+    Advance(1.0);
+    EXPECT_FALSE(driver.Exists(ShopTemplates::IN_APP_POPUP));
+    driver.Tap(testsupport::PartPath({PopupTemplates::CONFIRMATION_POPUP, PopupTemplates::ACCEPT}));
+    Advance(1.0);
+    ASSERT_TRUE(driver.Exists(ShopTemplates::IN_APP_POPUP));
+    EXPECT_EQ(driver.Text(Row(3, ShopTemplates::ROW_PRICE_TEXT)), "19,99 €");
 }
 
 class RateAppPopupTest : public UiFixture {
