@@ -57,6 +57,7 @@ const std::vector<std::pair<std::string, std::string>>& BuiltInDefaults()
         {"n_times_show_rate_popup", "3"},
         {"n_times_rate_popup_moments", "2"},
         {"feedback_email", DEPLOYMENT_SETTING},
+        {"store_page_url", DEPLOYMENT_SETTING},
         {"allow_register_request_multiple_times", "0"},
         {"pp_url", DEPLOYMENT_SETTING},
         {"tos_url", DEPLOYMENT_SETTING},
@@ -303,6 +304,11 @@ std::string ConfigurationImpl::GetFeedbackEmail()
 bool ConfigurationImpl::GetAllowRegisterRequestMultipleTimes()
 {
     return GetBool("allow_register_request_multiple_times", false);
+}
+
+std::string ConfigurationImpl::GetStorePageUrl()
+{
+    return GetString("store_page_url");
 }
 
 std::string ConfigurationImpl::GetPrivacyPolicyUrl()

@@ -46,6 +46,7 @@ public:
     int GetRatePopupShowMaxTimes() override;
     int GetRatePopupMomentTimes() override;
     std::string GetFeedbackEmail() override;
+    std::string GetStorePageUrl() override;
     bool GetAllowRegisterRequestMultipleTimes() override;
     std::string GetPrivacyPolicyUrl() override;
     std::string GetTermsOfServiceUrl() override;

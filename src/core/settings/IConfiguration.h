@@ -34,6 +34,8 @@ public:
     virtual int GetRatePopupShowMaxTimes() = 0;
     virtual int GetRatePopupMomentTimes() = 0;
     virtual std::string GetFeedbackEmail() = 0;
+    // The game's page in the phone's store.
+    virtual std::string GetStorePageUrl() = 0;
     virtual bool GetAllowRegisterRequestMultipleTimes() = 0;
     virtual std::string GetPrivacyPolicyUrl() = 0;
     virtual std::string GetTermsOfServiceUrl() = 0;

@@ -15,6 +15,7 @@
 #include "server/players/PlayerDataReceiver.h"
 #include "server/recovery/PlayerRecoveryDataReceiver.h"
 #include "server/secondcoach/SecondCoachDataReceiver.h"
+#include "server/shop/ShopDataReceiver.h"
 #include "server/sponsors/SponsorsDataReceiver.h"
 #include "server/stadium/StadiumDataReceiver.h"
 #include "server/team/TeamDataReceiver.h"
@@ -37,5 +38,6 @@ DataReceiverPool::DataReceiverPool()
       SecondCoachDataReceiver(std::make_shared<::SecondCoachDataReceiver>()),
       PlayerRecoveryDataReceiver(std::make_shared<::PlayerRecoveryDataReceiver>()),
       ClubImageCustomizationDataReceiver(std::make_shared<::ClubImageCustomizationDataReceiver>()),
-      MarketDataReceiver(std::make_shared<::MarketDataReceiver>())
+      MarketDataReceiver(std::make_shared<::MarketDataReceiver>()),
+      ShopDataReceiver(std::make_shared<::ShopDataReceiver>())
 {}

@@ -27,4 +27,5 @@ public:
     std::shared_ptr<IDataReceiver> PlayerRecoveryDataReceiver;
     std::shared_ptr<IDataReceiver> ClubImageCustomizationDataReceiver;
     std::shared_ptr<IDataReceiver> MarketDataReceiver;
+    std::shared_ptr<IDataReceiver> ShopDataReceiver;
 };

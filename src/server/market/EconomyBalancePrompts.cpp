@@ -5,27 +5,29 @@
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
 
-// Accepting leads to the shop's coin packs once the shop popups stand; until then it only closes.
-void EconomyBalancePrompts::Confirm(const char* key, const char* defaultText)
+void EconomyBalancePrompts::Confirm(const char* key, const char* defaultText, std::function<void()> accept)
 {
     if (!Core::popupManager) {
         return;
     }
     const platform::engine::Ref<ConfirmationPopupController> popup = Core::popupManager->InstantiateConfirmationPopup();
     if (popup) {
-        popup->ShowConfirmation(
-            LocalizedText::Get(key, defaultText), [] {}, [] {});
+        popup->ShowConfirmation(LocalizedText::Get(key, defaultText), std::move(accept), [] {});
     }
 }
 
 void EconomyBalancePrompts::ShowHardCoinConfirmation()
 {
-    Confirm(
-        "confirmation_not_enough_hard_coins", "You don't have enough tokens for this action. Want to get some more?");
+    // Accepting leads to the real-money packs, which close after the purchase.
+    Confirm("confirmation_not_enough_hard_coins",
+        "You don't have enough tokens for this action. Want to get some more?", [] {
+            if (Core::popupManager) Core::popupManager->ShowInAppPurchasableItems(true);
+        });
 }
 
 void EconomyBalancePrompts::ShowConsumibleConfirmation(EconomyItem /*type*/)
 {
+    // The packs paid with hard coins are not built yet: accepting only closes.
     Confirm("confirmation_consumible_not_enough_balance",
-        "You don't have enough consumibles for this action. Want to get some more?");
+        "You don't have enough consumibles for this action. Want to get some more?", [] {});
 }

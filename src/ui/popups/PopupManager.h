@@ -38,6 +38,8 @@ public:
     platform::engine::Template dailyRewardsPopupTemplate;
     platform::engine::Template playerDetailsPopupTemplate;
     platform::engine::Template playerComparisionPopupTemplate;
+    platform::engine::Template inAppPurchasableItemsPopupTemplate;
+    platform::engine::Template rateAppPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -62,6 +64,9 @@ public:
     // `startingTab` -1 keeps the tab set's first tab.
     void ShowPlayerDetails(const std::shared_ptr<PlayerModel>& player, int startingTab = -1) override;
     void ShowPlayerComparisionPopup(const std::shared_ptr<PlayerModel>& player);
+    // The real-money packs; with `autoDismiss` the popup closes after the first purchase.
+    void ShowInAppPurchasableItems(bool autoDismiss);
+    void ShowRateAppPopup();
 
 protected:
     void Awake() override;
