@@ -50,6 +50,7 @@ protected:
             player->Dorsal = i + 1;
             player->Age = 20 + i;
             player->Quality = 60 + i;
+            player->ContractExpireYears = 2;
         }
         Player("p2")->Captain = 1;
         Core::GameData->Team->Intensity = TeamModel::TacticalIntensity::Normal;
