@@ -32,6 +32,7 @@ public:
     platform::engine::Template managerPopupTemplate;
     platform::engine::Template userLoginPopupTemplate;
     platform::engine::Template playerSelectorPopupTemplate;
+    platform::engine::Template teamPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -52,6 +53,8 @@ public:
     void ShowManager();
     void ShowUserLoginPopup();
     void ShowPlayerSelectorPopup();
+    // Another club, loaded by its id; nothing for the user's own club.
+    void ShowTeam(const std::string& teamID);
 
 protected:
     void Awake() override;
