@@ -1,4 +1,4 @@
-#include "../players/PlayersTestFixture.h"
+#include "../players/PlayersSceneFixture.h"
 
 #include "support/FakeResponse.h"
 #include "support/ScreenDriver.h"
@@ -40,29 +40,12 @@ using Cards = PlayerCardTemplates;
 using Position = PlayerModel::PlayerPosition;
 namespace ui = platform::gui::ui;
 
-std::string English()
-{
-    const char* assets = std::getenv("CLUB_ASSETS_DIR");
-    std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/en.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // A window with a player card over the fold-out name editor, as the player details show them.
-class PlayerCardTest : public PlayersTestFixture {
+class PlayerCardTest : public PlayersSceneFixture {
 protected:
     void SetUp() override
     {
-        PlayersTestFixture::SetUp();
-        platform::gui::Screen::SetSize({1080, 1920});
-        Core::localizationManager = std::make_shared<LocalizationManager>();
-        Core::localizationManager->LoadStrings(English());
-        auto scene = platform::engine::GameObject::Create("Main");
-        scene->AddComponent<platform::gui::EventSystem>();
-        scene->AddComponent<HardwareBackButtonBehavior>();
-        scene->AddComponent<PopupManager>();
-        platform::engine::Instantiate(PopupTemplates::Toast());
+        PlayersSceneFixture::SetUp();
         player = Core::GameData->Team->Players.front();
         player->Name = "Brennock,Ada";
         player->Dorsal = 7;
@@ -118,7 +101,6 @@ protected:
     }
 
     std::shared_ptr<PlayerModel> player;
-    testsupport::ScreenDriver driver{app};
     platform::engine::Ref<platform::engine::GameObject> window;
 };
 
@@ -175,7 +157,7 @@ TEST_F(PlayerCardTest, ARefusedChangeKeepsTheEditsUsableAndSaysSo)
     driver.Tap(Input(Editor::ACCEPT_BUTTON));
     EXPECT_FALSE(driver.Interactable(Input(Editor::NAME_INPUT))) << "locked while waiting";
     ASSERT_TRUE(PumpUntil([this] { return driver.Interactable(Input(Editor::NAME_INPUT)); }));
-    EXPECT_EQ(Core::toastController->toastMessageText->Text(), "There has been an error. Please, try again");
+    EXPECT_EQ(Toast(), "There has been an error. Please, try again");
     EXPECT_EQ(Value(Editor::NAME_INPUT), "Adele");
     EXPECT_TRUE(AcceptActive());
     EXPECT_FALSE(Panel().isFolded);

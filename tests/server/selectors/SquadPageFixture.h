@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../players/PlayersTestFixture.h"
+#include "../players/PlayersSceneFixture.h"
 
 #include "support/FakeResponse.h"
 #include "support/ScreenDriver.h"
@@ -28,19 +28,11 @@
 #include <vector>
 
 // The squad page of the main frame with its controls, at the fake server, as a player sees it.
-class SquadPageFixture : public PlayersTestFixture {
+class SquadPageFixture : public PlayersSceneFixture {
 protected:
     void SetUp() override
     {
-        PlayersTestFixture::SetUp();
-        platform::gui::Screen::SetSize({1080, 1920});
-        Core::localizationManager = std::make_shared<LocalizationManager>();
-        Core::localizationManager->LoadStrings(LanguageFile());
-        auto scene = platform::engine::GameObject::Create("Main");
-        scene->AddComponent<platform::gui::EventSystem>();
-        scene->AddComponent<HardwareBackButtonBehavior>();
-        scene->AddComponent<PopupManager>();
-        platform::engine::Instantiate(PopupTemplates::Toast());
+        PlayersSceneFixture::SetUp();
         const char* names[] = {"Ada Brennock", "Colm Dervish", "Eamon Fairleigh", "Gus Hartree", "Ivo Jessop"};
         Core::GameData->Team->Players.clear();
         for (int i = 0; i < 5; ++i) {
@@ -65,15 +57,6 @@ protected:
             ->GetComponent<platform::gui::HorizontalScrollSnap>()
             ->GoToScreen(PaginationInterface::SQUAD_PAGE);
         app.Advance(1.5);
-    }
-
-    static std::string LanguageFile()
-    {
-        const char* assets = std::getenv("CLUB_ASSETS_DIR");
-        std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/en.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
 
     static std::shared_ptr<PlayerModel> Player(const std::string& id) { return Core::GameData->GetPlayerById(id); }
@@ -136,13 +119,10 @@ protected:
         return sent;
     }
 
-    std::string Toast() { return Core::toastController->toastMessageText->Text(); }
-
     std::string Dropdown(int tactic)
     {
         return driver.Text(Body(SelectorTemplates::TACTIC_DROPDOWNS[std::size_t(tactic)]) + "/Label");
     }
 
-    testsupport::ScreenDriver driver{app};
     platform::engine::Ref<platform::engine::GameObject> frame;
 };

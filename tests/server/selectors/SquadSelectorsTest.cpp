@@ -15,14 +15,6 @@ using testsupport::FakeResponse;
 
 namespace {
 
-std::string Fixture(const std::string& name)
-{
-    std::ifstream file(testsupport::FakeGameServer::DefaultFixtures() / name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The page on its tactics.
 class SquadSelectorsTest : public SquadPageFixture {
 protected:

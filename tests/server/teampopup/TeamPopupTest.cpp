@@ -1,4 +1,4 @@
-#include "../players/PlayersTestFixture.h"
+#include "../players/PlayersSceneFixture.h"
 
 #include "support/FakeGameServer.h"
 #include "support/FakeResponse.h"
@@ -36,37 +36,12 @@ namespace {
 using testsupport::FakeResponse;
 using Popup = TeamPopupTemplates;
 
-std::string Fixture(const std::string& name)
-{
-    std::ifstream file(testsupport::FakeGameServer::DefaultFixtures() / name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string English()
-{
-    const char* assets = std::getenv("CLUB_ASSETS_DIR");
-    std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/en.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The other-club popup over the main scene, at the fake server.
-class TeamPopupTest : public PlayersTestFixture {
+class TeamPopupTest : public PlayersSceneFixture {
 protected:
     void SetUp() override
     {
-        PlayersTestFixture::SetUp();
-        platform::gui::Screen::SetSize({1080, 1920});
-        Core::localizationManager = std::make_shared<LocalizationManager>();
-        Core::localizationManager->LoadStrings(English());
-        auto scene = platform::engine::GameObject::Create("Main");
-        scene->AddComponent<platform::gui::EventSystem>();
-        scene->AddComponent<HardwareBackButtonBehavior>();
-        scene->AddComponent<PopupManager>();
-        platform::engine::Instantiate(PopupTemplates::Toast());
+        PlayersSceneFixture::SetUp();
         auto& own = *Core::GameData->Team;
         own.Level = 5;
         own.GeneralRating = 55.5f;
@@ -104,10 +79,6 @@ protected:
         for (const auto& r : server.Requests()) count += r.Param("req") == req ? 1 : 0;
         return count;
     }
-
-    std::string Toast() { return Core::toastController->toastMessageText->Text(); }
-
-    testsupport::ScreenDriver driver{app};
 };
 
 TEST_F(TeamPopupTest, TheOtherClubShowsOnEachTabAndItsLeagueLoadsWhenFirstShown)
