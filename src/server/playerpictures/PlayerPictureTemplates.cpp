@@ -94,7 +94,7 @@ void PlayerPictureTemplates::RegisterMissing()
         sprites.Register(
             MORAL_ARROWS[i], [degrees, color = MORAL_COLORS[i]](ShapePainter& p) { Arrow(p, degrees, color); });
     }
-    if (!sprites.Contains(FORMATION_PITCH)) sprites.Register(FORMATION_PITCH, Pitch, 1.5f);
+    if (!sprites.Contains(FORMATION_PITCH)) sprites.Register(FORMATION_PITCH, Pitch, PITCH_ASPECT);
     if (!sprites.Contains(FORMATION_MARKER)) sprites.Register(FORMATION_MARKER, Marker);
 }
 

@@ -19,6 +19,7 @@ public:
         "moral_arrow_down", "moral_arrow_down_right", "moral_arrow_right", "moral_arrow_up_right", "moral_arrow_up"};
     static constexpr const char* FORMATION_MARKER = "formation_marker";
     static constexpr const char* FORMATION_PITCH = "formation_pitch";
+    static constexpr float PITCH_ASPECT = 1.5f;
     // Quality 0 to 100 over five stars.
     static constexpr int STARS = 5;
     // Part names below a quality picture.
@@ -36,6 +37,7 @@ public:
     // A FormationComponent: a small pitch, lying with the goals left and right, with a marker
     // for each position.
     static platform::engine::Node Formation(std::string name, const platform::gui::RectSpec& rect);
-    // A SingleTeamFormationPreview: the same pitch with eleven markers.
+    // A SingleTeamFormationPreview: the same pitch with eleven markers. Both pictures fill their
+    // rectangle only at PITCH_ASPECT (width over height).
     static platform::engine::Node FormationPreview(std::string name, const platform::gui::RectSpec& rect);
 };

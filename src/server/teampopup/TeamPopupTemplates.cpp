@@ -127,7 +127,8 @@ Node SquadPage()
     });
     return ui::Box(ui::Leaf(Parts::PAGES[1]), ui::Stretch(),
         {
-            PlayerPictureTemplates::FormationPreview(Parts::PITCH, ui::TopBand(PITCH_HEIGHT)),
+            PlayerPictureTemplates::FormationPreview(Parts::PITCH,
+                ui::At(Alignment::UPPER_CENTER, PITCH_HEIGHT * PlayerPictureTemplates::PITCH_ASPECT, PITCH_HEIGHT)),
             players,
             ui::Box(Parts::MANAGER, ui::BottomBand(UserSearchTableRowData::HEIGHT)),
         })
