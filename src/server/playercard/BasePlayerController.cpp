@@ -4,6 +4,7 @@
 #include "core/text/LocalizationManager.h"
 #include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "server/formations/FormationComponent.h"
@@ -14,6 +15,7 @@
 #include "squad/utilities/PlayerCustomizationHelper.h"
 #include "squad/utilities/PlayerNameUtils.h"
 #include "ui/pictures/ImageByNumberSelector.h"
+#include "ui/popups/PopupManager.h"
 
 #include <string>
 
@@ -37,6 +39,9 @@ void BasePlayerController::Awake()
     if (!playerJersey) playerJersey = Part<BaseClubImagePreview>(self, JERSEY);
     if (!teamCrest) teamCrest = Part<BaseClubImagePreview>(self, CREST);
     if (!value) value = Part<TextLocalizator>(self, VALUE);
+    if (auto button = self.GetComponent<platform::gui::Button>()) {
+        button->onClick.AddListener(this, [this] { ShowPlayerPopup(); });
+    }
 }
 
 void BasePlayerController::SetPlayerModel(std::shared_ptr<PlayerModel> player)
@@ -84,5 +89,5 @@ void BasePlayerController::SetValue()
 
 void BasePlayerController::ShowPlayerPopup()
 {
-    // The player details popup opens from here once it stands.
+    if (playerModel && Core::popupManager) Core::popupManager->ShowPlayerDetails(playerModel, -1);
 }

@@ -15,6 +15,7 @@
 #include "squad/models/PlayerModel.h"
 #include "ui/pictures/ImageByNumberSelector.h"
 #include "ui/pictures/ImageByRangeConfigurator.h"
+#include "ui/popups/PopupManager.h"
 
 #include <string>
 
@@ -92,5 +93,5 @@ void PlayerAlignementTableRowView::UpdateUI(int)
 
 void PlayerAlignementTableRowView::ShowPlayerPopup()
 {
-    // The player details popup opens from here once it stands.
+    if (playerModel && Core::popupManager) Core::popupManager->ShowPlayerDetails(playerModel, -1);
 }

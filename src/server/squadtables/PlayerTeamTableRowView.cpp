@@ -1,5 +1,6 @@
 #include "server/squadtables/PlayerTeamTableRowView.h"
 
+#include "core/locator/Core.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
@@ -8,6 +9,7 @@
 #include "server/squadtables/PlayerTableRowData.h"
 #include "squad/models/PlayerModel.h"
 #include "ui/pictures/ImageByNumberSelector.h"
+#include "ui/popups/PopupManager.h"
 
 #include <string>
 
@@ -53,5 +55,5 @@ void PlayerTeamTableRowView::UpdateUI(int)
 
 void PlayerTeamTableRowView::ShowPlayerPopup()
 {
-    // The player details popup opens from here once it stands.
+    if (playerModel && Core::popupManager) Core::popupManager->ShowPlayerDetails(playerModel, -1);
 }

@@ -18,6 +18,7 @@
 #include "server/playercard/BasePlayerController.h"
 #include "server/playercard/PlayerCardTemplates.h"
 #include "server/playercard/PlayerNameEditorComponent.h"
+#include "server/playerdetails/PlayerDetailsTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/folding/PushingComponent.h"
 #include "ui/popups/PopupManager.h"
@@ -201,6 +202,10 @@ TEST_F(PlayerCardTest, TheCardFillsEachOfItsParts)
     card.SetPlayerModel(player);
     EXPECT_EQ(driver.Text("Window/Card/TeamName"), "A Very Long Club Name Indeed");
     EXPECT_EQ(driver.Text("Window/Card/Name"), "A. Brennock");
+
+    driver.Tap("Window/Card");
+    app.Advance(1.0);
+    EXPECT_TRUE(driver.Exists(PlayerDetailsTemplates::DETAILS_POPUP));
 
     // A card without parts only keeps the player.
     auto& bare = window->CreateChild("Bare").AddComponent<BasePlayerController>();

@@ -8,6 +8,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/TextLayout.h"
+#include "server/playerdetails/PlayerDetailsTemplates.h"
 #include "server/playerpictures/PlayerPictureTemplates.h"
 #include "server/squadtables/PlayerAlignementTableRowData.h"
 #include "server/squadtables/PlayerTableRowData.h"
@@ -215,6 +216,13 @@ TEST_F(SquadTableTest, TheSquadButtonGlowsWhileAPitchPlayerCannotPlayUntilTheSqu
     pager.GoToScreen(PaginationInterface::SQUAD_PAGE);
     app.Advance(1.5);
     EXPECT_EQ(alpha(), 0.0f);
+}
+
+TEST_F(SquadTableTest, TappingARowOpensThatPlayersDetails)
+{
+    driver.Tap(RowPath(0));
+    app.Advance(1.0);
+    ASSERT_TRUE(driver.Exists(PlayerDetailsTemplates::DETAILS_POPUP));
 }
 
 TEST_F(SquadTableTest, HostileNamesStayCutInsideTheirRow)

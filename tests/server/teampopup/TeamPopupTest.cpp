@@ -16,6 +16,7 @@
 #include "server/competitions/LeagueInteractor.h"
 #include "server/formations/SingleTeamFormationPreview.h"
 #include "server/manager/UserSearchTemplates.h"
+#include "server/playerdetails/PlayerDetailsTemplates.h"
 #include "server/teampopup/TeamPopupController.h"
 #include "server/teampopup/TeamPopupTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
@@ -116,6 +117,12 @@ TEST_F(TeamPopupTest, TheOtherClubShowsOnEachTabAndItsLeagueLoadsWhenFirstShown)
     EXPECT_EQ(
         driver.Text(Page(1, std::string(Popup::MANAGER) + "/" + UserSearchTemplates::MANAGER_NAME)), "Ines Harrow");
     testsupport::ScreenShot::Take(driver, "team_popup_squad.png");
+    // A player of the other club opens over the popup.
+    driver.Tap(Page(1, std::string(Popup::PLAYER_ROWS) + "/PlayerRow[0]"));
+    app.Advance(1.0);
+    ASSERT_TRUE(driver.Exists(PlayerDetailsTemplates::DETAILS_POPUP));
+    Core::hardwareBackButtonBehavior->DismissTopItem();
+    app.Advance(1.0);
     EXPECT_EQ(Sent("league_detail"), 0u) << "the league waits for its tab";
 
     ShowTab(2);
