@@ -7,7 +7,10 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/LayoutItem.h"
+#include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Screen.h"
 #include "platform/gui/Toggle.h"
 #include "platform/log/PlatformLog.h"
 
@@ -25,6 +28,31 @@ Canvas* RootCanvas(engine::GameObject& from)
         if (auto canvas = at->GetComponent<Canvas>(); canvas && !canvas->overrideSorting) root = canvas.Get();
     }
     return root;
+}
+
+// The open list takes the height of its rows, so none is cut, but stops at the bottom of the
+// screen's safe area, where it scrolls instead.
+void FitListToRows(engine::GameObject& owner, engine::GameObject& list, engine::GameObject& content)
+{
+    auto listRect = list.GetComponent<RectTransform>();
+    auto ownerRect = owner.GetComponent<RectTransform>();
+    if (!listRect || !ownerRect) return;
+    // Whatever the list draws around its scrolling viewport stays.
+    float frame = 0;
+    if (&content != &list && content.Parent()) {
+        if (auto viewport = content.Parent()->GetComponent<RectTransform>()) {
+            frame = std::max(listRect->Size().y - viewport->Size().y, 0.0f);
+        }
+    }
+    float wanted = LayoutRebuilder::ItemFor(content).preferred.y + frame;
+    const math::Rect world = ownerRect->WorldRect();
+    const float local = ownerRect->Size().y;
+    const float pixelsPerUnit = local > 0 ? world.height / local : 1.0f;
+    if (pixelsPerUnit > 0) {
+        const float room = (world.y - Screen::SafeArea().y) / pixelsPerUnit;
+        wanted = std::min(wanted, std::max(room, 0.0f));
+    }
+    listRect->SetSizeWithCurrentAnchors(1, wanted);
 }
 
 } // namespace
@@ -122,6 +150,7 @@ void Dropdown::Show()
         rows.push_back(row);
     }
     list->SetActive(true);
+    FitListToRows(GetGameObject(), *list, *content);
     expanded = true;
 }
 

@@ -160,21 +160,16 @@ void SelectorTemplates::AddToSquadPage(platform::engine::GameObject& mainFrame)
     if (auto behaviour = view ? view->GetComponent<AlignementViewDropdownBehaviour>() : nullptr) {
         behaviour->contents = {body->Find(PitchTemplates::LINEUP), tactics, list};
     }
+    const std::string squadButton
+        = std::string(MainFrameTemplates::MENU_BUTTONS) + "/" + MainFrameTemplates::PAGE_NAMES[3];
+    if (auto button = mainFrame.Find(squadButton)) {
+        platform::engine::Instantiate(Template(SquadTableTemplates::SquadMenuGlow()), button);
+    }
 }
 
 Template SelectorTemplates::SelectorRow()
 {
-    Node row = ui::Panel("PlayerRow", ui::Size(0, PlayerTableRowData::HEIGHT), Palette::ROW,
-        {
-            ui::Text(ROW_DORSAL, ui::At(Alignment::MIDDLE_LEFT, 80, 80, 10, 0), "", Sizes::LABEL_TEXT, Palette::INK),
-            ui::Text(
-                ROW_NAME, ui::Stretch(100, 0, 240, 0), "", Sizes::LABEL_TEXT, Palette::INK, Alignment::MIDDLE_LEFT),
-            ui::Text(
-                ROW_AGE, ui::At(Alignment::MIDDLE_RIGHT, 100, 80, -130, 0), "", Sizes::DETAIL_TEXT, Palette::SLATE),
-            ui::Text(
-                ROW_QUALITY, ui::At(Alignment::MIDDLE_RIGHT, 100, 80, -20, 0), "", Sizes::LABEL_TEXT, Palette::ACTION),
-        });
-    row.Add<platform::gui::Button>();
+    Node row = SquadTableTemplates::CompactRow(false);
     row.Add<PlayerSelectorTableRowView>();
     return row;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/squadtables/PlayerTeamTableRowView.h"
+
 #include <array>
 
 namespace platform::engine {
@@ -26,13 +28,14 @@ public:
     static constexpr const char* SELECTOR_POPUP = "PlayerSelectorPopup";
     static constexpr const char* PLAYERS = "Window/Players";
     // From a row's root.
-    static constexpr const char* ROW_DORSAL = "Dorsal";
-    static constexpr const char* ROW_NAME = "Name";
-    static constexpr const char* ROW_AGE = "Age";
-    static constexpr const char* ROW_QUALITY = "Quality";
+    static constexpr const char* ROW_DORSAL = PlayerTeamTableRowView::DORSAL;
+    static constexpr const char* ROW_NAME = PlayerTeamTableRowView::NAME;
+    static constexpr const char* ROW_AGE = PlayerTeamTableRowView::AGE;
+    static constexpr const char* ROW_QUALITY = PlayerTeamTableRowView::QUALITY;
 
     // Puts the controls on the squad page of an instantiated main frame: the view dropdown
-    // switches between the line-up, the tactics and the squad list.
+    // switches between the line-up, the tactics and the squad list; and the glow on the squad
+    // menu button.
     static void AddToSquadPage(platform::engine::GameObject& mainFrame);
     static platform::engine::Template SelectorPopup();
     static platform::engine::Template SelectorRow();

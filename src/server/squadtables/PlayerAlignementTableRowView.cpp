@@ -3,14 +3,20 @@
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
+#include "server/formations/FormationComponent.h"
+#include "server/playerpictures/ConditionBarFiller.h"
 #include "server/squadtables/PlayerTableRowData.h"
 #include "server/squadtables/SquadTableTemplates.h"
 #include "squad/models/PlayerModel.h"
+#include "ui/pictures/ImageByNumberSelector.h"
+#include "ui/pictures/ImageByRangeConfigurator.h"
+#include "ui/popups/PopupManager.h"
 
-#include <cmath>
 #include <string>
 
 using platform::gui::Label;
@@ -28,12 +34,18 @@ void PlayerAlignementTableRowView::Awake()
         nameTxt->richText = false;
         nameTxt->wrap = false;
     }
-    if (!qualityTxt) qualityTxt = Part<Label>(self, Parts::ROW_QUALITY);
-    if (!conditionTxt) conditionTxt = Part<Label>(self, Parts::ROW_CONDITION);
-    if (!moralTxt) moralTxt = Part<Label>(self, Parts::ROW_MORAL);
+    if (!qualityImageByNumberSelector)
+        qualityImageByNumberSelector = Part<ImageByNumberSelector>(self, Parts::ROW_QUALITY);
+    if (!conditionBar) conditionBar = Part<ConditionBarFiller>(self, Parts::ROW_CONDITION);
+    if (!moralArrow) moralArrow = Part<ImageByRangeConfigurator>(self, Parts::ROW_MORAL);
+    if (!formationComponent) formationComponent = Part<FormationComponent>(self, Parts::ROW_POSITIONS);
+    if (!wageConfigurator) wageConfigurator = Part<TextLocalizator>(self, Parts::ROW_WAGE);
     if (!contractRemainingDaysTxt) contractRemainingDaysTxt = Part<Label>(self, Parts::ROW_CONTRACT_YEARS);
     if (!lastYearAlertContainer) lastYearAlertContainer = self.Find(Parts::ROW_LAST_YEAR_ALERT);
     if (!expiredContractAlert) expiredContractAlert = self.Find(Parts::ROW_EXPIRED_ALERT);
+    if (auto button = self.GetComponent<platform::gui::Button>()) {
+        button->onClick.AddListener(this, [this] { ShowPlayerPopup(); });
+    }
     if (Core::events) {
         playerReceived = Core::events->Subscribe(
             EventSystems::Callback<&PlayerAlignementTableRowView::OnPlayerDataReceived>(this));
@@ -65,9 +77,10 @@ void PlayerAlignementTableRowView::UpdateUI(int)
         nameTxt->SetText(player.Name);
         nameTxt->color = player.CanPlayNextMatch() ? playerAvailableToPlayColor : playerUnavailableToPlayColor;
     }
-    if (qualityTxt) qualityTxt->SetText(std::to_string(player.Quality));
-    if (conditionTxt) conditionTxt->SetText(std::to_string(int(std::lround(player.Condition))) + "%");
-    if (moralTxt) moralTxt->SetText(std::to_string(player.Moral));
+    if (conditionBar) conditionBar->UpdateCondition(player.Condition, true);
+    if (moralArrow) moralArrow->UpdateImage(player.Moral);
+    if (formationComponent) formationComponent->UpdatePlayerPositions(player.Positions);
+    if (qualityImageByNumberSelector) qualityImageByNumberSelector->SetLevel(float(player.Quality));
     const int years = player.ContractExpireYears;
     if (contractRemainingDaysTxt) {
         contractRemainingDaysTxt->SetText(std::to_string(years));
@@ -75,4 +88,10 @@ void PlayerAlignementTableRowView::UpdateUI(int)
     }
     if (lastYearAlertContainer) lastYearAlertContainer->SetActive(years == 1);
     if (expiredContractAlert) expiredContractAlert->SetActive(years <= 0);
+    if (wageConfigurator) wageConfigurator->SetPrice(-1, player.Wage, -1, -1, -1);
+}
+
+void PlayerAlignementTableRowView::ShowPlayerPopup()
+{
+    if (playerModel && Core::popupManager) Core::popupManager->ShowPlayerDetails(playerModel, -1);
 }

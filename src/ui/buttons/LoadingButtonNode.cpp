@@ -36,7 +36,6 @@ void RegisterSpinner()
 Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, std::string label,
     platform::render::Color color, bool localized)
 {
-    RegisterSpinner();
     // A localized label may show a price in the currencies' pictures.
     if (localized) ThemeSprites::RegisterMissing();
     Node text = ui::Text("Text", ui::Stretch(10, 5, 10, 5), localized ? "" : label, Sizes::BUTTON_TEXT, Palette::WHITE);
@@ -44,10 +43,16 @@ Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, st
     Node node = ui::ButtonNode(std::move(name), rect, "", color,
         {
             ui::Box("Content", ui::Stretch(), {text}).Add<platform::gui::CanvasGroup>(),
-            ui::Picture("Loading", ui::Centered(Sizes::SPINNER, Sizes::SPINNER), SPINNER_SPRITE)
-                .Add<platform::gui::CanvasGroup>()
-                .Add<RadialLoadingView>(),
+            LoadingSpinnerNode("Loading", ui::Centered(Sizes::SPINNER, Sizes::SPINNER)),
         });
     node.Add<FetchLoadingAndDismiss>().Add<LoadingButton>();
     return node;
+}
+
+Node LoadingSpinnerNode(std::string name, const platform::gui::RectSpec& rect)
+{
+    RegisterSpinner();
+    Node spinner = ui::Picture(std::move(name), rect, SPINNER_SPRITE);
+    spinner.Add<platform::gui::CanvasGroup>().Add<RadialLoadingView>();
+    return spinner;
 }

@@ -12,3 +12,7 @@
 // showing the key or a price.
 platform::engine::Node LoadingButtonNode(std::string name, const platform::gui::RectSpec& rect, std::string label,
     platform::render::Color color = Palette::ACCEPT, bool localized = false);
+
+// The turning spinner of a loading view: a picture named `name` with the CanvasGroup and
+// RadialLoadingView that FetchLoadingAndDismiss finds as its "Loading".
+platform::engine::Node LoadingSpinnerNode(std::string name, const platform::gui::RectSpec& rect);

@@ -28,10 +28,8 @@ void BarFillController::SetFillValue(float value, bool forceInmediate)
 
 void BarFillController::OnSliderValueChanged(float value)
 {
-    // A later matching range overrides an earlier one.
-    for (const RangeToColor& range : rangeColors) {
-        if (!range.Contains(value)) continue;
-        if (sliderBackgroundImage) sliderBackgroundImage->color = range.SecondaryColor;
-        if (sliderFillImage) sliderFillImage->color = range.PrimaryColor;
+    if (const RangeToColor* range = RangeToColor::LastContaining(rangeColors, value)) {
+        if (sliderBackgroundImage) sliderBackgroundImage->color = range->SecondaryColor;
+        if (sliderFillImage) sliderFillImage->color = range->PrimaryColor;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/gui/RectTransform.h"
 
 #include <cmath>
+#include <string>
 
 using platform::gui::RectTransform;
 
@@ -17,6 +18,21 @@ void ImageByNumberSelector::OnCreated()
 {
     if (initialized) return;
     initialized = true;
+    // Pictures left empty are the children "Level0", "Level1", ... and the partly filled star
+    // "Partial" with its picture "Fill".
+    auto& self = GetGameObject();
+    if (levelImages.empty()) {
+        for (int i = 0;; ++i) {
+            auto level = self.Find("Level" + std::to_string(i));
+            if (!level) break;
+            levelImages.push_back(level);
+        }
+    }
+    if (!finalFilledStarContent) finalFilledStarContent = self.Find("Partial");
+    if (!finalFilledStarImage && finalFilledStarContent) {
+        if (auto fill = finalFilledStarContent->Find("Fill"))
+            finalFilledStarImage = fill->GetComponent<platform::gui::Image>();
+    }
     if (finalFilledStarContent) fillImageContentRect = finalFilledStarContent->GetComponent<RectTransform>();
     levelImagesRects.clear();
     for (const auto& image : levelImages) {

@@ -1,8 +1,14 @@
 #include "ui/pictures/ImageByRangeConfigurator.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
 
 #include <algorithm>
+
+void ImageByRangeConfigurator::Awake()
+{
+    if (!playerMoralImage) playerMoralImage = GetComponent<platform::gui::Image>();
+}
 
 void ImageByRangeConfigurator::UpdateImage(int newValue)
 {

@@ -19,4 +19,7 @@ public:
     std::optional<std::vector<RangeToSprite>> rangeSprites;
 
     void UpdateImage(int newValue);
+
+protected:
+    void Awake() override;
 };

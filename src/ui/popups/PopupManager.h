@@ -36,6 +36,7 @@ public:
     platform::engine::Template userLoginPopupTemplate;
     platform::engine::Template playerSelectorPopupTemplate;
     platform::engine::Template dailyRewardsPopupTemplate;
+    platform::engine::Template teamPopupTemplate;
     platform::engine::Template playerDetailsPopupTemplate;
     platform::engine::Template playerComparisionPopupTemplate;
     platform::engine::Template inAppPurchasableItemsPopupTemplate;
@@ -61,6 +62,8 @@ public:
     void ShowUserLoginPopup();
     void ShowPlayerSelectorPopup();
     void ShowDailyRewardsPopup();
+    // Another club, loaded by its id; nothing for the user's own club.
+    void ShowTeam(const std::string& teamID);
     // `startingTab` -1 keeps the tab set's first tab.
     void ShowPlayerDetails(const std::shared_ptr<PlayerModel>& player, int startingTab = -1) override;
     void ShowPlayerComparisionPopup(const std::shared_ptr<PlayerModel>& player);

@@ -8,6 +8,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/InputField.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScreenKeyboard.h"
 #include "platform/gui/Slider.h"
@@ -173,6 +174,39 @@ TEST_F(ControlsTest, DropdownOpensItsTemplateAndPicks)
     Tap({1000, 100});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(picked.size(), 1u);
+}
+
+TEST_F(ControlsTest, DropdownListFitsItsRowsUpToTheBottomOfTheScreen)
+{
+    struct Case {
+        int options;
+        float top; // of the dropdown, from the top of the screen
+        bool fitsAll;
+    };
+    for (const Case c : {Case{5, 100, true}, Case{2, 100, true}, Case{30, 100, false}, Case{5, 1500, false}}) {
+        SCOPED_TRACE(c.options);
+        auto root = Build(
+            ui::Screen("Canvas", {ui::DropdownNode("Choice", ui::At(Alignment::UPPER_LEFT, 500, 80, 100, -c.top))}));
+        Frame();
+        auto dropdown = ui::Part<Dropdown>(*root, "Choice");
+        for (int i = 0; i < c.options; ++i) dropdown->AddOptions({"Option " + std::to_string(i)});
+        Tap(CenterOf(*root, "Choice"));
+        ASSERT_TRUE(dropdown->IsExpanded());
+        LayoutRebuilder::RebuildAll();
+        const math::Rect list = ui::Part<RectTransform>(*root, "Choice/Template")->WorldRect();
+        const math::Rect viewport = ui::Part<RectTransform>(*root, "Choice/Template/Viewport")->WorldRect();
+        const auto content = root->Find("Choice/Template/Viewport/Content");
+        ASSERT_EQ(content->ChildCount(), std::size_t(c.options));
+        const math::Rect last
+            = ui::Part<RectTransform>(*content, content->GetChild(std::size_t(c.options - 1))->Name())->WorldRect();
+        EXPECT_GE(list.y, 0.0f);
+        EXPECT_EQ(last.y >= viewport.y - 0.5f, c.fitsAll);
+        if (c.fitsAll) {
+            EXPECT_LE(viewport.y, last.y + 3.0f); // no empty band below the last row
+        }
+        engine::Object::Destroy(root);
+        Frame();
+    }
 }
 
 TEST_F(ControlsTest, EscapeIsTheBackKeyForOneFrame)

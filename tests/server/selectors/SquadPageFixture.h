@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../MainScreenSetup.h"
-#include "../players/PlayersTestFixture.h"
+#include "../players/PlayersSceneFixture.h"
 
 #include "support/FakeResponse.h"
 #include "support/ScreenDriver.h"
@@ -29,12 +28,11 @@
 #include <vector>
 
 // The squad page of the main frame with its controls, at the fake server, as a player sees it.
-class SquadPageFixture : public PlayersTestFixture {
+class SquadPageFixture : public PlayersSceneFixture {
 protected:
     void SetUp() override
     {
-        PlayersTestFixture::SetUp();
-        testsupport::SetUpMainScreenServices();
+        PlayersSceneFixture::SetUp();
         const char* names[] = {"Ada Brennock", "Colm Dervish", "Eamon Fairleigh", "Gus Hartree", "Ivo Jessop"};
         Core::GameData->Team->Players.clear();
         for (int i = 0; i < 5; ++i) {
@@ -44,6 +42,7 @@ protected:
             player->Dorsal = i + 1;
             player->Age = 20 + i;
             player->Quality = 60 + i;
+            player->ContractExpireYears = 2;
         }
         Player("p2")->Captain = 1;
         Core::GameData->Team->Intensity = TeamModel::TacticalIntensity::Normal;
@@ -120,13 +119,10 @@ protected:
         return sent;
     }
 
-    std::string Toast() { return Core::toastController->toastMessageText->Text(); }
-
     std::string Dropdown(int tactic)
     {
         return driver.Text(Body(SelectorTemplates::TACTIC_DROPDOWNS[std::size_t(tactic)]) + "/Label");
     }
 
-    testsupport::ScreenDriver driver{app};
     platform::engine::Ref<platform::engine::GameObject> frame;
 };

@@ -15,14 +15,6 @@ using testsupport::FakeResponse;
 
 namespace {
 
-std::string Fixture(const std::string& name)
-{
-    std::ifstream file(testsupport::FakeGameServer::DefaultFixtures() / name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The page on its tactics.
 class SquadSelectorsTest : public SquadPageFixture {
 protected:
@@ -103,6 +95,11 @@ TEST_F(SquadSelectorsTest, APickedTacticIsSentAtOnceAndPositionZeroStoresOne)
     driver.Tap(intensity);
     app.Advance(0.3);
     testsupport::ScreenShot::Take(driver, "tactic_dropdown_open.png");
+    // The list is as tall as its five values: the last is shown whole.
+    const auto viewport = driver.Rect(intensity + "/Template/Viewport");
+    const auto last = driver.Rect(intensity + "/Template/Viewport/Content/Item 4: Very high");
+    EXPECT_GE(last.y, viewport.y - 0.5f);
+    EXPECT_LE(last.y + last.height, viewport.y + viewport.height + 0.5f);
     driver.Tap(intensity + "/Template/Viewport/Content/Item 0: Very low");
     app.Advance(0.3);
     EXPECT_EQ(Core::GameData->Team->Intensity, TeamModel::TacticalIntensity::VeryLow);

@@ -2,16 +2,28 @@
 
 #include "support/ScreenShot.h"
 
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/HorizontalScrollSnap.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/TextLayout.h"
+#include "server/playerdetails/PlayerDetailsTemplates.h"
+#include "server/playerpictures/PlayerPictureTemplates.h"
 #include "server/squadtables/PlayerAlignementTableRowData.h"
 #include "server/squadtables/PlayerTableRowData.h"
 #include "server/squadtables/SquadTableTemplates.h"
+#include "ui/alerts/UIAlertStateHelper.h"
+#include "ui/navigation/MainFrameTemplates.h"
+#include "ui/navigation/PaginationInterface.h"
 #include "ui/tables/TableView.h"
 #include "ui/tables/TextLineSeparatorTableRowData.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+using platform::render::Color;
 using Position = PlayerModel::PlayerPosition;
 using SortType = TableRowData::SortType;
 using Table = SquadTableTemplates;
@@ -72,15 +84,15 @@ TEST_F(SquadTableTest, EachHeaderSortsWithinThePitchBenchAndNotCalledGroups)
 {
     // Fewer than twenty players: no not-called separator, and the not-called player goes last.
     EXPECT_THAT(Order(), ElementsAre("team_field_formation", "p1", "p2", "team_field_bench", "p4", "p5", "p3"));
-    SortBy(3); // quality, ascending first
+    SortBy(4); // quality, ascending first
     EXPECT_THAT(Order(), ElementsAre("team_field_formation", "p2", "p1", "team_field_bench", "p4", "p5", "p3"));
     for (int i = 6; i <= 20; ++i) {
         AddPlayer("q" + std::to_string(i), Position::NOT_CALLED)->Quality = 40 + i;
     }
     AddPlayer("auction", Position::TUTORIAL_AUCTION);
     Refill();
-    SortBy(3);
-    SortBy(3); // again: descending
+    SortBy(4);
+    SortBy(4); // again: descending
     const auto order = Order();
     ASSERT_EQ(order.size(), 3u + 20u);
     EXPECT_THAT(std::vector<std::string>(order.begin(), order.begin() + 7),
@@ -134,6 +146,83 @@ TEST_F(SquadTableTest, ContractAlertsFollowTheYearsLeft)
         EXPECT_EQ(driver.Visible(row + "/" + Table::ROW_LAST_YEAR_ALERT), c.lastYear);
         EXPECT_EQ(driver.Visible(row + "/" + Table::ROW_EXPIRED_ALERT), c.expired);
     }
+}
+
+TEST_F(SquadTableTest, RowsDrawPositionsQualityConditionMoraleAndWageAsPictures)
+{
+    const struct {
+        float condition;
+        int moral;
+        int quality;
+        std::vector<Position> positions;
+        float wage;
+        const char* arrow;
+        int stars;
+        Color fill;
+    } cases[] = {
+        {12, 5, 10, {Position::GK}, 0.25f, PlayerPictureTemplates::MORAL_ARROWS[0], 0, Color::Rgb(0xC62828)},
+        {60, 50, 55, {Position::DC, Position::DMC}, 1.5f, PlayerPictureTemplates::MORAL_ARROWS[2], 2,
+            Color::Rgb(0xF9A825)},
+        {100, 100, 100, {Position::AML, Position::ST}, 12, PlayerPictureTemplates::MORAL_ARROWS[4], 5,
+            Color::Rgb(0x2E7D32)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quality);
+        auto player = Player("p1");
+        player->Condition = c.condition;
+        player->Moral = c.moral;
+        player->Quality = c.quality;
+        player->Positions = c.positions;
+        player->Wage = c.wage;
+        Refill();
+        const std::string row = RowPath(0) + "/";
+        auto& bar = driver.Part<platform::gui::Slider>(row + Table::ROW_CONDITION);
+        EXPECT_FLOAT_EQ(bar.Value(), c.condition);
+        EXPECT_EQ(driver.Part<platform::gui::Image>(row + Table::ROW_CONDITION + "/Fill Area/Fill").color, c.fill);
+        EXPECT_EQ(driver.Part<platform::gui::Image>(row + Table::ROW_MORAL).sprite, c.arrow);
+        for (int level = 0; level <= PlayerPictureTemplates::STARS; ++level) {
+            EXPECT_EQ(
+                driver.Get(row + Table::ROW_QUALITY + "/Level" + std::to_string(level)).ActiveSelf(), level == c.stars);
+        }
+        const std::pair<const char*, Position> markers[] = {{"GK", Position::GK}, {"DC", Position::DC},
+            {"DMC", Position::DMC}, {"AML", Position::AML}, {"ST", Position::ST}, {"MR", Position::MR}};
+        for (const auto& [marker, position] : markers) {
+            const bool listed = std::find(c.positions.begin(), c.positions.end(), position) != c.positions.end();
+            EXPECT_EQ(driver.Visible(row + Table::ROW_POSITIONS + "/" + marker), listed) << marker;
+        }
+        EXPECT_THAT(driver.Text(row + Table::ROW_WAGE), testing::HasSubstr("softcoin"));
+    }
+    testsupport::ScreenShot::Take(driver, "squad_table_pictures.png");
+}
+
+TEST_F(SquadTableTest, TheSquadButtonGlowsWhileAPitchPlayerCannotPlayUntilTheSquadPageIsReached)
+{
+    if (!Core::uiAlertStateHelper) Core::uiAlertStateHelper = std::make_shared<UIAlertStateHelper>();
+    auto& pager = driver.Part<platform::gui::HorizontalScrollSnap>(
+        std::string(MainFrameTemplates::MAIN_FRAME) + "/" + MainFrameTemplates::PAGER);
+    const std::string glow = std::string(MainFrameTemplates::MAIN_FRAME) + "/" + MainFrameTemplates::MENU_BUTTONS + "/"
+        + MainFrameTemplates::PAGE_NAMES[3] + "/SquadGlow";
+    auto alpha = [&] { return driver.Part<platform::gui::CanvasGroup>(glow).alpha; };
+    pager.GoToScreen(PaginationInterface::HOME_PAGE);
+    app.Advance(1.0);
+    Player("p4")->BannedDueToRedCard = true; // on the bench: no glow
+    Refill();
+    app.Advance(0.5);
+    EXPECT_EQ(alpha(), 0.0f);
+    Player("p1")->BannedDueToRedCard = true; // in goal
+    Refill();
+    app.Advance(0.5);
+    EXPECT_EQ(alpha(), 1.0f);
+    pager.GoToScreen(PaginationInterface::SQUAD_PAGE);
+    app.Advance(1.5);
+    EXPECT_EQ(alpha(), 0.0f);
+}
+
+TEST_F(SquadTableTest, TappingARowOpensThatPlayersDetails)
+{
+    driver.Tap(RowPath(0));
+    app.Advance(1.0);
+    ASSERT_TRUE(driver.Exists(PlayerDetailsTemplates::DETAILS_POPUP));
 }
 
 TEST_F(SquadTableTest, HostileNamesStayCutInsideTheirRow)
