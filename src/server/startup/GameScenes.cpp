@@ -34,6 +34,7 @@
 #include "server/startup/LoadingTipsCarousel.h"
 #include "server/startup/ProfileStartupTime.h"
 #include "server/startup/VersionDisplayer.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/contextinfo/ContextInfoTemplates.h"
 #include "ui/navigation/MainFrameTemplates.h"
@@ -148,6 +149,7 @@ void BuildMainScene(Scene& scene)
     // The inbox's rows lead to the pages of this scene's pager.
     GameObject& mainFrame = scene.Add(MainFrameTemplates::MainFrame());
     mainFrame.AddComponent<NotificationsInboxActionHandler>();
+    mainFrame.AddComponent<CustomizationColorPalette>();
     SelectorTemplates::AddToSquadPage(mainFrame);
     scene.Add(MainFrameTemplates::TopBar());
     scene.Add(TutorialTemplates::TutorialOverlay());
