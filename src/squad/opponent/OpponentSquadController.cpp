@@ -122,6 +122,11 @@ void OpponentSquadController::UpdateUI()
         opponentPlates[i]->SetFieldRect(fieldRect);
         opponentPlates[i]->FillWithPlayerData(eleven[i]);
     }
+    // Plates beyond a short eleven keep whom they showed; one that never showed anybody stays out
+    // of sight rather than an empty card in the corner.
+    for (const auto& plate : opponentPlates) {
+        if (plate) plate->GetGameObject().SetActive(plate->GetPlayerModel() != nullptr);
+    }
     SortAndDistributeSiblings();
 }
 

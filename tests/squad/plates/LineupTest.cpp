@@ -519,6 +519,22 @@ TEST_F(LineupTest, WithoutANextMatchTheOverlayHidesAndItsButtonLocks)
     EXPECT_FALSE(Overlay().ShowingOpponentSquad());
 }
 
+TEST_F(LineupTest, AShortElevenLeavesTheSparePlatesOutOfSight)
+{
+    Squad(12);
+    Show();
+    auto rival = Rival();
+    rival->Players.erase(rival->Players.begin() + 3, rival->Players.begin() + 11);
+    OpponentArrives(rival);
+    int shown = 0;
+    for (const auto& plate : Overlay().opponentPlates) shown += plate->GetGameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    // A rival without starters changes nothing.
+    for (const auto& player : rival->Players) player->CurrentPositionInField = Position::BENCH;
+    OpponentArrives(rival);
+    EXPECT_NE(OpponentPlateOf("r1"), nullptr);
+}
+
 TEST_F(LineupTest, TheRivalVisitingUsWearsItsAwayKitAndAtHomeItsHomeKit)
 {
     const struct {
