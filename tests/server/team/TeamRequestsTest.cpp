@@ -132,7 +132,8 @@ TEST_F(TeamRequestsTest, TheLineUpOverlayAsksForTheOtherSideOfTheNextMatch)
     match->Schedule = Core::dateUtils->GetServerNowTime() + std::chrono::hours{24};
     match->LocalTeam.Info = std::make_shared<TeamModel>();
     match->LocalTeam.Info->Id = "club-7";
-    match->AwayTeam.Info = Core::GameData->Team;
+    match->AwayTeam.Info = std::make_shared<TeamModel>();
+    match->AwayTeam.Info->Id = Core::GameData->Team->Id;
     Core::GameData->Team->CalendarMatches = std::make_shared<std::vector<std::shared_ptr<MatchModel>>>();
     Core::GameData->Team->CalendarMatches->push_back(match);
     server.Answer("team_detail", FakeResponse::Json(Club("club-7")));

@@ -207,12 +207,14 @@ protected:
         rival->LocalJerseySecondaryColor = CustomizationColor::WHITE;
         rival->AwayJerseyPrimaryColor = CustomizationColor::YELLOW;
         rival->AwayJerseySecondaryColor = CustomizationColor::BLACK;
+        // The players' own record of their club, as the server sends it: no squad inside.
+        auto kit = std::make_shared<TeamModel>(*rival);
         for (int i = 0; i < 13; ++i) {
             auto player = std::make_shared<PlayerModel>();
             player->Id = "r" + std::to_string(i + 1);
             player->Name = "Rival " + std::to_string(i + 1);
             player->Dorsal = i + 1;
-            player->SimplifiedTeam = rival;
+            player->SimplifiedTeam = kit;
             player->Quality = 50 + i;
             player->Positions = {Position::MC};
             player->CurrentPositionInField = i < 11 ? Position::MC : (i == 11 ? Position::BENCH : Position::NOT_CALLED);
@@ -237,7 +239,9 @@ protected:
         match->Schedule = Core::dateUtils->GetServerNowTime() + std::chrono::hours{24};
         auto rivalInfo = std::make_shared<TeamModel>();
         rivalInfo->Id = "club-9";
-        (atHome ? match->LocalTeam : match->AwayTeam).Info = Core::GameData->Team;
+        auto ownInfo = std::make_shared<TeamModel>();
+        ownInfo->Id = Core::GameData->Team->Id;
+        (atHome ? match->LocalTeam : match->AwayTeam).Info = ownInfo;
         (atHome ? match->AwayTeam : match->LocalTeam).Info = rivalInfo;
         // The club keeps the calendar it made from its first list: change that list in place.
         auto& matches = Core::GameData->Team->CalendarMatches;
