@@ -54,6 +54,7 @@ class ITutorialState;
 class IConnectivityState;
 class ILocalNotificationsScheduler;
 class ILineUpSynchronization;
+class INextOpponentSource;
 class IRealtimeDatabase;
 class IAuctionCloser;
 
@@ -150,6 +151,7 @@ public:
     static IConnectivityState* ConnectivityState();
     static ILocalNotificationsScheduler* LocalNotificationsScheduler();
     static ILineUpSynchronization* LineUpSynchronization();
+    static INextOpponentSource* NextOpponentSource();
     static IRealtimeDatabase* RealtimeDatabaseView();
     // A new close-request sender for one auction; main thread only.
     static std::unique_ptr<IAuctionCloser> MakeAuctionCloser();

@@ -8,6 +8,7 @@
 
 class AuctionRoomModel;
 class ClubImageCustomizationModel;
+class CustomizationColorPalette;
 class LiveMatchStateModel;
 class ManagerModel;
 class SeasonStatusModel;
@@ -40,4 +41,7 @@ public:
     // The pattern with the id, else the first pattern; none for an empty or absent list.
     virtual std::shared_ptr<ClubImageCustomizationModel> GetCustomizationJerseyById(const std::string& id) const = 0;
     virtual std::shared_ptr<ClubImageCustomizationModel> GetCustomizationCrestById(const std::string& id) const = 0;
+    // The scene's palette; none once it is gone.
+    virtual CustomizationColorPalette* GetCustomizationColorPalette() const = 0;
+    virtual void SetCustomizationColorPalette(CustomizationColorPalette* palette) = 0;
 };

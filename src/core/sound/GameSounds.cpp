@@ -141,6 +141,25 @@ std::shared_ptr<SoundCollection> BuildCollection()
                                           }),
         true);
 
+    // Plates: a rising blip to lift, a falling one to put down, a two-note chime for a swap.
+    auto blip = [](const char* name, int from, int to) {
+        return Single(Clip(name, 0.12, [from, to](std::span<float> out, int rate) {
+            AddTone(out, rate, 0.0, 0.06, Note(from), 0.4, Wave::TRIANGLE, PLUCK);
+            AddTone(out, rate, 0.05, 0.07, Note(to), 0.4, Wave::TRIANGLE, PLUCK);
+        }));
+    };
+    sounds[PLATE_LIFT] = blip("PlateLift", 67, 74);
+    sounds[PLATE_PUT_DOWN] = blip("PlatePutDown", 74, 67);
+    sounds[PLATE_SELECT] = blip("PlateSelect", 72, 79);
+    sounds[PLATE_UNSELECT] = blip("PlateUnselect", 79, 72);
+    sounds[PLATE_SWAP] = Single(Clip("PlateSwap", 0.3, [](std::span<float> out, int rate) {
+        AddChord(out, rate, 0.0, 0.15, {Note(76), Note(83)}, 0.4, Wave::SINE, PLUCK);
+        AddChord(out, rate, 0.12, 0.18, {Note(79), Note(86)}, 0.4, Wave::SINE, PLUCK);
+    }));
+    sounds[PLATE_CANCEL_MOVEMENT] = Single(Clip("PlateCancelMovement", 0.15, [](std::span<float> out, int rate) {
+        AddTone(out, rate, 0.0, 0.15, Note(55), 0.35, Wave::SQUARE, {0.002, 0.05, 0.3, 0.05});
+    }));
+
     return collection;
 }
 

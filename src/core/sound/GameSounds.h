@@ -19,6 +19,13 @@ inline constexpr const char* TAB_CHANGE = "TabChange";
 inline constexpr const char* COINS = "Coins";
 inline constexpr const char* WHISTLE = "Whistle";
 inline constexpr const char* STADIUM_AMBIENCE = "StadiumAmbience";
+// The line-up's plates.
+inline constexpr const char* PLATE_LIFT = "PlateLift";
+inline constexpr const char* PLATE_PUT_DOWN = "PlatePutDown";
+inline constexpr const char* PLATE_SWAP = "PlateSwap";
+inline constexpr const char* PLATE_CANCEL_MOVEMENT = "PlateCancelMovement";
+inline constexpr const char* PLATE_SELECT = "PlateSelect";
+inline constexpr const char* PLATE_UNSELECT = "PlateUnselect";
 
 std::shared_ptr<SoundCollection> BuildCollection();
 

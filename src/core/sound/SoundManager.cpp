@@ -58,6 +58,11 @@ void SoundManager::PlaySound(const Sound& soundToPlay)
     PlaySound(soundToPlay.key);
 }
 
+void SoundManager::PlayIfSet(const Sound& sound)
+{
+    if (!sound.key.empty() && Core::soundManager) Core::soundManager->PlaySound(sound);
+}
+
 void SoundManager::PlaySound(const std::string& key)
 {
     CLUB_ASSERT_MAIN_THREAD("SoundManager::PlaySound");

@@ -49,6 +49,8 @@ public:
 
     void PlaySound(const Sound& soundToPlay);
     void PlaySound(const std::string& key);
+    // Plays through the manager of the moment; a sound without a key, or no manager, plays nothing.
+    static void PlayIfSet(const Sound& sound);
     void StopSound(const std::string& key, bool fading);
     void StopSound(const Sound& soundToStop, bool fading);
     void UpdateAudioVolume();

@@ -36,6 +36,7 @@
 #include "server/social/FacebookManager.h"
 #include "server/social/GooglePlayGamesManager.h"
 #include "server/stadium/StadiumBuildingScheduleTrigger.h"
+#include "server/team/NextOpponentTeamSource.h"
 #include "ui/alerts/UIAlertStateHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/toast/ToastController.h"
@@ -74,6 +75,13 @@ ILocalNotificationsScheduler* Core::LocalNotificationsScheduler()
 ILineUpSynchronization* Core::LineUpSynchronization()
 {
     return playerServerSynchronization.Get();
+}
+
+INextOpponentSource* Core::NextOpponentSource()
+{
+    // Holds nothing of its own: every answer reads the store and the calendar of the moment.
+    static NextOpponentTeamSource source;
+    return &source;
 }
 
 IRealtimeDatabase* Core::RealtimeDatabaseView()

@@ -12,6 +12,7 @@
 #include "platform/engine/ThreadCheck.h"
 #include "server/manager/FollowingUsers.h"
 #include "server/notifications/InboxNotificationsModel.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/TeamModel.h"
 #include "squad/utilities/RandomPlayerPicker.h"
@@ -225,4 +226,14 @@ PlayerRef GameData::GetPlayerByTeamRole(TeamRole role) const
     default:
         return nullptr;
     }
+}
+
+::CustomizationColorPalette* GameData::GetCustomizationColorPalette() const
+{
+    return CustomizationColorPalette.Get();
+}
+
+void GameData::SetCustomizationColorPalette(::CustomizationColorPalette* palette)
+{
+    CustomizationColorPalette = platform::engine::Ref<::CustomizationColorPalette>(palette);
 }

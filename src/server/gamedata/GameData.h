@@ -2,6 +2,7 @@
 
 #include "core/locator/IGameDataView.h"
 #include "market/economy/CompromisedEconomyModel.h"
+#include "platform/engine/Ref.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamRole.h"
 
@@ -74,7 +75,8 @@ public:
     Ref<InboxNotificationsModel> InboxNotifications;
     ListRef<ClubImageCustomizationModel> ClubImageJerseyCustomizations;
     ListRef<ClubImageCustomizationModel> ClubImageCrestCustomizations;
-    Ref<::CustomizationColorPalette> CustomizationColorPalette;
+    // A scene component: reads empty once its scene is gone.
+    platform::engine::Ref<::CustomizationColorPalette> CustomizationColorPalette;
     Ref<::SponsorsOffer> SponsorsOffer;
     Ref<SeasonStatusModel> SeasonStatus;
     Ref<TeamModel> nextOpponentTeam;
@@ -116,6 +118,8 @@ public:
         return CurrentFocusedAuctions;
     }
     Ref<LiveMatchStateModel>& GetLiveMatchState() override { return LiveMatchState; }
+    ::CustomizationColorPalette* GetCustomizationColorPalette() const override;
+    void SetCustomizationColorPalette(::CustomizationColorPalette* palette) override;
     std::optional<std::size_t> GetUnreadInboxNotificationCount() const override;
     // The user's own bids in focused auctions still running or waiting for their close.
     CompromisedEconomyModel GetCompromisedEconomyInCurrentPlayerAuctions() const;

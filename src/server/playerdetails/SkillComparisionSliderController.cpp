@@ -4,9 +4,9 @@
 #include "core/log/Log.h"
 #include "platform/engine/GameObject.h"
 #include "server/gamedata/GameData.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
-#include "squad/plates/PitchSprites.h"
 #include "squad/utilities/PlayerStateHelper.h"
 #include "ui/comparision/ComparisionSlider.h"
 
@@ -64,15 +64,15 @@ void SkillComparisionSliderController::SetPlayerModel(
     const std::shared_ptr<PlayerModel>& mainPlayerModel, const std::shared_ptr<PlayerModel>& secondaryPlayerModel)
 {
     if (!mainPlayerModel || !secondaryPlayerModel || !comparisionSlider) return;
-    const Color left = PitchSprites::JerseyColor(MainColorForPlayer(*mainPlayerModel));
-    Color right = PitchSprites::JerseyColor(MainColorForPlayer(*secondaryPlayerModel));
+    const Color left = CustomizationColorPalette::GetColor(MainColorForPlayer(*mainPlayerModel));
+    Color right = CustomizationColorPalette::GetColor(MainColorForPlayer(*secondaryPlayerModel));
     const TeamModel* club = OwnClub();
     if (secondaryPlayerModel->ServerOrigin == PlayerModel::Origin::CURRENT_CLUB && left == right && club) {
-        right = PitchSprites::JerseyColor(club->AwayJerseyPrimaryColor);
+        right = CustomizationColorPalette::GetColor(club->AwayJerseyPrimaryColor);
     }
     if (left == right) {
-        const Color white = PitchSprites::JerseyColor(CustomizationColor::WHITE);
-        right = left == white ? PitchSprites::JerseyColor(CustomizationColor::GREY) : white;
+        const Color white = CustomizationColorPalette::GetColor(CustomizationColor::WHITE);
+        right = left == white ? CustomizationColorPalette::GetColor(CustomizationColor::GREY) : white;
     }
     const auto index = static_cast<std::size_t>(playerSkill);
     if (index >= std::size(SKILLS)) {

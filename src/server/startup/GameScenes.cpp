@@ -37,6 +37,7 @@
 #include "server/startup/LoadingTipsCarousel.h"
 #include "server/startup/ProfileStartupTime.h"
 #include "server/startup/VersionDisplayer.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/contextinfo/ContextInfoTemplates.h"
 #include "ui/navigation/MainFrameTemplates.h"
@@ -151,6 +152,7 @@ void BuildMainScene(Scene& scene)
     // The inbox's rows lead to the pages of this scene's pager.
     GameObject& mainFrame = scene.Add(MainFrameTemplates::MainFrame());
     mainFrame.AddComponent<NotificationsInboxActionHandler>();
+    mainFrame.AddComponent<CustomizationColorPalette>();
     SelectorTemplates::AddToSquadPage(mainFrame);
     AuctionRoomTemplates::AddToMarketPage(mainFrame);
     GameObject& topBar = scene.Add(MainFrameTemplates::TopBar());

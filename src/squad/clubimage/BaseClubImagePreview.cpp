@@ -7,9 +7,9 @@
 #include "core/locator/IGameDataView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/TeamModel.h"
-#include "squad/plates/PitchSprites.h"
 
 BaseClubImagePreview::BaseClubImagePreview() = default;
 BaseClubImagePreview::~BaseClubImagePreview() = default;
@@ -74,8 +74,8 @@ void BaseClubImagePreview::SetClubImageCustomizationModel(const std::shared_ptr<
     CustomizationColor primaryColor, CustomizationColor secondaryColor)
 {
     SetClubImageCustomizationModel(model, CustomizationItem::UNDEFINED);
-    ApplyPrimaryTint(PitchSprites::JerseyColor(primaryColor));
-    ApplySecondaryTint(PitchSprites::JerseyColor(secondaryColor));
+    ApplyPrimaryTint(CustomizationColorPalette::GetColor(primaryColor));
+    ApplySecondaryTint(CustomizationColorPalette::GetColor(secondaryColor));
 }
 
 void BaseClubImagePreview::LoadCustomizationById(const std::string& customizationId, CustomizationColor primaryColor,

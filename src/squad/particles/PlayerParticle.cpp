@@ -8,8 +8,8 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/tween/TweenManager.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/TeamModel.h"
-#include "squad/plates/PitchSprites.h"
 
 using platform::math::Vec2;
 
@@ -53,6 +53,6 @@ void PlayerParticle::UpdateColor()
     IGameDataView* store = Core::GameDataView();
     const TeamModel* team = store != nullptr ? store->GetTeam().get() : nullptr;
     if (!team) return;
-    playerImage->color
-        = PitchSprites::JerseyColor(showAwayColors ? team->AwayJerseyPrimaryColor : team->LocalJerseyPrimaryColor);
+    playerImage->color = CustomizationColorPalette::GetColor(
+        showAwayColors ? team->AwayJerseyPrimaryColor : team->LocalJerseyPrimaryColor);
 }

@@ -3,6 +3,7 @@
 #include "core/theme/Palette.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
+#include "squad/display/ConditionBarFiller.h"
 
 #include <array>
 
@@ -124,16 +125,6 @@ void PitchSprites::RegisterMissing()
     sprites.Register(STATUS_AUCTION, Gavel);
 }
 
-Color PitchSprites::JerseyColor(CustomizationColor color)
-{
-    static constexpr std::array<Color, 16> COLORS{Color::Rgb(0xF5F5F5), Color::Rgb(0xF2D22E), Color::Rgb(0xF5A54A),
-        Color::Rgb(0xE0701F), Color::Rgb(0xD32F2F), Color::Rgb(0x8E1B1B), Color::Rgb(0x7B3FA0), Color::Rgb(0x1E63C6),
-        Color::Rgb(0x13306B), Color::Rgb(0x5B7186), Color::Rgb(0x6EC1EA), Color::Rgb(0xE889B5), Color::Rgb(0x3BA55C),
-        Color::Rgb(0x1B5E34), Color::Rgb(0x8C8C8C), Color::Rgb(0x1A1A1A)};
-    const int index = int(color);
-    return index >= 0 && index < int(COLORS.size()) ? COLORS[std::size_t(index)] : COLORS[0];
-}
-
 Color PitchSprites::MoraleColor(int moral)
 {
     if (moral >= 70) return Palette::SOFT_COIN;
@@ -143,9 +134,13 @@ Color PitchSprites::MoraleColor(int moral)
 
 Color PitchSprites::ConditionColor(float condition)
 {
-    if (condition >= 70.0f) return Palette::SOFT_COIN;
-    if (condition >= 40.0f) return Palette::MORALE;
-    return Palette::INJURY;
+    // The plate's bar in the condition bar's own bands.
+    static const std::vector<RangeToColor> bands = ConditionBarFiller::DefaultBands();
+    Color color = Palette::INJURY;
+    for (const RangeToColor& band : bands) {
+        if (band.Contains(condition)) color = band.PrimaryColor;
+    }
+    return color;
 }
 
 const char* PitchSprites::PositionName(PlayerModel::PlayerPosition position)
@@ -154,4 +149,14 @@ const char* PitchSprites::PositionName(PlayerModel::PlayerPosition position)
         "", "", "GK", "DC", "DL", "DR", "DMC", "MC", "ML", "MR", "AMC", "AML", "AMR", "ST", "BENCH", "OUT"};
     const int index = int(position);
     return index >= 0 && index < int(NAMES.size()) ? NAMES[std::size_t(index)] : "";
+}
+
+std::string PitchSprites::PositionsText(const std::vector<PlayerModel::PlayerPosition>& positions)
+{
+    std::string text;
+    for (PlayerModel::PlayerPosition p : positions) {
+        if (!text.empty()) text += " ";
+        text += PositionName(p);
+    }
+    return text;
 }

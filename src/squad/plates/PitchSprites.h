@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/render/Color.h"
-#include "squad/models/CustomizationColor.h"
 #include "squad/models/PlayerModel.h"
 
+#include <string>
+#include <vector>
+
 // The line-up's pictures, drawn from our own shapes under the names the plates use, and the
-// colours of kits, morale and condition.
+// colours of morale and condition.
 class PitchSprites {
 public:
     static constexpr const char* FIELD = "lineup_field";
@@ -24,8 +26,9 @@ public:
     static constexpr const char* STATUS_AUCTION = "status_on_auction";
 
     static void RegisterMissing();
-    static platform::render::Color JerseyColor(CustomizationColor color);
     static platform::render::Color MoraleColor(int moral);
     static platform::render::Color ConditionColor(float condition);
     static const char* PositionName(PlayerModel::PlayerPosition position);
+    // The natural positions, space-separated.
+    static std::string PositionsText(const std::vector<PlayerModel::PlayerPosition>& positions);
 };

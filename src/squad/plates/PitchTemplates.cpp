@@ -1,6 +1,8 @@
 #include "squad/plates/PitchTemplates.h"
 
 #include "core/assets/ImageLoader.h"
+#include "core/sound/GameSounds.h"
+#include "core/sound/Sound.h"
 #include "core/theme/Palette.h"
 #include "core/theme/Sizes.h"
 #include "platform/engine/GameObject.h"
@@ -17,13 +19,17 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "squad/areas/DropArea.h"
 #include "squad/dragging/PropagateDragsToParent.h"
+#include "squad/opponent/OpponentPlayerPlateController.h"
+#include "squad/opponent/OpponentSquadController.h"
 #include "squad/plates/ColliderScaler.h"
 #include "squad/plates/PitchSprites.h"
 #include "squad/plates/PlateSelector.h"
 #include "squad/plates/PlayerPlateController.h"
+#include "squad/plates/PlayerPlateGlowAnimation.h"
 #include "squad/plates/PlayerPlateManager.h"
 #include "squad/plates/PlayerPlateStateBehavior.h"
 #include "squad/positioner/PlatePositioner.h"
+#include "squad/swap/OpponentSwapButton.h"
 #include "squad/swap/PlateSwapButton.h"
 
 #include <array>
@@ -134,13 +140,9 @@ std::string PitchTemplates::PlatePath(int index)
     return std::string(LINEUP) + "/" + PLATES + "/" + PLATE + (index > 0 ? "[" + std::to_string(index) + "]" : "");
 }
 
-Node PitchTemplates::PlayerPlate(int /*index*/)
+// The face both plates share: the shirt with its number, the quality and positions, the name.
+Node PitchTemplates::PlateFace()
 {
-    Node status = ui::Box("Status", ui::At(Alignment::UPPER_LEFT, 40, 40, 4, -4));
-    for (std::size_t i = 0; i < STATUS_PATHS.size(); ++i) {
-        std::string leaf = std::string(STATUS_PATHS[i]).substr(std::string("Status/").size());
-        status.Child(Icon(leaf, ui::Stretch(), STATUS_SPRITES[i]).Inactive());
-    }
     Node jersey = Pattern(Icon(PLATE_JERSEY, ui::At(Alignment::UPPER_CENTER, 84, 84, 0, -2), PitchSprites::JERSEY));
     jersey.Child(Pattern(Icon("Trim", ui::Stretch(), PitchSprites::JERSEY_TRIM)));
     jersey.Child(Caption("Number", ui::Stretch(0, 10, 0, 20), "", 30, Palette::INK));
@@ -149,6 +151,21 @@ Node PitchTemplates::PlayerPlate(int /*index*/)
             Caption("Quality", ui::At(Alignment::UPPER_RIGHT, 44, 34, -4, -4), "", 24, Palette::SPARK),
             Caption("Positions", ui::At(Alignment::LOWER_CENTER, 150, 22, 0, 30), "", 17, Palette::LIGHT_INK),
         });
+    RectSpec rect = ui::At(Alignment::LOWER_LEFT, PLATE_WIDTH, PLATE_HEIGHT);
+    rect.pivot = {0.5f, 0.0f};
+    Node plate = ui::Picture(PLATE, rect, PitchSprites::PLATE);
+    plate.Child(jersey).Child(roles);
+    plate.Child(Caption(PLATE_NAME, ui::BottomBand(30, 2), "", 20, Palette::LIGHT_INK));
+    return plate;
+}
+
+Node PitchTemplates::PlayerPlate(int /*index*/)
+{
+    Node status = ui::Box("Status", ui::At(Alignment::UPPER_LEFT, 40, 40, 4, -4));
+    for (std::size_t i = 0; i < STATUS_PATHS.size(); ++i) {
+        std::string leaf = std::string(STATUS_PATHS[i]).substr(std::string("Status/").size());
+        status.Child(Icon(leaf, ui::Stretch(), STATUS_SPRITES[i]).Inactive());
+    }
     Node face = ui::Box(PLATE_CONDITION_FACE, ui::Stretch(),
         {
             Caption("Number", ui::At(Alignment::UPPER_RIGHT, 44, 34, -4, -4), "", 24, Palette::LIGHT_INK),
@@ -157,25 +174,49 @@ Node PitchTemplates::PlayerPlate(int /*index*/)
                 Palette::SOFT_COIN),
         });
     face.Inactive();
-    RectSpec rect = ui::At(Alignment::LOWER_LEFT, PLATE_WIDTH, PLATE_HEIGHT);
-    rect.pivot = {0.5f, 0.0f};
-    Node plate = ui::Picture(PLATE, rect, PitchSprites::PLATE);
-    plate.Child(jersey).Child(roles).Child(face).Child(status);
-    plate.Child(Caption(PLATE_NAME, ui::BottomBand(30, 2), "", 20, Palette::LIGHT_INK));
+    Node plate = PlateFace();
+    plate.Child(face).Child(status);
     Node unselected = ui::Panel(PLATE_UNSELECTED, ui::Stretch(), Palette::SCRIM);
     unselected.Do([](GameObject& o) {
         if (auto image = o.GetComponent<platform::gui::Image>()) image->raycastTarget = false;
     });
     plate.Child(unselected.Inactive());
+    Node glow = ui::Panel(PlayerPlateGlowAnimation::GLOW, ui::Stretch(-6, -6, -6, -6), Palette::FOCUS_GLOW);
+    glow.Do([](GameObject& o) {
+        if (auto image = o.GetComponent<platform::gui::Image>()) image->raycastTarget = false;
+    });
+    plate.Child(glow);
+    plate.Add<PlayerPlateGlowAnimation>();
     plate.Add<physics::Collider2D>(
         [](physics::Collider2D& c) { c.layer = physics::PhysicsLayers::NameToLayer(PLATES_LAYER); });
     plate.Add<ColliderScaler>([](ColliderScaler& s) { s.boxOffset = {0.2f, 0.2f}; });
     plate.Add<PropagateDragsToParent>();
-    plate.Add<PlayerPlateStateBehavior>();
+    plate.Add<PlayerPlateStateBehavior>([](PlayerPlateStateBehavior& b) {
+        b.startDraggingSound = Sound{GameSounds::PLATE_LIFT};
+        b.stopDraggingSound = Sound{GameSounds::PLATE_PUT_DOWN};
+        b.selectSound = Sound{GameSounds::PLATE_SELECT};
+        b.unselectSound = Sound{GameSounds::PLATE_UNSELECT};
+    });
     plate.Add<PlayerPlateController>([](PlayerPlateController& c) {
         c.platesMask = PlatesMask();
         c.dropAreaMask = AreasMask();
+        c.plateSwapSound = Sound{GameSounds::PLATE_SWAP};
+        c.plateCancelMovementSound = Sound{GameSounds::PLATE_CANCEL_MOVEMENT};
+        c.buttonPressSound = Sound{GameSounds::BUTTON_CLICK};
     });
+    return plate;
+}
+
+Node PitchTemplates::OpponentPlate()
+{
+    Node plate = PlateFace();
+    plate.Do([](GameObject& o) {
+        if (auto image = o.GetComponent<platform::gui::Image>()) image->raycastTarget = false;
+        // Hung from its point, as our plates stand on theirs: the whole side mirrored, a keeper
+        // at the far goal included.
+        if (auto rect = o.GetComponent<platform::gui::RectTransform>()) rect->SetPivot({0.5f, 1.0f});
+    });
+    plate.Add<OpponentPlayerPlateController>();
     return plate;
 }
 
@@ -184,7 +225,14 @@ Node PitchTemplates::Lineup()
     PitchSprites::RegisterMissing();
     Node plates = ui::Box("Plates", ui::Stretch());
     for (int i = 0; i < PLATE_POOL_SIZE; ++i) plates.Child(PlayerPlate(i));
-    plates.Add<PlayerPlateManager>().Add<PlateSelector>();
+    plates.Add<PlayerPlateManager>().Add<PlateSelector>().Add<platform::gui::CanvasGroup>();
+    Node opponent = ui::Box(OPPONENT_OVERLAY_NAME, ui::Stretch());
+    for (int i = 0; i < OPPONENT_PLATES; ++i) opponent.Child(OpponentPlate());
+    opponent.Add<platform::gui::CanvasGroup>([](platform::gui::CanvasGroup& g) {
+        g.alpha = 0.0f;
+        g.blocksRaycasts = false;
+    });
+    opponent.Add<OpponentSquadController>();
 
     auto faceOf = [](const char* name, const char* text, float alpha) {
         Node face = Caption(name, ui::Stretch(), text, Sizes::SMALL_TEXT, Palette::LIGHT_INK);
@@ -195,6 +243,10 @@ Node PitchTemplates::Lineup()
         Palette::DARK_SLATE,
         {faceOf(SwapButton::INITIAL_FACE, "Positions", 1.0f), faceOf(SwapButton::SWAP_FACE, "Fitness", 0.0f)});
     swap.Add<PlateSwapButton>();
+    Node opponentSwap = ui::ButtonNode(ui::Leaf(OPPONENT_SWAP_BUTTON), ui::At(Alignment::UPPER_LEFT, 240, 70, 50, -16),
+        "", Palette::DARK_SLATE,
+        {faceOf(SwapButton::INITIAL_FACE, "Rival", 1.0f), faceOf(SwapButton::SWAP_FACE, "My team", 0.0f)});
+    opponentSwap.Add<OpponentSwapButton>();
 
     const platform::render::Color zone = platform::render::Color::Rgb(0xFFFFFF, 40);
     Node areas = ui::Box("Areas", ui::Stretch(),
@@ -216,8 +268,11 @@ Node PitchTemplates::Lineup()
             ui::Text("NotCalledLabel", Anchored({0.02f, 0.18f}, {0.98f, 0.20f}), "Reserves", Sizes::SMALL_TEXT,
                 Palette::LIGHT_INK),
             areas,
-            swap,
             plates,
+            opponent,
+            // Over the plates, so the faces and the overlay never hide them.
+            swap,
+            opponentSwap,
         });
     sheet.Add<PlatePositioner>();
     Node viewport = ui::Box("Viewport", ui::Stretch(), {sheet});

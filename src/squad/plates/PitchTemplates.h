@@ -28,6 +28,10 @@ public:
     static constexpr const char* NOT_CALLED_LABEL = "Viewport/Content/NotCalledLabel";
     static constexpr const char* PLATES = "Viewport/Content/Plates";
     static constexpr const char* SWAP_BUTTON = "Viewport/Content/SwapButton";
+    static constexpr const char* OPPONENT_SWAP_BUTTON = "Viewport/Content/OpponentSwapButton";
+    static constexpr const char* OPPONENT_OVERLAY = "Viewport/Content/Opponent";
+    static constexpr const char* OPPONENT_OVERLAY_NAME = "Opponent";
+    static constexpr int OPPONENT_PLATES = 11;
     // Plate "Plate[i]" below PLATES, and its parts.
     static constexpr const char* PLATE = "Plate";
     static constexpr const char* PLATE_NAME = "Name";
@@ -46,7 +50,10 @@ public:
     static const char* StatusIconPath(int icon);
     static std::string PlatePath(int index);
 
+    static platform::engine::Node PlateFace();
     static platform::engine::Node PlayerPlate(int index);
+    // A read-only plate of the opponent overlay.
+    static platform::engine::Node OpponentPlate();
     // The whole line-up, filling its parent.
     static platform::engine::Node Lineup();
     static platform::engine::Template LineupTemplate();

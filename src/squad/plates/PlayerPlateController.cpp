@@ -11,24 +11,27 @@
 #include "core/log/Log.h"
 #include "core/settings/GlobalConsts.h"
 #include "core/settings/TutorialProgress.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "squad/areas/DropArea.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
 #include "squad/plates/PitchSprites.h"
 #include "squad/plates/PitchTemplates.h"
+#include "squad/plates/PlayerPlateGlowAnimation.h"
 #include "squad/plates/PlayerPlateHelper.h"
 #include "squad/plates/PlayerPlateManager.h"
 #include "squad/plates/PlayerPlateStateBehavior.h"
 #include "squad/plates/PlayerPlatesSwapped.h"
-#include "squad/utilities/PlayerNameUtils.h"
 
 #include <algorithm>
 #include <string>
@@ -105,11 +108,13 @@ void PlayerPlateController::Awake()
     rect = GetComponent<platform::gui::RectTransform>();
     attachedCollider = GetComponent<platform::physics::Collider2D>();
     stateBehavior = GetComponent<PlayerPlateStateBehavior>();
+    if (!playerPlateGlowAnimation) playerPlateGlowAnimation = GetComponent<PlayerPlateGlowAnimation>();
     if (rect) {
         plateHalfWidth = rect->Size().x * 0.5f;
         positionBeforeDrag = rect->AnchoredPosition();
     }
     if (moraleAndCondition) moraleAndCondition->SetActive(false);
+    BuildFlip();
     subscriptions = Core::events->Subscribe(EventSystems::Callback<&PlayerPlateController::OnPlayerDataReceived>(this));
     subscriptions.Add(Core::events->Subscribe(
         EventSystems::EventCallback<EventSystems::DataReceived::ClubImageCustomizationImageDataUpdated>::Calling(
@@ -133,19 +138,8 @@ void PlayerPlateController::FillWithPlayerData(const std::shared_ptr<PlayerModel
         return;
     }
     playerModel = model;
-    if (playerNameText) playerNameText->SetText(PlayerNameUtils::GetPlayerNameForPlate(model->Name));
-    const std::string number = std::to_string(model->Dorsal);
-    if (playerNumberFromRoles) playerNumberFromRoles->SetText(number);
-    if (playerNumberFromConditionAndMorale) playerNumberFromConditionAndMorale->SetText(number);
-    if (playerQuality) playerQuality->SetText(std::to_string(model->Quality));
-    if (formationComponent) {
-        std::string positions;
-        for (Position p : model->Positions) {
-            if (!positions.empty()) positions += " ";
-            positions += PitchSprites::PositionName(p);
-        }
-        formationComponent->SetText(positions);
-    }
+    PlayerPlateHelper::ConfigurePlateFace(*model, playerNameText.Get(), playerNumberFromRoles.Get(),
+        playerNumberFromConditionAndMorale.Get(), playerQuality.Get(), formationComponent.Get());
     ConfigureClubImageBackground();
     ConfigureMoral();
     ConfigureCondition();
@@ -157,21 +151,11 @@ void PlayerPlateController::ConfigureClubImageBackground()
 {
     IGameDataView* store = Core::GameDataView();
     const TeamModel* team = store != nullptr ? store->GetTeam().get() : nullptr;
-    // Only the club's own design: a plate never borrows another design's patterns.
-    std::shared_ptr<ClubImageCustomizationModel> design;
-    if (team) design = store->GetCustomizationJerseyById(team->LocalJerseyCustomizationId);
-    if (design && design->Id != team->LocalJerseyCustomizationId) design.reset();
-    if (primaryPatternImageLoader) primaryPatternImageLoader->SetUrl(design ? design->PrimaryPlatePatternImage : "");
-    if (secondaryPatternImageLoader) {
-        secondaryPatternImageLoader->SetUrl(design ? design->SecondaryPlatePatternImage : "");
-    }
-    if (primaryPattern) {
-        primaryPattern->color = PitchSprites::JerseyColor(team ? team->LocalJerseyPrimaryColor : CustomizationColor{});
-    }
-    if (secondaryPattern) {
-        secondaryPattern->color
-            = PitchSprites::JerseyColor(team ? team->LocalJerseySecondaryColor : CustomizationColor{});
-    }
+    const TeamModel none;
+    const TeamModel& club = team != nullptr ? *team : none;
+    PlayerPlateHelper::ConfigurePlateJersey(primaryPatternImageLoader.Get(), secondaryPatternImageLoader.Get(),
+        primaryPattern.Get(), secondaryPattern.Get(), club.LocalJerseyCustomizationId, club.LocalJerseyPrimaryColor,
+        club.LocalJerseySecondaryColor);
 }
 
 void PlayerPlateController::ConfigureMoral()
@@ -232,9 +216,37 @@ bool PlayerPlateController::HideStatusIcons()
     return !injured;
 }
 
+void PlayerPlateController::BuildFlip()
+{
+    if (!rect) return;
+    auto& tweens = platform::tween::TweenManager::Current();
+    const Ref<platform::gui::RectTransform> target = rect;
+    const Vec2 restScale = rect->LocalScale();
+    auto scaleX = [this, &tweens, target](float x) {
+        return tweens.To<float>(
+            this, [target] { return target ? target->LocalScale().x : 1.0f; },
+            [target](float value) {
+                if (target) target->SetLocalScale({value, target->LocalScale().y});
+            },
+            x, TWEEN_HALF_DURATION);
+    };
+    flipAnimation = tweens.CreateSequence(this);
+    flipAnimation->Append(scaleX(0.0f));
+    flipAnimation->AppendCallback([this] { ToggleInformationContainers(); });
+    flipAnimation->Append(scaleX(restScale.x));
+    flipAnimation->SetAutoKill(false);
+    flipAnimation->Pause();
+}
+
 void PlayerPlateController::ToggleInformation()
 {
-    ToggleInformationContainers();
+    if (!flipAnimation) {
+        ToggleInformationContainers();
+        return;
+    }
+    // A flip under way finishes first, so two quick toggles end on the face they began with.
+    if (flipAnimation->IsPlaying()) flipAnimation->Complete();
+    flipAnimation->Restart();
 }
 
 void PlayerPlateController::ToggleInformationContainers()
@@ -376,9 +388,17 @@ bool PlayerPlateController::HandlePlayerPlateOverlap()
     return true;
 }
 
-void PlayerPlateController::PlaySubstitutionAnimation(PlayerPlateController& /*otherPlate*/)
+void PlayerPlateController::PlaySubstitutionAnimation(PlayerPlateController& otherPlate)
 {
+    SoundManager::PlayIfSet(plateSwapSound);
+    StartGlowAnimation();
+    otherPlate.StartGlowAnimation();
     MoveBackToStart(false);
+}
+
+void PlayerPlateController::StartGlowAnimation()
+{
+    if (playerPlateGlowAnimation) playerPlateGlowAnimation->StartGlowAnimation();
 }
 
 void PlayerPlateController::MoveBackToStart(bool reenableInput)
@@ -446,6 +466,7 @@ void PlayerPlateController::ResetPosition()
 {
     if (!rect) return;
     if (stateBehavior) stateBehavior->SetEnabled(false);
+    SoundManager::PlayIfSet(plateCancelMovementSound);
     MoveBackToStart(true);
 }
 
@@ -468,4 +489,5 @@ void PlayerPlateController::OnTinyDragDetectedAsAClick()
     if (!TutorialProgress::IsTutorialFinished()) return;
     if (ILineUpSynchronization* sync = Core::LineUpSynchronization()) sync->ExecuteTemptativeToSynchronizePlayers();
     if (IPlayerDetailsOpener* opener = IPlayerDetailsOpener::Current()) opener->ShowPlayerDetails(playerModel, -1);
+    SoundManager::PlayIfSet(buttonPressSound);
 }

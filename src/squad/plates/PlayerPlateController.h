@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/Subscription.h"
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vec2.h"
@@ -12,6 +13,7 @@
 class PlayerModel;
 class DropArea;
 class ImageLoader;
+class PlayerPlateGlowAnimation;
 class PlayerPlateStateBehavior;
 namespace platform::engine {
 class GameObject;
@@ -27,12 +29,16 @@ class RectTransform;
 namespace platform::physics {
 class Collider2D;
 }
+namespace platform::tween {
+class Sequence;
+}
 
 // The card of one squad player on the line-up pitch. Drops write straight into the shared player
 // models and hand the changed players to the line-up batch.
 class PlayerPlateController : public platform::engine::Component {
 public:
     static constexpr int MAX_PLATES_IN_FIELD = 11;
+    static constexpr float TWEEN_HALF_DURATION = 0.1f;
     static constexpr float TWEEN_DURATION = 0.2f;
     static constexpr float PLATE_MAX_SCALE = 1.1f;
 
@@ -65,6 +71,11 @@ public:
     platform::engine::Ref<platform::engine::GameObject> rolesFace;
     platform::engine::Ref<platform::engine::GameObject> moraleAndCondition;
     std::array<platform::engine::Ref<platform::engine::GameObject>, STATUS_ICON_COUNT> statusIcons{};
+    // Found on the plate's own object when left empty; a plate may have none.
+    platform::engine::Ref<PlayerPlateGlowAnimation> playerPlateGlowAnimation;
+    Sound plateSwapSound;
+    Sound plateCancelMovementSound;
+    Sound buttonPressSound;
     std::uint32_t dropAreaMask = 0;
     std::uint32_t platesMask = 0;
 
@@ -86,6 +97,7 @@ public:
     void HandleDroppableAreaOverlap();
     void ResetPosition();
     void PlaySubstitutionAnimation(PlayerPlateController& otherPlate);
+    void StartGlowAnimation();
     void UpdatePlayerPositionInField(const DropArea& dropArea);
     void UpdateFieldCoordinates();
     void SetSortableArea(DropArea* area);
@@ -106,6 +118,7 @@ protected:
 
 private:
     void FindParts();
+    void BuildFlip();
     void ScalePlate(platform::gui::RectTransform& plate, float scale);
     // Slides to where the drag began, then takes its place in the drawing order.
     void MoveBackToStart(bool reenableInput);
@@ -122,6 +135,8 @@ private:
     // Result buffers of the drop queries, made once per plate.
     std::array<platform::physics::Collider2D*, 2> plateOverlap{};
     std::array<platform::physics::Collider2D*, 5> areasOverlap{};
+    // The flip between the two faces, built once and restarted.
+    std::shared_ptr<platform::tween::Sequence> flipAnimation;
     float plateHalfWidth = 0.0f;
     platform::math::Vec2 positionBeforeDrag{};
     EventSystems::Subscription subscriptions;

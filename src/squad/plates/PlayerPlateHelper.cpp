@@ -1,11 +1,21 @@
 #include "squad/plates/PlayerPlateHelper.h"
 
+#include "core/assets/ImageLoader.h"
 #include "core/locator/Core.h"
+#include "core/locator/IGameDataView.h"
 #include "core/locator/ITutorialState.h"
 #include "core/settings/TutorialProgress.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
+#include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
+#include "squad/plates/PitchSprites.h"
 #include "squad/plates/PlayerPlateController.h"
+#include "squad/utilities/PlayerNameUtils.h"
+
+#include <string>
 
 using platform::math::Vec2;
 
@@ -67,4 +77,31 @@ Vec2 PlayerPlateHelper::GetOpponentPlatePositionRelativeToParent(
     const FieldCoordinate& coordinate, const platform::gui::RectTransform& field)
 {
     return GetPlatePositionRelativeToParent({1.0f - coordinate.x, 1.0f - coordinate.y}, field);
+}
+
+void PlayerPlateHelper::ConfigurePlateJersey(ImageLoader* primaryLoader, ImageLoader* secondaryLoader,
+    platform::gui::Image* primaryImage, platform::gui::Image* secondaryImage, const std::string& designId,
+    CustomizationColor primaryColor, CustomizationColor secondaryColor)
+{
+    IGameDataView* store = Core::GameDataView();
+    std::shared_ptr<ClubImageCustomizationModel> design;
+    if (store != nullptr) design = store->GetCustomizationJerseyById(designId);
+    // The store falls back to its first design; a plate shows no design it was not given.
+    if (design && design->Id != designId) design.reset();
+    if (primaryLoader != nullptr) primaryLoader->SetUrl(design ? design->PrimaryPlatePatternImage : "");
+    if (secondaryLoader != nullptr) secondaryLoader->SetUrl(design ? design->SecondaryPlatePatternImage : "");
+    if (primaryImage != nullptr) primaryImage->color = CustomizationColorPalette::GetColor(primaryColor);
+    if (secondaryImage != nullptr) secondaryImage->color = CustomizationColorPalette::GetColor(secondaryColor);
+}
+
+void PlayerPlateHelper::ConfigurePlateFace(const PlayerModel& player, platform::gui::Label* name,
+    platform::gui::Label* number, platform::gui::Label* otherNumber, platform::gui::Label* quality,
+    platform::gui::Label* positions)
+{
+    if (name != nullptr) name->SetText(PlayerNameUtils::GetPlayerNameForPlate(player.Name));
+    const std::string dorsal = std::to_string(player.Dorsal);
+    if (number != nullptr) number->SetText(dorsal);
+    if (otherNumber != nullptr) otherNumber->SetText(dorsal);
+    if (quality != nullptr) quality->SetText(std::to_string(player.Quality));
+    if (positions != nullptr) positions->SetText(PitchSprites::PositionsText(player.Positions));
 }

@@ -3,6 +3,7 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineWait.h"
 #include "platform/engine/Time.h"
@@ -115,16 +116,18 @@ void PlayerPlateStateBehavior::SetBehaviourType(BehaviourType newType)
     }
 }
 
-void PlayerPlateStateBehavior::Select(bool /*playSound*/)
+void PlayerPlateStateBehavior::Select(bool playSound)
 {
     if (behaviourType == BehaviourType::BLOCKED || !interactable) return;
     CurrentState = State::SELECTED;
     if (unselectedOverlay) unselectedOverlay->SetActive(false);
     if (Core::events) Core::events->Trigger(EventSystems::PlayerPlateSelected{Ref<PlayerPlateStateBehavior>(this)});
+    if (playSound) SoundManager::PlayIfSet(selectSound);
 }
 
-void PlayerPlateStateBehavior::Unselect(bool /*playSound*/)
+void PlayerPlateStateBehavior::Unselect(bool playSound)
 {
+    if (playSound) SoundManager::PlayIfSet(unselectSound);
     CurrentState = State::UNSELECTED;
     // Dimmed only where selection means something: in select mode, and on the plates it blocks.
     if (unselectedOverlay) unselectedOverlay->SetActive(behaviourType != BehaviourType::DRAG_AND_DROP);
@@ -194,6 +197,7 @@ void PlayerPlateStateBehavior::Lift()
     if (!controller || !GetPlayerModel()) return;
     controller->CalculateBeforeDragPosition();
     Core::events->Trigger(EventSystems::PlayerPlateStartDraggin{GetPlayerModel()});
+    SoundManager::PlayIfSet(startDraggingSound);
     isDraggin = true;
     puttingDown = false;
     liftedThisGesture = true;
@@ -310,5 +314,6 @@ void PlayerPlateStateBehavior::StopDraggin()
     puttingDown = true;
     if (hideWhileDragging) hideWhileDragging->SetActive(true);
     Core::events->Trigger(EventSystems::PlayerPlateStopDraggin{GetPlayerModel()});
+    SoundManager::PlayIfSet(stopDraggingSound);
     ScaleTo(1.0f, true);
 }

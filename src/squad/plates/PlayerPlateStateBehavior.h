@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/Subscription.h"
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -46,6 +47,10 @@ public:
     float maxDragginDistanceToClick = 50.0f;
     // Hidden while the plate is lifted.
     platform::engine::Ref<platform::engine::GameObject> hideWhileDragging;
+    Sound startDraggingSound;
+    Sound stopDraggingSound;
+    Sound selectSound;
+    Sound unselectSound;
     platform::engine::Ref<platform::engine::GameObject> unselectedOverlay;
 
     void SetBehaviourType(BehaviourType newType);

@@ -15,15 +15,22 @@ std::shared_ptr<platform::tween::Tween> FadeTween(
     platform::engine::Component& owner, Ref<CanvasGroup> group, float seconds)
 {
     const float target = group ? 1.0f - group->alpha : 0.0f;
+    return SwapButton::FadeGroup(owner, std::move(group), target, seconds);
+}
+
+} // namespace
+
+std::shared_ptr<platform::tween::Tween> SwapButton::FadeGroup(
+    platform::engine::Component& owner, Ref<CanvasGroup> group, float alpha, float seconds)
+{
+    if (!group) return nullptr;
     return platform::tween::TweenManager::Current().To<float>(
         &owner, [group] { return group ? group->alpha : 0.0f; },
         [group](float a) {
             if (group) group->alpha = a;
         },
-        target, seconds);
+        alpha, seconds);
 }
-
-} // namespace
 
 void SwapButton::Awake()
 {
@@ -54,7 +61,7 @@ void SwapButton::SwapCanvasGroupAlphas()
     });
     fade->AppendInterval(LOCK_TIME);
     fade->AppendCallback([this] {
-        if (button) button->SetInteractable(true);
+        if (button) button->SetInteractable(IsUsable());
     });
     fade->OnComplete(platform::engine::BindToOwner(this, [this] { EnsureCanvasAlphas(); }));
 }

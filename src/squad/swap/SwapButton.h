@@ -11,7 +11,8 @@ class CanvasGroup;
 } // namespace platform::gui
 namespace platform::tween {
 class Sequence;
-}
+class Tween;
+} // namespace platform::tween
 
 // A two-faced button: each press cross-fades its faces from wherever the fade stands and then
 // announces the swap.
@@ -33,6 +34,11 @@ public:
     void DisableButton();
     void EnableButton();
     virtual void ThrowSwapEvent() = 0;
+    // A canvas group's opacity to `alpha` over `seconds`, for `owner`; nothing without a group.
+    static std::shared_ptr<platform::tween::Tween> FadeGroup(platform::engine::Component& owner,
+        platform::engine::Ref<platform::gui::CanvasGroup> group, float alpha, float seconds);
+    // Whether the press lock may end with the button usable again.
+    virtual bool IsUsable() const { return true; }
 
 protected:
     void Awake() override;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/util/RangeToColor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "ui/countdowns/RangeToColor.h"
 
 #include <memory>
 #include <vector>

@@ -8,8 +8,8 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "server/playerdetails/SkillComparisionSliderController.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/TeamModel.h"
-#include "squad/plates/PitchSprites.h"
 #include "ui/comparision/ComparisionSlider.h"
 
 #include <gmock/gmock.h>
@@ -216,7 +216,7 @@ TEST_F(PlayerComparisionTest, PlayersInTheSameColourGetTheAwayColourOrWhiteOrGre
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller.SetPlayerModel(c.main, c.second);
-        EXPECT_EQ(controller.comparisionSlider->model->RightColor, PitchSprites::JerseyColor(c.right));
+        EXPECT_EQ(controller.comparisionSlider->model->RightColor, CustomizationColorPalette::GetColor(c.right));
     }
 }
 

@@ -309,8 +309,9 @@ TEST_F(StartUpTest, ALaterLaunchRegistersTheManagerAndTheNextOneOnlySignsIn)
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     ASSERT_TRUE(MainShown()) << PopupText();
     EXPECT_EQ(analytics->landmarks, ServerLandmarks());
-    // The new account's push token also goes to the manager's profile, once.
-    EXPECT_THAT(Sent(), ElementsAre("time_synchronization", "register", "initial", "manager_update"));
+    // The new account's push token also goes to the manager's profile, once; the line-up then asks
+    // for the next opponent.
+    EXPECT_THAT(Sent(), ElementsAre("time_synchronization", "register", "initial", "manager_update", "team_detail"));
     const auto first = ApiRequests();
     EXPECT_EQ(first[1].method, "POST");
     EXPECT_EQ(first[1].Param("locale"), Core::preferences->Get(Preferences::PrefKey::USER_LANGUAGE));
@@ -329,8 +330,8 @@ TEST_F(StartUpTest, ALaterLaunchRegistersTheManagerAndTheNextOneOnlySignsIn)
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     EXPECT_EQ(analytics->landmarks, ServerLandmarks());
     EXPECT_THAT(Sent(),
-        ElementsAre(
-            "time_synchronization", "register", "initial", "manager_update", "time_synchronization", "initial"));
+        ElementsAre("time_synchronization", "register", "initial", "manager_update", "team_detail",
+            "time_synchronization", "initial", "team_detail"));
     EXPECT_NE(Core::GameData, firstStore);
     EXPECT_EQ(auth.AccountCount(), 1u);
 }
@@ -482,7 +483,7 @@ TEST_F(StartUpTest, AReloadAfterAnOfflineResumeWaitsForTheConnection)
     ASSERT_TRUE(MainShown()) << PopupText();
     const auto sent = Sent();
     EXPECT_EQ(std::vector<std::string>(sent.begin() + std::ptrdiff_t(sentBefore), sent.end()),
-        (std::vector<std::string>{"time_synchronization", "initial"}));
+        (std::vector<std::string>{"time_synchronization", "initial", "team_detail"}));
 }
 
 TEST_F(StartUpTest, AReloadDuringAStateStartsOverFromAnEmptyStore)

@@ -1,7 +1,13 @@
 #include "../players/PlayersTestFixture.h"
 
+#include "competitions/matches/MatchModel.h"
+#include "core/time/DateUtils.h"
+#include "platform/engine/GameObject.h"
 #include "server/api/DataReceiverPool.h"
 #include "server/team/TeamInteractor.h"
+#include "squad/opponent/OpponentSquadController.h"
+
+#include <chrono>
 
 #include <gmock/gmock.h>
 
@@ -117,6 +123,37 @@ TEST_F(TeamRequestsTest, TheNextOpponentIsCachedAfterTheTutorialOnly)
     EXPECT_THAT(seen, ElementsAre("opponent"));
     ASSERT_TRUE(Core::GameData->nextOpponentTeam);
     EXPECT_EQ(Core::GameData->nextOpponentTeam->Players.at(0)->ServerOrigin, PlayerModel::Origin::OTHER_CLUB);
+}
+
+TEST_F(TeamRequestsTest, TheLineUpOverlayAsksForTheOtherSideOfTheNextMatch)
+{
+    Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, false);
+    auto match = std::make_shared<MatchModel>();
+    match->Schedule = Core::dateUtils->GetServerNowTime() + std::chrono::hours{24};
+    match->LocalTeam.Info = std::make_shared<TeamModel>();
+    match->LocalTeam.Info->Id = "club-7";
+    match->AwayTeam.Info = std::make_shared<TeamModel>();
+    match->AwayTeam.Info->Id = Core::GameData->Team->Id;
+    Core::GameData->Team->CalendarMatches = std::make_shared<std::vector<std::shared_ptr<MatchModel>>>();
+    Core::GameData->Team->CalendarMatches->push_back(match);
+    server.Answer("team_detail", FakeResponse::Json(Club("club-7")));
+
+    platform::engine::GameObject::Create("Overlay")->AddComponent<OpponentSquadController>();
+    ASSERT_TRUE(PumpUntil([this] { return !seen.empty(); }));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests().at(0).Param("req"), "team_detail");
+    EXPECT_EQ(server.Requests().at(0).Param("team"), "club-7");
+    EXPECT_THAT(seen, ElementsAre("opponent"));
+    ASSERT_TRUE(Core::GameData->nextOpponentTeam);
+    EXPECT_EQ(Core::GameData->nextOpponentTeam->Id, "club-7");
+
+    // Without a match left to play there is no opponent, and nobody is asked.
+    match->Finished = true;
+    seen.clear();
+    Core::events->Trigger(EventSystems::DataReceived::CalendarDataReceived{});
+    EXPECT_THAT(seen, ElementsAre("opponent"));
+    EXPECT_FALSE(Core::GameData->nextOpponentTeam);
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 } // namespace

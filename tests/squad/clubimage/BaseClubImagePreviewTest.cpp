@@ -1,3 +1,4 @@
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "support/ScreenShot.h"
 #include "support/UiFixture.h"
 
@@ -16,7 +17,6 @@
 #include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
-#include "squad/plates/PitchSprites.h"
 #include "squad/utilities/PlayerCustomizationHelper.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +119,8 @@ TEST_F(BaseClubImagePreviewTest, ATeamIsDrawnInTheKitOfTheItemAndAnUnknownDesign
         BaseClubImagePreview& preview = Preview(CustomizationItem::LOCAL_JERSEY);
         preview.SetCustomizationByTeam(own, c.item);
         EXPECT_EQ(Shown(preview), c.url) << int(c.item);
-        EXPECT_EQ(PrimaryTint(preview), PitchSprites::JerseyColor(c.primary)) << int(c.item);
-        EXPECT_EQ(SecondaryTint(preview), PitchSprites::JerseyColor(c.secondary)) << int(c.item);
+        EXPECT_EQ(PrimaryTint(preview), CustomizationColorPalette::GetColor(c.primary)) << int(c.item);
+        EXPECT_EQ(SecondaryTint(preview), CustomizationColorPalette::GetColor(c.secondary)) << int(c.item);
     }
     BaseClubImagePreview& preview = Preview(CustomizationItem::CREST);
     preview.LoadCustomizationById(
@@ -135,8 +135,8 @@ TEST_F(BaseClubImagePreviewTest, AnUndefinedItemKeepsThePreviousDesignInBlack)
     preview.itemToCustomize = CustomizationItem::UNDEFINED;
     preview.SetCustomizationByTeam(*Core::GameData->Team, CustomizationItem::UNDEFINED);
     EXPECT_EQ(Shown(preview), PrimaryUrl("c2"));
-    EXPECT_EQ(PrimaryTint(preview), PitchSprites::JerseyColor(CustomizationColor::BLACK));
-    EXPECT_EQ(SecondaryTint(preview), PitchSprites::JerseyColor(CustomizationColor::BLACK));
+    EXPECT_EQ(PrimaryTint(preview), CustomizationColorPalette::GetColor(CustomizationColor::BLACK));
+    EXPECT_EQ(SecondaryTint(preview), CustomizationColorPalette::GetColor(CustomizationColor::BLACK));
 }
 
 TEST_F(BaseClubImagePreviewTest, AListeningPreviewFollowsTheOwnClubUntilSwitchedOff)
@@ -203,8 +203,8 @@ TEST_F(BaseClubImagePreviewTest, APlayersJerseyAndCrestComeFromItsOriginsClub)
         EXPECT_EQ(jersey.itemToCustomize, CustomizationItem::AWAY_JERSEY) << origin;
         EXPECT_EQ(Shown(jersey), c.jersey) << origin;
         EXPECT_EQ(Shown(crest), c.crest) << origin;
-        EXPECT_EQ(PrimaryTint(jersey), PitchSprites::JerseyColor(c.jerseyColor)) << origin;
-        EXPECT_EQ(PrimaryTint(crest), PitchSprites::JerseyColor(c.crestColor)) << origin;
+        EXPECT_EQ(PrimaryTint(jersey), CustomizationColorPalette::GetColor(c.jerseyColor)) << origin;
+        EXPECT_EQ(PrimaryTint(crest), CustomizationColorPalette::GetColor(c.crestColor)) << origin;
         // Either preview may be absent.
         PlayerCustomizationHelper::LoadPlayerCustomizations(player, nullptr, &crest);
         PlayerCustomizationHelper::LoadPlayerCustomizations(player, &jersey, nullptr);
@@ -237,7 +237,7 @@ TEST_F(BaseClubImagePreviewTest, EachOfTheSixteenColoursTintsAJerseyAndACrest)
     Frame();
     const auto shot = testsupport::ScreenShot::Take(driver, "club_image_palette.png");
     for (int i = 0; i < 16; ++i) {
-        const auto color = PitchSprites::JerseyColor(CustomizationColor(i));
+        const auto color = CustomizationColorPalette::GetColor(CustomizationColor(i));
         for (const std::string kind : {"Jersey", "Crest"}) {
             const std::string path = "Palette/" + kind + std::to_string(i);
             EXPECT_GT(shot.ShareNear(path + "/Primary", color), 0.1f) << path;

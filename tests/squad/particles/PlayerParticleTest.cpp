@@ -9,9 +9,9 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/TeamModel.h"
 #include "squad/particles/PlayerParticle.h"
-#include "squad/plates/PitchSprites.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,13 @@ TEST_F(PlayerParticleTest, AnAwayFigureFollowsTheAwayShirtOnly)
 {
     PlayerParticle& figure = Figure(true);
     auto image = figure.GetComponent<platform::gui::Image>();
-    EXPECT_EQ(image->color, PitchSprites::JerseyColor(CustomizationColor::BLUE));
+    EXPECT_EQ(image->color, CustomizationColorPalette::GetColor(CustomizationColor::BLUE));
     Core::GameData->Team->LocalJerseyPrimaryColor = CustomizationColor::GREEN;
     Core::events->Trigger(EventSystems::DataReceived::ClubImageCustomizationImageDataUpdated{});
-    EXPECT_EQ(image->color, PitchSprites::JerseyColor(CustomizationColor::BLUE));
+    EXPECT_EQ(image->color, CustomizationColorPalette::GetColor(CustomizationColor::BLUE));
     Core::GameData->Team->AwayJerseyPrimaryColor = CustomizationColor::YELLOW;
     Core::events->Trigger(EventSystems::DataReceived::ClubImageCustomizationImageDataUpdated{});
-    EXPECT_EQ(image->color, PitchSprites::JerseyColor(CustomizationColor::YELLOW));
+    EXPECT_EQ(image->color, CustomizationColorPalette::GetColor(CustomizationColor::YELLOW));
 }
 
 TEST_F(PlayerParticleTest, TheFigureRunsThePathBackAndForthAndARestartBeginsAgainAfterTheDelay)

@@ -1,32 +1,51 @@
 #include "support/UiFixture.h"
 
+#include "competitions/matches/MatchModel.h"
 #include "core/assets/ImageLoader.h"
+#include "core/assets/StreamingAssetsLoader.h"
 #include "core/events/DataReceivedEvents.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/settings/ConfigurationImpl.h"
 #include "core/settings/GlobalConsts.h"
+#include "core/settings/Preferences.h"
+#include "core/time/DateUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
 #include "server/players/PlayerServerSynchronization.h"
 #include "squad/areas/DropArea.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
+#include "squad/opponent/OpponentPlayerPlateController.h"
+#include "squad/opponent/OpponentSquadController.h"
 #include "squad/plates/PitchSprites.h"
 #include "squad/plates/PitchTemplates.h"
 #include "squad/plates/PlayerPlateController.h"
+#include "squad/plates/PlayerPlateGlowAnimation.h"
+#include "squad/plates/PlayerPlateHelper.h"
 #include "squad/plates/PlayerPlateManager.h"
 #include "squad/plates/PlayerPlateStateBehavior.h"
+#include "squad/positioner/FieldViewer.h"
 #include "squad/positioner/PlatePositioner.h"
+#include "support/FramePump.h"
+#include "support/ScreenShot.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -149,6 +168,85 @@ protected:
         for (const auto& p : Core::GameData->Team->Players)
             all[p->Id] = {p->CurrentPositionInField, p->FieldCoordinate};
         return all;
+    }
+
+    GameObject& Sheet() { return *lineup->Find(std::string(PitchTemplates::LINEUP) + "/" + PitchTemplates::SHEET); }
+    GameObject& OpponentSwap()
+    {
+        return *lineup->Find(std::string(PitchTemplates::LINEUP) + "/" + PitchTemplates::OPPONENT_SWAP_BUTTON);
+    }
+    OpponentSquadController& Overlay()
+    {
+        return *lineup->Find(std::string(PitchTemplates::LINEUP) + "/" + PitchTemplates::OPPONENT_OVERLAY)
+                    ->GetComponent<OpponentSquadController>();
+    }
+    float OverlayAlpha() { return Overlay().GetComponent<platform::gui::CanvasGroup>()->alpha; }
+    float OwnPlatesAlpha() { return manager->GetComponent<platform::gui::CanvasGroup>()->alpha; }
+    Vec2 PitchPoint(FieldCoordinate at)
+    {
+        auto field = Sheet().Find("Field")->GetComponent<platform::gui::RectTransform>();
+        return PlayerPlateHelper::GetPlatePositionRelativeToParent(at, *field);
+    }
+    OpponentPlayerPlateController* OpponentPlateOf(const std::string& id)
+    {
+        for (const auto& plate : Overlay().opponentPlates) {
+            if (plate && plate->GetPlayerModel() && plate->GetPlayerModel()->Id == id) return plate.Get();
+        }
+        return nullptr;
+    }
+
+    // A rival with eleven starters in a 4-4-2 and two substitutes.
+    std::shared_ptr<TeamModel> Rival()
+    {
+        static constexpr FieldCoordinate FORMATION[] = {{0.5f, 0.05f}, {0.12f, 0.24f}, {0.37f, 0.2f}, {0.63f, 0.2f},
+            {0.88f, 0.24f}, {0.12f, 0.5f}, {0.37f, 0.46f}, {0.63f, 0.46f}, {0.88f, 0.5f}, {0.35f, 0.8f}, {0.65f, 0.8f}};
+        auto rival = std::make_shared<TeamModel>();
+        rival->Id = "club-9";
+        rival->Name = "Rival Town";
+        rival->LocalJerseyPrimaryColor = CustomizationColor::GREEN;
+        rival->LocalJerseySecondaryColor = CustomizationColor::WHITE;
+        rival->AwayJerseyPrimaryColor = CustomizationColor::YELLOW;
+        rival->AwayJerseySecondaryColor = CustomizationColor::BLACK;
+        // The players' own record of their club, as the server sends it: no squad inside.
+        auto kit = std::make_shared<TeamModel>(*rival);
+        for (int i = 0; i < 13; ++i) {
+            auto player = std::make_shared<PlayerModel>();
+            player->Id = "r" + std::to_string(i + 1);
+            player->Name = "Rival " + std::to_string(i + 1);
+            player->Dorsal = i + 1;
+            player->SimplifiedTeam = kit;
+            player->Quality = 50 + i;
+            player->Positions = {Position::MC};
+            player->CurrentPositionInField = i < 11 ? Position::MC : (i == 11 ? Position::BENCH : Position::NOT_CALLED);
+            player->FieldCoordinate = i < 11 ? FORMATION[i] : FieldCoordinate{};
+            rival->Players.push_back(player);
+        }
+        return rival;
+    }
+
+    void OpponentArrives(std::shared_ptr<TeamModel> rival)
+    {
+        Core::GameData->nextOpponentTeam = std::move(rival);
+        Core::events->Trigger(EventSystems::DataReceived::NextOpponentTeamCached{});
+        Frame();
+    }
+
+    void NextMatch(bool atHome)
+    {
+        Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, false);
+        auto match = std::make_shared<MatchModel>();
+        match->Id = "m1";
+        match->Schedule = Core::dateUtils->GetServerNowTime() + std::chrono::hours{24};
+        auto rivalInfo = std::make_shared<TeamModel>();
+        rivalInfo->Id = "club-9";
+        auto ownInfo = std::make_shared<TeamModel>();
+        ownInfo->Id = Core::GameData->Team->Id;
+        (atHome ? match->LocalTeam : match->AwayTeam).Info = ownInfo;
+        (atHome ? match->AwayTeam : match->LocalTeam).Info = rivalInfo;
+        // The club keeps the calendar it made from its first list: change that list in place.
+        auto& matches = Core::GameData->Team->CalendarMatches;
+        if (!matches) matches = std::make_shared<std::vector<std::shared_ptr<MatchModel>>>();
+        matches->assign({match});
     }
 
     PlayerServerSynchronization* sync = nullptr;
@@ -358,6 +456,199 @@ TEST_F(LineupTest, PlatesWearTheClubsOwnJerseyPatternAndNoOtherDesign)
     EXPECT_EQ(plate.primaryPatternImageLoader->Url(), "");
     EXPECT_EQ(plate.secondaryPatternImageLoader->Url(), "");
     EXPECT_EQ(plate.primaryPattern->sprite, PitchSprites::JERSEY);
+}
+
+TEST_F(LineupTest, TheOpponentSwapButtonLaysTheRivalsElevenMirroredOverTheDimmedLineUp)
+{
+    Squad(22);
+    Show();
+    EXPECT_FALSE(driver.Interactable(OpponentSwap())) << "no opponent known yet";
+    auto rival = Rival();
+    OpponentArrives(rival);
+    ASSERT_TRUE(driver.Interactable(OpponentSwap()));
+
+    driver.Tap(OpponentSwap());
+    Advance(0.3);
+    EXPECT_TRUE(Overlay().ShowingOpponentSquad());
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(OwnPlatesAlpha(), OpponentSquadController::DIMMED_PLATES_ALPHA);
+    // Starters only, and each stands where our player at the mirrored point would.
+    EXPECT_EQ(OpponentPlateOf("r12"), nullptr);
+    EXPECT_EQ(OpponentPlateOf("r13"), nullptr);
+    for (const auto& player : rival->Players) {
+        if (player->CurrentPositionInField != Position::MC) continue;
+        auto* plate = OpponentPlateOf(player->Id);
+        ASSERT_NE(plate, nullptr) << player->Id;
+        const Vec2 at = plate->Rect()->AnchoredPosition();
+        const Vec2 mirrored = PitchPoint({1.0f - player->FieldCoordinate.x, 1.0f - player->FieldCoordinate.y});
+        EXPECT_NEAR(at.x, mirrored.x, 0.01f) << player->Id;
+        EXPECT_NEAR(at.y, mirrored.y, 0.01f) << player->Id;
+    }
+    // Mirrored, the rival's last starter stands lowest and is drawn over the ones above him.
+    EXPECT_GT(OpponentPlateOf("r11")->GetGameObject().GetSiblingIndex(),
+        OpponentPlateOf("r1")->GetGameObject().GetSiblingIndex());
+    const auto shot = testsupport::ScreenShot::Take(driver, "lineup_opponent_overlay.png");
+    // The rival's plates are drawn, in its home shirt, over the faded line-up.
+    EXPECT_GE(shot.Colours(OpponentPlateOf("r1")->GetGameObject()), 3);
+
+    Advance(0.3);
+    driver.Tap(OpponentSwap());
+    Advance(0.3);
+    EXPECT_FALSE(Overlay().ShowingOpponentSquad());
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(OwnPlatesAlpha(), 1.0f);
+    ExpectEachPlayerOnOnePlate(22);
+}
+
+TEST_F(LineupTest, WithoutANextMatchTheOverlayHidesAndItsButtonLocks)
+{
+    Squad(12);
+    Show();
+    OpponentArrives(Rival());
+    driver.Tap(OpponentSwap());
+    Advance(0.3);
+    ASSERT_TRUE(Overlay().ShowingOpponentSquad());
+
+    NextMatch(true);
+    Core::GameData->Team->CalendarMatches->clear();
+    Core::events->Trigger(EventSystems::DataReceived::CalendarDataReceived{});
+    Advance(0.3);
+    EXPECT_FALSE(Core::GameData->nextOpponentTeam);
+    EXPECT_FALSE(Overlay().ShowingOpponentSquad());
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(OwnPlatesAlpha(), 1.0f);
+    EXPECT_FALSE(driver.Interactable(OpponentSwap()));
+    driver.Tap(OpponentSwap());
+    Advance(0.3);
+    EXPECT_FALSE(Overlay().ShowingOpponentSquad());
+}
+
+TEST_F(LineupTest, AShortElevenLeavesTheSparePlatesOutOfSight)
+{
+    Squad(12);
+    Show();
+    auto rival = Rival();
+    rival->Players.erase(rival->Players.begin() + 3, rival->Players.begin() + 11);
+    OpponentArrives(rival);
+    int shown = 0;
+    for (const auto& plate : Overlay().opponentPlates) shown += plate->GetGameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    // A rival without starters changes nothing.
+    for (const auto& player : rival->Players) player->CurrentPositionInField = Position::BENCH;
+    OpponentArrives(rival);
+    EXPECT_NE(OpponentPlateOf("r1"), nullptr);
+}
+
+TEST_F(LineupTest, TheRivalVisitingUsWearsItsAwayKitAndAtHomeItsHomeKit)
+{
+    const struct {
+        bool userAtHome;
+        CustomizationColor shirt;
+    } cases[] = {{true, CustomizationColor::YELLOW}, {false, CustomizationColor::GREEN}};
+    Squad(12);
+    Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userAtHome ? "at home" : "away");
+        NextMatch(c.userAtHome);
+        OpponentArrives(Rival());
+        auto* plate = OpponentPlateOf("r1");
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->primaryPattern->color, CustomizationColorPalette::GetColor(c.shirt));
+    }
+}
+
+TEST_F(LineupTest, DuringTheTutorialTheOverlayShowsTheTutorialRivalFromItsFile)
+{
+    // The remote switch of the tutorial is on, and the stored flag says it is still to play.
+    const auto settings = SettingsFile();
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << R"({"show_tutorial": 1})";
+    Core::configuration = std::make_shared<ConfigurationImpl>();
+    Core::configuration->Initialize();
+    ASSERT_TRUE(testsupport::PumpFramesUntil(app, [] { return Core::configuration->IsFetched(); }));
+    Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, true);
+    GameObject::Create("Assets")->AddComponent<StreamingAssetsLoader>();
+    Squad(12);
+    Show();
+    ASSERT_TRUE(testsupport::PumpFramesUntil(app, [] { return bool(Core::GameData->nextOpponentTeam); }));
+    EXPECT_EQ(Core::GameData->nextOpponentTeam->Name, "Harrowgate Athletic");
+    Frame();
+    auto* plate = Overlay().opponentPlates.front().Get();
+    ASSERT_TRUE(plate->GetPlayerModel());
+    EXPECT_FALSE(plate->playerNameText->Text().empty());
+    EXPECT_EQ(plate->primaryPattern->color, CustomizationColorPalette::GetColor(CustomizationColor::RED));
+    EXPECT_TRUE(driver.Interactable(OpponentSwap()));
+}
+
+TEST_F(LineupTest, ASwapMakesBothPlatesGlowOnceAndTheFlipSwapsTheFacesAtItsMiddle)
+{
+    Squad(22);
+    Show();
+    auto substitute = Player("p14");
+    auto striker = Player("p10");
+    GameObject& benchPlate = PlateOf(substitute);
+    GameObject& pitchPlate = PlateOf(striker);
+    const Vec2 target = At(striker);
+    LiftAndMove(At(substitute), target);
+    driver.ReleaseAt(target);
+    Frame();
+    for (GameObject* plate : {&benchPlate, &pitchPlate}) {
+        EXPECT_TRUE(plate->GetComponent<PlayerPlateGlowAnimation>()->IsPlaying()) << plate->Name();
+    }
+    Advance(1.0);
+    for (GameObject* plate : {&benchPlate, &pitchPlate}) {
+        EXPECT_FALSE(plate->GetComponent<PlayerPlateGlowAnimation>()->IsPlaying()) << plate->Name();
+    }
+
+    auto& controller = *pitchPlate.GetComponent<PlayerPlateController>();
+    auto rect = pitchPlate.GetComponent<platform::gui::RectTransform>();
+    controller.ToggleInformation();
+    Advance(0.05);
+    EXPECT_LT(rect->LocalScale().x, 1.0f);
+    EXPECT_TRUE(controller.rolesFace->ActiveSelf()) << "the faces change only at the middle";
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.0f);
+    EXPECT_FALSE(controller.rolesFace->ActiveSelf());
+    EXPECT_TRUE(controller.moraleAndCondition->ActiveSelf());
+    // Two toggles in quick succession end on the face they began with.
+    controller.ToggleInformation();
+    Advance(0.05);
+    controller.ToggleInformation();
+    Advance(0.3);
+    EXPECT_FALSE(controller.rolesFace->ActiveSelf());
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.0f);
+}
+
+TEST_F(LineupTest, TheContainerFollowsItsViewerWhileSwipesAreOpenAndAFewFramesAfter)
+{
+    Squad(12);
+    Show();
+    auto* positioner = Core::platePositioner.Get();
+    GameObject& viewerObject = lineup->CreateChild("Viewer");
+    auto& viewerRect = viewerObject.AddComponent<platform::gui::RectTransform>(platform::gui::ui::Stretch());
+    auto& viewer = viewerObject.AddComponent<FieldViewer>();
+    Frame();
+    viewer.SetContainerMeasuresInPlatePositioner();
+    auto container = positioner->GetComponent<platform::gui::RectTransform>();
+    auto worldPivot = [](const platform::gui::RectTransform& r) { return r.LocalToWorld().Apply({0, 0}); };
+    EXPECT_NEAR(worldPivot(*container).x, worldPivot(viewerRect).x, 0.01f);
+
+    auto moveViewer = [&](float dx) {
+        viewerRect.SetAnchoredPosition({viewerRect.AnchoredPosition().x + dx, 0});
+        Frame();
+    };
+    Core::events->Trigger(EventSystems::SwipeNavigationStarts{});
+    Core::events->Trigger(EventSystems::SwipeNavigationStarts{});
+    Core::events->Trigger(EventSystems::SwipeNavigationEnds{});
+    moveViewer(-100);
+    moveViewer(-100);
+    EXPECT_NEAR(worldPivot(*container).x, worldPivot(viewerRect).x, 0.01f) << "one swipe still open";
+    Core::events->Trigger(EventSystems::SwipeNavigationEnds{});
+    Core::events->Trigger(EventSystems::PlatePositionerUpdatingStateChanged{false});
+    EXPECT_EQ(positioner->OpenFollowRequests(), 0) << "never below none";
+    for (int i = 0; i < 10; ++i) moveViewer(-10);
+    // At most five frames more followed: the last moves are not.
+    EXPECT_GT(std::abs(worldPivot(*container).x - worldPivot(viewerRect).x), 40.0f);
 }
 
 } // namespace
