@@ -4,6 +4,7 @@
 #include "server/calendar/CalendarDataReceiver.h"
 #include "server/competitions/LeagueDataReceiver.h"
 #include "server/customization/ClubImageCustomizationDataReceiver.h"
+#include "server/dailyoffer/DailyPlayerOfferDataReceiver.h"
 #include "server/finances/FinancesDataReceiver.h"
 #include "server/friendlytours/FriendlyTourDataReceiver.h"
 #include "server/gamedata/GameDataReceiver.h"
@@ -13,6 +14,7 @@
 #include "server/market/MarketDataReceiver.h"
 #include "server/matches/MatchDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
+#include "server/promises/PromisesDataReceiver.h"
 #include "server/recovery/PlayerRecoveryDataReceiver.h"
 #include "server/secondcoach/SecondCoachDataReceiver.h"
 #include "server/sponsors/SponsorsDataReceiver.h"
@@ -37,5 +39,7 @@ DataReceiverPool::DataReceiverPool()
       SecondCoachDataReceiver(std::make_shared<::SecondCoachDataReceiver>()),
       PlayerRecoveryDataReceiver(std::make_shared<::PlayerRecoveryDataReceiver>()),
       ClubImageCustomizationDataReceiver(std::make_shared<::ClubImageCustomizationDataReceiver>()),
-      MarketDataReceiver(std::make_shared<::MarketDataReceiver>())
+      MarketDataReceiver(std::make_shared<::MarketDataReceiver>()),
+      DailyPlayerOfferDataReceiver(std::make_shared<::DailyPlayerOfferDataReceiver>()),
+      PromisesDataReceiver(std::make_shared<::PromisesDataReceiver>())
 {}

@@ -27,4 +27,6 @@ public:
     std::shared_ptr<IDataReceiver> PlayerRecoveryDataReceiver;
     std::shared_ptr<IDataReceiver> ClubImageCustomizationDataReceiver;
     std::shared_ptr<IDataReceiver> MarketDataReceiver;
+    std::shared_ptr<IDataReceiver> DailyPlayerOfferDataReceiver;
+    std::shared_ptr<IDataReceiver> PromisesDataReceiver;
 };
