@@ -46,19 +46,20 @@ Node DailyOfferTemplates::DailyOfferTab()
 {
     ThemeSprites::RegisterMissing();
     Node confirmation = SigningTemplates::Confirmation("Confirmation",
-        ui::At(Alignment::UPPER_CENTER, 600, 190, 0, 420), "market_signing_question", "Sign this player?");
+        ui::At(Alignment::UPPER_CENTER, 600, 190, 0, -90), "market_signing_question", "Sign this player?");
     confirmation.Add<BasePlayerPurchaseConfirmationController>();
-    Node buy = ui::ButtonNode("Buy", ui::At(Alignment::LOWER_CENTER, 300, 80, 0, -100), "", Palette::ACCEPT,
+    Node buy = ui::ButtonNode("Buy", ui::At(Alignment::LOWER_CENTER, 300, 80, 0, 80), "", Palette::ACCEPT,
         {ui::Text("Caption", ui::Stretch(), LocalizedText::Get("market_daily_offer_buy", "Sign"), Sizes::BUTTON_TEXT,
             Palette::WHITE)});
     Node offer = ui::Box("Offer", ui::Stretch(),
         {
             ui::Text("Text", ui::TopBand(140, 20), "", Sizes::BODY_TEXT, Palette::WHITE),
-            PlayerView("Local", ui::At(Alignment::UPPER_LEFT, 440, 220, 60, 180), Palette::PAPER),
-            ui::Text("Versus", ui::At(Alignment::UPPER_CENTER, 120, 220, 0, 180), "VS", Sizes::HEADLINE_TEXT,
+            PlayerView("Local", ui::At(Alignment::UPPER_LEFT, 420, 220, 40, -180), Palette::PAPER),
+            ui::Text("Versus", ui::At(Alignment::UPPER_CENTER, 120, 220, 0, -180), "VS", Sizes::HEADLINE_TEXT,
                 Palette::HARD_COIN),
-            PlayerView("Opponent", ui::At(Alignment::UPPER_RIGHT, 440, 220, -60, 180), Palette::PAPER),
-            PlayerView("Offered", ui::At(Alignment::UPPER_CENTER, 640, 640, 0, 460), Palette::ROW, {buy, confirmation}),
+            PlayerView("Opponent", ui::At(Alignment::UPPER_RIGHT, 420, 220, -40, -180), Palette::PAPER),
+            PlayerView(
+                "Offered", ui::At(Alignment::UPPER_CENTER, 680, 640, 0, -460), Palette::ROW, {buy, confirmation}),
         });
     Node next = ui::Panel("NextOffer", ui::TopBand(120, 40), Palette::HEADER,
         {ui::Text("Timer", ui::Stretch(20, 0, 20, 0), "", Sizes::LABEL_TEXT, Palette::WHITE)})
@@ -74,7 +75,7 @@ Node DailyOfferTemplates::DailyOfferTab()
     Node loading = ui::Picture("Loading", ui::Centered(Sizes::SPINNER, Sizes::SPINNER), "loading_spinner")
                        .Add<platform::gui::CanvasGroup>()
                        .Add<RadialLoadingView>();
-    Node tab = ui::Box(TAB, ui::Stretch(), {content, loading});
+    Node tab = ui::Panel(TAB, ui::Stretch(), Palette::MARKET_PAGE, {content, loading});
     tab.Add<FetchLoadingAndDismiss>([](FetchLoadingAndDismiss& f) { f.showOnEnable = false; })
         .Add<DailyPlayerController>();
     return tab;

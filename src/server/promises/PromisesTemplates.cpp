@@ -28,7 +28,7 @@ Node Plate(int index)
     Node price = ui::Text(Parts::PLATE_PRICE, ui::BottomBand(60, 10), "", Sizes::DETAIL_TEXT, Palette::WHITE);
     price.Add<TextLocalizator>();
     Node plate = ui::ButtonNode("Plate" + std::to_string(index),
-        ui::At(Alignment::UPPER_LEFT, PLATE_WIDTH, 300, 20 + index * (PLATE_WIDTH + 30), 110), "", Palette::ACTION,
+        ui::At(Alignment::UPPER_LEFT, PLATE_WIDTH, 300, 40 + index * (PLATE_WIDTH + 30), -110), "", Palette::ACTION,
         {
             ui::Text(Parts::PLATE_DORSAL, ui::At(Alignment::UPPER_LEFT, 80, 60, 10, 10), "", Sizes::ROW_TITLE_TEXT,
                 Palette::WHITE),
@@ -72,5 +72,5 @@ Node PromisesTemplates::PromisesPanel()
                 Sizes::BUTTON_TEXT, Palette::WHITE),
             ui::Panel("New", ui::At(Alignment::MIDDLE_RIGHT, 40, 40, -30, 0), Palette::BADGE),
         });
-    return ui::Box(ROOT, ui::Stretch(), {panel, open}).Add<PromisesOfferController>();
+    return ui::Panel(ROOT, ui::Stretch(), Palette::MARKET_PAGE, {panel, open}).Add<PromisesOfferController>();
 }

@@ -53,7 +53,7 @@ Node ScoutingTemplates::ScoutingTab()
     ThemeSprites::RegisterMissing();
     Node timer
         = ui::Text("Timer", ui::Stretch(20, 0, 20, 0), "", Sizes::LABEL_TEXT, Palette::WHITE, Alignment::MIDDLE_LEFT);
-    Node countdown = ui::Panel("Countdown", ui::TopBand(90, 10), Palette::HEADER, {timer});
+    Node countdown = ui::Panel("Countdown", ui::At(Alignment::UPPER_LEFT, 680, 90, 20, -15), Palette::HEADER, {timer});
     countdown.Add<CounterDown>([](CounterDown& c) {
         c.hasEmbededDescription = true;
         c.desciptionFormatKey = "market_scouting_next_list";
@@ -61,7 +61,7 @@ Node ScoutingTemplates::ScoutingTab()
     Node price = ui::Text("Price", ui::Stretch(10, 5, 10, 5), "", Sizes::BUTTON_TEXT, Palette::WHITE);
     price.Add<TextLocalizator>();
     Node speedUp
-        = ui::ButtonNode("SpeedUp", ui::At(Alignment::UPPER_RIGHT, 300, 70, -20, 20), "", Palette::ACCEPT, {price});
+        = ui::ButtonNode("SpeedUp", ui::At(Alignment::UPPER_RIGHT, 300, 90, -20, -15), "", Palette::ACCEPT, {price});
     Node table = ui::RecyclingColumn("Table", ui::Stretch(0, 0, 0, 120), 2);
     table.Add<TableView>(
         [](TableView& t) { t.cellViewTemplates.SetCellOfType(TableRowType::PlayerTableRowData, ScoutedRow()); });
@@ -71,13 +71,13 @@ Node ScoutingTemplates::ScoutingTab()
                      .Inactive();
     Node content = ui::Box(CONTENT, ui::Stretch(),
         {countdown, speedUp, table, error,
-            SigningTemplates::Confirmation("SpeedUpConfirmation", ui::At(Alignment::UPPER_RIGHT, 560, 180, -20, 100),
+            SigningTemplates::Confirmation("SpeedUpConfirmation", ui::At(Alignment::UPPER_RIGHT, 600, 190, -20, -115),
                 "market_scouting_speed_up_question", "A new report now?")});
     content.Add<platform::gui::CanvasGroup>();
     Node loading = ui::Picture(LOADING, ui::Centered(Sizes::SPINNER, Sizes::SPINNER), "loading_spinner")
                        .Add<platform::gui::CanvasGroup>()
                        .Add<RadialLoadingView>();
-    Node tab = ui::Box(TAB, ui::Stretch(), {content, loading});
+    Node tab = ui::Panel(TAB, ui::Stretch(), Palette::MARKET_PAGE, {content, loading});
     tab.Add<FetchLoadingAndDismiss>([](FetchLoadingAndDismiss& f) { f.showOnEnable = false; })
         .Add<ScoutingController>();
     return tab;

@@ -32,6 +32,7 @@ public:
     platform::engine::Template managerPopupTemplate;
     platform::engine::Template userLoginPopupTemplate;
     platform::engine::Template playerSelectorPopupTemplate;
+    platform::engine::Template specialPlayerOfferPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -52,6 +53,7 @@ public:
     void ShowManager();
     void ShowUserLoginPopup();
     void ShowPlayerSelectorPopup();
+    void ShowSpecialPlayerOfferPopup();
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "support/ScreenShot.h"
 
 #include "core/time/DateUtils.h"
+#include "platform/gui/Ui.h"
 #include "platform/json/DateTime.h"
 #include "server/dailyoffer/DailyOfferTemplates.h"
 #include "server/dailyoffer/DailyPlayerController.h"

@@ -7,6 +7,7 @@
 #include "core/time/DateUtils.h"
 #include "market/offers/PromisesOfferModel.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Ui.h"
 #include "platform/json/DateTime.h"
 #include "server/notifications/NotificationsManager.h"
 #include "server/players/PlayersInteractor.h"

@@ -190,7 +190,8 @@ TEST_F(ScoutedPurchaseTest, ChecksRoomThenBalanceAndSendsOneRequestAtATime)
     EXPECT_EQ(Core::GameData->Manager->HardCoinBalance, 8);
     EXPECT_FLOAT_EQ(Core::GameData->Team->SoftCoinsBalance, 3.5f);
     EXPECT_THAT(ScoutedIds(), ElementsAre("s2", "s3"));
-    // A fresh list at once.
+    // A fresh list at the next check of the timed events.
+    Pass(1);
     ASSERT_TRUE(PumpUntil([&] { return Sent("player_scout_get") == 2u; }));
 }
 

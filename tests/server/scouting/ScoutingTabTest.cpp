@@ -6,6 +6,7 @@
 #include "core/events/MarketEvents.h"
 #include "core/time/DateUtils.h"
 #include "market/scouting/ScoutingModel.h"
+#include "platform/gui/Ui.h"
 #include "platform/json/DateTime.h"
 #include "server/notifications/NotificationsManager.h"
 #include "server/scouting/ScoutingController.h"
@@ -118,7 +119,8 @@ TEST_F(ScoutingTabTest, AFailedFetchShowsTheErrorAndTheNextShowingAsksAgainButNo
 {
     server.Answer("player_scout_get", testsupport::FakeResponse::ApiError(31, "Scouts are away"));
     OpenTab();
-    ASSERT_TRUE(Settled([&] { return driver.Visible(Tab(Parts::ERROR_TEXT)); }));
+    ASSERT_TRUE(Settled([&] { return controller->errorText->ActiveSelf(); }));
+    EXPECT_TRUE(driver.Visible(Tab(Parts::ERROR_TEXT)));
     EXPECT_FALSE(driver.Visible(Tab(Parts::COUNTDOWN)));
     EXPECT_FALSE(controller->DataFetched());
 
@@ -211,7 +213,10 @@ TEST_F(ScoutingTabTest, EndToEndTheUserSignsAScoutedPlayer)
         plated = plated || record.plateController->GetPlayerModel()->Id == "s2";
     }
     EXPECT_TRUE(plated) << "the pitch's plate pool holds the new player";
-    // The bought player leaves the list, and a fresh list is asked for at once.
+    // The bought player leaves the list, and a fresh list is asked for at the next check.
+    EXPECT_EQ(Core::GameData->CurrentScouting->Players.size(), 1u);
+    localNow = localNow.load() + std::chrono::seconds{1};
+    app.Advance(1.0);
     EXPECT_TRUE(Settled([&] { return Count("player_scout_get") == 2u; }));
 }
 
