@@ -5,12 +5,20 @@
 #include "core/events/ScheduledEvents.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
-#include "server/notifications/NotificationsManager.h"
 #include "server/promises/PromisePlayersInteractor.h"
 
 using EventSystems::Scheduled::NextPromisesTimeFinished;
 
-PromisesScheduleTrigger::PromisesScheduleTrigger()
+namespace {
+
+std::shared_ptr<const EventSystems::Scheduled::ScheduledEvent> MakeEvent()
+{
+    return std::make_shared<const NextPromisesTimeFinished>();
+}
+
+} // namespace
+
+PromisesScheduleTrigger::PromisesScheduleTrigger() : OneEventScheduleTrigger("PromisesScheduleTrigger", &MakeEvent)
 {
     if (Core::events) {
         timeFinished = Core::events->Subscribe(
@@ -20,35 +28,10 @@ PromisesScheduleTrigger::PromisesScheduleTrigger()
 
 PromisesScheduleTrigger::~PromisesScheduleTrigger() = default;
 
-void PromisesScheduleTrigger::ScheduleEvent(DateTime at)
-{
-    NotificationsManager* notifications = Core::notifications.Get();
-    if (notifications && dates.Accept(at)) {
-        notifications->ScheduleEvent<NextPromisesTimeFinished>(at, EXPIRATION_MINUTES);
-    }
-}
-
-void PromisesScheduleTrigger::ScheduleEvent(
-    std::shared_ptr<EventSystems::Scheduled::ScheduledEvent> specificEvent, DateTime at)
-{
-    if (!dynamic_cast<const NextPromisesTimeFinished*>(specificEvent.get())) {
-        Log::Warning("[PromisesScheduleTrigger] Scheduling an event not belonging to this trigger.");
-        return;
-    }
-    ScheduleEvent(at);
-}
-
-void PromisesScheduleTrigger::Unschedule()
-{
-    if (NotificationsManager* notifications = Core::notifications.Get()) {
-        notifications->UnscheduleEvent(NextPromisesTimeFinished{});
-    }
-}
-
 void PromisesScheduleTrigger::OnNextPromisesTimeFinished(const NextPromisesTimeFinished&)
 {
     Log::DebugInfo("Promises event request");
-    dates.Fired();
+    MarkFired();
     if (!promiseInteractor) {
         promiseInteractor = std::make_unique<PromisePlayersInteractor>();
     }

@@ -5,11 +5,20 @@
 #include "core/events/ScheduledEvents.h"
 #include "core/locator/Core.h"
 #include "server/market/MarketInteractor.h"
-#include "server/notifications/NotificationsManager.h"
 
 using EventSystems::Scheduled::NextScoutingTimeFinished;
 
+namespace {
+
+std::shared_ptr<const EventSystems::Scheduled::ScheduledEvent> MakeEvent()
+{
+    return std::make_shared<const NextScoutingTimeFinished>();
+}
+
+} // namespace
+
 MarketScoutingScheduleTrigger::MarketScoutingScheduleTrigger()
+    : OneEventScheduleTrigger("MarketScoutingScheduleTrigger", &MakeEvent)
 {
     if (Core::events) {
         timeFinished = Core::events->Subscribe(
@@ -19,32 +28,9 @@ MarketScoutingScheduleTrigger::MarketScoutingScheduleTrigger()
 
 MarketScoutingScheduleTrigger::~MarketScoutingScheduleTrigger() = default;
 
-void MarketScoutingScheduleTrigger::ScheduleEvent(DateTime at)
-{
-    NotificationsManager* notifications = Core::notifications.Get();
-    if (notifications && dates.Accept(at)) {
-        notifications->ScheduleEvent<NextScoutingTimeFinished>(at, EXPIRATION_MINUTES);
-    }
-}
-
-void MarketScoutingScheduleTrigger::ScheduleEvent(
-    std::shared_ptr<EventSystems::Scheduled::ScheduledEvent> specificEvent, DateTime at)
-{
-    if (dynamic_cast<const NextScoutingTimeFinished*>(specificEvent.get())) {
-        ScheduleEvent(at);
-    }
-}
-
-void MarketScoutingScheduleTrigger::Unschedule()
-{
-    if (NotificationsManager* notifications = Core::notifications.Get()) {
-        notifications->UnscheduleEvent(NextScoutingTimeFinished{});
-    }
-}
-
 void MarketScoutingScheduleTrigger::OnNextScoutingTimeFinished(const NextScoutingTimeFinished&)
 {
-    dates.Fired();
+    MarkFired();
     if (!marketInteractor) {
         marketInteractor = std::make_unique<MarketInteractor>();
     }

@@ -3,8 +3,14 @@
 #include "core/events/ScheduledEvents.h"
 #include "core/settings/Preferences.h"
 #include "market/offers/PromisesOfferModel.h"
+#include "core/events/DataReceivedEvents.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Template.h"
+#include "platform/gui/CanvasGroup.h"
 #include "server/dailyoffer/DailyPlayerOfferScheduleTrigger.h"
+#include "server/dailyoffer/DailyPlayerUIAlertGlowEnabler.h"
 #include "server/promises/PromisesDataReceiver.h"
+#include "server/scouting/ScoutUIAlertGlowEnabler.h"
 #include "server/signing/PlayerPurchaseRequest.h"
 #include "support/LogAssertions.h"
 
@@ -129,6 +135,32 @@ TEST_F(ScoutingFlowTest, AnAnswerWithAPassedDateDoesNotFetchInALoop)
     Pass(10);
     PumpUntil([] { return false; }, 20);
     EXPECT_EQ(Sent("player_promise_get"), 1u);
+}
+
+// Each tab's glow shows while its stored date has passed and fades when any answer arrives.
+TEST_F(ScoutingFlowTest, TabGlowsShowForAPassedDateAndFadeOnTheNextAnswer)
+{
+    const auto glowOf = [](auto add) {
+        platform::engine::Node node("Glow");
+        node.Add<platform::gui::CanvasGroup>([](platform::gui::CanvasGroup& g) { g.alpha = 0.0f; });
+        add(node);
+        return platform::engine::Instantiate(node);
+    };
+    Core::preferences->SetDateTime(Preferences::PrefKey::NEXT_SCOUTING_AT_DATE, localNow.load() - std::chrono::hours{1});
+    Core::preferences->SetDateTime(
+        Preferences::PrefKey::NEXT_DAILY_PLAYER_OFFER_AT_DATE, localNow.load() - std::chrono::hours{1});
+    auto scout = glowOf([](platform::engine::Node& n) { n.Add<ScoutUIAlertGlowEnabler>(); });
+    auto daily = glowOf([](platform::engine::Node& n) { n.Add<DailyPlayerUIAlertGlowEnabler>(); });
+    Pass(1);
+    EXPECT_FLOAT_EQ(scout->GetComponent<platform::gui::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(daily->GetComponent<platform::gui::CanvasGroup>()->alpha, 1.0f);
+
+    AnswerScouting(List(60, {}));
+    FetchList();
+    Core::events->Trigger(EventSystems::DataReceived::DailyPlayerOfferDataReceived{});
+    Pass(1);
+    EXPECT_FLOAT_EQ(scout->GetComponent<platform::gui::CanvasGroup>()->alpha, 0.0f) << "an empty list fades it too";
+    EXPECT_FLOAT_EQ(daily->GetComponent<platform::gui::CanvasGroup>()->alpha, 0.0f);
 }
 
 class PurchaseListener : public IInteractorCallback {
