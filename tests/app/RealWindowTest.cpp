@@ -5,7 +5,6 @@
 #include "platform/device/AppInfo.h"
 #include "platform/render/Color.h"
 #include "platform/render/Image.h"
-#include "platform/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -142,13 +142,15 @@ protected:
         auto started = ChildProcess::Start({CLUB_CLIENT_EXECUTABLE}, client);
         ASSERT_TRUE(started) << started.GetError().message;
         clientProcess = std::make_unique<ChildProcess>(std::move(*started));
-        ASSERT_TRUE(WaitFor([this] { return FindWindow(); }, 60s)) << "no window; the client said:\n" << ClientLog();
+        ASSERT_TRUE(WaitFor([this] { return FindWindow(); }, 60s))
+            << "no window on " << display << "; the client said:\n"
+            << ClientLog() << "the display said:\n"
+            << Read(root / "xvfb.log");
     }
 
     void TearDown() override
     {
         if (clientProcess) clientProcess->Stop();
-        preferences.reset();
         if (server) server->Stop();
         std::error_code ignored;
         if (!root.empty()) fs::remove_all(root, ignored);
@@ -214,24 +216,40 @@ protected:
         return true;
     }
 
-    // The stored tutorial step, once the client has made its preferences.
-    std::optional<int> StoredStep()
+    // The stored tutorial step, once the client has made its preferences. Read on a read-only
+    // connection of our own: the client's store would also repair, or set aside, a file it finds
+    // half made, and so take the file from under the client while it is writing it.
+    std::optional<int> StoredStep() const
     {
         const fs::path file = root / "data" / "club-client" / "preferences.sqlite";
-        if (!preferences) {
-            if (!fs::exists(file)) return std::nullopt;
-            preferences = std::make_unique<platform::storage::KeyValueStore>(file);
+        if (!fs::exists(file)) return std::nullopt;
+        sqlite3* db = nullptr;
+        std::optional<int> step;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 1000);
+            sqlite3_stmt* select = nullptr;
+            if (sqlite3_prepare_v2(
+                    db, "SELECT value FROM preferences WHERE key = 'CURRENT_TUTORIAL_STEP'", -1, &select, nullptr)
+                    == SQLITE_OK
+                && sqlite3_step(select) == SQLITE_ROW) {
+                step = sqlite3_column_int(select, 0);
+            }
+            sqlite3_finalize(select);
         }
-        const auto value = preferences->Get("CURRENT_TUTORIAL_STEP");
-        if (!value) return std::nullopt;
-        return std::atoi(value->c_str());
+        sqlite3_close(db);
+        return step;
     }
 
     std::optional<Image> Screenshot()
     {
         const fs::path dump = root / "window.xwd";
-        if (!Tool({"xwd", "-silent", "-id", window, "-out", dump.string()})) return std::nullopt;
-        return ReadXwd(dump);
+        if (const auto taken = Tool({"xwd", "-silent", "-id", window, "-out", dump.string()}); !taken) {
+            lastSeen = "no picture of window " + window + ": " + taken.GetError().message;
+            return std::nullopt;
+        }
+        auto image = ReadXwd(dump);
+        lastSeen = image ? "a picture without what was looked for" : "an unreadable picture";
+        return image;
     }
 
     // Waits until the stored step is `step` and a picture of the window shows what `shows` looks
@@ -241,13 +259,19 @@ protected:
         std::optional<Image> shot;
         const bool seen = WaitFor(
             [&] {
-                if (StoredStep() != step) return false;
+                if (const auto stored = StoredStep(); stored != step) {
+                    lastSeen = "the stored step " + (stored ? std::to_string(*stored) : std::string("(none)"));
+                    return false;
+                }
                 shot = Screenshot();
                 return shot && shows(*shot);
             },
             30s);
         if (shot) (void)shot->SavePng((testsupport::ScreenshotFolder() / name).string());
-        if (!seen) return std::nullopt;
+        if (!seen) {
+            ADD_FAILURE() << "waiting for step " << step << ", the last poll saw " << lastSeen;
+            return std::nullopt;
+        }
         return shot;
     }
 
@@ -260,15 +284,27 @@ protected:
     fs::path root;
     std::string display;
     std::string window;
+    // What the last poll of a wait saw, for the failure's message.
+    std::string lastSeen;
     std::unique_ptr<ChildProcess> server;
     std::unique_ptr<ChildProcess> clientProcess;
-    std::unique_ptr<platform::storage::KeyValueStore> preferences;
 };
+
+// True once the box of `color` is there and has not moved since the last picture: a player taps a
+// button once it has stopped growing in, not where it stood mid-animation.
+std::function<bool(const Image&)> StillBoxOf(Color color)
+{
+    return [color, before = Box{}](const Image& shot) mutable {
+        const Box box = Around(shot, color);
+        const bool still = box == before;
+        before = box;
+        return still && !box.Empty();
+    };
+}
 
 TEST_F(RealWindowTest, ANewPlayerIsLedFromTheWelcomeToTheSquadPage)
 {
-    const auto welcome = WaitForStep(
-        0, [](const Image& shot) { return !Around(shot, CONTINUE).Empty(); }, "window-1-welcome.png");
+    const auto welcome = WaitForStep(0, StillBoxOf(CONTINUE), "window-1-welcome.png");
     ASSERT_TRUE(welcome) << "no welcome with its continue button; the client said:\n" << ClientLog();
     const Box button = Around(*welcome, CONTINUE);
     Click(button.CentreX(), button.CentreY());
@@ -285,7 +321,9 @@ TEST_F(RealWindowTest, ANewPlayerIsLedFromTheWelcomeToTheSquadPage)
                 && frame.y0 > shot.Height() * 4 / 5;
         },
         "window-2-squad-button.png");
-    ASSERT_TRUE(framed) << "the frame is not on the squad button";
+    ASSERT_TRUE(framed) << "the frame is not on the squad button; the stored step is " << StoredStep().value_or(-1)
+                        << "; the client said:\n"
+                        << ClientLog();
     const Box frame = Around(*framed, FRAME);
     EXPECT_TRUE(Around(*framed, CONTINUE).Empty()) << "the step waits for the squad button";
     Click(frame.CentreX(), frame.CentreY());

@@ -270,9 +270,18 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenWindow(const std::string& 
         width = fit.width;
         height = fit.height;
     }
+    // Hidden until the renderer stands: an OpenGL renderer makes SDL destroy the window and make
+    // another, which a shown window would do on the screen, under the eyes of the desktop.
     state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) return Opened::Fail(SDL_GetError());
+    state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!state->renderer) {
+        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+        state->software = true;
+    }
+    if (!state->renderer) return Opened::Fail(SDL_GetError());
+    SDL_ShowWindow(state->window);
     // The title bar is known once the window is shown; the whole window must fit too.
     int barTop = 0, barLeft = 0, barBottom = 0, barRight = 0;
     if (usable.h > 0 && SDL_GetWindowBordersSize(state->window, &barTop, &barLeft, &barBottom, &barRight) == 0
@@ -281,12 +290,6 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::OpenWindow(const std::string& 
         SDL_SetWindowSize(state->window, fit.width, fit.height);
         SDL_SetWindowPosition(state->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!state->renderer) {
-        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
-        state->software = true;
-    }
-    if (!state->renderer) return Opened::Fail(SDL_GetError());
     state->FitFrame();
     state->drawn = {state->left, state->top, state->width, state->height};
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state)));
