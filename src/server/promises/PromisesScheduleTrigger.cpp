@@ -11,14 +11,14 @@ using EventSystems::Scheduled::NextPromisesTimeFinished;
 
 namespace {
 
-std::shared_ptr<const EventSystems::Scheduled::ScheduledEvent> MakeEvent()
+std::shared_ptr<const EventSystems::Scheduled::ScheduledEvent> NewEvent()
 {
     return std::make_shared<const NextPromisesTimeFinished>();
 }
 
 } // namespace
 
-PromisesScheduleTrigger::PromisesScheduleTrigger() : OneEventScheduleTrigger("PromisesScheduleTrigger", &MakeEvent)
+PromisesScheduleTrigger::PromisesScheduleTrigger() : OneEventScheduleTrigger("PromisesScheduleTrigger", &NewEvent)
 {
     if (Core::events) {
         timeFinished = Core::events->Subscribe(

@@ -10,7 +10,7 @@ using EventSystems::Scheduled::NextScoutingTimeFinished;
 
 namespace {
 
-std::shared_ptr<const EventSystems::Scheduled::ScheduledEvent> MakeEvent()
+std::shared_ptr<const EventSystems::Scheduled::ScheduledEvent> NewEvent()
 {
     return std::make_shared<const NextScoutingTimeFinished>();
 }
@@ -18,7 +18,7 @@ std::shared_ptr<const EventSystems::Scheduled::ScheduledEvent> MakeEvent()
 } // namespace
 
 MarketScoutingScheduleTrigger::MarketScoutingScheduleTrigger()
-    : OneEventScheduleTrigger("MarketScoutingScheduleTrigger", &MakeEvent)
+    : OneEventScheduleTrigger("MarketScoutingScheduleTrigger", &NewEvent)
 {
     if (Core::events) {
         timeFinished = Core::events->Subscribe(

@@ -7,7 +7,6 @@
 #include "platform/json/DateTime.h"
 #include "server/dailyoffer/DailyOfferTemplates.h"
 #include "server/dailyoffer/DailyPlayerController.h"
-#include "server/notifications/NotificationsManager.h"
 #include "server/signing/SigningTemplates.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +22,7 @@ protected:
     void SetUp() override
     {
         SquadPageFixture::SetUp();
-        platform::engine::GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
+        // Without the timed-event service: a refetch the trigger asks for would answer a later case.
         Core::GameData->Manager->HardCoinBalance = 12;
     }
 
