@@ -1,9 +1,9 @@
 #include "ScoutingFixture.h"
 
+#include "core/events/DataReceivedEvents.h"
 #include "core/events/ScheduledEvents.h"
 #include "core/settings/Preferences.h"
 #include "market/offers/PromisesOfferModel.h"
-#include "core/events/DataReceivedEvents.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/CanvasGroup.h"
@@ -146,7 +146,8 @@ TEST_F(ScoutingFlowTest, TabGlowsShowForAPassedDateAndFadeOnTheNextAnswer)
         add(node);
         return platform::engine::Instantiate(node);
     };
-    Core::preferences->SetDateTime(Preferences::PrefKey::NEXT_SCOUTING_AT_DATE, localNow.load() - std::chrono::hours{1});
+    Core::preferences->SetDateTime(
+        Preferences::PrefKey::NEXT_SCOUTING_AT_DATE, localNow.load() - std::chrono::hours{1});
     Core::preferences->SetDateTime(
         Preferences::PrefKey::NEXT_DAILY_PLAYER_OFFER_AT_DATE, localNow.load() - std::chrono::hours{1});
     auto scout = glowOf([](platform::engine::Node& n) { n.Add<ScoutUIAlertGlowEnabler>(); });
