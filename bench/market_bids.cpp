@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FirstLaunchFolders.h"
+#include "RealtimeBids.h"
 
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/MarketEvents.h"
@@ -36,8 +37,6 @@
 #include <string>
 #include <vector>
 
-#include <time.h>
-
 namespace {
 
 using platform::services::RealtimeDatabaseClient;
@@ -48,25 +47,6 @@ constexpr int SECONDS = 60;
 // A bid every 200 ms per auction.
 constexpr int BIDS_PER_SECOND = AUCTIONS * 5;
 constexpr int CLUBS = 50;
-
-double ThreadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
-}
 
 std::string Id(int auction)
 {
@@ -106,7 +86,7 @@ struct Market {
             auction->Player->Id = "p" + std::to_string(i);
             auction->Player->SoftCoinPrice = 1.5f;
             auction->EndDate = Core::dateUtils->GetServerNowTime() + std::chrono::hours(1);
-            database->Set(RealtimeDatabase::AuctionBidsPath(Id(i)) + "/first", Bid(0, 1));
+            database->Set(RealtimeDatabase::AuctionBidsPath(Id(i)) + "/first", realtimebids::Bid(0, 1));
             auction->StartListeningRealtimeChanges();
             auctions.push_back(std::move(auction));
         }
@@ -122,27 +102,9 @@ struct Market {
         std::filesystem::remove_all(folders);
     }
 
-    static nlohmann::json Bid(int club, int hardCoins)
-    {
-        const std::string n = std::to_string(club);
-        return {{"team_id", "club-" + n}, {"user_id", "user-" + n}, {"user_picture", "https://pictures.test/" + n},
-            {"user_name", "Manager " + n}, {"hard_coins", hardCoins}, {"soft_coins", 0.25}};
-    }
-
-    // Runs delivered work, and frames of no length for what the client posts to the main-thread
-    // queue, until `count` bids were heard; the main thread's time doing it.
     double HearUntil(long count, std::chrono::seconds wait = std::chrono::seconds(10))
     {
-        double spent = 0;
-        const auto bound = std::chrono::steady_clock::now() + wait;
-        while (heard < count && std::chrono::steady_clock::now() < bound) {
-            queue.WaitForTasks(1, std::chrono::milliseconds(2));
-            const double start = ThreadMilliseconds();
-            queue.RunPending();
-            app.RunFrame(0.0f);
-            spent += ThreadMilliseconds() - start;
-        }
-        return spent;
+        return realtimebids::HearUntil(queue, app, heard, count, wait);
     }
 };
 
@@ -152,7 +114,7 @@ void FiftyAuctionsBidEvery200Ms(benchmark::State& state)
         Market market;
         // The 150 streams open first; only then does the minute start.
         market.HearUntil(AUCTIONS, std::chrono::seconds(120));
-        const long rssBefore = ResidentKilobytes();
+        const long rssBefore = realtimebids::ResidentKilobytes();
         double total = 0;
         double longest = 0;
         long written = 0;
@@ -161,7 +123,7 @@ void FiftyAuctionsBidEvery200Ms(benchmark::State& state)
                 const int auction = static_cast<int>(written % AUCTIONS);
                 const int club = 1 + static_cast<int>((written / AUCTIONS) % CLUBS);
                 market.database->Set(RealtimeDatabase::AuctionBidsPath(Id(auction)) + "/c" + std::to_string(club),
-                    Market::Bid(club, 2 + static_cast<int>(written)));
+                    realtimebids::Bid(club, 2 + static_cast<int>(written)));
             }
             const double spent = market.HearUntil(AUCTIONS + written);
             total += spent;
@@ -169,7 +131,7 @@ void FiftyAuctionsBidEvery200Ms(benchmark::State& state)
         }
         state.counters["us_per_bid"] = total * 1000.0 / static_cast<double>(written);
         state.counters["longest_frame_ms"] = longest;
-        state.counters["rss_growth_kb"] = static_cast<double>(ResidentKilobytes() - rssBefore);
+        state.counters["rss_growth_kb"] = static_cast<double>(realtimebids::ResidentKilobytes() - rssBefore);
         state.counters["bids"] = static_cast<double>(market.heard);
     }
 }

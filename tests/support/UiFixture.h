@@ -19,6 +19,10 @@ class PopupManager;
 // A fresh Core and data folder, a manual clock, a portrait screen at the reference size (canvas
 // units are pixels) and the main scene's back-key stack, popup factory and event system.
 class UiFixture : public CoreFixture {
+public:
+    // The text of the shipped language file of this code ("es"), empty when there is none.
+    static std::string LanguageFile(const std::string& code);
+
 protected:
     void SetUp() override;
 
@@ -30,8 +34,6 @@ protected:
     void LoadEnglish();
     // The table of the shipped language file of this code ("es").
     void LoadLanguage(const std::string& code);
-    // The text of that file, empty when there is none.
-    static std::string LanguageFile(const std::string& code);
     // Root objects of the active scene with this name.
     int CountRoots(const std::string& name);
 

@@ -147,7 +147,7 @@ public:
     static IGameDataView* GameDataView();
     static IToastMessages* ToastMessages();
     static const ITutorialState* TutorialState();
-    static const IConnectivityState* ConnectivityState();
+    static IConnectivityState* ConnectivityState();
     static ILocalNotificationsScheduler* LocalNotificationsScheduler();
     static ILineUpSynchronization* LineUpSynchronization();
     static IRealtimeDatabase* RealtimeDatabaseView();

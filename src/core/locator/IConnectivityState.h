@@ -8,4 +8,6 @@ public:
 
     // A clock synchronisation started by a connectivity check is in flight.
     virtual bool IsCheckingConnectivity() const = 0;
+    // The next pause of the app comes from a rewarded video opening.
+    virtual void SetAppPausedDueToVideoAd() = 0;
 };

@@ -62,6 +62,11 @@ struct Palette {
     static constexpr Color READ_ICON = Color::Rgb(0x9AA3AB);
     static constexpr Color PORTRAIT = Color::Rgb(0xB8C2CC);
 
+    // The daily rewards: today's cell, the mystery boxes, days still to come.
+    static constexpr Color DAILY_TODAY = Color::Rgb(0xFFE9A8);
+    static constexpr Color MYSTERY_BOX = Color::Rgb(0x7B4BB7);
+    static constexpr Color GREYED = Color::Rgb(0xA7ADB3);
+
     // The tutorial: its dim layer, the focus frame and the assistant.
     static constexpr Color TUTORIAL_SCRIM = Color::Rgb(0x000000, 170);
     static constexpr Color FOCUS = Color::Rgb(0xFFD54F);

@@ -8,6 +8,7 @@
 #include "core/api/DeserializerPool.h"
 #include "core/events/GenericEventSystem.h"
 #include "core/locator/CameraManager.h"
+#include "core/locator/IPlayerDetailsOpener.h"
 #include "core/locator/IToastMessages.h"
 #include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
@@ -39,12 +40,18 @@
 #include "server/social/GooglePlayGamesManager.h"
 #include "server/stadium/StadiumBuildingScheduleTrigger.h"
 #include "ui/alerts/UIAlertStateHelper.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/toast/ToastController.h"
 #include "ui/tutorial/TutorialManager.h"
 
 IToastMessages* Core::ToastMessages()
 {
     return Core::toastController.Get();
+}
+
+IPlayerDetailsOpener* IPlayerDetailsOpener::Current()
+{
+    return Core::popupManager.Get();
 }
 
 IGameDataView* Core::GameDataView()
@@ -57,7 +64,7 @@ const ITutorialState* Core::TutorialState()
     return tutorialManager.Get();
 }
 
-const IConnectivityState* Core::ConnectivityState()
+IConnectivityState* Core::ConnectivityState()
 {
     return connectivityManager.Get();
 }

@@ -29,6 +29,7 @@ public:
     // A clock synchronisation started by a check is in flight; the back key waits meanwhile.
     bool CheckingConnectivity = false;
     bool IsCheckingConnectivity() const override { return CheckingConnectivity; }
+    void SetAppPausedDueToVideoAd() override { AppPausedDueToVideoAd = true; }
     // The loading blocker's text during the session check.
     std::string messageKey = "checking_connectivity";
 

@@ -48,3 +48,17 @@ int PlayerAlignementTableRowData::CompareData(const TableRowData& other, SortTyp
     }
     return 0;
 }
+
+int PlayerAlignementTableRowData::CompareSeparatorWithThis(const std::string& separatorKey) const
+{
+    // A subclass is another kind of row.
+    if (typeid(*this) != typeid(PlayerAlignementTableRowData) || !PlayerModel) return 0;
+    switch (PlayerModel->CurrentPositionInField) {
+    case PlayerModel::PlayerPosition::BENCH:
+        return separatorKey == "team_field_bench" ? -1 : 1;
+    case PlayerModel::PlayerPosition::NOT_CALLED:
+        return -1;
+    default:
+        return 1;
+    }
+}

@@ -9,4 +9,5 @@ public:
     explicit PlayerAlignementTableRowData(std::shared_ptr<::PlayerModel> player);
 
     int CompareData(const TableRowData& other, SortType sortBy, bool descending) const override;
+    int CompareSeparatorWithThis(const std::string& separatorKey) const override;
 };

@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/theme/Palette.h"
 #include "core/theme/Sizes.h"
+#include "market/videoads/VideoAdManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -23,7 +24,9 @@
 #include "platform/render/SpriteRegistry.h"
 #include "server/api/ApiExecutor.h"
 #include "server/connectivity/ConnectivityManager.h"
+#include "server/currency/EconomyParticlesTemplates.h"
 #include "server/debug/DebugScene.h"
+#include "server/market/AuctionRoomTemplates.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsManager.h"
 #include "server/selectors/SelectorTemplates.h"
@@ -149,7 +152,11 @@ void BuildMainScene(Scene& scene)
     GameObject& mainFrame = scene.Add(MainFrameTemplates::MainFrame());
     mainFrame.AddComponent<NotificationsInboxActionHandler>();
     SelectorTemplates::AddToSquadPage(mainFrame);
-    scene.Add(MainFrameTemplates::TopBar());
+    AuctionRoomTemplates::AddToMarketPage(mainFrame);
+    GameObject& topBar = scene.Add(MainFrameTemplates::TopBar());
+    GameObject& particles = scene.Add(EconomyParticlesTemplates::Layer());
+    EconomyParticlesTemplates::BindCounters(particles, topBar);
+    scene.CreateRoot("Video Ad Manager").AddComponent<VideoAdManager>();
     scene.Add(TutorialTemplates::TutorialOverlay());
 #if !CLUB_PRODUCTION
     scene.Add(DebugScene::OpenButton());

@@ -3,6 +3,7 @@
 #include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/math/SmoothPath.h"
 #include "platform/math/Vec2.h"
 #include "platform/tween/Ease.h"
 
@@ -39,10 +40,7 @@ protected:
     void Start() override;
 
 private:
-    void SamplePath();
-
-    std::vector<platform::math::Vec2> samples;
-    std::vector<float> lengths;
+    platform::math::SmoothPath path;
     std::shared_ptr<platform::tween::Tween> pathTween;
     float progress = 0.0f;
     EventSystems::Subscription customizationUpdated;

@@ -7,6 +7,7 @@
 #include "core/locator/Core.h"
 #include "core/locator/IGameDataView.h"
 #include "core/locator/ILineUpSynchronization.h"
+#include "core/locator/IPlayerDetailsOpener.h"
 #include "core/log/Log.h"
 #include "core/settings/GlobalConsts.h"
 #include "core/settings/TutorialProgress.h"
@@ -466,5 +467,5 @@ void PlayerPlateController::OnTinyDragDetectedAsAClick()
 {
     if (!TutorialProgress::IsTutorialFinished()) return;
     if (ILineUpSynchronization* sync = Core::LineUpSynchronization()) sync->ExecuteTemptativeToSynchronizePlayers();
-    // The player details popup opens here once it exists.
+    if (IPlayerDetailsOpener* opener = IPlayerDetailsOpener::Current()) opener->ShowPlayerDetails(playerModel, -1);
 }

@@ -1,9 +1,12 @@
 #include "ui/navigation/MainFrameTemplates.h"
 
+#include "core/sound/GameSounds.h"
 #include "core/text/LocalizedText.h"
 #include "core/theme/Palette.h"
 #include "core/theme/Sizes.h"
 #include "core/theme/ThemeSprites.h"
+#include "market/currency/CurrencyTopBarItemController.h"
+#include "market/currency/UserEconomyBalanceChanged.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
@@ -22,7 +25,6 @@
 #include "ui/navigation/PaginationInterface.h"
 #include "ui/navigation/SnapBelowTopBarSafeScreen.h"
 #include "ui/navigation/SwipeNavigationEventTrigger.h"
-#include "ui/navigation/TopBarBalances.h"
 #include "ui/navigation/TopBarController.h"
 #include "ui/navigation/TopBarSafeScreenAdapter.h"
 #include "ui/submenus/MainSceneStopRendering.h"
@@ -155,16 +157,22 @@ Template MainFrameTemplates::TopBar()
     ThemeSprites::RegisterMissing();
     // Each wide enough for its largest realistic value: "-999.99 M" of soft coins, five digits of
     // the others.
-    auto balance = [](const char* path, const char* sprite, float width) {
+    auto balance = [](const char* path, const char* sprite, float width, bool isFloatBased = false) {
         constexpr float icon = Sizes::BALANCE_ICON;
-        return ui::Preferred(
-            ui::Box(ui::Leaf(path), ui::Size(width, Sizes::BALANCE_HEIGHT),
-                {
-                    ui::Picture(BALANCE_ICON, ui::At(Alignment::MIDDLE_LEFT, icon, icon, 4, 0), sprite),
-                    ui::Text(BALANCE_VALUE, ui::Stretch(52, 0, 0, 0), "-", Sizes::CAPTION_TEXT, Palette::LIGHT_INK,
-                        Alignment::MIDDLE_LEFT),
-                }),
-            width, Sizes::BALANCE_HEIGHT);
+        Node counter
+            = ui::Preferred(ui::Box(ui::Leaf(path), ui::Size(width, Sizes::BALANCE_HEIGHT),
+                                {
+                                    ui::Picture(BALANCE_ICON, ui::At(Alignment::MIDDLE_LEFT, icon, icon, 4, 0), sprite),
+                                    ui::Text(BALANCE_VALUE, ui::Stretch(52, 0, 0, 0), "-", Sizes::CAPTION_TEXT,
+                                        Palette::LIGHT_INK, Alignment::MIDDLE_LEFT),
+                                }),
+                width, Sizes::BALANCE_HEIGHT);
+        counter.Add<CurrencyTopBarItemController>([isFloatBased](CurrencyTopBarItemController& c) {
+            c.isFloatBased = isFloatBased;
+            c.maxAllowedValue = isFloatBased ? 999.99f : 99999.0f;
+            c.buySound = Sound{GameSounds::COINS};
+        });
+        return counter;
     };
     Node badge = ui::Panel(ui::Leaf(INBOX_BADGE), ui::At(Alignment::UPPER_RIGHT, 40, 40, 6, 6), Palette::BADGE,
         {ui::Text(ui::Leaf(INBOX_BADGE_COUNT), ui::Stretch(), "0", Sizes::BADGE_TEXT, Palette::LIGHT_INK)});
@@ -179,14 +187,14 @@ Template MainFrameTemplates::TopBar()
             ui::Row(BALANCES, ui::Stretch(16, 12, 110, 12), 6,
                 {
                     balance(HARD_COIN, ThemeSprites::HARD_COIN, 160),
-                    balance(SOFT_COIN, ThemeSprites::SOFT_COIN, 212),
+                    balance(SOFT_COIN, ThemeSprites::SOFT_COIN, 212, true),
                     balance(CONDITION, ThemeSprites::CONDITION, 160),
                     balance(MORALE, ThemeSprites::MORALE, 160),
                     balance(INJURIES, ThemeSprites::INJURY, 160),
                 }),
             inbox,
         });
-    content.Add<TopBarController>().Add<TopBarBalances>();
+    content.Add<TopBarController>().Add<UserEconomyBalanceChanged>();
     Node bar = ui::Panel(BAR, ui::TopBand(Sizes::TOP_BAR_HEIGHT), Palette::BAR, {content});
     bar.Add<TopBarSafeScreenAdapter>();
     Node root = ui::Screen(TOP_BAR, {bar}, TOP_BAR_SORT_ORDER);

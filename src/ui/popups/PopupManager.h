@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analytics/AnalyticsScreenViews.h"
+#include "core/locator/IPlayerDetailsOpener.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
@@ -8,15 +9,17 @@
 #include "ui/popups/RulesPopupController.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class ConfirmationPopupController;
+class PlayerModel;
 class PopupBehaviour;
 
 // The one factory of popups: creates each from its template, records its analytics screen,
 // chains callbacks onto its dismissal and hands it its data. Also owns the touch blocker and
 // the single loading blocker.
-class PopupManager : public platform::engine::Component {
+class PopupManager : public platform::engine::Component, public IPlayerDetailsOpener {
 public:
     static constexpr float FANFARRIA_POPUP_SHOW_DELAY = 0.1f;
 
@@ -33,6 +36,9 @@ public:
     platform::engine::Template userLoginPopupTemplate;
     platform::engine::Template playerSelectorPopupTemplate;
     platform::engine::Template specialPlayerOfferPopupTemplate;
+    platform::engine::Template dailyRewardsPopupTemplate;
+    platform::engine::Template playerDetailsPopupTemplate;
+    platform::engine::Template playerComparisionPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
 
@@ -54,6 +60,10 @@ public:
     void ShowUserLoginPopup();
     void ShowPlayerSelectorPopup();
     void ShowSpecialPlayerOfferPopup();
+    void ShowDailyRewardsPopup();
+    // `startingTab` -1 keeps the tab set's first tab.
+    void ShowPlayerDetails(const std::shared_ptr<PlayerModel>& player, int startingTab = -1) override;
+    void ShowPlayerComparisionPopup(const std::shared_ptr<PlayerModel>& player);
 
 protected:
     void Awake() override;

@@ -34,4 +34,7 @@ public:
     virtual float GetHeight() const { return 100.0f; }
     // Negative when this row comes first, 0 when equal, positive when it comes after.
     virtual int CompareData(const TableRowData& /*other*/, SortType /*sortBy*/, bool /*descending*/) const { return 0; }
+    // What a separator of this key answers when compared with this row. The separators cannot
+    // know the rows of the screens above them, so such rows say where they stand.
+    virtual int CompareSeparatorWithThis(const std::string& /*separatorKey*/) const { return 0; }
 };

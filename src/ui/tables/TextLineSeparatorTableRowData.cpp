@@ -12,5 +12,5 @@ int TextLineSeparatorTableRowData::CompareData(const TableRowData& other, SortTy
         if (separator.LocalizationKey == "team_field_not_called") return -1;
         return 0;
     }
-    return 0;
+    return other.CompareSeparatorWithThis(LocalizationKey);
 }

@@ -9,13 +9,16 @@
 #include "platform/gui/HorizontalScrollSnap.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Screen.h"
+#include "server/playerdetails/PlayerDetailsTemplates.h"
 #include "server/players/PlayerServerSynchronization.h"
 #include "squad/plates/PitchTemplates.h"
 #include "squad/plates/PlayerPlateController.h"
 #include "squad/plates/PlayerPlateManager.h"
 #include "squad/plates/PlayerPlateStateBehavior.h"
+#include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/navigation/PaginationInterface.h"
+#include "ui/popups/PopupManager.h"
 
 #include <gmock/gmock.h>
 
@@ -183,6 +186,22 @@ TEST_F(LineupPageTest, TheFacesAndSelectModeAsShown)
     driver.PressAt(injured);
     driver.ReleaseAt(injured);
     EXPECT_EQ(manager->GetSelectedPlayers().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LineupPageTest, ATapOnAPlateOpensThePlayersDetails)
+{
+    auto popups = GameObject::Create("Popups");
+    popups->AddComponent<HardwareBackButtonBehavior>();
+    popups->AddComponent<PopupManager>();
+    driver.Tap(PlateOf("p10"));
+    Advance(1.0);
+    ASSERT_TRUE(driver.Exists(PlayerDetailsTemplates::DETAILS_POPUP));
+    EXPECT_EQ(driver.Text(testsupport::PartPath({PlayerDetailsTemplates::DETAILS_POPUP, PlayerDetailsTemplates::NAME})),
+        Core::GameData->GetPlayerById("p10")->Name);
 }
 
 } // namespace

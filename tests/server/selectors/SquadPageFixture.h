@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../MainScreenSetup.h"
 #include "../players/PlayersTestFixture.h"
 
 #include "support/FakeResponse.h"
@@ -33,14 +34,7 @@ protected:
     void SetUp() override
     {
         PlayersTestFixture::SetUp();
-        platform::gui::Screen::SetSize({1080, 1920});
-        Core::localizationManager = std::make_shared<LocalizationManager>();
-        Core::localizationManager->LoadStrings(LanguageFile());
-        auto scene = platform::engine::GameObject::Create("Main");
-        scene->AddComponent<platform::gui::EventSystem>();
-        scene->AddComponent<HardwareBackButtonBehavior>();
-        scene->AddComponent<PopupManager>();
-        platform::engine::Instantiate(PopupTemplates::Toast());
+        testsupport::SetUpMainScreenServices();
         const char* names[] = {"Ada Brennock", "Colm Dervish", "Eamon Fairleigh", "Gus Hartree", "Ivo Jessop"};
         Core::GameData->Team->Players.clear();
         for (int i = 0; i < 5; ++i) {
@@ -64,15 +58,6 @@ protected:
             ->GetComponent<platform::gui::HorizontalScrollSnap>()
             ->GoToScreen(PaginationInterface::SQUAD_PAGE);
         app.Advance(1.5);
-    }
-
-    static std::string LanguageFile()
-    {
-        const char* assets = std::getenv("CLUB_ASSETS_DIR");
-        std::ifstream file(std::string(assets != nullptr ? assets : "assets") + "/Languages/en.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
 
     static std::shared_ptr<PlayerModel> Player(const std::string& id) { return Core::GameData->GetPlayerById(id); }

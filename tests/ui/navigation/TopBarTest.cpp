@@ -83,14 +83,19 @@ TEST_F(TopBarTest, TheBalancesFollowGameDataAndItsBalanceEvents)
     EXPECT_EQ(Value(Frame::CONDITION), "2");
     EXPECT_EQ(Value(Frame::INJURIES), "1");
 
+    // Spends count down at once; a gain waits for its flying coins, then catches up.
     Core::GameData->Team->AddCash(-12.25f);
-    EXPECT_EQ(Value(Frame::SOFT_COIN), "250 K");
     Core::GameData->Team->AddHardCoin(-20);
+    Advance(1.0);
+    EXPECT_EQ(Value(Frame::SOFT_COIN), "0.25 M");
     EXPECT_EQ(Value(Frame::HARD_COIN), "100");
     Core::GameData->Team->AddEconomy(EconomyItem::CONSUMIBLE_MORALE, 4.9f);
+    Advance(1.0);
+    EXPECT_EQ(Value(Frame::MORALE), "3");
+    Advance(3.0);
     EXPECT_EQ(Value(Frame::MORALE), "7");
 
-    // A new club from the server, and the balances after a match.
+    // A new club from the server, and the balances after a match, are shown at once.
     ASSERT_TRUE(Club(3.0, 0).Load(app));
     EXPECT_EQ(Value(Frame::SOFT_COIN), "3.00 M");
     EXPECT_EQ(Value(Frame::MORALE), "0");
@@ -100,7 +105,7 @@ TEST_F(TopBarTest, TheBalancesFollowGameDataAndItsBalanceEvents)
 
     Core::GameData->Team = nullptr;
     Core::events->Trigger<EventSystems::TeamEconomyBalanceUpdated>();
-    EXPECT_EQ(Value(Frame::HARD_COIN), "-") << "no club, no numbers";
+    EXPECT_EQ(Value(Frame::MORALE), "5") << "no club: the numbers stay";
 }
 
 // Each counter's largest realistic value is written whole at its font within its box.
@@ -114,7 +119,7 @@ TEST_F(TopBarTest, EveryCounterFitsItsLargestValue)
     } cases[] = {
         {Frame::SOFT_COIN, 999.99f, 0, "999.99 M"},
         {Frame::SOFT_COIN, -999.99f, 0, "-999.99 M"},
-        {Frame::SOFT_COIN, 0.99999f, 0, "999.99 K"},
+        {Frame::SOFT_COIN, 0.25f, 0, "0.25 M"},
         {Frame::HARD_COIN, 0, 99999, "99999"},
         {Frame::CONDITION, 0, 99999, "99999"},
         {Frame::MORALE, 0, 99999, "99999"},

@@ -12,9 +12,15 @@
 #include "platform/gui/Ui.h"
 #include "ui/pictures/ImageByNumberSelector.h"
 #include "ui/pictures/ImageByRangeConfigurator.h"
+#include "ui/pictures/ImageShearable.h"
 #include "ui/pictures/StarSlider.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 using platform::engine::GameObject;
 using platform::engine::Instantiate;
@@ -151,3 +157,43 @@ TEST_F(LevelPicturesTest, StarSliderFillsEachStarForItsShareAndAnimatesThemInTur
 }
 
 } // namespace
+
+TEST_F(LevelPicturesTest, AShearedPictureLeansItsTopRightAndItsBottomLeft)
+{
+    screen = Instantiate(platform::engine::Template([](GameObject& root) {
+        ui::Screen("Screen",
+            {ui::Panel("Background", ui::Stretch(), Palette::WHITE),
+                ui::Box("Leaning", ui::At(platform::gui::Alignment::MIDDLE_CENTER, 400, 200))})
+            .BuildInto(root);
+        auto& picture = root.Find("Leaning")->AddComponent<ImageShearable>(std::string(), Palette::ACCEPT);
+        picture.shearAmount = {40.0f, 0.0f};
+    }));
+    Frame();
+    const auto shot = testsupport::ScreenShot::Take(driver, "sheared_picture.png");
+    const auto box = shot.Box("Screen/Leaning");
+    const auto& picture = shot.Picture();
+    // The x span of the picture's colour on one row of pixels.
+    const auto span = [&picture](int y) {
+        int from = picture.Width(), to = -1;
+        for (int x = 0; x < picture.Width(); ++x) {
+            const auto c = picture.At(x, y);
+            if (std::abs(c.r - Palette::ACCEPT.r) + std::abs(c.g - Palette::ACCEPT.g)
+                    + std::abs(c.b - Palette::ACCEPT.b)
+                < 30) {
+                from = std::min(from, x);
+                to = std::max(to, x);
+            }
+        }
+        return std::pair{from, to};
+    };
+    // 40 units are a tenth of the 400-unit width: the top leans right and the bottom left by that.
+    const int shear = (box.x1 - box.x0) / 10;
+    const auto top = span(box.y0 + 1);
+    const auto bottom = span(box.y1 - 1);
+    const auto middle = span((box.y0 + box.y1) / 2);
+    EXPECT_NEAR(top.first, box.x0 + shear, 2);
+    EXPECT_NEAR(top.second, box.x1 + shear, 2);
+    EXPECT_NEAR(bottom.first, box.x0 - shear, 2);
+    EXPECT_NEAR(bottom.second, box.x1 - shear, 2);
+    EXPECT_NEAR(middle.first, box.x0, 2);
+}
