@@ -26,8 +26,11 @@
 #include "livematch/records/LiveMatchSocketSynchDeserializer.h"
 #include "livematch/records/LiveMatchStateDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
+#include "market/offers/DailyPlayerOfferDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
+#include "market/scouting/ScoutingDeserializer.h"
+#include "market/scouting/ScoutingSpeedUpResultDeserializer.h"
 #include "market/shop/ConsumiblePurchaseResultDeserializer.h"
 #include "market/shop/ShopDeserializer.h"
 #include "market/shop/SpecialOfferDeserializer.h"
@@ -53,7 +56,7 @@ using platform::engine::MainThread;
 
 namespace {
 
-constexpr unsigned READERS = 49;
+constexpr unsigned READERS = 52;
 
 struct Readers {
     PlayerDeserializer player;
@@ -99,6 +102,10 @@ struct Readers {
     PlayerSkillBoostResultDeserializer skillBoost;
     // Club finances.
     FinancesDeserializer finances;
+    // Scouting and the daily offer.
+    ScoutingDeserializer scouting;
+    ScoutingSpeedUpResultDeserializer scoutingSpeedUp;
+    DailyPlayerOfferDeserializer dailyPlayerOffer;
 };
 
 template <class T>
@@ -298,6 +305,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 48:
         One<FinancesModel>(readers.finances, std::move(text), delivered, &FinancesModel::Write);
+        break;
+    // Scouting and the daily offer.
+    case 49:
+        One<ScoutingModel>(readers.scouting, std::move(text), delivered, nullptr);
+        break;
+    case 50:
+        One<ScoutingSpeedUpResultModel>(readers.scoutingSpeedUp, std::move(text), delivered, nullptr);
+        break;
+    case 51:
+        One<DailyPlayerOfferModel>(readers.dailyPlayerOffer, std::move(text), delivered, nullptr);
         break;
     }
     application.GetTaskPool().WaitIdle();

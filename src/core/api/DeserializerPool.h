@@ -41,6 +41,9 @@ class TrainingResultModel;
 class PlayerUpdateModel;
 class PlayerSkillBoostResult;
 class FinancesModel;
+class ScoutingModel;
+class ScoutingSpeedUpResultModel;
+class DailyPlayerOfferModel;
 
 // One deserializer per model type, made once for the process. Declared with the request frame so
 // that models reach their deserializers; made in server/api/DeserializerPool.cpp, above them all.
@@ -86,4 +89,7 @@ public:
     std::shared_ptr<IDeserializer<PlayerUpdateModel>> PlayerUpdateDeserializer;
     std::shared_ptr<IDeserializer<PlayerSkillBoostResult>> PlayerSkillBoostResultDeserializer;
     std::shared_ptr<IDeserializer<FinancesModel>> FinancesDeserializer;
+    std::shared_ptr<IDeserializer<ScoutingModel>> ScoutingDeserializer;
+    std::shared_ptr<IDeserializer<ScoutingSpeedUpResultModel>> ScoutingSpeedUpResultDeserializer;
+    std::shared_ptr<IDeserializer<DailyPlayerOfferModel>> DailyPlayerOfferDeserializer;
 };

@@ -4,6 +4,7 @@
 #include "server/calendar/CalendarDataReceiver.h"
 #include "server/competitions/LeagueDataReceiver.h"
 #include "server/customization/ClubImageCustomizationDataReceiver.h"
+#include "server/dailyoffer/DailyPlayerOfferDataReceiver.h"
 #include "server/finances/FinancesDataReceiver.h"
 #include "server/friendlytours/FriendlyTourDataReceiver.h"
 #include "server/gamedata/GameDataReceiver.h"
@@ -13,6 +14,7 @@
 #include "server/market/MarketDataReceiver.h"
 #include "server/matches/MatchDataReceiver.h"
 #include "server/players/PlayerDataReceiver.h"
+#include "server/promises/PromisesDataReceiver.h"
 #include "server/recovery/PlayerRecoveryDataReceiver.h"
 #include "server/secondcoach/SecondCoachDataReceiver.h"
 #include "server/shop/ShopDataReceiver.h"
@@ -39,5 +41,7 @@ DataReceiverPool::DataReceiverPool()
       PlayerRecoveryDataReceiver(std::make_shared<::PlayerRecoveryDataReceiver>()),
       ClubImageCustomizationDataReceiver(std::make_shared<::ClubImageCustomizationDataReceiver>()),
       MarketDataReceiver(std::make_shared<::MarketDataReceiver>()),
-      ShopDataReceiver(std::make_shared<::ShopDataReceiver>())
+      ShopDataReceiver(std::make_shared<::ShopDataReceiver>()),
+      DailyPlayerOfferDataReceiver(std::make_shared<::DailyPlayerOfferDataReceiver>()),
+      PromisesDataReceiver(std::make_shared<::PromisesDataReceiver>())
 {}

@@ -28,4 +28,6 @@ public:
     std::shared_ptr<IDataReceiver> ClubImageCustomizationDataReceiver;
     std::shared_ptr<IDataReceiver> MarketDataReceiver;
     std::shared_ptr<IDataReceiver> ShopDataReceiver;
+    std::shared_ptr<IDataReceiver> DailyPlayerOfferDataReceiver;
+    std::shared_ptr<IDataReceiver> PromisesDataReceiver;
 };

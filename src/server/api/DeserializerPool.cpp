@@ -26,8 +26,11 @@
 #include "livematch/records/LiveMatchStateDeserializer.h"
 #include "market/auctions/AuctionRoomDeserializer.h"
 #include "market/dailyrewards/DailyRewardDeserializer.h"
+#include "market/offers/DailyPlayerOfferDeserializer.h"
 #include "market/offers/PromisesDeserializer.h"
 #include "market/offers/SpecialPlayerOfferDeserializer.h"
+#include "market/scouting/ScoutingDeserializer.h"
+#include "market/scouting/ScoutingSpeedUpResultDeserializer.h"
 #include "market/shop/ConsumiblePurchaseResultDeserializer.h"
 #include "market/shop/ShopDeserializer.h"
 #include "market/shop/SpecialOfferDeserializer.h"
@@ -75,5 +78,8 @@ DeserializerPool::DeserializerPool()
       TrainingResultDeserializer(std::make_shared<::TrainingResultDeserializer>()),
       PlayerUpdateDeserializer(std::make_shared<::PlayerUpdateDeserializer>()),
       PlayerSkillBoostResultDeserializer(std::make_shared<::PlayerSkillBoostResultDeserializer>()),
-      FinancesDeserializer(std::make_shared<::FinancesDeserializer>())
+      FinancesDeserializer(std::make_shared<::FinancesDeserializer>()),
+      ScoutingDeserializer(std::make_shared<::ScoutingDeserializer>()),
+      ScoutingSpeedUpResultDeserializer(std::make_shared<::ScoutingSpeedUpResultDeserializer>()),
+      DailyPlayerOfferDeserializer(std::make_shared<::DailyPlayerOfferDeserializer>())
 {}

@@ -24,6 +24,7 @@
 #include "server/api/DataReceiverPool.h"
 #include "server/competitions/LeagueInteractor.h"
 #include "server/connectivity/ConnectivityManager.h"
+#include "server/dailyoffer/DailyPlayerOfferScheduleTrigger.h"
 #include "server/gamedata/GameData.h"
 #include "server/market/EconomyBalancePrompts.h"
 #include "server/market/MarketInteractor.h"
@@ -31,6 +32,8 @@
 #include "server/matches/NextMatchScheduleTrigger.h"
 #include "server/notifications/LocalNotificationsManager.h"
 #include "server/players/PlayerServerSynchronization.h"
+#include "server/promises/PromisesScheduleTrigger.h"
+#include "server/scouting/MarketScoutingScheduleTrigger.h"
 #include "server/season/SeasonStatusChangeScheduleTrigger.h"
 #include "server/shop/PurchaseManager.h"
 #include "server/social/FacebookManager.h"
@@ -132,6 +135,9 @@ void Core::ResetCore()
     scheduleTriggerPool->SeasonStatusChange = std::make_shared<SeasonStatusChangeScheduleTrigger>();
     nextMatchPreparationUtility = std::make_shared<NextMatchPreparationUtility>();
     scheduleTriggerPool->StadiumBuilding = std::make_shared<StadiumBuildingScheduleTrigger>();
+    scheduleTriggerPool->MarketScoutingScheduleTrigger = std::make_shared<::MarketScoutingScheduleTrigger>();
+    scheduleTriggerPool->DailyPlayerOfferScheduleTrigger = std::make_shared<::DailyPlayerOfferScheduleTrigger>();
+    scheduleTriggerPool->Promises = std::make_shared<PromisesScheduleTrigger>();
     // The league details are cached by their interactor; the season and the after-match update empty them.
     UserLeaguesCache::SetClearing(&LeagueInteractor::ClearAllUserLeaguesCache);
     dateUtils = std::make_shared<DateUtils>();

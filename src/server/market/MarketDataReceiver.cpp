@@ -5,15 +5,21 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/MarketEvents.h"
 #include "core/locator/Core.h"
+#include "core/locator/IScheduleTrigger.h"
+#include "core/locator/ScheduleTriggerPool.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
 #include "core/time/DateUtils.h"
 #include "market/auctions/AuctionBidModel.h"
 #include "market/auctions/AuctionRoomModel.h"
 #include "market/auctions/SinglePlayerAuctionModel.h"
+#include "market/scouting/ScoutingModel.h"
+#include "market/scouting/ScoutingSpeedUpResultModel.h"
+#include "server/api/AnswerSteps.h"
 #include "server/gamedata/GameData.h"
 #include "server/market/MarketInteractor.h"
 #include "squad/models/PlayerModel.h"
+#include "squad/models/TeamModel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +61,16 @@ void MarketDataReceiver::OnDataModelUpdate(int requestId, const std::string& dat
         return;
     case Id::GET_TUTORIAL_AUCTION:
         ReadRoom(data, &ApplyTutorialRoom);
+        return;
+    case Id::GET_SCOUTED_PLAYERS:
+        if (Core::DeserializerPool) {
+            AnswerSteps::Read(Core::DeserializerPool->ScoutingDeserializer, data, &ApplyScouting);
+        }
+        return;
+    case Id::SPEED_UP_SCOUTING:
+        if (Core::DeserializerPool) {
+            AnswerSteps::Read(Core::DeserializerPool->ScoutingSpeedUpResultDeserializer, data, &ApplyScoutingSpeedUp);
+        }
         return;
     default:
         return;
@@ -120,4 +136,43 @@ void MarketDataReceiver::ApplyTutorialRoom(std::shared_ptr<AuctionRoomModel> roo
         }
     }
     RaiseAuctionDataReceived();
+}
+
+void MarketDataReceiver::ApplyScouting(std::shared_ptr<ScoutingModel> scouting)
+{
+    if (!Core::GameData) {
+        return;
+    }
+    Core::GameData->CurrentScouting = std::move(scouting);
+    AnswerSteps::Raise(EventSystems::Market::ScoutingDataReceived{});
+    ScheduleScoutingRefresh();
+}
+
+void MarketDataReceiver::ApplyScoutingSpeedUp(std::shared_ptr<ScoutingSpeedUpResultModel> result)
+{
+    if (!Core::GameData) {
+        return;
+    }
+    if (result) {
+        const int cost = std::max(result->HardCoinCost, 0);
+        AnswerSteps::ChargeHard(cost);
+        Core::GameData->CurrentScouting = std::make_shared<ScoutingModel>(std::move(result->Scouting));
+        AnswerSteps::TrackSpend(AnswerSteps::Currency::COIN, static_cast<float>(cost), "scouting_speed_up");
+        AnswerSteps::Raise(EventSystems::Market::ScoutingDataReceived{});
+    }
+    ScheduleScoutingRefresh();
+}
+
+void MarketDataReceiver::ScheduleScoutingRefresh()
+{
+    const auto& scouting = Core::GameData ? Core::GameData->CurrentScouting : nullptr;
+    if (!scouting) {
+        return;
+    }
+    if (Core::preferences) {
+        Core::preferences->SetDateTime(Preferences::PrefKey::NEXT_SCOUTING_AT_DATE, scouting->NextScoutingAtDate);
+    }
+    if (Core::scheduleTriggerPool && Core::scheduleTriggerPool->MarketScoutingScheduleTrigger) {
+        Core::scheduleTriggerPool->MarketScoutingScheduleTrigger->ScheduleEvent(scouting->NextScoutingAtDate);
+    }
 }

@@ -12,9 +12,13 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "core/locator/IScheduleTrigger.h"
+#include "core/locator/ScheduleTriggerPool.h"
 #include "core/log/Log.h"
+#include "core/time/DateUtils.h"
 #include "livematch/records/LiveMatchStateModel.h"
 #include "market/offers/PromisesOfferModel.h"
+#include "market/scouting/ScoutingModel.h"
 #include "server/api/AnswerSteps.h"
 #include "server/gamedata/GameData.h"
 #include "server/players/PlayersInteractor.h"
@@ -315,6 +319,23 @@ void PlayerDataReceiver::AddPlayerToGameData(std::shared_ptr<PlayerModel> purcha
     }
     if (store.DailyPlayerOffer && store.DailyPlayerOffer->Uid == purchasedPlayer->Uid && analytics) {
         analytics->TrackPlayerPurchase(AnalyticsConstants::Market::DAILY_PLAYER);
+    }
+    if (store.CurrentScouting) {
+        auto& scouted = store.CurrentScouting->Players;
+        const auto equal = [&](const auto& p) { return p && p->Equals(purchasedPlayer.get()); };
+        if (std::any_of(scouted.begin(), scouted.end(), equal)) {
+            Unlock(AchievementIDs::RECRUITER());
+            std::erase_if(scouted, equal);
+            // A fresh list at the next check of the timed events.
+            if (Core::scheduleTriggerPool && Core::scheduleTriggerPool->MarketScoutingScheduleTrigger
+                && Core::dateUtils) {
+                Core::scheduleTriggerPool->MarketScoutingScheduleTrigger->ScheduleEvent(
+                    Core::dateUtils->GetServerNowTime());
+            }
+            if (analytics) {
+                analytics->TrackPlayerPurchase(AnalyticsConstants::Market::SCOUTING);
+            }
+        }
     }
     if (IsLiveMatchPlaying()) {
         // The after-match reload brings the player.

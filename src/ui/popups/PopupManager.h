@@ -35,6 +35,7 @@ public:
     platform::engine::Template managerPopupTemplate;
     platform::engine::Template userLoginPopupTemplate;
     platform::engine::Template playerSelectorPopupTemplate;
+    platform::engine::Template specialPlayerOfferPopupTemplate;
     platform::engine::Template dailyRewardsPopupTemplate;
     platform::engine::Template teamPopupTemplate;
     platform::engine::Template playerDetailsPopupTemplate;
@@ -61,6 +62,7 @@ public:
     void ShowManager();
     void ShowUserLoginPopup();
     void ShowPlayerSelectorPopup();
+    void ShowSpecialPlayerOfferPopup();
     void ShowDailyRewardsPopup();
     // Another club, loaded by its id; nothing for the user's own club.
     void ShowTeam(const std::string& teamID);

@@ -1,0 +1,43 @@
+#include "server/promises/PromisePlateController.h"
+
+#include "core/economy/EconomyItem.h"
+#include "core/log/Log.h"
+#include "core/text/TextLocalizator.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Ui.h"
+#include "server/promises/PromisesTemplates.h"
+#include "squad/models/PlayerModel.h"
+
+#include <string>
+
+using platform::gui::Label;
+using platform::gui::ui::Part;
+using Parts = PromisesTemplates;
+
+void PromisePlateController::Awake()
+{
+    auto& self = GetGameObject();
+    if (!plateButton) plateButton = GetComponent<platform::gui::Button>();
+    if (!playerNameText) playerNameText = Part<Label>(self, Parts::PLATE_NAME);
+    if (playerNameText) {
+        playerNameText->richText = false;
+        playerNameText->wrap = false;
+    }
+    if (!playerDorsalText) playerDorsalText = Part<Label>(self, Parts::PLATE_DORSAL);
+    if (!playerPrice) playerPrice = Part<TextLocalizator>(self, Parts::PLATE_PRICE);
+    if (!playerQuality) playerQuality = Part<Label>(self, Parts::PLATE_QUALITY);
+}
+
+void PromisePlateController::FillWithPlayerData(std::shared_ptr<PlayerModel> player)
+{
+    if (!player) {
+        Log::Warning("Trying to configure a Player Plate with null PlayerModel. Skipping.");
+        return;
+    }
+    playerModel = std::move(player);
+    if (playerNameText) playerNameText->SetText(playerModel->Name);
+    if (playerDorsalText) playerDorsalText->SetText(std::to_string(playerModel->Dorsal));
+    if (playerPrice) playerPrice->SetPrice(EconomyItem::HARD_COIN, static_cast<float>(playerModel->HardCoinPrice));
+    if (playerQuality) playerQuality->SetText(std::to_string(playerModel->Quality));
+}

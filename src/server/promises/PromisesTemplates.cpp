@@ -1,0 +1,76 @@
+#include "server/promises/PromisesTemplates.h"
+
+#include "core/text/LocalizedText.h"
+#include "core/text/TextLocalizator.h"
+#include "core/theme/Palette.h"
+#include "core/theme/Sizes.h"
+#include "core/theme/ThemeSprites.h"
+#include "platform/engine/Node.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Ui.h"
+#include "server/promises/PromisePlateController.h"
+#include "server/promises/PromisesOfferController.h"
+#include "ui/countdowns/CounterDown.h"
+#include "ui/folding/PushingComponent.h"
+
+using platform::engine::Node;
+using platform::gui::Alignment;
+namespace ui = platform::gui::ui;
+
+namespace {
+
+using Parts = PromisesTemplates;
+
+constexpr float PLATE_WIDTH = 300;
+
+Node Plate(int index)
+{
+    Node price = ui::Text(Parts::PLATE_PRICE, ui::BottomBand(60, 10), "", Sizes::DETAIL_TEXT, Palette::WHITE);
+    price.Add<TextLocalizator>();
+    Node plate = ui::ButtonNode("Plate" + std::to_string(index),
+        ui::At(Alignment::UPPER_LEFT, PLATE_WIDTH, 300, 40 + index * (PLATE_WIDTH + 30), -110), "", Palette::ACTION,
+        {
+            ui::Text(Parts::PLATE_DORSAL, ui::At(Alignment::UPPER_LEFT, 80, 60, 10, 10), "", Sizes::ROW_TITLE_TEXT,
+                Palette::WHITE),
+            ui::Text(Parts::PLATE_QUALITY, ui::At(Alignment::UPPER_RIGHT, 80, 60, -10, 10), "", Sizes::ROW_TITLE_TEXT,
+                Palette::HARD_COIN),
+            ui::Text(Parts::PLATE_NAME, ui::Stretch(10, 80, 10, 120), "", Sizes::LABEL_TEXT, Palette::WHITE),
+            price,
+        });
+    plate.Add<PromisePlateController>();
+    return plate;
+}
+
+} // namespace
+
+std::string PromisesTemplates::Plate(int index)
+{
+    return std::string(PANEL) + "/Plate" + std::to_string(index);
+}
+
+Node PromisesTemplates::PromisesPanel()
+{
+    ThemeSprites::RegisterMissing();
+    Node countdown = ui::Text("Countdown", ui::TopBand(80, 20), "", Sizes::LABEL_TEXT, Palette::WHITE);
+    countdown.Add<CounterDown>([](CounterDown& c) {
+        c.hasEmbededDescription = true;
+        c.desciptionFormatKey = "market_promises_next";
+    });
+    Node panel = ui::Panel(PANEL, ui::Stretch(0, 0, 0, 130), Palette::HEADER,
+        {countdown, ::Plate(0), ::Plate(1), ::Plate(2),
+            ui::Text("NoPromises", ui::Centered(900, 120),
+                LocalizedText::Get("market_promises_none", "No promises on offer right now."), Sizes::BODY_TEXT,
+                Palette::WHITE)});
+    panel.Add<platform::gui::CanvasGroup>().Add<PushingComponent>([](PushingComponent& p) {
+        p.isFoldedAtStart = true;
+        p.minAnchorsFolded = {0.0f, 1.0f};
+        p.maxAnchorsFolded = {1.0f, 1.0f};
+    });
+    Node open = ui::ButtonNode(OPEN_BUTTON, ui::TopBand(120), "", Palette::ACCEPT,
+        {
+            ui::Text("Caption", ui::Stretch(), LocalizedText::Get("market_promises_title", "Promises"),
+                Sizes::BUTTON_TEXT, Palette::WHITE),
+            ui::Panel("New", ui::At(Alignment::MIDDLE_RIGHT, 40, 40, -30, 0), Palette::BADGE),
+        });
+    return ui::Panel(ROOT, ui::Stretch(), Palette::MARKET_PAGE, {panel, open}).Add<PromisesOfferController>();
+}

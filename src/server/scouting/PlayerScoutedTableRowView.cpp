@@ -1,0 +1,44 @@
+#include "server/scouting/PlayerScoutedTableRowView.h"
+
+#include "core/text/TextLocalizator.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Ui.h"
+#include "server/scouting/ScoutingTemplates.h"
+#include "server/squadtables/PlayerTableRowData.h"
+#include "squad/models/PlayerModel.h"
+
+#include <string>
+
+using platform::gui::Label;
+using platform::gui::ui::Part;
+using Parts = ScoutingTemplates;
+
+void PlayerScoutedTableRowView::Awake()
+{
+    auto& self = GetGameObject();
+    if (!nameText) nameText = Part<Label>(self, Parts::ROW_NAME);
+    // Names come from the server: never markup, one cut line.
+    if (nameText) {
+        nameText->richText = false;
+        nameText->wrap = false;
+    }
+    if (!ageText) ageText = Part<Label>(self, Parts::ROW_AGE);
+    if (!qualityText) qualityText = Part<Label>(self, Parts::ROW_QUALITY);
+    if (!valueText) valueText = Part<TextLocalizator>(self, Parts::ROW_VALUE);
+}
+
+void PlayerScoutedTableRowView::SetPlayerModel()
+{
+    const auto* row = dynamic_cast<const PlayerTableRowData*>(rowData.get());
+    player = row ? row->PlayerModel : nullptr;
+}
+
+void PlayerScoutedTableRowView::UpdateUI(int)
+{
+    SetPlayerModel();
+    if (!player) return;
+    if (ageText) ageText->SetText(std::to_string(player->Age));
+    if (valueText) valueText->SetPrice(player->HardCoinPrice, player->SoftCoinPrice, -1, -1, -1);
+    if (nameText) nameText->SetText(player->Name);
+    if (qualityText) qualityText->SetText(std::to_string(player->Quality));
+}
