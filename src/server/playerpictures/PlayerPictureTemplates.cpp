@@ -12,7 +12,7 @@
 #include "platform/render/SpriteRegistry.h"
 #include "server/formations/FormationComponent.h"
 #include "server/formations/SingleTeamFormationPreview.h"
-#include "server/playerpictures/ConditionBarFiller.h"
+#include "squad/display/ConditionBarFiller.h"
 #include "ui/pictures/ImageByNumberSelector.h"
 #include "ui/pictures/ImageByRangeConfigurator.h"
 
@@ -139,11 +139,7 @@ Node PlayerPictureTemplates::ConditionBar(std::string name, const platform::gui:
         slider->maxValue = 100;
         slider->SetInteractable(false);
     });
-    bar.Add<ConditionBarFiller>([](ConditionBarFiller& c) {
-        c.rangeColors = {{0, 49, Color::Rgb(0xC62828), Color::Rgb(0xF3C1C1)},
-            {50, 74, Color::Rgb(0xF9A825), Color::Rgb(0xF7E3B0)},
-            {75, 100, Color::Rgb(0x2E7D32), Color::Rgb(0xC5E1C6)}};
-    });
+    bar.Add<ConditionBarFiller>();
     return bar;
 }
 

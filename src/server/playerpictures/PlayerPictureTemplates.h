@@ -32,7 +32,7 @@ public:
     static platform::engine::Node QualityStars(std::string name, const platform::gui::RectSpec& rect, float star);
     // An ImageByRangeConfigurator over the five arrows.
     static platform::engine::Node MoraleArrow(std::string name, const platform::gui::RectSpec& rect);
-    // A ConditionBarFiller over a slider the player cannot drag, red to green by band.
+    // A ConditionBarFiller over a slider the player cannot drag, coloured by its bands.
     static platform::engine::Node ConditionBar(std::string name, const platform::gui::RectSpec& rect);
     // A FormationComponent: a small pitch, lying with the goals left and right, with a marker
     // for each position.

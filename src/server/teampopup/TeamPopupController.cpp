@@ -12,9 +12,9 @@
 #include "server/teampopup/TeamPopupLeagueLoader.h"
 #include "server/teampopup/TeamPopupOverviewController.h"
 #include "server/teampopup/TeamPopupSquadController.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
-#include "squad/plates/PitchSprites.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -73,7 +73,7 @@ void TeamPopupController::UpdateUI()
     if (overviewController) overviewController->SetShowingTeam(showingTeam);
     if (squadController) {
         squadController->LoadPlayers(
-            showingTeam->Players, PitchSprites::JerseyColor(showingTeam->LocalJerseyPrimaryColor));
+            showingTeam->Players, CustomizationColorPalette::GetColor(showingTeam->LocalJerseyPrimaryColor));
     }
     if (leagueStandingsLoader) leagueStandingsLoader->SetViewingTeam(showingTeam);
     if (managerDataContainer) {

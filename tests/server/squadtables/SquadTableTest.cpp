@@ -13,6 +13,7 @@
 #include "server/squadtables/PlayerAlignementTableRowData.h"
 #include "server/squadtables/PlayerTableRowData.h"
 #include "server/squadtables/SquadTableTemplates.h"
+#include "squad/display/ConditionBarFiller.h"
 #include "ui/alerts/UIAlertStateHelper.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/navigation/PaginationInterface.h"
@@ -150,6 +151,7 @@ TEST_F(SquadTableTest, ContractAlertsFollowTheYearsLeft)
 
 TEST_F(SquadTableTest, RowsDrawPositionsQualityConditionMoraleAndWageAsPictures)
 {
+    const auto bands = ConditionBarFiller::DefaultBands();
     const struct {
         float condition;
         int moral;
@@ -160,11 +162,11 @@ TEST_F(SquadTableTest, RowsDrawPositionsQualityConditionMoraleAndWageAsPictures)
         int stars;
         Color fill;
     } cases[] = {
-        {12, 5, 10, {Position::GK}, 0.25f, PlayerPictureTemplates::MORAL_ARROWS[0], 0, Color::Rgb(0xC62828)},
+        {12, 5, 10, {Position::GK}, 0.25f, PlayerPictureTemplates::MORAL_ARROWS[0], 0, bands[0].PrimaryColor},
         {60, 50, 55, {Position::DC, Position::DMC}, 1.5f, PlayerPictureTemplates::MORAL_ARROWS[2], 2,
-            Color::Rgb(0xF9A825)},
+            bands[1].PrimaryColor},
         {100, 100, 100, {Position::AML, Position::ST}, 12, PlayerPictureTemplates::MORAL_ARROWS[4], 5,
-            Color::Rgb(0x2E7D32)},
+            bands[2].PrimaryColor},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quality);
