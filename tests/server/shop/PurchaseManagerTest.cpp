@@ -230,7 +230,8 @@ TEST_F(PurchaseManagerTest, APaidPurchaseWhoseReportFailedIsReportedAtTheNextSta
     refuseReports = false;
     auto third = MakeManager();
     Start(*third);
-    Await([&] { return third->Store().PendingPurchases().empty(); });
+    // The store lets the purchase go once the report is taken; the credit comes with its answer.
+    Await([&] { return third->Store().PendingPurchases().empty() && Core::GameData->Team->HardCoinBalance() == 200; });
     EXPECT_EQ(server.Requests().back().Param("item"), "pack_1");
     EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 200);
     EXPECT_THAT(third->Store().PendingPurchases(), IsEmpty());
