@@ -18,6 +18,7 @@
 #include "server/manager/ManagerPopupTemplates.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/toast/ToastController.h"
 
 using platform::gui::Button;
@@ -91,6 +92,5 @@ void ManagerPopupController::CopyIdToClipboard()
 
 void ManagerPopupController::OnUserRowClick(const std::shared_ptr<TeamModel>& userTeam)
 {
-    Log::DebugInfo("[ManagerPopupController] The club popup is not there yet: "
-        + (userTeam ? userTeam->Id : std::string("no club")));
+    if (userTeam && Core::popupManager) Core::popupManager->ShowTeam(userTeam->Id);
 }

@@ -9,6 +9,7 @@
 #include "platform/gui/Ui.h"
 #include "server/formations/FormationComponent.h"
 #include "server/gamedata/GameData.h"
+#include "server/signing/BasePlayerPurchaseConfirmationController.h"
 #include "squad/clubimage/BaseClubImagePreview.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
@@ -39,6 +40,10 @@ void BasePlayerController::Awake()
     if (!playerJersey) playerJersey = Part<BaseClubImagePreview>(self, JERSEY);
     if (!teamCrest) teamCrest = Part<BaseClubImagePreview>(self, CREST);
     if (!value) value = Part<TextLocalizator>(self, VALUE);
+    if (!playerPurchaseConfirmationController) {
+        playerPurchaseConfirmationController
+            = Part<BasePlayerPurchaseConfirmationController>(self, PURCHASE_CONFIRMATION);
+    }
     if (auto button = self.GetComponent<platform::gui::Button>()) {
         button->onClick.AddListener(this, [this] { ShowPlayerPopup(); });
     }
@@ -85,6 +90,7 @@ void BasePlayerController::SetComponents()
 void BasePlayerController::SetValue()
 {
     if (value) value->SetPrice(playerModel->HardCoinPrice, playerModel->SoftCoinPrice, -1, -1, -1);
+    if (playerPurchaseConfirmationController) playerPurchaseConfirmationController->SetPlayerModel(playerModel);
 }
 
 void BasePlayerController::ShowPlayerPopup()

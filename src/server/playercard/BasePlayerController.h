@@ -11,6 +11,7 @@ class Label;
 }
 
 class BaseClubImagePreview;
+class BasePlayerPurchaseConfirmationController;
 class FormationComponent;
 class ImageByNumberSelector;
 class PlayerModel;
@@ -28,6 +29,7 @@ public:
     static constexpr const char* JERSEY = "Jersey";
     static constexpr const char* CREST = "Crest";
     static constexpr const char* VALUE = "Value";
+    static constexpr const char* PURCHASE_CONFIRMATION = "PurchaseConfirmation";
     // Club names shown on the card are cropped to this many characters.
     static constexpr int TEAM_NAME_CHARACTERS = 13;
 
@@ -41,6 +43,8 @@ public:
     platform::engine::Ref<BaseClubImagePreview> teamCrest;
     std::vector<platform::engine::Ref<BaseClubImagePreview>> extraTeamCrests;
     platform::engine::Ref<TextLocalizator> value;
+    // Given the player and its price, when the card sells him.
+    platform::engine::Ref<BasePlayerPurchaseConfirmationController> playerPurchaseConfirmationController;
     std::shared_ptr<PlayerModel> playerModel;
 
     void SetPlayerModel(std::shared_ptr<PlayerModel> player);

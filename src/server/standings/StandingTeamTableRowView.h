@@ -9,7 +9,8 @@ class Image;
 class Label;
 } // namespace platform::gui
 
-// One line of a league table: position, club and points, the highlighted club in its own colour.
+// One line of a league table: position, club and points, the highlighted club in its own colour;
+// a tap opens the club.
 class StandingTeamTableRowView : public TableRowView {
 public:
     // Part names, from the row's root.
@@ -26,6 +27,9 @@ public:
     platform::render::Color highlightColor = platform::render::WHITE;
 
     void UpdateUI(int cellIndex) override;
+    // Bound to the row: the club's popup, over the screen the row is on or in place of the popup
+    // it is in when the row says so.
+    void ShowTeamPopup();
 
 protected:
     void Awake() override;

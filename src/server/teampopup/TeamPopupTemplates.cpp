@@ -146,6 +146,7 @@ Template StandingRow()
             ui::Text(StandingTeamTableRowView::POINTS, ui::At(Alignment::MIDDLE_RIGHT, 120, 90, -10, 0), "",
                 Sizes::LABEL_TEXT, Palette::ACTION),
         });
+    row.Add<platform::gui::Button>();
     row.Add<StandingTeamTableRowView>([](StandingTeamTableRowView& v) {
         v.normalColor = Palette::ROW;
         v.highlightColor = Palette::ROW_UNREAD;

@@ -12,11 +12,13 @@
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
 #include "server/manager/FollowingUsers.h"
+#include "server/manager/ManagerPopupTemplates.h"
 #include "server/manager/UserDisplayingPopupController.h"
 #include "server/manager/UserFinder.h"
 #include "server/manager/UserSearchTableRowData.h"
 #include "server/manager/UserSearchTableRowView.h"
 #include "server/manager/UserSearchTemplates.h"
+#include "server/teampopup/TeamPopupTemplates.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/TeamModel.h"
 #include "support/FakeResponse.h"
@@ -273,3 +275,27 @@ TEST_F(UserFinderTest, EachSearchTypeShowsItsPartsOfTheRow)
 }
 
 } // namespace
+
+TEST_F(UserFinderTest, AManagerTappedInTheManagerPopupOpensHisClub)
+{
+    LoadClub("mgr-wf");
+    Core::popupManager->ShowManager();
+    Ref<UserFinder> finder;
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::string path
+            = std::string(ManagerPopupTemplates::MANAGER_POPUP) + "/" + ManagerPopupTemplates::FINDER;
+        if (!driver.Exists(path)) return false;
+        finder = Ref<UserFinder>(&driver.Part<UserFinder>(path));
+        return finder && Lists(*finder, 1);
+    }));
+    app.Advance(1.0);
+    const auto rows = Rows(*finder);
+    ASSERT_TRUE(rows[0] && rows[0]->rowButton);
+    const std::string club = dynamic_cast<const UserSearchTableRowData&>(*rows[0]->rowData).UserTeam->Id;
+    driver.Tap(*rows[0]->rowButton);
+    app.Advance(0.2);
+    EXPECT_TRUE(driver.Exists(TeamPopupTemplates::TEAM_POPUP));
+    ASSERT_TRUE(server.WaitForRequests(2));
+    EXPECT_EQ(server.Requests().back().Param("req"), "team_detail");
+    EXPECT_EQ(server.Requests().back().Param("team"), club);
+}

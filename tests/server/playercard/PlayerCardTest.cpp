@@ -8,6 +8,7 @@
 #include "core/text/LocalizationManager.h"
 #include "core/theme/Palette.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/InputField.h"
@@ -19,6 +20,8 @@
 #include "server/playercard/PlayerCardTemplates.h"
 #include "server/playercard/PlayerNameEditorComponent.h"
 #include "server/playerdetails/PlayerDetailsTemplates.h"
+#include "server/signing/BasePlayerPurchaseConfirmationController.h"
+#include "server/signing/SigningTemplates.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/folding/PushingComponent.h"
 #include "ui/popups/PopupManager.h"
@@ -206,6 +209,18 @@ TEST_F(PlayerCardTest, TheCardFillsEachOfItsParts)
     driver.Tap("Window/Card");
     app.Advance(1.0);
     EXPECT_TRUE(driver.Exists(PlayerDetailsTemplates::DETAILS_POPUP));
+
+    // A card that sells the player puts him and his price on its purchase confirmation.
+    platform::engine::Node sold = Cards::Card("Sold", ui::TopBand(260, 400));
+    sold.Child(SigningTemplates::Confirmation(
+        BasePlayerController::PURCHASE_CONFIRMATION, ui::BottomBand(190, 0), "market_signing_question", "Sign?")
+                   .Add<BasePlayerPurchaseConfirmationController>());
+    platform::engine::Instantiate(sold, window);
+    app.Advance(0.2);
+    driver.Part<BasePlayerController>("Window/Sold").SetPlayerModel(player);
+    EXPECT_THAT(driver.Text(std::string("Window/Sold/") + BasePlayerController::PURCHASE_CONFIRMATION + "/"
+                    + SigningTemplates::ACCEPT + "/Content/Text"),
+        testing::HasSubstr("hardcoin"));
 
     // A card without parts only keeps the player.
     auto& bare = window->CreateChild("Bare").AddComponent<BasePlayerController>();

@@ -8,6 +8,8 @@
 #include "core/locator/Core.h"
 #include "core/text/LocalizationManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
@@ -188,3 +190,27 @@ TEST_F(TeamPopupTest, ALeagueThatFailsShowsItsErrorAndIsNotAskedForAgain)
 }
 
 } // namespace
+
+TEST_F(TeamPopupTest, AClubTappedInTheLeagueTakesThePopupsPlace)
+{
+    Open("club-9");
+    ASSERT_TRUE(PumpUntil([this] { return Loaded(); }));
+    app.Advance(0.5);
+    ShowTab(2);
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto& standings = driver.Part<TableView>(Page(2, Popup::STANDINGS));
+        return standings.TableData && standings.TableData->size() == 2;
+    }));
+    app.Advance(0.5);
+    const std::size_t before = Sent("team_detail");
+    driver.Tap(Page(2, std::string(Popup::STANDING_ROWS) + "/StandingRow[1]"));
+    app.Advance(1.0);
+    EXPECT_EQ(Sent("team_detail"), before + 1);
+    EXPECT_EQ(server.Requests().back().Param("team"), "t2");
+    // One popup: the league's club took the place of the one it was listed in.
+    int popups = 0;
+    for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
+        popups += root && root->Name() == Popup::TEAM_POPUP && root->ActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(popups, 1);
+}
