@@ -132,7 +132,11 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "club-window-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
-        if (const auto failed = StartDisplay(); !failed.empty()) GTEST_SKIP() << "Xvfb cannot start: " << failed;
+        if (const auto failed = StartDisplay(); !failed.empty()) {
+            // A display that started and never answered is a fault here; no Xvfb at all is not.
+            if (server) FAIL() << failed;
+            GTEST_SKIP() << "Xvfb cannot start: " << failed;
+        }
         ChildProcess::Options client;
         client.output = root / "client.log";
         client.environment = {{"DISPLAY", display}, {"XDG_CONFIG_HOME", (root / "config").string()},
@@ -156,8 +160,25 @@ protected:
         if (!root.empty()) fs::remove_all(root, ignored);
     }
 
-    // An empty text once the server answers on a display number it chose itself.
+    // An empty text once a display server answers. Two servers started at once may pick the same
+    // free number, and the one that loses it never answers there: such a one is started again.
     std::string StartDisplay()
+    {
+        std::string failed;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            failed = TryStartDisplay();
+            if (!failed.empty()) return failed;
+            if (WaitFor([this] { return Tool({"xdotool", "getdisplaygeometry"}).Ok(); }, 10s)) return "";
+            failed = "the display " + display + " does not answer; it said: " + Read(root / "xvfb.log");
+            if (attempt == 2) break;
+            server->Stop();
+            server.reset();
+        }
+        return failed;
+    }
+
+    // An empty text once the server says which display number it chose itself.
+    std::string TryStartDisplay()
     {
         int fds[2];
         if (pipe(fds) != 0) return "no pipe";

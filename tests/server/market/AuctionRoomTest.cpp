@@ -334,7 +334,11 @@ TEST_F(AuctionRoomTest, ScreenshotOfTheRoomWithLeadingAndOutbidMarks)
     database.Set(BidPath("bid-73", "k1"), Bid("club-1", outbidBid));
     database.Set(BidPath("bid-73", "k2"), Bid("club-2", outbidBid + 5));
     ASSERT_TRUE(PumpUntil([&] { return !Shown(*outbid).empty() && Shown(*outbid).front().starts_with("club-2"); }));
-    Run(3.5);
+    // Each own bid is reconciled three seconds after its answer, which a loaded machine may bring late.
+    ASSERT_TRUE(PumpUntil([&] {
+        Run(0.5);
+        return BidSprite("p71") == Room::BID_LEADING_SPRITE && BidSprite("p73") == Room::BID_OUTBID_SPRITE;
+    }));
     const auto order = Order();
     ASSERT_EQ(order.size(), 5u);
     EXPECT_EQ(order[0], "table_separator_auctions_focused");

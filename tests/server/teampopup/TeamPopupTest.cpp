@@ -31,6 +31,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -204,9 +205,13 @@ TEST_F(TeamPopupTest, AClubTappedInTheLeagueTakesThePopupsPlace)
     app.Advance(0.5);
     const std::size_t before = Sent("team_detail");
     driver.Tap(Page(2, std::string(Popup::STANDING_ROWS) + "/StandingRow[1]"));
+    ASSERT_TRUE(PumpUntil([&] { return Sent("team_detail") == before + 1; }));
     app.Advance(1.0);
-    EXPECT_EQ(Sent("team_detail"), before + 1);
-    EXPECT_EQ(server.Requests().back().Param("team"), "t2");
+    std::optional<std::string> asked;
+    for (const auto& r : server.Requests()) {
+        if (r.Param("req") == "team_detail") asked = r.Param("team");
+    }
+    EXPECT_EQ(asked, "t2");
     // One popup: the league's club took the place of the one it was listed in.
     int popups = 0;
     for (const auto& root : app.GetSceneManager().GetActiveScene()->GetRootGameObjects()) {
