@@ -27,8 +27,9 @@ void Apply(Id id, std::shared_ptr<TeamModel> team)
 {
     switch (id) {
     case Id::UPDATE_TEAM:
-        // The user's club stays in place when the answer holds none.
-        if (!team || !Core::GameData) {
+        // The user's club stays in place when the answer holds none: an answer with no club's id
+        // (a bare acknowledgement) would otherwise replace it with an empty one.
+        if (!team || team->Id.empty() || !Core::GameData) {
             Log::Warning("[TeamDataReceiver] The club update answer holds no club; the club stays as it was.");
             return;
         }

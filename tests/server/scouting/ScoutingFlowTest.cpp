@@ -112,6 +112,8 @@ TEST_F(ScoutingFlowTest, TriggersScheduleOnlyDatesThatCanFireAndFireAPassedOneOn
             EXPECT_TRUE(LoggedOutsideProduction(log, std::string("[") + t.name + "] "));
             EXPECT_TRUE(LoggedOutsideProduction(log, r.warning));
         }
+        // A refusal, which the executor does not retry, so that every request counted is the trigger's.
+        server.Answer(t.req, testsupport::FakeResponse::ApiError(2, "nothing to offer now"));
         // As the start-up download schedules a date that passed while the client was closed.
         trigger.ScheduleEvent(Now() - std::chrono::minutes{30});
         Pass(1);

@@ -70,7 +70,8 @@ TEST_F(TeamRequestsTest, TheClubUpdateSendsTheClubAsItStandsAndTheAnswerReplaces
 TEST_F(TeamRequestsTest, AnUpdateAnswerWithoutAClubKeepsTheClub)
 {
     const auto before = Core::GameData->Team;
-    for (const char* body : {"", "[]", R"({"id":{}})"}) {
+    // A bare acknowledgement reads as a club with nothing in it, which would have replaced the club.
+    for (const char* body : {"", "[]", R"({"id":{}})", R"({"result":"ok"})"}) {
         SCOPED_TRACE(body);
         DeliverNothing(Receiver(), static_cast<int>(Id::UPDATE_TEAM), body);
         EXPECT_EQ(Core::GameData->Team, before);
