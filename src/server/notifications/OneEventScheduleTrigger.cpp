@@ -7,6 +7,17 @@
 
 #include <typeinfo>
 
+namespace {
+
+// Apart from the test, so that the look-up of the object behind a pointer is not read as an
+// expression inside typeid.
+bool SameType(const EventSystems::Scheduled::ScheduledEvent& a, const EventSystems::Scheduled::ScheduledEvent& b)
+{
+    return typeid(a) == typeid(b);
+}
+
+} // namespace
+
 OneEventScheduleTrigger::OneEventScheduleTrigger(std::string name, MakeEvent makeEvent)
     : triggerName(std::move(name)), makeEvent(makeEvent), dates(triggerName)
 {}
@@ -22,7 +33,7 @@ void OneEventScheduleTrigger::ScheduleEvent(DateTime at)
 void OneEventScheduleTrigger::ScheduleEvent(std::shared_ptr<ScheduledEvent> specificEvent, DateTime at)
 {
     const auto own = makeEvent();
-    if (!specificEvent || typeid(*specificEvent) != typeid(*own)) {
+    if (!specificEvent || !own || !SameType(*specificEvent, *own)) {
         Log::Warning("[" + triggerName + "] Scheduling an event not belonging to this trigger.");
         return;
     }

@@ -132,7 +132,10 @@ void PlayerDetailsContractController::FindParts()
         {sellNowConfirmationComponent, &PlayerDetailsContractController::ConfirmSellNow},
         {auctionConfirmationComponent, &PlayerDetailsContractController::ConfirmSellOnAuction},
     };
-    for (const auto& [confirmation, accept] : confirmations) {
+    // Copies, not structured bindings: Clang 14 (the fuzz build) cannot capture those in a lambda.
+    for (const auto& entry : confirmations) {
+        const Ref<ConfirmationComponent> confirmation = entry.first;
+        const auto accept = entry.second;
         if (!confirmation) continue;
         confirmation->OnAcceptClick.AddListener(this, [this, accept] { (this->*accept)(); });
         confirmation->OnCancelClick.AddListener(this, [confirmation] {
