@@ -12,8 +12,8 @@
 // row_views.
 #include <benchmark/benchmark.h>
 
+#include "BidStreams.h"
 #include "FirstLaunchFolders.h"
-#include "RealtimeBids.h"
 
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/MarketEvents.h"
@@ -52,19 +52,12 @@
 
 namespace {
 
-using platform::services::RealtimeDatabaseClient;
-
 constexpr int AUCTIONS = 50;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr int SECONDS = 60;
 // A bid every 200 ms per auction.
 constexpr int BIDS_PER_SECOND = AUCTIONS * 5;
 constexpr int CLUBS = 50;
-
-std::string Id(int auction)
-{
-    return "a" + std::to_string(auction);
-}
 
 std::string LanguageFile()
 {
@@ -81,50 +74,21 @@ int CountRowViews(const platform::engine::GameObject& object)
     return count;
 }
 
-struct Room {
-    std::filesystem::path folders = UseFirstLaunchFolders("bench-auction-room");
-    platform::engine::Application app;
-    testsupport::FakeGameServer server;
-    testsupport::DeliveryQueue queue;
-    std::shared_ptr<platform::net::HttpClient> http = std::make_shared<platform::net::HttpClient>(queue.Deliver());
-    std::unique_ptr<testsupport::FakeRealtimeDatabase> database;
+// The same auctions as the market benchmark's, shown in the auction room on the market page.
+struct Room : realtimebids::BidStreams {
     platform::engine::Ref<platform::engine::GameObject> frame;
-    EventSystems::Subscription heardBids;
-    long heard = 0;
 
-    Room()
+    Room() : BidStreams("bench-auction-room", AUCTIONS)
     {
-        // Three streams an auction: its end date, its node until the first bid, its bids.
-        server.SetConnectionThreads(4 * AUCTIONS);
-        server.Start();
-        database = std::make_unique<testsupport::FakeRealtimeDatabase>(server);
-        Core::ResetCore();
         platform::gui::Screen::SetSize({1080, 1920});
         Core::localizationManager = std::make_shared<LocalizationManager>();
         Core::localizationManager->LoadStrings(LanguageFile());
-        Core::GameData->Team = std::make_shared<TeamModel>();
-        Core::GameData->Team->Id = "mine";
-        RealtimeDatabaseClient::Options options;
-        options.baseUrl = database->BaseUrl();
-        Core::realtimeDatabase->Database = RealtimeDatabaseClient::Create(options, http, queue.Deliver());
-        heardBids = Core::events->Subscribe(
-            EventSystems::EventCallback<EventSystems::SingleAuctionPlayer::AuctionPlayerBidUpdated>::Calling(
-                [this] { ++heard; }, std::nullopt));
         auto room = std::make_shared<AuctionRoomModel>();
         room->RoomId = "room-1";
         room->EndDate = Core::dateUtils->GetServerNowTime() + std::chrono::hours(2);
-        for (int i = 0; i < AUCTIONS; ++i) {
-            auto auction = std::make_shared<SinglePlayerAuctionModel>();
-            auction->IdBid = Id(i);
+        for (const auto& auction : auctions) {
             auction->IdRoom = room->RoomId;
-            auction->Player = std::make_shared<PlayerModel>();
-            auction->Player->Id = "p" + std::to_string(i);
-            auction->Player->Name = "Surname" + std::to_string(i) + ", Given";
-            auction->Player->SoftCoinPrice = 1.5f;
-            auction->EndDate = Core::dateUtils->GetServerNowTime() + std::chrono::hours(1);
-            database->Set(RealtimeDatabase::AuctionBidsPath(Id(i)) + "/first", realtimebids::Bid(0, 1));
-            auction->StartListeningRealtimeChanges();
-            room->Auctions.push_back(std::move(auction));
+            room->Auctions.push_back(auction);
         }
         Core::GameData->CurrentAuctionRoom = room;
         frame = platform::engine::Instantiate(MainFrameTemplates::MainFrame());
@@ -143,16 +107,6 @@ struct Room {
         if (frame) platform::engine::Object::Destroy(frame);
         app.RunFrame(0.0f);
         Core::GameData->CurrentAuctionRoom.reset();
-        Core::realtimeDatabase->Database.reset();
-        database.reset();
-        server.Stop();
-        Core::Teardown();
-        std::filesystem::remove_all(folders);
-    }
-
-    double HearUntil(long count, std::chrono::seconds wait = std::chrono::seconds(10))
-    {
-        return realtimebids::HearUntil(queue, app, heard, count, wait);
     }
 };
 
@@ -172,7 +126,8 @@ void AuctionRoomFiftyAuctionsBidEvery200Ms(benchmark::State& state)
             for (const long due = (frame + 1) * BIDS_PER_SECOND / FRAMES_PER_SECOND; written < due; ++written) {
                 const int auction = static_cast<int>(written % AUCTIONS);
                 const int club = 1 + static_cast<int>((written / AUCTIONS) % CLUBS);
-                room.database->Set(RealtimeDatabase::AuctionBidsPath(Id(auction)) + "/c" + std::to_string(club),
+                room.database->Set(
+                    RealtimeDatabase::AuctionBidsPath(realtimebids::AuctionId(auction)) + "/c" + std::to_string(club),
                     realtimebids::Bid(club, 2 + static_cast<int>(written)));
             }
             bidTime += room.HearUntil(AUCTIONS + written);

@@ -10,8 +10,8 @@
 // past them), bids.
 #include <benchmark/benchmark.h>
 
+#include "BidStreams.h"
 #include "FirstLaunchFolders.h"
-#include "RealtimeBids.h"
 
 #include "core/events/IGenericEventSystem.h"
 #include "core/events/MarketEvents.h"
@@ -39,8 +39,6 @@
 
 namespace {
 
-using platform::services::RealtimeDatabaseClient;
-
 constexpr int AUCTIONS = 50;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr int SECONDS = 60;
@@ -48,64 +46,9 @@ constexpr int SECONDS = 60;
 constexpr int BIDS_PER_SECOND = AUCTIONS * 5;
 constexpr int CLUBS = 50;
 
-std::string Id(int auction)
-{
-    return "a" + std::to_string(auction);
-}
-
-struct Market {
-    std::filesystem::path folders = UseFirstLaunchFolders("bench-market-bids");
-    platform::engine::Application app;
-    testsupport::FakeGameServer server;
-    testsupport::DeliveryQueue queue;
-    std::shared_ptr<platform::net::HttpClient> http = std::make_shared<platform::net::HttpClient>(queue.Deliver());
-    std::unique_ptr<testsupport::FakeRealtimeDatabase> database;
-    std::vector<std::shared_ptr<SinglePlayerAuctionModel>> auctions;
-    EventSystems::Subscription heardBids;
-    long heard = 0;
-
-    Market()
-    {
-        // Three streams an auction: its end date, its node until the first bid, its bids.
-        server.SetConnectionThreads(4 * AUCTIONS);
-        server.Start();
-        database = std::make_unique<testsupport::FakeRealtimeDatabase>(server);
-        Core::ResetCore();
-        Core::GameData->Team = std::make_shared<TeamModel>();
-        Core::GameData->Team->Id = "mine";
-        RealtimeDatabaseClient::Options options;
-        options.baseUrl = database->BaseUrl();
-        Core::realtimeDatabase->Database = RealtimeDatabaseClient::Create(options, http, queue.Deliver());
-        heardBids = Core::events->Subscribe(
-            EventSystems::EventCallback<EventSystems::SingleAuctionPlayer::AuctionPlayerBidUpdated>::Calling(
-                [this] { ++heard; }, std::nullopt));
-        for (int i = 0; i < AUCTIONS; ++i) {
-            auto auction = std::make_shared<SinglePlayerAuctionModel>();
-            auction->IdBid = Id(i);
-            auction->Player = std::make_shared<PlayerModel>();
-            auction->Player->Id = "p" + std::to_string(i);
-            auction->Player->SoftCoinPrice = 1.5f;
-            auction->EndDate = Core::dateUtils->GetServerNowTime() + std::chrono::hours(1);
-            database->Set(RealtimeDatabase::AuctionBidsPath(Id(i)) + "/first", realtimebids::Bid(0, 1));
-            auction->StartListeningRealtimeChanges();
-            auctions.push_back(std::move(auction));
-        }
-    }
-
-    ~Market()
-    {
-        auctions.clear();
-        Core::realtimeDatabase->Database.reset();
-        database.reset();
-        server.Stop();
-        Core::Teardown();
-        std::filesystem::remove_all(folders);
-    }
-
-    double HearUntil(long count, std::chrono::seconds wait = std::chrono::seconds(10))
-    {
-        return realtimebids::HearUntil(queue, app, heard, count, wait);
-    }
+// The auctions and their streams alone, without the page that shows them.
+struct Market : realtimebids::BidStreams {
+    Market() : BidStreams("bench-market-bids", AUCTIONS) {}
 };
 
 void FiftyAuctionsBidEvery200Ms(benchmark::State& state)
@@ -122,7 +65,8 @@ void FiftyAuctionsBidEvery200Ms(benchmark::State& state)
             for (const long due = (frame + 1) * BIDS_PER_SECOND / FRAMES_PER_SECOND; written < due; ++written) {
                 const int auction = static_cast<int>(written % AUCTIONS);
                 const int club = 1 + static_cast<int>((written / AUCTIONS) % CLUBS);
-                market.database->Set(RealtimeDatabase::AuctionBidsPath(Id(auction)) + "/c" + std::to_string(club),
+                market.database->Set(
+                    RealtimeDatabase::AuctionBidsPath(realtimebids::AuctionId(auction)) + "/c" + std::to_string(club),
                     realtimebids::Bid(club, 2 + static_cast<int>(written)));
             }
             const double spent = market.HearUntil(AUCTIONS + written);
