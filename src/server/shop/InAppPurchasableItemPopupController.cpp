@@ -44,10 +44,11 @@ void InAppPurchasableItemPopupController::ShowInAppPurchasableItems()
         return;
     }
     filled = std::min(shop->HardCoinItems.size(), controllers.size());
-    for (std::size_t i = 0; i < filled; ++i) {
-        if (controllers[i]) {
-            controllers[i]->SetData(shop->HardCoinItems[i], CallbackRef<IPurchaseCallback>(this, this));
-        }
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        if (!controllers[i]) continue;
+        // A row with no pack of the shop behind it would be an empty button.
+        controllers[i]->GetGameObject().SetActive(i < filled);
+        if (i < filled) controllers[i]->SetData(shop->HardCoinItems[i], CallbackRef<IPurchaseCallback>(this, this));
     }
     ShowLoading(!Core::purchaseManager || !Core::purchaseManager->IsInitialized());
     if (popupBehaviour) popupBehaviour->Show();

@@ -118,6 +118,9 @@ TEST_F(ShopPopupsTest, ThePricesAndBadgesComeInWhenTheStoreAnswers)
         EXPECT_TRUE(shot.InsideScreen(Row(i)));
         EXPECT_GT(shot.ShareNear(Row(i, ShopTemplates::ROW_PRICE), Palette::ACCEPT), 0.5f) << "the price button";
     }
+    // The shop has four packs: the template's other rows show no empty button.
+    EXPECT_FALSE(driver.Visible(Row(4)));
+    EXPECT_FALSE(driver.Visible(Row(5)));
 }
 
 TEST_F(ShopPopupsTest, AcceptingTheNotEnoughTokensPromptOpensTheRealMoneyPacks)
