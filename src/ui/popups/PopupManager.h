@@ -8,6 +8,8 @@
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/RulesPopupController.h"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +44,12 @@ public:
     platform::engine::Template playerComparisionPopupTemplate;
     platform::engine::Template inAppPurchasableItemsPopupTemplate;
     platform::engine::Template rateAppPopupTemplate;
+    platform::engine::Template specialOfferPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
+    // The start-up queue of show actions; its head is the popup on screen, removed only when
+    // that popup is dismissed.
+    std::deque<std::function<void()>> prioritizedPopupShowQueue;
 
     // The steps every opener takes, in order: the analytics screen (when given), the popup,
     // the analytics pop on its dismissal, then the caller's dismiss callback. The opener then
@@ -72,7 +78,26 @@ public:
     // The real-money packs; with `autoDismiss` the popup closes after the first purchase.
     void ShowInAppPurchasableItems(bool autoDismiss);
     void ShowRateAppPopup();
+    void ShowSpecialOfferPopup();
+
+    // The popups shown on arrival, one at a time: daily rewards, the notices of what happened
+    // meanwhile, the offers, the login suggestion. Filled once per load of the main scene.
+    void StartShowingPrioritizedPopups();
+    void EnqueueAndShowPrioritizedPopups();
+    void EnqueueDailyRewardsIfNeeded();
+    void EnqueueInfoPopupsIfNeeded();
+    void EnqueueSpecialOffersIfNeeded();
+    void EnqueueSocialLoginIfNeeded();
+    bool ShouldShowDailyRewards();
+    void OnPrioritizedPopupDismissed();
+    void ShowNextPrioritizedPopup();
 
 protected:
     void Awake() override;
+
+private:
+    // Set while the queue's head runs: the popup it creates advances the queue on its dismissal,
+    // and one created by any other caller leaves the queue alone.
+    bool showingPrioritizedPopup = false;
+    std::uint64_t prioritizedPopupsCreated = 0;
 };
