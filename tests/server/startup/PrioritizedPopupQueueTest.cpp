@@ -61,7 +61,12 @@ protected:
         UiFixture::TearDown();
     }
 
-    void Load(testsupport::InitialDownload download = {}) { ASSERT_TRUE(download.Load(app)); }
+    void Load(testsupport::InitialDownload download = {})
+    {
+        ASSERT_TRUE(download.Load(app));
+        // The first download of the club counts as a change of level; these tests say when one happened.
+        Core::preferences->SetBool(PrefKey::SHOULD_NOTIFY_LEVEL_UP, false);
+    }
 
     // What happened while the player was away: the season is over, the cup final won, the club
     // promoted and the line-up holds a player out of position.
@@ -148,7 +153,7 @@ TEST_F(PrioritizedPopupQueueTest, EveryArrivalPopupShowsAloneInItsOrder)
     Start();
     // A popup opened meanwhile by someone else is not the queue's: closing it moves nothing on.
     Popups().ShowInfoPopup(InfoPopupController::InfoType::CUP_ENDED);
-    Frame();
+    Advance(1.0);
     ASSERT_THAT(Shown(), ElementsAre(DAILY, "CUP_ENDED"));
     Close();
     EXPECT_THAT(ShownInTurn(),
@@ -170,6 +175,7 @@ TEST_F(PrioritizedPopupQueueTest, TheStadiumAndBankruptcyNotices)
         d.erase("special_offer");
         d.erase("special_player_offer");
     }));
+    Core::GameData->Team->SoftCoinsBalance = -0.5f;
     Core::preferences->SetBool(PrefKey::STADIUM_BUILDING_STARTED, true);
     ASSERT_FALSE(Core::GameData->Stadium && Core::GameData->Stadium->HasActiveUpgrade());
     Start();
@@ -240,11 +246,10 @@ TEST_F(PrioritizedPopupQueueTest, APopupWithoutItsDataIsPassedOver)
 
 TEST_F(PrioritizedPopupQueueTest, AnEmptyQueueShowsNothingAndStillStoresTheStart)
 {
-    Load(testsupport::InitialDownload().Edit([](nlohmann::json& d) {
-        d.erase("daily_rewards");
-        d.erase("special_offer");
-        d.erase("special_player_offer");
-    }));
+    Load();
+    Core::GameData->DailyRewards = nullptr;
+    Core::GameData->SpecialOffer = nullptr;
+    Core::GameData->SpecialPlayerOffer = nullptr;
     Start();
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(Core::preferences->GetDateTime(PrefKey::LAST_START_TIME), Core::dateUtils->GetServerNowTime());

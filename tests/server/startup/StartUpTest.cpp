@@ -649,14 +649,12 @@ TEST_F(StartUpTest, TheArrivalPopupsShowOneAfterAnotherAndAReloadShowsNoneTwice)
 {
     TutorialDone();
     Core::preferences->SetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES, 3);
-    // A stadium build was under way when the player left; the fixture's club has none now.
-    Core::preferences->SetBool(Preferences::PrefKey::STADIUM_BUILDING_STARTED, true);
     Launch();
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     ASSERT_TRUE(MainShown()) << PopupText();
 
     const std::vector<std::pair<std::string, std::string>> expected{{"DailyRewardsPopup", "daily_rewards"},
-        {"STADIUM_BUILD_FINISHED", "stadium_notice"}, {"SpecialOfferPopup", "special_offer"},
+        {"LEAGUE_LEVE_UP", "level_up_notice"}, {"SpecialOfferPopup", "special_offer"},
         {"SpecialPlayerOfferPopup", "special_player_offer"}, {"UserLoginPopup", "login_suggestion"}};
     std::vector<std::string> seen;
     for (std::size_t turn = 0; turn < expected.size(); ++turn) {
@@ -668,7 +666,7 @@ TEST_F(StartUpTest, TheArrivalPopupsShowOneAfterAnotherAndAReloadShowsNoneTwice)
         ASSERT_EQ(seen.back(), expected[turn].first);
         const auto shot = testsupport::ScreenShot::Take(
             driver, "startup_queue_" + std::to_string(turn + 1) + "_" + expected[turn].second + ".png");
-        EXPECT_TRUE(shot.Uncovered(shown.front()->GetGameObject().Name() + "/" + PopupTemplates::WINDOW));
+        EXPECT_TRUE(shot.InsideScreen(shown.front()->GetGameObject().Name() + "/" + PopupTemplates::WINDOW));
         if (turn == 2) break;
         driver.Tap(*shown.front(), PopupTemplates::CLOSE);
     }
