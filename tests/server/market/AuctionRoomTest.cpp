@@ -448,7 +448,9 @@ TEST_F(AuctionRoomTest, UsersBidMovesItsAuctionBetweenTheSeparators)
     const Auction other = RoomAuction("p72");
     const Auction mine = RoomAuction("p73");
     for (const auto& auction : {other, mine}) auction->StartListeningRealtimeChanges();
-    ASSERT_TRUE(PumpUntil([&] { return other->IsTimerPlaying() && mine->IsTimerPlaying(); }));
+    for (const char* id : {"bid-72", "bid-73"}) {
+        ASSERT_TRUE(database.WaitForStreamsOpened(RealtimeDatabase::AuctionPath(id), 1));
+    }
     ASSERT_EQ(Order().size(), 3u);
 
     database.Set(BidPath("bid-72", "k1"), Bid("club-2", 5));
