@@ -11,16 +11,28 @@
 #include "server/shop/InAppPurchasableItemPopupController.h"
 #include "server/shop/ShopTemplates.h"
 
+namespace {
+
+// A shop popup made from its template, made on first use, told whether to close after a purchase;
+// empty when it could not be made.
+template <typename Controller>
+platform::engine::Ref<Controller> CreateShopPopup(PopupManager& manager, platform::engine::Template& popupTemplate,
+    platform::engine::Template (*make)(), bool autoDismiss)
+{
+    if (!popupTemplate) popupTemplate = make();
+    const auto popup = manager.CreatePopup(popupTemplate);
+    auto controller = popup ? popup->GetComponent<Controller>() : platform::engine::Ref<Controller>();
+    if (controller) controller->SetAutoDismissAfterPurchase(autoDismiss);
+    return controller;
+}
+
+} // namespace
+
 void PopupManager::ShowInAppPurchasableItems(bool autoDismiss)
 {
-    if (!inAppPurchasableItemsPopupTemplate)
-        inAppPurchasableItemsPopupTemplate = ShopTemplates::InAppPurchasablePopup();
-    const auto popup = CreatePopup(inAppPurchasableItemsPopupTemplate);
-    const auto controller = popup ? popup->GetComponent<InAppPurchasableItemPopupController>()
-                                  : platform::engine::Ref<InAppPurchasableItemPopupController>();
-    if (!controller) return;
-    controller->SetAutoDismissAfterPurchase(autoDismiss);
-    controller->ShowInAppPurchasableItems();
+    const auto controller = CreateShopPopup<InAppPurchasableItemPopupController>(
+        *this, inAppPurchasableItemsPopupTemplate, &ShopTemplates::InAppPurchasablePopup, autoDismiss);
+    if (controller) controller->ShowInAppPurchasableItems();
 }
 
 void PopupManager::ShowRateAppPopup()
@@ -49,15 +61,9 @@ void PopupManager::ShowRateAppPopupIfConditionsMet()
 
 void PopupManager::ShowHardCoinPurchasableItems(EconomyItem type, bool autoDismiss)
 {
-    if (!hardCoinPurchasableItemsPopupTemplate) {
-        hardCoinPurchasableItemsPopupTemplate = ShopTemplates::HardCoinPurchasablePopup();
-    }
-    const auto popup = CreatePopup(hardCoinPurchasableItemsPopupTemplate);
-    const auto controller = popup ? popup->GetComponent<HardCoinPurchasableItemPopupController>()
-                                  : platform::engine::Ref<HardCoinPurchasableItemPopupController>();
-    if (!controller) return;
-    controller->SetAutoDismissAfterPurchase(autoDismiss);
-    controller->ShowHardCoinPurchasableItems(type);
+    const auto controller = CreateShopPopup<HardCoinPurchasableItemPopupController>(
+        *this, hardCoinPurchasableItemsPopupTemplate, &ShopTemplates::HardCoinPurchasablePopup, autoDismiss);
+    if (controller) controller->ShowHardCoinPurchasableItems(type);
 }
 
 void PopupManager::ShowSoftCoinPurchasePopup()
