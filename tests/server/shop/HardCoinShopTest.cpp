@@ -158,7 +158,8 @@ TEST_F(HardCoinShopTest, APackBoughtOnceFliesIntoTheCounterThatEndsOnTheRecord)
     ASSERT_TRUE(Unfolded(1));
 
     driver.Tap(Row(1, Shop::ROW_CONFIRM));
-    EXPECT_FALSE(driver.Interactable(Row(1, Shop::ROW_CONFIRM))) << "the spinning accept takes no second tap";
+    EXPECT_FALSE(driver.Interactable(Row(1, Shop::ROW_CONFIRM))) << "the accept spins until the answer";
+    driver.Tap(Row(1, Shop::ROW_CONFIRM));
     AwaitBuys(1);
     EXPECT_EQ(Sent("shop_buy"), 1U);
     EXPECT_EQ(server.Requests().back().Param("item"), "sc-1");
