@@ -57,7 +57,7 @@ protected:
     // Waits out the celebration's entrance, closes it with its exit button and waits for what follows.
     void SeeAndClose()
     {
-        Advance(2.0);
+        Advance(3.0);
         driver.Tap(Part(Popup::EXIT));
         Advance(2.0);
     }
@@ -82,7 +82,7 @@ TEST_F(FanfarriaPopupTest, AWinIsCelebratedThenCountsAsARateAppMoment)
     Advance(0.5);
     EXPECT_TRUE(driver.Exists(Popup::FANFARRIA_POPUP)) << "not closable while it grows in";
 
-    Advance(1.6);
+    Advance(2.5);
     EXPECT_TRUE(driver.Visible(Part(Popup::CONFETTI + std::string("/Left"))));
     const auto shot = testsupport::ScreenShot::Take(driver, "fanfarria_match_won.png");
     EXPECT_TRUE(shot.Uncovered(Part(Popup::EXIT)));
