@@ -141,7 +141,8 @@ void HardCoinPurchasableItemPopupController::ShowHardCoinPurchasableItems(Econom
 void HardCoinPurchasableItemPopupController::FailAndClose()
 {
     Toast("generic_error");
-    ClosePopup();
+    // Not shown yet, so not on the back-key stack: it is dismissed itself.
+    if (popupBehaviour && !popupBehaviour->IsDismissing()) popupBehaviour->Dismiss();
 }
 
 void HardCoinPurchasableItemPopupController::OnPurchaseAnswer(

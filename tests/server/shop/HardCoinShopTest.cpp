@@ -205,8 +205,7 @@ TEST_F(HardCoinShopTest, TooFewTokensLeaveTheConfirmationOpenUnderTheirPrompt)
     EXPECT_EQ(Sent("shop_buy"), 0U);
 }
 
-// Off until fixed: a popup closed before it was shown stays in the scene.
-TEST_F(HardCoinShopTest, DISABLED_AKindWithoutPacksToastsAndCloses)
+TEST_F(HardCoinShopTest, AKindWithoutPacksToastsAndCloses)
 {
     for (const EconomyItem kind : {EconomyItem::HARD_COIN}) {
         Open(kind);
