@@ -160,6 +160,10 @@ std::shared_ptr<SoundCollection> BuildCollection()
         AddTone(out, rate, 0.0, 0.15, Note(55), 0.35, Wave::SQUARE, {0.002, 0.05, 0.3, 0.05});
     }));
 
+    // A soft tick under the live commentary's new line.
+    sounds[MATCH_TEXT] = Single(Clip("MatchText", 0.1,
+        [](std::span<float> out, int rate) { AddTone(out, rate, 0.0, 0.08, Note(84), 0.25, Wave::SINE, PLUCK); }));
+
     return collection;
 }
 
