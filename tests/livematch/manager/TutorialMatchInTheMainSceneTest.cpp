@@ -39,10 +39,11 @@ const std::string TICKER
 // The client's own scenes on a first launch, with no server: the tutorial's match steps play the
 // scripted match through the scene's live match manager.
 class TutorialMatchInTheMainSceneTest : public MainScenesFixture {
-protected:
+public:
     void OnLiveMinute(const EventSystems::LiveMatch::LiveMinute& e) { minutes.push_back(e.Minute); }
     void OnSubMenu(const EventSystems::SubMenuEnter& e) { subMenus.push_back(static_cast<int>(e.SubMenu)); }
 
+protected:
     int Stored() const { return Core::preferences->GetInt(Preferences::PrefKey::CURRENT_TUTORIAL_STEP); }
 
     static int IndexOf(const TutorialManager& tutorial, Id id)
@@ -66,8 +67,9 @@ protected:
 TEST_F(TutorialMatchInTheMainSceneTest, TheMatchStepsPlayTheScriptedMatchToItsEndAndTheTutorialGoesOn)
 {
     Launch();
-    ASSERT_TRUE(RunUntil([] { return Core::tutorialManager && Core::tutorialManager->IsShowing(); }));
-    ASSERT_TRUE(MainShown());
+    ASSERT_TRUE(
+        RunUntil([this] { return MainShown() && Core::tutorialManager && Core::tutorialManager->IsShowing(); }));
+    RunFor(0.5);
     Keep(Core::events->Subscribe(EventSystems::Callback<&TutorialMatchInTheMainSceneTest::OnLiveMinute>(this)));
     Keep(Core::events->Subscribe(EventSystems::Callback<&TutorialMatchInTheMainSceneTest::OnSubMenu>(this)));
     TutorialManager& tutorial = *Core::tutorialManager;
