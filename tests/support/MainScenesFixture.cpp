@@ -2,6 +2,8 @@
 
 #include "FramePump.h"
 
+#include "livematch/commentary/LiveCommentManager.h"
+#include "livematch/store/Data.h"
 #include "platform/device/Reachability.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -33,6 +35,9 @@ void MainScenesFixture::TearDown()
     app.GetSceneManager().UnloadEverything();
     app.GetTaskPool().WaitIdle();
     platform::device::Reachability::SetOverride(std::nullopt);
+    // A match the scenes played leaves the live store's statics behind.
+    LiveMatchCore::Data::Forget();
+    LiveCommentManager::Forget();
     CoreFixture::TearDown();
 }
 

@@ -172,6 +172,9 @@ std::shared_ptr<SoundCollection> BuildCollection()
         const int notes[] = {72, 76, 79, 84};
         for (int i = 0; i < 4; ++i) AddTone(out, rate, 0.1 * i, 0.4, Note(notes[i]), 0.35, Wave::TRIANGLE, PLUCK);
     }));
+    // A soft tick under the live commentary's new line.
+    sounds[MATCH_TEXT] = Single(Clip("MatchText", 0.1,
+        [](std::span<float> out, int rate) { AddTone(out, rate, 0.0, 0.08, Note(84), 0.25, Wave::SINE, PLUCK); }));
 
     return collection;
 }

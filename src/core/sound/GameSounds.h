@@ -19,6 +19,8 @@ inline constexpr const char* TAB_CHANGE = "TabChange";
 inline constexpr const char* COINS = "Coins";
 inline constexpr const char* WHISTLE = "Whistle";
 inline constexpr const char* STADIUM_AMBIENCE = "StadiumAmbience";
+// A new line of the live commentary.
+inline constexpr const char* MATCH_TEXT = "MatchText";
 // The line-up's plates.
 inline constexpr const char* PLATE_LIFT = "PlateLift";
 inline constexpr const char* PLATE_PUT_DOWN = "PlatePutDown";

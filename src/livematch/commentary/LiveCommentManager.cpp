@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/json/EnumNames.h"
 #include "platform/text/CompositeFormat.h"
+#include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/models/TeamModel.h"
 #include "squad/utilities/PlayerNameUtils.h"
 #include "squad/utilities/RandomPlayerPicker.h"
@@ -50,6 +51,19 @@ bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+// A side the match record leaves without its club is drawn in the palette's first colours.
+CustomizationColorPalette::TeamColors MatchColors()
+{
+    static const TeamModel unknown;
+    const auto& match = LiveMatchCore::Data::currentMatch;
+    if (!match) {
+        return {platform::render::WHITE, platform::render::WHITE};
+    }
+    const TeamModel& local = match->LocalTeam.Info ? *match->LocalTeam.Info : unknown;
+    const TeamModel& away = match->AwayTeam.Info ? *match->AwayTeam.Info : unknown;
+    return CustomizationColorPalette::GetColorsForMatch(local, away);
+}
+
 } // namespace
 
 const std::map<std::string, std::string> LiveCommentManager::tutorialAwayTeamPlayerNames = {
@@ -69,11 +83,12 @@ const std::map<std::string, std::string> LiveCommentManager::tutorialAwayTeamPla
 const std::vector<Position> LiveCommentManager::allFieldPositionsButGk = {Position::ST, Position::AML, Position::ML,
     Position::AMR, Position::MR, Position::AMC, Position::DL, Position::DMC, Position::DR, Position::DC, Position::MC};
 
-void LiveCommentManager::PrepareCachedPlayers(const std::shared_ptr<TeamModel>& withOpponentTeam, SideColors colors)
+void LiveCommentManager::PrepareCachedPlayers(const std::shared_ptr<TeamModel>& withOpponentTeam)
 {
     if (!TutorialProgress::IsTutorialFinished()) {
         tutorialInjuredPlayerModel = SetTutorialPlayerInjured();
     }
+    const auto colors = MatchColors();
     localColorString = ColorFormat(colors.localColor);
     awayColorString = ColorFormat(colors.awayColor);
     localTeamCachedPlayers.clear();

@@ -17,12 +17,6 @@ class TeamModel;
 // names in their sides' colours. Static state of the one live match; main thread only.
 class LiveCommentManager {
 public:
-    // The two sides' display colours of the match being shown.
-    struct SideColors {
-        platform::render::Color localColor = platform::render::WHITE;
-        platform::render::Color awayColor = platform::render::WHITE;
-    };
-
     using PlayerMap = std::map<std::string, std::shared_ptr<PlayerModel>>;
 
     static inline PlayerMap localTeamCachedPlayers;
@@ -34,8 +28,9 @@ public:
     static const std::vector<PlayerModel::PlayerPosition> allFieldPositionsButGk;
 
     // The user's squad goes to the side the user plays in the live store's current match, the
-    // opponent's players to the other; the first player of an id wins.
-    static void PrepareCachedPlayers(const std::shared_ptr<TeamModel>& withOpponentTeam, SideColors colors);
+    // opponent's players to the other; the first player of an id wins. The names take the two
+    // sides' colours in that match, told apart by the palette.
+    static void PrepareCachedPlayers(const std::shared_ptr<TeamModel>& withOpponentTeam);
     // Empty when the language has no text for the minute's event.
     static std::string GetLiveComment(const MatchSocketMinuteStatusModel& status);
     static std::string GetPlayerName(const std::string& playerId, bool withColor);

@@ -123,7 +123,7 @@ void LiveMatchManagerNew::StartMatch(std::shared_ptr<MatchModel> matchToStart)
     if (!Data::currentMatch || Data::currentMatch->Id != matchToStart->Id) {
         ResetStores();
         Data::currentMatch = matchToStart;
-        LiveCommentManager::PrepareCachedPlayers(host ? host->NextOpponentTeam() : nullptr, {});
+        LiveCommentManager::PrepareCachedPlayers(host ? host->NextOpponentTeam() : nullptr);
         if (host) {
             host->PreparePlayersForLiveMatch();
         }
@@ -143,7 +143,7 @@ void LiveMatchManagerNew::OpenTutorialMatch()
     ResetStores();
     const auto team = UserTeam();
     Data::currentMatch = team ? team->Calendar().GetTutorialMatch() : nullptr;
-    LiveCommentManager::PrepareCachedPlayers(host ? host->NextOpponentTeam() : nullptr, {});
+    LiveCommentManager::PrepareCachedPlayers(host ? host->NextOpponentTeam() : nullptr);
     state = State::RUNNING;
     Raise(EventSystems::SubMenuEnter{LIVE_MATCH_SUBMENU});
 }

@@ -9,6 +9,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/theme/Palette.h"
 #include "core/theme/Sizes.h"
+#include "livematch/commentary/LiveCommentaryTemplates.h"
+#include "livematch/manager/LiveMatchManagerNew.h"
 #include "market/videoads/VideoAdManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +28,7 @@
 #include "server/connectivity/ConnectivityManager.h"
 #include "server/currency/EconomyParticlesTemplates.h"
 #include "server/debug/DebugScene.h"
+#include "server/livematch/LiveMatchSceneSetup.h"
 #include "server/market/AuctionRoomTemplates.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsManager.h"
@@ -45,6 +48,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/submenus/SubMenuTemplates.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialTemplates.h"
 
 #include <string>
@@ -161,7 +165,11 @@ void BuildMainScene(Scene& scene)
     EconomyParticlesTemplates::BindCounters(particles, topBar);
     ShopTemplates::AddShopOpeners(topBar);
     scene.CreateRoot("Video Ad Manager").AddComponent<VideoAdManager>();
-    scene.Add(TutorialTemplates::TutorialOverlay());
+    GameObject& tutorial = scene.Add(TutorialTemplates::TutorialOverlay());
+    auto& liveMatchManager = LiveMatchSceneSetup::AddManager(scene);
+    if (auto tutorialManager = tutorial.GetComponentInChildren<TutorialManager>(true)) {
+        LiveMatchSceneSetup::LinkTutorial(liveMatchManager, *tutorialManager);
+    }
 #if !CLUB_PRODUCTION
     scene.Add(DebugScene::OpenButton());
 #endif
@@ -176,6 +184,11 @@ void BuildSubmenusScene(Scene& scene)
         = std::string(Menus::MENUS) + "/" + Menus::PanelName(SubMenuType::SETTINGS) + "/" + Menus::BODY;
     if (auto body = submenus.Find(settingsBody)) {
         platform::engine::Instantiate(SettingsTemplates::SettingsScreen(), body);
+    }
+    const std::string liveBody
+        = std::string(Menus::MENUS) + "/" + Menus::PanelName(SubMenuType::LIVE_MATCH) + "/" + Menus::BODY;
+    if (auto body = submenus.Find(liveBody)) {
+        platform::engine::Instantiate(LiveCommentaryTemplates::Ticker(), body);
     }
 }
 

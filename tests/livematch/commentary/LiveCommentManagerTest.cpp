@@ -4,6 +4,7 @@
 #include "core/text/LocalizationManager.h"
 #include "livematch/commentary/LiveCommentManager.h"
 #include "platform/engine/Random.h"
+#include "squad/models/CustomizationColor.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -14,9 +15,6 @@ using Position = PlayerModel::PlayerPosition;
 
 namespace {
 
-constexpr platform::render::Color LOCAL_COLOR = platform::render::Color::Rgb(0x1A2B3C);
-constexpr platform::render::Color AWAY_COLOR = platform::render::Color::Rgb(0xFFCC00);
-
 class LiveCommentManagerTest : public LiveMatchReplayFixture {
 protected:
     void SetUp() override
@@ -26,8 +24,12 @@ protected:
         Core::localizationManager = std::make_shared<LocalizationManager>();
         auto match = std::make_shared<MatchModel>();
         match->LocalTeam.Info = Core::GameData->Team;
+        // Blue at home against yellow, in the palette's own shades.
+        Core::GameData->Team->LocalJerseyPrimaryColor = CustomizationColor::BLUE;
         opponent = std::make_shared<TeamModel>();
         opponent->Id = "tutorial-rival";
+        opponent->LocalJerseyPrimaryColor = CustomizationColor::YELLOW;
+        opponent->LocalJerseySecondaryColor = CustomizationColor::DARK_GREEN;
         match->AwayTeam.Info = opponent;
         Data::currentMatch = match;
     }
@@ -90,7 +92,7 @@ protected:
         AddNamedPlayer("tut-p16", "Lind, Rui", Position::BENCH);
         AddOpponent("away-player-1", "Dravik, Tomas");
         AddOpponent("away-player-9", "Varn, Lute");
-        LiveCommentManager::PrepareCachedPlayers(opponent, {LOCAL_COLOR, AWAY_COLOR});
+        LiveCommentManager::PrepareCachedPlayers(opponent);
         Keep(Core::events->Subscribe(EventSystems::Callback<&LiveCommentReplayTest::OnMinute>(this)));
     }
 
@@ -123,55 +125,55 @@ TEST_F(LiveCommentReplayTest, EachLanguageCommentsTheMinutesWithColouredShortNam
             {
                 {1, "Anstoß! Die Partie hat begonnen."},
                 {2, "Beide Teams suchen nach einer Lücke."},
-                {12, "TOR! <color=#1A2B3C>L. Reyes</color> trifft!"},
-                {25, "Eine Verwarnung für <color=#FFCC00>L. Varn</color>."},
-                {52, "<color=#FFCC00>L. Varn</color> hat Schmerzen und hält sich das Bein."},
-                {60, "<color=#1A2B3C>R. Lind</color> macht Platz für <color=#1A2B3C>L. Reyes</color>."},
+                {12, "TOR! <color=#1E63C6>L. Reyes</color> trifft!"},
+                {25, "Eine Verwarnung für <color=#F2D22E>L. Varn</color>."},
+                {52, "<color=#F2D22E>L. Varn</color> hat Schmerzen und hält sich das Bein."},
+                {60, "<color=#1E63C6>R. Lind</color> macht Platz für <color=#1E63C6>L. Reyes</color>."},
             }},
         {"en",
             {
                 {1, "Kick-off! The match has begun."},
                 {2, "Both sides probe for an opening."},
-                {12, "GOAL! <color=#1A2B3C>L. Reyes</color> finds the net!"},
-                {25, "A caution for <color=#FFCC00>L. Varn</color>."},
-                {52, "<color=#FFCC00>L. Varn</color> is hurt and holds his leg."},
-                {60, "<color=#1A2B3C>R. Lind</color> makes way for <color=#1A2B3C>L. Reyes</color>."},
+                {12, "GOAL! <color=#1E63C6>L. Reyes</color> finds the net!"},
+                {25, "A caution for <color=#F2D22E>L. Varn</color>."},
+                {52, "<color=#F2D22E>L. Varn</color> is hurt and holds his leg."},
+                {60, "<color=#1E63C6>R. Lind</color> makes way for <color=#1E63C6>L. Reyes</color>."},
             }},
         {"es",
             {
                 {1, "¡Saque inicial! Arranca el encuentro."},
                 {2, "Ambos equipos buscan un hueco."},
-                {12, "¡GOL! ¡<color=#1A2B3C>L. Reyes</color> marca!"},
-                {25, "Amonestación para <color=#FFCC00>L. Varn</color>."},
-                {52, "<color=#FFCC00>L. Varn</color> se duele de la pierna."},
-                {60, "<color=#1A2B3C>R. Lind</color> deja su sitio a <color=#1A2B3C>L. Reyes</color>."},
+                {12, "¡GOL! ¡<color=#1E63C6>L. Reyes</color> marca!"},
+                {25, "Amonestación para <color=#F2D22E>L. Varn</color>."},
+                {52, "<color=#F2D22E>L. Varn</color> se duele de la pierna."},
+                {60, "<color=#1E63C6>R. Lind</color> deja su sitio a <color=#1E63C6>L. Reyes</color>."},
             }},
         {"fr",
             {
                 {1, "Coup d'envoi ! Le match a commencé."},
                 {2, "Les deux équipes cherchent une ouverture."},
-                {12, "BUT ! <color=#1A2B3C>L. Reyes</color> trouve le filet !"},
-                {25, "Un avertissement pour <color=#FFCC00>L. Varn</color>."},
-                {52, "<color=#FFCC00>L. Varn</color> a mal et se tient la jambe."},
-                {60, "<color=#1A2B3C>R. Lind</color> cède sa place à <color=#1A2B3C>L. Reyes</color>."},
+                {12, "BUT ! <color=#1E63C6>L. Reyes</color> trouve le filet !"},
+                {25, "Un avertissement pour <color=#F2D22E>L. Varn</color>."},
+                {52, "<color=#F2D22E>L. Varn</color> a mal et se tient la jambe."},
+                {60, "<color=#1E63C6>R. Lind</color> cède sa place à <color=#1E63C6>L. Reyes</color>."},
             }},
         {"it",
             {
                 {1, "Calcio d'inizio! La partita è iniziata."},
                 {2, "Entrambe le squadre cercano un varco."},
-                {12, "GOL! <color=#1A2B3C>L. Reyes</color> trova la rete!"},
-                {25, "Un'ammonizione per <color=#FFCC00>L. Varn</color>."},
-                {52, "<color=#FFCC00>L. Varn</color> si tiene la gamba dolorante."},
-                {60, "<color=#1A2B3C>R. Lind</color> lascia il posto a <color=#1A2B3C>L. Reyes</color>."},
+                {12, "GOL! <color=#1E63C6>L. Reyes</color> trova la rete!"},
+                {25, "Un'ammonizione per <color=#F2D22E>L. Varn</color>."},
+                {52, "<color=#F2D22E>L. Varn</color> si tiene la gamba dolorante."},
+                {60, "<color=#1E63C6>R. Lind</color> lascia il posto a <color=#1E63C6>L. Reyes</color>."},
             }},
         {"pt",
             {
                 {1, "Pontapé de saída! O jogo começou."},
                 {2, "As duas equipas procuram uma brecha."},
-                {12, "GOLO! <color=#1A2B3C>L. Reyes</color> marca!"},
-                {25, "Uma advertência para <color=#FFCC00>L. Varn</color>."},
-                {52, "<color=#FFCC00>L. Varn</color> queixa-se da perna."},
-                {60, "<color=#1A2B3C>R. Lind</color> dá o lugar a <color=#1A2B3C>L. Reyes</color>."},
+                {12, "GOLO! <color=#1E63C6>L. Reyes</color> marca!"},
+                {25, "Uma advertência para <color=#F2D22E>L. Varn</color>."},
+                {52, "<color=#F2D22E>L. Varn</color> queixa-se da perna."},
+                {60, "<color=#1E63C6>R. Lind</color> dá o lugar a <color=#1E63C6>L. Reyes</color>."},
             }},
     };
     for (const auto& [language, wanted] : expected) {
@@ -199,13 +201,13 @@ TEST_F(LiveCommentManagerTest, PlayerNamesAreShortAndColouredBySide)
 {
     AddNamedPlayer("p-1", "Reyes, Luca", Position::ST);
     AddOpponent("r-1", "Varn, Lute");
-    LiveCommentManager::PrepareCachedPlayers(opponent, {LOCAL_COLOR, AWAY_COLOR});
+    LiveCommentManager::PrepareCachedPlayers(opponent);
     const NameCase cases[] = {
         {"", true, "*"},
-        {"p-1", true, "<color=#1A2B3C>L. Reyes</color>"},
+        {"p-1", true, "<color=#1E63C6>L. Reyes</color>"},
         {"p-1", false, "L. Reyes"},
-        {"r-1", true, "<color=#FFCC00>L. Varn</color>"},
-        {"away_player_3", true, "<color=#FFCC00>B. Quillan</color>"},
+        {"r-1", true, "<color=#F2D22E>L. Varn</color>"},
+        {"away_player_3", true, "<color=#F2D22E>B. Quillan</color>"},
         {"away_player_3", false, "B. Quillan"},
         {"away_player_99", true, "*"},
         {"nobody", true, "*"},
@@ -217,20 +219,43 @@ TEST_F(LiveCommentManagerTest, PlayerNamesAreShortAndColouredBySide)
     }
 }
 
-TEST_F(LiveCommentManagerTest, TheUserPlayingAwayPutsTheSquadInTheAwayColour)
+// Each side's names take its shirt in this match: the home side its home shirt, the away side its
+// first colour unlike it, whichever side the user plays.
+TEST_F(LiveCommentManagerTest, EachSideIsNamedInItsShirtColourOfTheMatch)
 {
     AddNamedPlayer("p-1", "Reyes, Luca", Position::ST);
     AddOpponent("r-1", "Varn, Lute");
-    std::swap(Data::currentMatch->LocalTeam.Info, Data::currentMatch->AwayTeam.Info);
-    LiveCommentManager::PrepareCachedPlayers(opponent, {LOCAL_COLOR, AWAY_COLOR});
-    EXPECT_EQ(LiveCommentManager::GetPlayerName("p-1", true), "<color=#FFCC00>L. Reyes</color>");
-    EXPECT_EQ(LiveCommentManager::GetPlayerName("r-1", true), "<color=#1A2B3C>L. Varn</color>");
+    Core::GameData->Team->LocalJerseySecondaryColor = CustomizationColor::WHITE;
+    struct Case {
+        const char* why;
+        bool userAway;
+        CustomizationColor opponentHomeShirt;
+        const char* user;
+        const char* opponent;
+    };
+    const Case cases[] = {
+        {"at home", false, CustomizationColor::YELLOW, "1E63C6", "F2D22E"},
+        {"away", true, CustomizationColor::YELLOW, "1E63C6", "F2D22E"},
+        {"at home against the same shirt", false, CustomizationColor::BLUE, "1E63C6", "1B5E34"},
+        {"away against the same shirt", true, CustomizationColor::BLUE, "F5F5F5", "1E63C6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        opponent->LocalJerseyPrimaryColor = c.opponentHomeShirt;
+        Data::currentMatch->LocalTeam.Info = c.userAway ? opponent : Core::GameData->Team;
+        Data::currentMatch->AwayTeam.Info = c.userAway ? Core::GameData->Team : opponent;
+        LiveCommentManager::PrepareCachedPlayers(opponent);
+        EXPECT_EQ(
+            LiveCommentManager::GetPlayerName("p-1", true), std::string("<color=#") + c.user + ">L. Reyes</color>");
+        EXPECT_EQ(
+            LiveCommentManager::GetPlayerName("r-1", true), std::string("<color=#") + c.opponent + ">L. Varn</color>");
+    }
 }
 
 TEST_F(LiveCommentManagerTest, TheTextOfTheEventIsFilledOrLeftAsItIs)
 {
     AddNamedPlayer("p-1", "Reyes, Luca", Position::ST);
-    LiveCommentManager::PrepareCachedPlayers(opponent, {LOCAL_COLOR, AWAY_COLOR});
+    LiveCommentManager::PrepareCachedPlayers(opponent);
     std::string all;
     for (int variant = 1; variant <= 4; ++variant) {
         all += "\"live_event_goal_success_" + std::to_string(variant) + "\": \"Goal by {0}!\", ";
@@ -238,7 +263,7 @@ TEST_F(LiveCommentManagerTest, TheTextOfTheEventIsFilledOrLeftAsItIs)
     }
     UseStrings("{" + all + "\"unused\": \"\"}");
     EXPECT_EQ(LiveCommentManager::GetLiveComment(Event(MatchEvent::GOAL_SUCCESS, "p-1")),
-        "Goal by <color=#1A2B3C>L. Reyes</color>!");
+        "Goal by <color=#1E63C6>L. Reyes</color>!");
     EXPECT_EQ(LiveCommentManager::GetLiveComment(Event(MatchEvent::CORNER, "")), "A corner.");
     EXPECT_EQ(LiveCommentManager::GetLiveComment(Event(MatchEvent::OFFSIDE, "p-1")), "");
 }
@@ -255,7 +280,7 @@ protected:
         AddNamedPlayer("st", "Reyes, Luca", Position::ST);
         AddNamedPlayer("mc", "Okafor, Sam", Position::MC);
         AddNamedPlayer("bench", "Lind, Rui", Position::BENCH);
-        LiveCommentManager::PrepareCachedPlayers(opponent, {LOCAL_COLOR, AWAY_COLOR});
+        LiveCommentManager::PrepareCachedPlayers(opponent);
     }
 
     std::shared_ptr<PlayerModel> injured;
@@ -270,17 +295,17 @@ TEST_F(LiveCommentTutorialTest, AUserSideTextNamesTwoDifferentFieldPlayersButThe
         const std::string text = LiveCommentManager::ReplaceLocalPlayerNameForTutorial(
             MatchEvent::SUBSTITUTION, LiveCommentManager::ReplacePlaceholdersForTutorial("{0}|{1}", true));
         seen.insert(text);
-        EXPECT_TRUE(text == "<color=#1A2B3C>L. Reyes</color>|<color=#1A2B3C>S. Okafor</color>"
-            || text == "<color=#1A2B3C>S. Okafor</color>|<color=#1A2B3C>L. Reyes</color>")
+        EXPECT_TRUE(text == "<color=#1E63C6>L. Reyes</color>|<color=#1E63C6>S. Okafor</color>"
+            || text == "<color=#1E63C6>S. Okafor</color>|<color=#1E63C6>L. Reyes</color>")
             << text;
     }
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(
         LiveCommentManager::ReplaceLocalPlayerNameForTutorial(MatchEvent::INJURY, "{local_player_injured} is down"),
-        "<color=#1A2B3C>A. Stone</color> is down");
+        "<color=#1E63C6>A. Stone</color> is down");
     EXPECT_EQ(
         LiveCommentManager::ReplaceLocalPlayerNameForTutorial(MatchEvent::GOALKEEPER_SAVE, "Save by {local_player}"),
-        "Save by <color=#1A2B3C>E. Brann</color>");
+        "Save by <color=#1E63C6>E. Brann</color>");
 }
 
 TEST_F(LiveCommentTutorialTest, TheLastOpponentIsNamedOnlyWhereATextNamesItsKey)
@@ -293,7 +318,7 @@ TEST_F(LiveCommentTutorialTest, TheLastOpponentIsNamedOnlyWhereATextNamesItsKey)
         EXPECT_EQ(local.find("away_player_10"), std::string::npos) << local;
     }
     EXPECT_EQ(LiveCommentManager::ReplaceLocalPlayerNameForTutorial(MatchEvent::CORNER, "{away_player_10}"),
-        "<color=#FFCC00>C. Yarrow</color>");
+        "<color=#F2D22E>C. Yarrow</color>");
 }
 
 } // namespace

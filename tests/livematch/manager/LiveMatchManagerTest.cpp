@@ -223,9 +223,14 @@ TEST_F(LiveMatchManagerTest, AMatchPlayedToTheEndByTheServerEndsInTheCalendarWit
     auto& manager = MakeManager();
     LiveMatchSocket* socket = manager.liveMatchSocket.Get();
     auto match = CalendarMatch("paced");
+    Core::GameData->Team->LocalJerseyPrimaryColor = CustomizationColor::RED;
+    rival->LocalJerseyPrimaryColor = CustomizationColor::YELLOW;
     manager.StartMatch(nullptr);
     EXPECT_EQ(Data::currentMatch, match);
     EXPECT_THAT(subMenus, ElementsAre(4));
+    // The commentary names each side in its shirt of this match: the club's own, as it is now.
+    EXPECT_EQ(LiveCommentManager::localColorString, "<color=#D32F2F>{0}</color>");
+    EXPECT_EQ(LiveCommentManager::awayColorString, "<color=#F2D22E>{0}</color>");
     ASSERT_TRUE(PumpUntil([&] { return chunkMinutes.size() == 1; }));
     Wait(0.5);
 
@@ -414,7 +419,7 @@ TEST_F(LiveMatchManagerTest, AHighlightNamesItsPlayersWithoutColourAndKeepsTheMi
 {
     Data::currentMatch = CalendarMatch("m");
     AddPlayer("p-9", Position::ST)->Name = "Reyes, Luca";
-    LiveCommentManager::PrepareCachedPlayers(rival, {});
+    LiveCommentManager::PrepareCachedPlayers(rival);
     const std::string reyes = PlayerNameUtils::GetPlayerNameShort("Reyes, Luca");
     const struct {
         const char* team;

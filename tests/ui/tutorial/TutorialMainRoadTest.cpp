@@ -2,6 +2,7 @@
 
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
+#include "livematch/manager/LiveMatchManagerNew.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
@@ -89,6 +90,11 @@ protected:
         }
         // Long enough for the frame's move and a celebration's pause.
         RunFor(1.0);
+        // The match step's continue plays the scripted match: the tutorial goes on once it ends.
+        EXPECT_TRUE(RunUntil([] {
+            return !Core::liveMatchManager
+                || Core::liveMatchManager->GetState() == LiveMatchCore::LiveMatchManagerNew::State::IDLE;
+        }));
         return how;
     }
 
