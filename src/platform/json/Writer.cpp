@@ -20,10 +20,15 @@ std::uint32_t Index(std::size_t size)
     return static_cast<std::uint32_t>(size);
 }
 
+bool IsAscii(std::string_view value)
+{
+    return std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Escaped as nlohmann-json's dump() escapes, so the text matches what the tree form wrote.
 void AppendString(std::string& out, std::string_view value)
 {
-    if (!simdjson::validate_utf8(value.data(), value.size())) {
+    if (!IsAscii(value) && !simdjson::validate_utf8(value.data(), value.size())) {
         // Rare enough to leave to the library: each bad sequence becomes U+FFFD.
         out += nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
@@ -107,6 +112,8 @@ public:
         std::uint32_t first = NONE;
         std::uint32_t last = NONE;
         std::uint32_t next = NONE;
+        // The key's first eight bytes, most significant first: most keys differ there.
+        std::uint64_t keyPrefix = 0;
     };
 
     Document() { nodes.emplace_back(); }
@@ -134,6 +141,10 @@ public:
         Node& added = nodes.emplace_back();
         added.keyBegin = Index(keys.size());
         added.keyLength = Index(key.size());
+        for (std::size_t i = 0; i < 8; ++i) {
+            added.keyPrefix <<= 8;
+            added.keyPrefix |= i < key.size() ? static_cast<unsigned char>(key[i]) : 0U;
+        }
         keys.append(key);
         Node& owner = nodes[parent];
         if (owner.last == NONE) {
@@ -189,6 +200,9 @@ private:
         }
         const std::size_t end = order.size();
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.end(), [this](auto a, auto b) {
+            if (nodes[a].keyPrefix != nodes[b].keyPrefix) {
+                return nodes[a].keyPrefix < nodes[b].keyPrefix;
+            }
             const auto keyA = Key(a);
             const auto keyB = Key(b);
             return keyA < keyB || (keyA == keyB && a < b);

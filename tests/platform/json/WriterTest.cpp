@@ -94,11 +94,14 @@ TEST(WriterTest, MembersComeSortedByKeyAndNestedValuesInPlace)
         out.WriteList("none", std::vector<int>{});
         out.Write("Upper", std::string_view("sorts before lower"));
         out.Write("alpha", 2);
+        out.Write("contract_renew", 1);
+        out.Write("contract", 2);
+        out.Write("contract_exp", 3);
     });
     const nlohmann::json expected
         = {{"zeta", true}, {"alpha", 2}, {"middle", {{"b", "x"}, {"a", false}, {"empty", nlohmann::json::object()}}},
             {"list", {3, 1, 2}}, {"objects", {{{"y", 1}, {"x", 1}}, nullptr}}, {"none", nlohmann::json::array()},
-            {"Upper", "sorts before lower"}};
+            {"Upper", "sorts before lower"}, {"contract_renew", 1}, {"contract", 2}, {"contract_exp", 3}};
     EXPECT_EQ(written, expected.dump());
     EXPECT_EQ(Serialize(0, [](Writer&, int) {}), "{}");
     EXPECT_EQ(SerializeList(std::vector<int>{}, [](Writer&, int) {}), "[]");
