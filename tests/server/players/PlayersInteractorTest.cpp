@@ -156,7 +156,9 @@ TEST(PlayersInteractorBodyTest, TheLineUpBodyIsTheTreeFormOfEveryPlayer)
         controls += static_cast<char>(c);
     }
     const std::vector<std::string> names{"Surname, Given", R"(Quote "The Wall" Keeper)", R"(Back\slash \" \\u0041)",
-        controls + "\x7f", "M\xc3\xbcller \xc3\x91\xc3\xba\xc3\xb1ez \xe5\xb1\xb1\xe7\x94\xb0 \xf0\x9f\xa7\xa4",
+        controls + "\x7f",
+        "M\xc3\xbcller \xc3\x91\xc3\xba\xc3\xb1"
+        "ez \xe5\xb1\xb1\xe7\x94\xb0 \xf0\x9f\xa7\xa4",
         std::string("nul\0inside", 10), ""};
     std::vector<PlayersInteractor::PlayerRef> players;
     for (std::size_t i = 0; i < names.size(); ++i) {
