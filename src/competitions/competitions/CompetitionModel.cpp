@@ -22,7 +22,7 @@ void WriteTeam(platform::json::Writer& out, const std::shared_ptr<TeamModel>& te
     if (team) {
         TeamModel::Write(out, *team);
     } else {
-        out.Value() = nullptr;
+        out.SetNull();
     }
 }
 
@@ -82,6 +82,6 @@ void CompetitionModel::WriteShared(platform::json::Writer& out, const std::share
     if (model) {
         Write(out, *model);
     } else {
-        out.Value() = nullptr;
+        out.SetNull();
     }
 }

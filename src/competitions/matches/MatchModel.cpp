@@ -91,6 +91,6 @@ void MatchModel::WriteShared(platform::json::Writer& out, const std::shared_ptr<
     if (model) {
         Write(out, *model);
     } else {
-        out.Value() = nullptr;
+        out.SetNull();
     }
 }

@@ -94,12 +94,4 @@ ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool
     return Finish(status, label, context, failure, warnings, error);
 }
 
-std::string SerializeRoot(const std::function<void(Writer&)>& write)
-{
-    nlohmann::json document;
-    Writer root(document);
-    write(root);
-    return document.dump();
-}
-
 } // namespace platform::json::detail

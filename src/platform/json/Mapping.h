@@ -21,7 +21,6 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
 ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,
     const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
     BadElement badElements = BadElement::DROP);
-std::string SerializeRoot(const std::function<void(Writer&)>& write);
 } // namespace detail
 
 // Reads one model from a JSON object with `read(Reader&, T&)`. An empty text, or JSON that does

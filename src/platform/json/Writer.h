@@ -4,21 +4,27 @@
 #include "platform/json/EnumForm.h"
 #include "platform/json/EnumNames.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform::json {
 
+class Writer;
+
+namespace detail {
+std::string SerializeRoot(const std::function<void(Writer&)>& write);
+} // namespace detail
+
 // Writes a model into a JSON object under the same keys its Reader uses. An optional member
 // without a value is left out. Dates are written as "yyyy-MM-dd HH:mm:ss.fff".
+// The text is written directly, in nlohmann-json's compact form: members sorted by key, numbers
+// and escapes as its dump() writes them. A key written twice keeps its last value.
 class Writer {
 public:
-    explicit Writer(nlohmann::json& target);
-
     void Write(std::string_view key, bool value);
     void Write(std::string_view key, int value);
     void Write(std::string_view key, std::int64_t value);
@@ -89,6 +95,7 @@ public:
     void Set(float value);
     void Set(std::string_view value);
     void Set(DateTime value);
+    void SetNull();
 
     template <typename T, typename F>
     void SetList(const std::vector<T>& items, F&& write)
@@ -100,15 +107,19 @@ public:
         }
     }
 
-    nlohmann::json& Value() { return *target_; }
-
 private:
+    class Document;
+    friend std::string detail::SerializeRoot(const std::function<void(Writer&)>& write);
+
+    Writer(Document& document, std::uint32_t node) : document_(&document), node_(node) {}
+
     Writer Member(std::string_view key);
     Writer Append();
     void BeginList();
     void WriteEnum(std::string_view key, long long number, std::optional<std::string_view> name, EnumForm form);
 
-    nlohmann::json* target_;
+    Document* document_;
+    std::uint32_t node_;
 };
 
 } // namespace platform::json

@@ -31,15 +31,7 @@ std::string Dump(const Json& body)
 
 std::string PlayersArray(const std::vector<PlayersInteractor::PlayerRef>& players)
 {
-    std::string out = "[";
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        out += players[i] ? platform::json::Serialize(*players[i], &PlayerModel::Write) : "null";
-    }
-    out += ']';
-    return out;
+    return platform::json::SerializeList(players, &PlayerModel::WriteShared);
 }
 
 std::shared_ptr<IDataReceiver> Receiver()

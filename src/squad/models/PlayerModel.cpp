@@ -321,7 +321,7 @@ void PlayerModel::WriteShared(Writer& out, const std::shared_ptr<PlayerModel>& m
     if (model) {
         Write(out, *model);
     } else {
-        out.Value() = nullptr;
+        out.SetNull();
     }
 }
 

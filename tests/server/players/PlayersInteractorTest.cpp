@@ -1,6 +1,7 @@
 #include "PlayersTestFixture.h"
 
 #include "club/training/TrainingCardModel.h"
+#include "platform/json/Mapping.h"
 #include "server/players/PlayersInteractor.h"
 
 #include <gmock/gmock.h>
@@ -144,6 +145,57 @@ TEST_F(PlayersInteractorTest, PostBodiesOfTrainingSkillsAndName)
     sent = SentOne();
     EXPECT_EQ(sent.Param("req"), "player_update_name_and_dorsal");
     EXPECT_EQ(sent.body, R"({"name":"Doe, \"J\"","dorsal":9})");
+}
+
+// The body is written as text; it must stay byte for byte what dumping the players' JSON trees
+// gave, hostile names included, and read back as the same players.
+TEST(PlayersInteractorBodyTest, TheLineUpBodyIsTheTreeFormOfEveryPlayer)
+{
+    std::string controls;
+    for (int c = 1; c < 0x20; ++c) {
+        controls += static_cast<char>(c);
+    }
+    const std::vector<std::string> names{"Surname, Given", R"(Quote "The Wall" Keeper)", R"(Back\slash \" \\u0041)",
+        controls + "\x7f",
+        "M\xc3\xbcller \xc3\x91\xc3\xba\xc3\xb1"
+        "ez \xe5\xb1\xb1\xe7\x94\xb0 \xf0\x9f\xa7\xa4",
+        std::string("nul\0inside", 10), ""};
+    std::vector<PlayersInteractor::PlayerRef> players;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto p = std::make_shared<PlayerModel>();
+        p->Id = "p" + std::to_string(i);
+        p->Name = names[i];
+        p->City = names[names.size() - 1 - i];
+        p->Positions = {PlayerModel::PlayerPosition::DC, PlayerModel::PlayerPosition::GK};
+        p->CurrentPositionInField = PlayerModel::PlayerPosition::BENCH;
+        p->OrderOutOfField = static_cast<int>(i);
+        p->Condition = 0.1f * static_cast<float>(i) - 0.25f;
+        p->Value = 1e12f;
+        p->DominantFoot = PlayerModel::Foot::Left;
+        if (i == 1) {
+            p->SimplifiedTeam = std::make_shared<TeamModel>();
+            p->SimplifiedTeam->Id = "club \"quoted\"";
+        }
+        players.push_back(p);
+    }
+    players.push_back(nullptr);
+
+    const std::string body = PlayersInteractor::BuildUpdatePlayersBody(players);
+    const auto tree = nlohmann::json::parse(body);
+    EXPECT_EQ(tree.dump(), body);
+    ASSERT_EQ(tree["players"].size(), players.size());
+    EXPECT_TRUE(tree["players"].back().is_null());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto& written = tree["players"][i];
+        EXPECT_EQ(written["name"], names[i]) << i;
+        const auto again = platform::json::Parse<PlayerModel>(written.dump(), "PlayerModel", &PlayerModel::Read);
+        ASSERT_TRUE(again.model) << i;
+        EXPECT_EQ(again.model->Name, names[i]);
+        EXPECT_EQ(again.model->Condition, players[i]->Condition);
+        EXPECT_EQ(again.model->OrderOutOfField, players[i]->OrderOutOfField);
+        EXPECT_EQ(platform::json::Serialize(*again.model, &PlayerModel::Write), written.dump());
+    }
+    EXPECT_EQ(tree["players"][1]["simplified_team"]["id"], "club \"quoted\"");
 }
 
 } // namespace
