@@ -44,6 +44,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/submenus/SubMenuTemplates.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialTemplates.h"
 
 #include <string>
@@ -177,6 +178,11 @@ void BuildSubmenusScene(Scene& scene)
     }
 }
 
+void BuildTutorialFinishScene(Scene& scene)
+{
+    scene.Add(TutorialTemplates::FinishScreen());
+}
+
 } // namespace
 
 void GameScenes::Register(platform::engine::SceneManager& scenes)
@@ -184,6 +190,7 @@ void GameScenes::Register(platform::engine::SceneManager& scenes)
     scenes.RegisterScene(LOADING_SCENE, BuildLoadingScene);
     scenes.RegisterScene(MAIN_SCENE, BuildMainScene);
     scenes.RegisterScene(SUBMENUS_SCENE, BuildSubmenusScene);
+    scenes.RegisterScene(TutorialManager::TUTORIAL_FINISH_SCENE_NAME, BuildTutorialFinishScene);
     DebugScene::Register(scenes);
 }
 

@@ -48,6 +48,7 @@
 #include "squad/models/TeamModel.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialFinishController.h"
 
 using LoadingLoopAnalyticsCollection::Landmark;
 using platform::engine::Application;
@@ -303,6 +304,7 @@ void LoadingController::FinishSwap()
         if (!roots.empty() && roots.front()) platform::engine::Object::Destroy(*roots.front());
     }
     CheckInitialRequestAchievements();
+    TutorialFinishController::UnloadScene();
     Track(Landmark::MAIN_SCENE_DISPLAYED);
     if (Core::soundManager) Core::soundManager->PlaySound(mainBGM);
 }
