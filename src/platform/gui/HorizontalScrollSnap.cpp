@@ -83,7 +83,7 @@ void HorizontalScrollSnap::JumpToScreen(int page)
 
 void HorizontalScrollSnap::OnBeginDrag(PointerEventData& pointer)
 {
-    if (!IsActiveAndEnabled() || PageWidth() <= 0.0f) return;
+    if (!IsActiveAndEnabled() || !swipeEnabled || PageWidth() <= 0.0f) return;
     auto own = GetComponent<RectTransform>();
     math::Vec2 local;
     if (!own || !own->ScreenPointToLocal(pointer.pressPosition, local)) return;

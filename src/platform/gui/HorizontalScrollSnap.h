@@ -30,6 +30,8 @@ public:
     // page even short of half, once the drag covered `flickMinDistance` of a page.
     float flickSpeed = 1.2f;
     float flickMinDistance = 0.05f;
+    // Drags turn the pages only while set; GoToScreen works either way.
+    bool swipeEnabled = true;
 
     // The page settled on, or being settled on.
     Listeners<int> onSelectionPageChanged;

@@ -34,6 +34,7 @@
 #include "ui/popups/ConfirmationComponent.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/tutorial/TutorialFocusPlaceBidButton.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -322,7 +323,8 @@ Node OffersTab()
         {
             PriceText(Leaf(Templates::NEXT_OFFER_PRICE), ui::Stretch(0, 0, 380, 0), Alignment::MIDDLE_LEFT),
             ui::ButtonNode(Leaf(Templates::BID_BUTTON), ui::At(Alignment::MIDDLE_RIGHT, 340, 96),
-                LocalizedText::Get("auction_bid", "Bid"), Palette::ACCEPT),
+                LocalizedText::Get("auction_bid", "Bid"), Palette::ACCEPT)
+                .Add<TutorialFocusPlaceBidButton>(),
         });
     Node bidders = ui::Column(Leaf(Templates::BIDDERS), ui::Stretch(0, 0, 0, 260), 10,
         {BidderSlot(Templates::BIDDER_SLOTS[0]), BidderSlot(Templates::BIDDER_SLOTS[1]),

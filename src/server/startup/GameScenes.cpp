@@ -192,6 +192,11 @@ void BuildSubmenusScene(Scene& scene)
     }
 }
 
+void BuildTutorialFinishScene(Scene& scene)
+{
+    scene.Add(TutorialTemplates::FinishScreen());
+}
+
 } // namespace
 
 void GameScenes::Register(platform::engine::SceneManager& scenes)
@@ -199,6 +204,7 @@ void GameScenes::Register(platform::engine::SceneManager& scenes)
     scenes.RegisterScene(LOADING_SCENE, BuildLoadingScene);
     scenes.RegisterScene(MAIN_SCENE, BuildMainScene);
     scenes.RegisterScene(SUBMENUS_SCENE, BuildSubmenusScene);
+    scenes.RegisterScene(TutorialManager::TUTORIAL_FINISH_SCENE_NAME, BuildTutorialFinishScene);
     DebugScene::Register(scenes);
 }
 

@@ -49,6 +49,7 @@
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialFinishController.h"
 
 using LoadingLoopAnalyticsCollection::Landmark;
 using platform::engine::Application;
@@ -307,6 +308,7 @@ void LoadingController::FinishSwap()
         Core::popupManager->StartShowingPrioritizedPopups();
     }
     CheckInitialRequestAchievements();
+    TutorialFinishController::UnloadScene();
     Track(Landmark::MAIN_SCENE_DISPLAYED);
     if (Core::soundManager) Core::soundManager->PlaySound(mainBGM);
 }

@@ -29,8 +29,10 @@
 #include "ui/navigation/TopBarSafeScreenAdapter.h"
 #include "ui/submenus/MainSceneStopRendering.h"
 #include "ui/submenus/SubMenuOpener.h"
+#include "ui/tutorial/BlockSwipeWhileInTutorial.h"
 #include "ui/tutorial/ClubTutorialOpener.h"
 #include "ui/tutorial/FormationTabTutorialOpener.h"
+#include "ui/tutorial/HideOrDisableObjectInTutorial.h"
 #include "ui/tutorial/HomeTutorialOpener.h"
 
 #include <array>
@@ -84,6 +86,8 @@ Node Page(int number)
             = ui::ButtonNode(ui::Leaf(Frame::SETTINGS_BUTTON), ui::At(Alignment::UPPER_RIGHT, 300, 100, -40, -160),
                 LocalizedText::Get("settings_title", "Settings"), Palette::DARK_SLATE);
         settings.Add<SubMenuOpener>([](SubMenuOpener& o) { o.subMenuToOpen = SubMenuType::SETTINGS; });
+        // A sign-in from the settings would swap the tutorial's club for a server's.
+        settings.Add<HideOrDisableObjectInTutorial>();
         body.Child(settings);
     }
     Node page = ui::Panel(Frame::PAGE_NAMES[std::size_t(number)], ui::Stretch(), look.color, {body});
@@ -137,7 +141,7 @@ Template MainFrameTemplates::MainFrame()
     Node pager = ui::Box(PAGER, ui::Stretch(), {content});
     pager.Add<platform::gui::HorizontalScrollSnap>(
         [](platform::gui::HorizontalScrollSnap& s) { s.startingScreen = PaginationInterface::HOME_PAGE; });
-    pager.Add<SwipeNavigationEventTrigger>().Add<PaginationInterface>();
+    pager.Add<SwipeNavigationEventTrigger>().Add<PaginationInterface>().Add<BlockSwipeWhileInTutorial>();
 
     Node buttons = ui::Row(ui::Leaf(MENU_BUTTONS), ui::Stretch(), 0,
         {MenuToggle(0), MenuToggle(1), MenuToggle(2), MenuToggle(3), MenuToggle(4)});

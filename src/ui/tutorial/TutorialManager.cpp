@@ -25,6 +25,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/LayoutRebuilder.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/ScreenCapture.h"
 #include "platform/tween/TweenManager.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/plates/PlayerPlateController.h"
@@ -35,6 +36,7 @@
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialAnchorAnimation.h"
+#include "ui/tutorial/TutorialFinishController.h"
 #include "ui/tutorial/TutorialFocus.h"
 #include "ui/tutorial/TutorialPlateDropMarker.h"
 #include "ui/tutorial/TutorialStepsReader.h"
@@ -487,6 +489,8 @@ void TutorialManager::HideTutorial()
 void TutorialManager::FinishTutorial()
 {
     if (Core::preferences) Core::preferences->SetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL, false);
+    // What the tutorial hid or locked comes back at once, not only with the reload.
+    Raise<EventSystems::Tutorial::TutorialFinished>();
     GetGameObject().SetActive(true);
     StartRoutine(CaptureScreenAndChangeScene());
 }
@@ -494,6 +498,9 @@ void TutorialManager::FinishTutorial()
 platform::engine::Routine TutorialManager::CaptureScreenAndChangeScene()
 {
     co_await platform::engine::WaitForSeconds(FINISH_CAPTURE_DELAY);
+    // Without a screen the wish is never answered, and the finish scene shows no picture.
+    platform::gui::ScreenCapture::AtEndOfFrame(
+        this, [](const platform::render::Image& frame) { TutorialFinishController::KeepScreenshot(frame); });
     co_await platform::engine::EndOfFrame();
     co_await platform::engine::EndOfFrame();
     auto& scenes = Application::Current().GetSceneManager();

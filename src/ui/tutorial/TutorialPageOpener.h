@@ -22,13 +22,15 @@ public:
     void OnPageChanged(const EventSystems::SwipeNavigationPageChanged& event);
     void OnTutorialStarted(const EventSystems::Tutorial::TutorialStarted& event);
 
+    // The next step when the current step is `stepIndex`; what every opener does on its page or
+    // screen.
+    static void ShowNextStepAfter(int stepIndex);
+
 protected:
     void Awake() override;
 
     // Called on the page: shows the next step when the current one is awaited here.
     virtual void OpenTutorialSteps() = 0;
-    // The next step when the current step is `stepIndex`.
-    static void ShowNextStepAfter(int stepIndex);
 
 private:
     int pageNum;

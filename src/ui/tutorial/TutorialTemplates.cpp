@@ -7,10 +7,12 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RawImage.h"
 #include "platform/gui/Ui.h"
 #include "ui/animation/FadeAndScaleAnimation.h"
 #include "ui/tutorial/InvisiblePointerFocusButton.h"
 #include "ui/tutorial/TutorialAnchorAnimation.h"
+#include "ui/tutorial/TutorialFinishController.h"
 #include "ui/tutorial/TutorialFocus.h"
 #include "ui/tutorial/TutorialGlowAnimation.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -140,4 +142,12 @@ platform::engine::Template TutorialTemplates::TutorialOverlay()
         TUTORIAL_SORT_ORDER);
     overlay.Add<TutorialManager>();
     return overlay;
+}
+
+platform::engine::Template TutorialTemplates::FinishScreen()
+{
+    Node background = ui::Box(FINISH_BACKGROUND, ui::Stretch()).Add<platform::gui::RawImage>();
+    Node screen = ui::Screen(FINISH, {background}, FINISH_SORT_ORDER);
+    screen.Add<platform::gui::CanvasGroup>().Add<TutorialFinishController>();
+    return screen;
 }

@@ -24,5 +24,13 @@ public:
     static constexpr const char* FIGURE = "Figure";
     static constexpr const char* BUBBLE = "Bubble";
 
+    // The finish scene's picture: above the loading screen, below the popups, so that whatever
+    // the start-up asks of the player behind it stays in reach.
+    static constexpr int FINISH_SORT_ORDER = 95;
+    static constexpr const char* FINISH = "Tutorial Finish";
+    static constexpr const char* FINISH_BACKGROUND = "Background";
+
     static platform::engine::Template TutorialOverlay();
+    // The only content of "Tutorial Finish Scene".
+    static platform::engine::Template FinishScreen();
 };

@@ -1,15 +1,22 @@
 #include "support/MainScenesFixture.h"
+#include "support/ScreenShot.h"
+
+#include "server/startup/GameScenes.h"
 
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
 #include "livematch/manager/LiveMatchManagerNew.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Ui.h"
 #include "squad/plates/PlayerPlateManager.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/navigation/PaginationInterface.h"
+#include "ui/tutorial/TutorialFinishController.h"
+#include "ui/tutorial/TutorialFocus.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialTemplates.h"
 
@@ -116,6 +123,14 @@ protected:
         return true;
     }
 
+    // The name of the object the focus frame surrounds, "" when none.
+    std::string Framed() const
+    {
+        const auto target = Manager().tutorialFocus ? Manager().tutorialFocus->CurrentFocusedObject()
+                                                    : platform::engine::Ref<platform::engine::GameObject>();
+        return target ? target->Name() : "";
+    }
+
     // Passes steps until `step` is the current one; how each step was passed.
     std::vector<std::string> PassUntil(int step)
     {
@@ -177,8 +192,115 @@ TEST_F(TutorialMainRoadTest, EveryStepCanBePassedUpToTheEnd)
         ElementsAre(PaginationInterface::SQUAD_PAGE, PaginationInterface::HOME_PAGE, PaginationInterface::CLUB_PAGE,
             PaginationInterface::HOME_PAGE));
     EXPECT_FALSE(Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL));
+    // The game starts again from the loading scene; after the tutorial the start-up needs a server.
+    ASSERT_TRUE(RunUntil([this] { return Find(TutorialTemplates::FINISH) && !Find(Overlay::TUTORIAL); }));
+}
+
+// Each step of the shipped list played as the step asks: the control it waits for, framed and
+// taking the touch, or its continue button; where the step's screen is not built, the stand-in.
+TEST_F(TutorialMainRoadTest, EachStepIsAdvancedByTheControlItFrames)
+{
+    enum class How { CONTINUE, CONTROL, DRAG, STAND_IN, CONTROL_BESIDE_CONTINUE };
+    struct Row {
+        int step;
+        How how;
+        // The framed control the touch lands on.
+        const char* control;
+        int page;
+        const char* shot;
+    };
+    const int squad = PaginationInterface::SQUAD_PAGE;
+    const int home = PaginationInterface::HOME_PAGE;
+    const int market = PaginationInterface::MARKET_PAGE;
+    const int club = PaginationInterface::CLUB_PAGE;
+    const Row rows[] = {
+        {0, How::CONTINUE, "", home, nullptr},
+        {1, How::CONTROL, "Squad", squad, nullptr},
+        {2, How::CONTINUE, "", squad, "tutorial_squad_best_player.png"},
+        {3, How::CONTINUE, "", squad, "tutorial_squad_worst_player.png"},
+        {4, How::DRAG, "", squad, nullptr},
+        {5, How::CONTROL, "Home", home, nullptr},
+        {6, How::STAND_IN, "", home, nullptr},
+        {7, How::CONTINUE, "", home, nullptr},
+        {8, How::CONTINUE, "", home, nullptr},
+        {9, How::STAND_IN, "", home, nullptr},
+        {10, How::CONTINUE, "", home, nullptr},
+        {11, How::CONTROL_BESIDE_CONTINUE, "Market", market, "tutorial_market.png"},
+        {12, How::STAND_IN, "", market, "tutorial_market_auction_player.png"},
+        {13, How::CONTINUE, "", market, "tutorial_market_bid.png"},
+        {14, How::CONTINUE, "", market, "tutorial_market_auction_finish.png"},
+        {15, How::CONTROL, "Club", club, nullptr},
+        {16, How::STAND_IN, "", club, nullptr},
+        {17, How::CONTROL, "Home", home, nullptr},
+        {18, How::CONTINUE, "", home, nullptr},
+        {19, How::CONTINUE, "", home, nullptr},
+        {20, How::CONTINUE, "", home, nullptr},
+    };
+    LaunchToTheTutorial();
+    ASSERT_EQ(std::size(rows), Manager().tutorialSteps.size()) << "one row per step of the list";
+    for (const Row& row : rows) {
+        SCOPED_TRACE("step " + std::to_string(row.step));
+        ASSERT_EQ(Stored(), row.step);
+        if (row.shot != nullptr) (void)testsupport::ScreenShot::Take(driver, row.shot);
+        switch (row.how) {
+        case How::CONTINUE:
+            ASSERT_TRUE(ContinueShown());
+            EXPECT_FALSE(Manager().IsContinueStandingIn());
+            driver.Tap(CONTINUE);
+            break;
+        case How::STAND_IN:
+            ASSERT_TRUE(ContinueShown());
+            EXPECT_TRUE(Manager().IsContinueStandingIn()) << "the step's screen is not built";
+            driver.Tap(CONTINUE);
+            break;
+        case How::CONTROL:
+            EXPECT_FALSE(ContinueShown()) << "the step waits for its control";
+            ASSERT_EQ(Framed(), row.control);
+            driver.Tap(TOUCH_AREA);
+            break;
+        case How::DRAG:
+            ASSERT_TRUE(DragSubstituteOntoWorstPlayer());
+            break;
+        case How::CONTROL_BESIDE_CONTINUE:
+            // The frame shows the way while the continue button stays; the control moves on.
+            ASSERT_EQ(Framed(), row.control);
+            ASSERT_TRUE(ContinueShown());
+            driver.Tap(TOUCH_AREA);
+            break;
+        }
+        RunFor(1.0);
+        if (!TutorialManager::IsTutorialFinished()) {
+            EXPECT_EQ(Page(), row.page);
+        }
+        ASSERT_TRUE(Stored() > row.step || TutorialManager::IsTutorialFinished()) << "the touch was not taken";
+    }
+    EXPECT_TRUE(TutorialManager::IsTutorialFinished());
+}
+
+// The last step ends the tutorial: the finish scene holds the screen while the start-up runs
+// again behind it, and fades away when the loading sequence says the game shows.
+TEST_F(TutorialMainRoadTest, TheEndReloadsTheGameBehindTheFinishScene)
+{
+    TutorialFinishController::UnloadScene();
+    EXPECT_FALSE(TutorialFinishController::IsOpen()) << "no finish scene: nothing to fade";
+    LaunchToTheTutorial();
+    auto& scenes = app.GetSceneManager();
+    Manager().ShowTutorialStep(static_cast<int>(Manager().tutorialSteps.size()) - 1);
     RunFor(1.0);
-    EXPECT_FALSE(Find(Overlay::TUTORIAL)->ActiveSelf()) << "the overlay has gone";
+    driver.Tap(CONTINUE);
+    ASSERT_TRUE(RunUntil([&scenes] {
+        return scenes.GetSceneByName(TutorialManager::TUTORIAL_FINISH_SCENE_NAME)
+            && scenes.GetSceneByName(GameScenes::LOADING_SCENE);
+    })) << "the start-up runs again behind the finish scene";
+    EXPECT_TRUE(TutorialFinishController::IsOpen());
+    EXPECT_EQ(scenes.GetActiveScene()->Name(), GameScenes::LOADING_SCENE);
+    EXPECT_FALSE(scenes.GetSceneByName(GameScenes::MAIN_SCENE)) << "the tutorial's scenes are gone";
+
+    TutorialFinishController::UnloadScene();
+    RunFor(0.5);
+    EXPECT_TRUE(scenes.GetSceneByName(TutorialManager::TUTORIAL_FINISH_SCENE_NAME)) << "still fading";
+    ASSERT_TRUE(RunUntil([&scenes] { return !scenes.GetSceneByName(TutorialManager::TUTORIAL_FINISH_SCENE_NAME); }));
+    EXPECT_FALSE(TutorialFinishController::IsOpen());
 }
 
 // A restart resumes at the checkpoint the step list names: at or before a plain step, after an

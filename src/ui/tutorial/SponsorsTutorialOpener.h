@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/tutorial/TutorialScreenOpener.h"
+
+// On the sponsors screen.
+class SponsorsTutorialOpener : public TutorialScreenOpener {};

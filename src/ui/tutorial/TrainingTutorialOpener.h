@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/tutorial/TutorialScreenOpener.h"
+
+// On the training screen.
+class TrainingTutorialOpener : public TutorialScreenOpener {};
