@@ -48,8 +48,8 @@
 #include "squad/models/TeamModel.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialFinishController.h"
+#include "ui/tutorial/TutorialManager.h"
 
 using LoadingLoopAnalyticsCollection::Landmark;
 using platform::engine::Application;
