@@ -146,8 +146,8 @@ TEST_F(ControlsTest, DropdownShowsAFreshCloneOfItsTemplateAndFadesItOutBeforeDes
 {
     auto root = Build(ui::Screen("Canvas",
         {
+            ui::ButtonNode("Behind", ui::Stretch(), ""),
             ui::DropdownNode("Language", ui::At(Alignment::UPPER_LEFT, 500, 80, 100, -100)),
-            ui::ButtonNode("Behind", ui::Stretch(0, 0, 0, 400), ""),
         }));
     Frame();
     auto dropdown = ui::Part<Dropdown>(*root, "Language");
