@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/LayoutItem.h"
@@ -13,6 +14,7 @@
 #include "platform/gui/Screen.h"
 #include "platform/gui/Toggle.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform::gui {
 
@@ -99,22 +101,36 @@ void Dropdown::RefreshShownValue()
     }
 }
 
+engine::Ref<engine::GameObject> Dropdown::BuildList()
+{
+    if (!listTemplate) {
+        log::PlatformLog::Write(
+            log::PlatformLog::Kind::WARNING, "[Dropdown] " + GetGameObject().Name() + " has no list template");
+        return {};
+    }
+    // Renamed and kept inactive before anything on it wakes, so that its components know the
+    // shown list from the template it was made from.
+    const engine::Template clone([this](engine::GameObject& root) {
+        listTemplate.Build(root);
+        root.SetActive(false);
+        root.SetName(LIST_NAME);
+    });
+    return engine::Instantiate(clone, &GetGameObject());
+}
+
 void Dropdown::Show()
 {
-    if (expanded || !IsActiveAndEnabled() || !IsInteractable()) return;
-    engine::Ref<engine::GameObject> list = GetGameObject().Find("Template");
-    if (!list) {
-        log::PlatformLog::Write(log::PlatformLog::Kind::WARNING,
-            "[Dropdown] " + GetGameObject().Name() + " has no child named \"Template\"");
-        return;
-    }
+    if (expanded || list || !IsActiveAndEnabled() || !IsInteractable()) return;
+    engine::Ref<engine::GameObject> made = BuildList();
+    if (!made) return;
     Canvas* root = RootCanvas(GetGameObject());
     int baseOrder = root ? root->sortOrder : 0;
 
-    auto listCanvas = list->GetComponent<Canvas>();
-    Canvas& canvas = listCanvas ? *listCanvas : list->AddComponent<Canvas>();
+    auto listCanvas = made->GetComponent<Canvas>();
+    Canvas& canvas = listCanvas ? *listCanvas : made->AddComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortOrder = baseOrder + LIST_SORT_ORDER;
+    if (!made->GetComponent<CanvasGroup>()) made->AddComponent<CanvasGroup>();
 
     if (root) {
         engine::GameObject& shield = root->GetGameObject().CreateChild("Blocker");
@@ -127,9 +143,9 @@ void Dropdown::Show()
         blocker = engine::Ref<engine::GameObject>(&shield);
     }
 
-    engine::Ref<engine::GameObject> content = list->Find("Viewport/Content");
-    if (!content) content = list->Find("Content");
-    if (!content) content = list;
+    engine::Ref<engine::GameObject> content = made->Find("Viewport/Content");
+    if (!content) content = made->Find("Content");
+    if (!content) content = made;
     for (int i = 0; i < int(options.size()); ++i) {
         engine::Ref<engine::GameObject> row = engine::Instantiate(itemTemplate, content);
         if (!row) continue;
@@ -147,22 +163,42 @@ void Dropdown::Show()
                 SetValue(i);
             });
         }
-        rows.push_back(row);
     }
-    list->SetActive(true);
-    FitListToRows(GetGameObject(), *list, *content);
+    list = made;
     expanded = true;
+    made->SetActive(true);
+    if (list) FitListToRows(GetGameObject(), *list, *content);
 }
 
 void Dropdown::Hide()
 {
     if (!expanded) return;
     expanded = false;
-    if (auto list = GetGameObject().Find("Template")) list->SetActive(false);
-    for (const auto& row : rows) engine::Object::Destroy(row);
-    rows.clear();
     engine::Object::Destroy(blocker);
     blocker = {};
+    engine::Ref<CanvasGroup> group = list ? list->GetComponent<CanvasGroup>() : engine::Ref<CanvasGroup>();
+    if (!group || fadeDuration <= 0 || !IsActiveAndEnabled()) {
+        DestroyList();
+        return;
+    }
+    // A list on its way out takes no touch: they reach what lies under it.
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    fade = tween::TweenManager::Current().To<float>(
+        *this, [group] { return group ? group->alpha : 0.0f; },
+        [group](float alpha) {
+            if (group) group->alpha = alpha;
+        },
+        0.0f, fadeDuration);
+    fade->SetEase(tween::Ease::LINEAR).SetIgnoreTimeScale(true).OnComplete([this] { DestroyList(); });
+}
+
+void Dropdown::DestroyList()
+{
+    if (fade) fade->Kill();
+    fade.reset();
+    engine::Object::Destroy(list);
+    list = {};
 }
 
 void Dropdown::OnPointerClick(PointerEventData&)
@@ -184,13 +220,14 @@ void Dropdown::Awake()
 
 void Dropdown::Start()
 {
-    if (auto list = GetGameObject().Find("Template")) list->SetActive(false);
+    if (auto design = GetGameObject().Find("Template")) design->SetActive(false);
     RefreshShownValue();
 }
 
 void Dropdown::OnDisable()
 {
     Hide();
+    DestroyList();
     Selectable::OnDisable();
 }
 

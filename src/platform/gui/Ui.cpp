@@ -17,6 +17,8 @@
 #include "platform/gui/ScrollView.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Toggle.h"
+#include "platform/render/ShapePainter.h"
+#include "platform/render/SpriteRegistry.h"
 
 namespace platform::gui::ui {
 
@@ -222,7 +224,26 @@ Node InputNode(std::string name, const RectSpec& rect, std::string placeholder)
     return node;
 }
 
-Node DropdownNode(std::string name, const RectSpec& rect)
+Node DropdownArrow(const RectSpec& rect, Color color)
+{
+    // It turns about its middle.
+    RectSpec centred = rect;
+    centred.anchoredPosition.x += (0.5f - rect.pivot.x) * rect.sizeDelta.x;
+    centred.anchoredPosition.y += (0.5f - rect.pivot.y) * rect.sizeDelta.y;
+    centred.pivot = {0.5f, 0.5f};
+    Node arrow = Picture("Arrow", centred, DROPDOWN_ARROW_SPRITE, color);
+    // At build time, since a reset may have emptied the shared registry since the node was made.
+    arrow.Do([](engine::GameObject&) {
+        auto& sprites = render::SpriteRegistry::Shared();
+        if (sprites.Contains(DROPDOWN_ARROW_SPRITE)) return;
+        sprites.Register(DROPDOWN_ARROW_SPRITE, [](render::ShapePainter& p) {
+            p.Polygon({{0.12f, 0.72f}, {0.88f, 0.72f}, {0.5f, 0.28f}}, render::WHITE);
+        });
+    });
+    return arrow;
+}
+
+Node DropdownNode(std::string name, const RectSpec& rect, const std::function<void(Node& list)>& dressList)
 {
     Node item("Item",
         {
@@ -242,13 +263,17 @@ Node DropdownNode(std::string name, const RectSpec& rect)
     Node list = ScrollColumn("Template", listRect, 2, {});
     list.Add<Image>([](Image& i) { i.color = Color::Rgb(0x303030); });
     list.Inactive();
+    if (dressList) dressList(list);
     Node node = Panel(std::move(name), rect, FIELD,
         {
             Text("Label", Stretch(16, 0, 60, 0), "", 34, DARK_TEXT, Alignment::MIDDLE_LEFT),
-            Text("Arrow", At(Alignment::MIDDLE_RIGHT, 50, 50, -10), "v", 34, DARK_TEXT),
+            DropdownArrow(At(Alignment::MIDDLE_RIGHT, 40, 40, -15), DARK_TEXT),
             list,
         });
-    node.Add<Dropdown>([itemTemplate](Dropdown& d) { d.itemTemplate = itemTemplate; });
+    node.Add<Dropdown>([itemTemplate, listTemplate = engine::Template(list)](Dropdown& d) {
+        d.itemTemplate = itemTemplate;
+        d.listTemplate = listTemplate;
+    });
     return node;
 }
 

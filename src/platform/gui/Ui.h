@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -53,7 +54,13 @@ engine::Node ButtonNode(std::string name, const RectSpec& rect, std::string labe
 engine::Node ToggleNode(std::string name, const RectSpec& rect, std::string label);
 engine::Node SliderNode(std::string name, const RectSpec& rect);
 engine::Node InputNode(std::string name, const RectSpec& rect, std::string placeholder);
-engine::Node DropdownNode(std::string name, const RectSpec& rect);
+// A caption "Label", an "Arrow" pointing down and the inactive list "Template" that every open
+// clones; `dressList` adds to that list before it is kept.
+engine::Node DropdownNode(
+    std::string name, const RectSpec& rect, const std::function<void(engine::Node& list)>& dressList = {});
+// A dropdown's arrow pointing down, a picture so that it can turn.
+engine::Node DropdownArrow(const RectSpec& rect, render::Color color);
+inline constexpr const char* DROPDOWN_ARROW_SPRITE = "dropdown_arrow";
 engine::Node Row(std::string name, const RectSpec& rect, float spacing, Children children);
 engine::Node Column(std::string name, const RectSpec& rect, float spacing, Children children);
 // A clamped vertical scroll view whose content is a column growing with its rows.

@@ -29,6 +29,7 @@
 #include "ui/buttons/LoadingButtonNode.h"
 #include "ui/comparision/ComparisionSlider.h"
 #include "ui/countdowns/CounterDown.h"
+#include "ui/dropdowns/DropdownTemplateEvents.h"
 #include "ui/navigation/TabButton.h"
 #include "ui/navigation/TabManager.h"
 #include "ui/popups/ConfirmationComponent.h"
@@ -457,7 +458,8 @@ Template PlayerDetailsTemplates::ComparisionPopup()
         {
             ui::Text(Leaf(MAIN_PLAYER_NAME), ui::Stretch(30, 0, 560, 0), "", Sizes::ROW_TITLE_TEXT, Palette::INK,
                 Alignment::MIDDLE_LEFT),
-            ui::DropdownNode(Leaf(SECONDARY_PLAYERS), ui::At(Alignment::MIDDLE_RIGHT, 420, 90, -110, 0)),
+            ui::DropdownNode(Leaf(SECONDARY_PLAYERS), ui::At(Alignment::MIDDLE_RIGHT, 420, 90, -110, 0),
+                DropdownTemplateEvents::AddTo),
         });
     Node sides = ui::Box("Sides", ui::TopBand(520, 150),
         {

@@ -17,6 +17,7 @@
 #include "server/squadtables/PlayerTableRowData.h"
 #include "server/squadtables/SquadTableTemplates.h"
 #include "squad/plates/PitchTemplates.h"
+#include "ui/dropdowns/DropdownTemplateEvents.h"
 #include "ui/dropdowns/LocalizedDropdown.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -114,8 +115,8 @@ Node RoleLine(std::size_t index)
 Node TacticLine(std::size_t index)
 {
     const TacticLook& look = TACTICS[index];
-    Node dropdown = ui::DropdownNode(
-        ui::Leaf(Selectors::TACTIC_DROPDOWNS[index]), ui::At(Alignment::MIDDLE_RIGHT, CONTROL_WIDTH, LINE_HEIGHT - 20));
+    Node dropdown = ui::DropdownNode(ui::Leaf(Selectors::TACTIC_DROPDOWNS[index]),
+        ui::At(Alignment::MIDDLE_RIGHT, CONTROL_WIDTH, LINE_HEIGHT - 20), DropdownTemplateEvents::AddTo);
     dropdown.Do([options = look.options](platform::engine::GameObject& o) {
         for (const auto& key : options) o.GetComponent<platform::gui::Dropdown>()->options.push_back({key, ""});
     });
@@ -136,7 +137,8 @@ Node TacticsPanel()
 
 Node ViewDropdown()
 {
-    Node dropdown = ui::DropdownNode(Selectors::VIEW_DROPDOWN, ui::At(Alignment::UPPER_RIGHT, 300, 80, -30, -20));
+    Node dropdown = ui::DropdownNode(
+        Selectors::VIEW_DROPDOWN, ui::At(Alignment::UPPER_RIGHT, 300, 80, -30, -20), DropdownTemplateEvents::AddTo);
     dropdown.Do([](platform::engine::GameObject& o) {
         o.GetComponent<platform::gui::Dropdown>()->options
             = {{"alignement_view_lineup", ""}, {"alignement_view_tactics", ""}, {"alignement_view_list", ""}};

@@ -14,6 +14,7 @@
 #include "server/settings/LanguagesDropdownController.h"
 #include "server/settings/SettingsManager.h"
 #include "server/settings/SocialLinkButton.h"
+#include "ui/dropdowns/DropdownTemplateEvents.h"
 
 using platform::engine::Node;
 using platform::engine::Template;
@@ -57,18 +58,22 @@ Node PickerNode(std::string name, bool withFlags)
     listRect.sizeDelta = {0, 600};
     Node list = ui::ScrollColumn("Template", listRect, 2, {});
     list.Add<platform::gui::Image>([](platform::gui::Image& i) { i.color = Palette::DROPDOWN_LIST; });
+    list.Add<DropdownTemplateEvents>();
     list.Inactive();
 
     Node node = ui::Panel(std::move(name), ui::Stretch(), FIELD,
         {
             ui::Text("Label", ui::Stretch(withFlags ? 110 : 16, 0, 60, 0), "", Sizes::LABEL_TEXT, INK,
                 Alignment::MIDDLE_LEFT),
-            ui::Text("Arrow", ui::At(Alignment::MIDDLE_RIGHT, 50, 50, -10), "v", Sizes::LABEL_TEXT, INK),
+            ui::DropdownArrow(ui::At(Alignment::MIDDLE_RIGHT, 40, 40, -15), INK),
             list,
         });
     if (withFlags)
         node.Child(ui::Picture(SettingsTemplates::PICKER_FLAG, ui::At(Alignment::MIDDLE_LEFT, 80, 54, 16), ""));
-    node.Add<PickerType>([itemTemplate](PickerType& picker) { picker.itemTemplate = itemTemplate; });
+    node.Add<PickerType>([itemTemplate, listTemplate = Template(list)](PickerType& picker) {
+        picker.itemTemplate = itemTemplate;
+        picker.listTemplate = listTemplate;
+    });
     return node;
 }
 

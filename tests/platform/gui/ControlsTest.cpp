@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Dropdown.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/InputField.h"
@@ -141,39 +142,80 @@ TEST_F(ControlsTest, InputFieldTypesThroughValidatorsAndKeyboard)
     EXPECT_EQ(ends, (std::vector<std::string>{"FCBA"}));
 }
 
-TEST_F(ControlsTest, DropdownOpensItsTemplateAndPicks)
+TEST_F(ControlsTest, DropdownShowsAFreshCloneOfItsTemplateAndFadesItOutBeforeDestroyingIt)
 {
     auto root = Build(ui::Screen("Canvas",
         {
+            ui::ButtonNode("Behind", ui::Stretch(), ""),
             ui::DropdownNode("Language", ui::At(Alignment::UPPER_LEFT, 500, 80, 100, -100)),
-            ui::ButtonNode("Behind", ui::Stretch(0, 0, 0, 400), ""),
         }));
     Frame();
     auto dropdown = ui::Part<Dropdown>(*root, "Language");
     dropdown->AddOptions({"English", "Deutsch", "Español"});
     std::vector<int> picked;
     dropdown->onValueChanged.AddListener(dropdown, [&](int v) { picked.push_back(v); });
+    int behindTaps = 0;
+    ui::Part<Button>(*root, "Behind")->onClick.AddListener(dropdown, [&] { ++behindTaps; });
     EXPECT_EQ(ui::Part<Label>(*root, "Language/Label")->Text(), "English");
-    EXPECT_FALSE(root->Find("Language/Template")->ActiveSelf());
 
     Tap(CenterOf(*root, "Language"));
     ASSERT_TRUE(dropdown->IsExpanded());
+    auto list = root->Find("Language/Dropdown List");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(dropdown->ShownList().Get(), list.Get());
+    EXPECT_FALSE(root->Find("Language/Template")->ActiveSelf()) << "the template itself is never shown";
+    EXPECT_EQ(root->Find("Language/Template/Viewport/Content")->ChildCount(), 0u);
     LayoutRebuilder::RebuildAll();
-    auto content = root->Find("Language/Template/Viewport/Content");
+    auto content = root->Find("Language/Dropdown List/Viewport/Content");
     ASSERT_EQ(content->ChildCount(), 3u);
     // The list is drawn over the button below the dropdown, so the tap reaches the row.
-    Tap(ui::Part<RectTransform>(*content, content->GetChild(1)->Name())->WorldRect().Center());
+    const Vec2 second = ui::Part<RectTransform>(*content, content->GetChild(1)->Name())->WorldRect().Center();
+    Tap(second);
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(picked, (std::vector<int>{1}));
     EXPECT_EQ(ui::Part<Label>(*root, "Language/Label")->Text(), "Deutsch");
-    Frame();
-    EXPECT_EQ(content->ChildCount(), 0u);
 
-    // A tap outside the open list closes it without a choice.
+    // It fades out on the unscaled clock, taking no touch meanwhile, and no second list opens.
+    app.GetTime().SetTimeScale(0.0f);
+    float alpha = 1.0f;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        ASSERT_TRUE(list) << "frame " << frame;
+        const float now = list->GetComponent<CanvasGroup>()->alpha;
+        EXPECT_LT(now, alpha);
+        alpha = now;
+    }
+    Tap(second);
+    EXPECT_EQ(behindTaps, 1) << "the fading list lets the touch through";
+    EXPECT_EQ(picked.size(), 1u);
     Tap(CenterOf(*root, "Language"));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->ShownList().Get(), list.Get());
+    for (int frame = 0; frame < 6; ++frame) Frame();
+    EXPECT_FALSE(list) << "destroyed when the fade ends";
+    EXPECT_FALSE(root->Find("Language/Dropdown List"));
+
+    // The next open builds a new list that marks the new choice; a tap outside closes it.
+    Tap(CenterOf(*root, "Language"));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    auto again = root->Find("Language/Dropdown List/Viewport/Content");
+    ASSERT_EQ(again->ChildCount(), 3u);
+    EXPECT_NE(again.Get(), content.Get());
+    EXPECT_TRUE(ui::Part<Toggle>(*again, again->GetChild(1)->Name())->IsOn());
+    EXPECT_EQ(ui::Part<CanvasGroup>(*root, "Language/Dropdown List")->alpha, 1.0f);
     Tap({1000, 100});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(picked.size(), 1u);
+    EXPECT_EQ(behindTaps, 1) << "the outside tap only closed the list";
+
+    // Disabled while it shows, the dropdown takes its list away at once.
+    Tap(CenterOf(*root, "Language"));
+    auto shown = dropdown->ShownList();
+    ASSERT_TRUE(shown);
+    for (int frame = 0; frame < 15; ++frame) Frame();
+    root->Find("Language")->SetActive(false);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(dropdown->IsExpanded());
 }
 
 TEST_F(ControlsTest, DropdownListFitsItsRowsUpToTheBottomOfTheScreen)
@@ -193,9 +235,9 @@ TEST_F(ControlsTest, DropdownListFitsItsRowsUpToTheBottomOfTheScreen)
         Tap(CenterOf(*root, "Choice"));
         ASSERT_TRUE(dropdown->IsExpanded());
         LayoutRebuilder::RebuildAll();
-        const math::Rect list = ui::Part<RectTransform>(*root, "Choice/Template")->WorldRect();
-        const math::Rect viewport = ui::Part<RectTransform>(*root, "Choice/Template/Viewport")->WorldRect();
-        const auto content = root->Find("Choice/Template/Viewport/Content");
+        const math::Rect list = ui::Part<RectTransform>(*root, "Choice/Dropdown List")->WorldRect();
+        const math::Rect viewport = ui::Part<RectTransform>(*root, "Choice/Dropdown List/Viewport")->WorldRect();
+        const auto content = root->Find("Choice/Dropdown List/Viewport/Content");
         ASSERT_EQ(content->ChildCount(), std::size_t(c.options));
         const math::Rect last
             = ui::Part<RectTransform>(*content, content->GetChild(std::size_t(c.options - 1))->Name())->WorldRect();

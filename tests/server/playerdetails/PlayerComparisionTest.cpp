@@ -172,7 +172,7 @@ TEST_F(PlayerComparisionTest, ThePopupPicksTheFirstSquadPlayerOfTheMainPositionA
     // Another squad player from the list.
     driver.Tap(Compare(T::SECONDARY_PLAYERS));
     app.Advance(0.3);
-    driver.Tap(Compare(T::SECONDARY_PLAYERS) + "/Template/Viewport/Content/Item 0: Squad 1, Player");
+    driver.Tap(Compare(T::SECONDARY_PLAYERS) + "/Dropdown List/Viewport/Content/Item 0: Squad 1, Player");
     app.Advance(0.5);
     EXPECT_EQ(driver.Text(SkillBar("Attack", "RightValue")), "0");
 }

@@ -72,8 +72,8 @@ protected:
         driver.Tap(Body(SelectorTemplates::VIEW_DROPDOWN));
         app.Advance(0.3);
         static const char* const names[] = {"Line-up", "Tactics", "Squad list"};
-        driver.Tap(Body(SelectorTemplates::VIEW_DROPDOWN) + "/Template/Viewport/Content/Item " + std::to_string(index)
-            + ": " + names[index]);
+        driver.Tap(Body(SelectorTemplates::VIEW_DROPDOWN) + "/Dropdown List/Viewport/Content/Item "
+            + std::to_string(index) + ": " + names[index]);
         app.Advance(0.3);
     }
 

@@ -96,11 +96,11 @@ TEST_F(SquadSelectorsTest, APickedTacticIsSentAtOnceAndPositionZeroStoresOne)
     app.Advance(0.3);
     testsupport::ScreenShot::Take(driver, "tactic_dropdown_open.png");
     // The list is as tall as its five values: the last is shown whole.
-    const auto viewport = driver.Rect(intensity + "/Template/Viewport");
-    const auto last = driver.Rect(intensity + "/Template/Viewport/Content/Item 4: Very high");
+    const auto viewport = driver.Rect(intensity + "/Dropdown List/Viewport");
+    const auto last = driver.Rect(intensity + "/Dropdown List/Viewport/Content/Item 4: Very high");
     EXPECT_GE(last.y, viewport.y - 0.5f);
     EXPECT_LE(last.y + last.height, viewport.y + viewport.height + 0.5f);
-    driver.Tap(intensity + "/Template/Viewport/Content/Item 0: Very low");
+    driver.Tap(intensity + "/Dropdown List/Viewport/Content/Item 0: Very low");
     app.Advance(0.3);
     EXPECT_EQ(Core::GameData->Team->Intensity, TeamModel::TacticalIntensity::VeryLow);
     EXPECT_EQ(Dropdown(0), "Very low");
@@ -113,7 +113,7 @@ TEST_F(SquadSelectorsTest, ARefusedTacticIsPutBackAndSaysSo)
     const std::string intensity = Body(Selectors::TACTIC_DROPDOWNS[0]);
     driver.Tap(intensity);
     app.Advance(0.3);
-    driver.Tap(intensity + "/Template/Viewport/Content/Item 4: Very high");
+    driver.Tap(intensity + "/Dropdown List/Viewport/Content/Item 4: Very high");
     ASSERT_TRUE(PumpUntil([this] { return Dropdown(0) == "Normal"; }));
     EXPECT_EQ(Core::GameData->Team->Intensity, TeamModel::TacticalIntensity::Normal);
     EXPECT_EQ(Toast(), "There has been an error. Please, try again");

@@ -202,7 +202,13 @@ TEST_F(SettingsScreenTest, PickingALanguageStoresItRedrawsTheLabelsAndSendsOneMa
 
     const auto& keys = Picker()->OptionIsoKeys();
     ASSERT_THAT(keys, ElementsAre("en", "fr", "de", "it", "pt", "es"));
-    Picker()->SetValue(1);
+    const std::string picker = SettingsTemplates::LANGUAGE;
+    driver.Tap(*screen, picker);
+    app.Advance(0.3);
+    testsupport::ScreenShot::Take(driver, "settings_language_open.png");
+    driver.Tap(*screen, picker + "/Dropdown List/Viewport/Content/Item 1: French");
+    app.Advance(0.3);
+    EXPECT_FALSE(screen->Find(picker + "/Dropdown List")) << "the list is gone after its fade";
     EXPECT_EQ(Core::preferences->Get(PrefKey::USER_LANGUAGE), "fr");
     EXPECT_EQ(Core::GameData->Manager->Locale, "fr");
     ASSERT_TRUE(PumpUntil([this] { return LabelText(SettingsTemplates::TITLE) == "Paramètres"; }));
