@@ -52,7 +52,7 @@ Node Tab(int number, const char* key, const char* english, std::initializer_list
     tab.Child(ui::Text(
         Parts::CAPTION, ui::Stretch(8, 0, 8, 0), LocalizedText::Get(key, english), Sizes::LABEL_TEXT, Palette::WHITE));
     tab.Add<TabButton>([number](TabButton& b) { b.tabNumber = number; });
-    return ui::Preferred(tab, -1, Parts::TABS_HEIGHT - 10);
+    return ui::Preferred(tab, 340, Parts::TABS_HEIGHT - 10);
 }
 
 } // namespace
