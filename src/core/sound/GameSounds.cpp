@@ -160,6 +160,19 @@ std::shared_ptr<SoundCollection> BuildCollection()
         AddTone(out, rate, 0.0, 0.15, Note(55), 0.35, Wave::SQUARE, {0.002, 0.05, 0.3, 0.05});
     }));
 
+    // Currency: a short high ping as each particle lands, a softer tick as a counter counts.
+    sounds[COIN_LANDED] = Single(Clip("CoinLanded", 0.1, [](std::span<float> out, int rate) {
+        AddChord(out, rate, 0.0, 0.08, {Note(96), Note(103)}, 0.3, Wave::SINE, PLUCK);
+    }));
+    sounds[COIN_COUNT_TICK] = Single(Clip("CoinCountTick", 0.05,
+        [](std::span<float> out, int rate) { AddTone(out, rate, 0.0, 0.04, Note(100), 0.2, Wave::SINE, PLUCK); }));
+    // A rising major arpeggio over a burst of noise, for the celebrations.
+    sounds[CONFETTI] = Single(Clip("Confetti", 0.9, [](std::span<float> out, int rate) {
+        AddNoise(out, rate, 0.0, 0.25, 0.15, {0.0, 0.05, 0.4, 0.15}, 5);
+        const int notes[] = {72, 76, 79, 84};
+        for (int i = 0; i < 4; ++i) AddTone(out, rate, 0.1 * i, 0.4, Note(notes[i]), 0.35, Wave::TRIANGLE, PLUCK);
+    }));
+
     return collection;
 }
 

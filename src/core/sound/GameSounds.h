@@ -26,6 +26,9 @@ inline constexpr const char* PLATE_SWAP = "PlateSwap";
 inline constexpr const char* PLATE_CANCEL_MOVEMENT = "PlateCancelMovement";
 inline constexpr const char* PLATE_SELECT = "PlateSelect";
 inline constexpr const char* PLATE_UNSELECT = "PlateUnselect";
+inline constexpr const char* COIN_LANDED = "CoinLanded";
+inline constexpr const char* COIN_COUNT_TICK = "CoinCountTick";
+inline constexpr const char* CONFETTI = "Confetti";
 
 std::shared_ptr<SoundCollection> BuildCollection();
 

@@ -19,6 +19,15 @@ void EconomyParticlesPool::Awake()
     for (int i = 0; i < prepawnCount; ++i) MakeParticle();
 }
 
+void EconomyParticlesPool::ThrowFrom(
+    EconomyItem particleType, const platform::engine::GameObject& origin, float totalCurrencyAmount)
+{
+    const auto rect = origin.GetComponent<platform::gui::RectTransform>();
+    if (Core::economyParticlesPool && rect) {
+        Core::economyParticlesPool->ThrowParticles(particleType, rect->WorldRect(), totalCurrencyAmount);
+    }
+}
+
 void EconomyParticlesPool::SetDestination(EconomyItem item, platform::engine::Ref<CurrencyTopBarItemController> counter)
 {
     for (EconomyPair& pair : economySpritesList) {

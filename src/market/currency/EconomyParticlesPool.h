@@ -12,6 +12,9 @@
 enum class EconomyItem : int;
 class CurrencyTopBarItemController;
 class EconomyParticle;
+namespace platform::engine {
+class GameObject;
+}
 
 // The one pool of flying currency particles (registered in Core): throws a gain as a burst of
 // particles from a screen rectangle to the matching top-bar counter. Particles are made in
@@ -36,6 +39,9 @@ public:
     void ThrowParticles(EconomyItem particleType, const platform::math::Rect& origin, float totalCurrencyAmount);
     void ThrowParticles(
         EconomyItem particleType, int particleCount, const platform::math::Rect& origin, float totalCurrencyAmount);
+    // Through the scene's pool, from the rectangle of `origin` on the screen; nothing without a pool.
+    static void ThrowFrom(
+        EconomyItem particleType, const platform::engine::GameObject& origin, float totalCurrencyAmount);
     // The destination of a kind, once the pool is created; empty for a kind without one.
     void SetDestination(EconomyItem item, platform::engine::Ref<CurrencyTopBarItemController> counter);
 

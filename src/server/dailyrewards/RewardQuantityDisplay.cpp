@@ -53,8 +53,5 @@ void RewardQuantityDisplay::SetRewardAmmount(EconomyItem type, float ammount)
 
 void RewardQuantityDisplay::ThrowRewardParticles()
 {
-    const auto rect = GetComponent<platform::gui::RectTransform>();
-    if (Core::economyParticlesPool && rect) {
-        Core::economyParticlesPool->ThrowParticles(rewardType, rect->WorldRect(), rewardAmount);
-    }
+    EconomyParticlesPool::ThrowFrom(rewardType, GetGameObject(), rewardAmount);
 }

@@ -6,6 +6,7 @@
 #include "server/matches/MatchDetailInteractor.h"
 #include "squad/models/TeamModel.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/toast/ToastController.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -37,6 +38,9 @@ void LiveMatchHost::ShowFanfarriaPopup(FanfarriaType type, std::function<void()>
 {
     if (showFanfarriaPopup) {
         showFanfarriaPopup(type, std::move(dismissed));
+    } else if (Core::popupManager) {
+        // The live match numbers its celebrations as the celebration popup does.
+        Core::popupManager->ShowFanfarriaPopup(static_cast<::FanfarriaType>(type), std::move(dismissed));
     } else if (dismissed) {
         dismissed();
     }

@@ -154,11 +154,17 @@ void AuctionController::OnAuctionDataReceived(const EventSystems::Market::Auctio
 
 void AuctionController::OnRefreshAuctionRoomList(const EventSystems::SingleAuctionPlayer::RefreshAuctionRoomList&)
 {
-    ReloadAuctions();
+    roomListChanged = true;
+}
+
+void AuctionController::LateUpdate()
+{
+    if (roomListChanged) ReloadAuctions();
 }
 
 void AuctionController::ReloadAuctions()
 {
+    roomListChanged = false;
     ConfigureCountdown();
     AuctionPlayersTableViewController::Auctions list;
     if (Core::GameData) {

@@ -33,8 +33,8 @@ class FetchLoadingAndDismiss;
 class MarketInteractor;
 
 // The auction room on the market page: fetches the room when the page is shown, counts down to
-// the room's end and fetches the next room then, redraws the list when auctions change, and shows
-// an error panel in place of the list when the room cannot be fetched.
+// the room's end and fetches the next room then, redraws the list when auctions change (at most
+// once a frame), and shows an error panel in place of the list when the room cannot be fetched.
 class AuctionController : public platform::engine::Component, public IInteractorCallback {
 public:
     static constexpr float ERROR_FADE_TIME = 0.2f;
@@ -59,6 +59,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -73,6 +74,8 @@ private:
     bool firstFetchDone = false;
     bool subscribedToNextAuctionEvent = false;
     bool showingError = false;
+    // Every bid asks for the list again; it is made once a frame, after the frame's bids.
+    bool roomListChanged = false;
     EventSystems::Subscription subscriptions;
     EventSystems::Subscription nextAuctionTimeFinished;
 };

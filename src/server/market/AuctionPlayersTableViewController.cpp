@@ -11,15 +11,29 @@ void AuctionPlayersTableViewController::Awake()
     if (!auctionPlayersTableView) auctionPlayersTableView = GetComponent<TableView>();
 }
 
+std::vector<AuctionPlayersTableViewController::Shown> AuctionPlayersTableViewController::ShownFrom(
+    const Auctions& auctions)
+{
+    std::vector<Shown> keys;
+    keys.reserve(auctions.size());
+    for (const auto& auction : auctions) {
+        if (auction) keys.push_back({auction, auction->IsCurrentUserOnThisAuction()});
+    }
+    return keys;
+}
+
 void AuctionPlayersTableViewController::FillTableView(const std::optional<Auctions>& auctions)
 {
     if (!auctions || !auctionPlayersTableView) return;
+    // A list emptied elsewhere is made again.
+    std::vector<Shown> keys = ShownFrom(*auctions);
+    if (shown == keys && auctionPlayersTableView->TableData) return;
+    shown = std::move(keys);
     TableView::Rows rows;
-    rows.reserve(auctions->size() + 2);
+    rows.reserve(shown->size() + 2);
     bool separated = false;
-    for (const auto& auction : *auctions) {
-        if (!auction) continue;
-        if (!separated && auction->IsCurrentUserOnThisAuction()) {
+    for (const auto& [auction, own] : *shown) {
+        if (!separated && own) {
             rows.push_back(std::make_shared<TextLineSeparatorTableRowData>(PLAYERS_SEPARATOR));
             separated = true;
         }

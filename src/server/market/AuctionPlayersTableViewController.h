@@ -21,9 +21,22 @@ public:
     // The table on the same object when empty.
     platform::engine::Ref<TableView> auctionPlayersTableView;
 
+    // The same auctions in the same order, each still on the same side of the separators, keep
+    // the rows and their order: each row redraws itself when its auction changes.
     void FillTableView(const std::optional<Auctions>& auctions);
     void RefreshTable();
 
 protected:
     void Awake() override;
+
+private:
+    // What the rows were made from: each auction and whether the user took part in it.
+    struct Shown {
+        std::shared_ptr<SinglePlayerAuctionModel> auction;
+        bool own = false;
+        bool operator==(const Shown&) const = default;
+    };
+    static std::vector<Shown> ShownFrom(const Auctions& auctions);
+
+    std::optional<std::vector<Shown>> shown;
 };

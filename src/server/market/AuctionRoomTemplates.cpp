@@ -15,10 +15,12 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "server/market/AuctionController.h"
+#include "server/market/AuctionPlayerNameCroppedText.h"
 #include "server/market/AuctionPlayersTableViewController.h"
 #include "server/market/MarketUIAlertGlowEnabler.h"
 #include "server/market/PlayerAuctionTableRowView.h"
 #include "server/market/SinglePlayerAuctionTableRowData.h"
+#include "server/playerpictures/PlayerPictureTemplates.h"
 #include "ui/countdowns/CounterDown.h"
 #include "ui/loading/FetchLoadingAndDismiss.h"
 #include "ui/navigation/MainFrameTemplates.h"
@@ -42,6 +44,7 @@ using Parts = AuctionRoomTemplates;
 constexpr float ROW_HEIGHT = SinglePlayerAuctionTableRowData::HEIGHT;
 constexpr float BID_WIDTH = 360;
 constexpr float PRICE_WIDTH = 340;
+constexpr float STAR = 24;
 constexpr Color ROW_WON = Color::Rgb(0xE4F3E2);
 constexpr Color ROW_LOST = Color::Rgb(0xF6E3E1);
 constexpr Color LOST_BID = Color::Rgb(0x8A939B);
@@ -87,6 +90,19 @@ Node Caption(const char* path, const char* key, const char* english, Color color
         color, Alignment::MIDDLE_LEFT);
 }
 
+// The name as the room shows it, shortened by its label.
+Node PlayerName(const platform::gui::RectSpec& rect)
+{
+    Node name = ui::Box(ui::Leaf(Parts::ROW_NAME), rect);
+    name.Add<AuctionPlayerNameCroppedText>([](AuctionPlayerNameCroppedText& label) {
+        label.fontSize = Sizes::LABEL_TEXT;
+        label.color = Palette::INK;
+        label.alignment = Alignment::MIDDLE_LEFT;
+        label.raycastTarget = false;
+    });
+    return name;
+}
+
 Template SeparatorRow()
 {
     Node row = ui::Panel(Parts::SEPARATOR_ROW, ui::Size(0, ROW_HEIGHT), Palette::DARK_SLATE,
@@ -124,6 +140,7 @@ void AuctionRoomTemplates::RegisterSprites()
 Template AuctionRoomTemplates::AuctionRow()
 {
     RegisterSprites();
+    PlayerPictureTemplates::RegisterMissing();
     Node bid = ui::ButtonNode(ui::Leaf(ROW_BID_BUTTON), ui::At(Alignment::MIDDLE_RIGHT, BID_WIDTH, 71, -10, 0), "",
         Palette::WHITE,
         {ui::Text(ui::Leaf(ROW_NEXT_BID), ui::Stretch(56, 0, 8, 0), "", Sizes::CAPTION_TEXT, Palette::WHITE)
@@ -132,10 +149,13 @@ Template AuctionRoomTemplates::AuctionRow()
     constexpr float PRICE_RIGHT = -(BID_WIDTH + 20);
     Node info = ui::Box("Info", ui::TopBand(ROW_HEIGHT),
         {
-            ui::Text(ui::Leaf(ROW_NAME), ui::Stretch(20, 40, BID_WIDTH + PRICE_WIDTH + 30, 4), "", Sizes::LABEL_TEXT,
-                Palette::INK, Alignment::MIDDLE_LEFT),
-            ui::Text(ui::Leaf(ROW_AGE), ui::At(Alignment::LOWER_LEFT, 200, 34, 20, 4), "", Sizes::CAPTION_TEXT,
+            PlayerName(ui::Stretch(20, 40, BID_WIDTH + PRICE_WIDTH + 30, 4)),
+            ui::Text(ui::Leaf(ROW_AGE), ui::At(Alignment::LOWER_LEFT, 70, 34, 20, 4), "", Sizes::CAPTION_TEXT,
                 Palette::SLATE, Alignment::MIDDLE_LEFT),
+            PlayerPictureTemplates::QualityStars(
+                ui::Leaf(ROW_QUALITY), ui::At(Alignment::LOWER_LEFT, STAR * 5, STAR, 100, 9), STAR),
+            PlayerPictureTemplates::Formation(ui::Leaf(ROW_POSITIONS),
+                ui::At(Alignment::LOWER_LEFT, 36 * PlayerPictureTemplates::PITCH_ASPECT, 36, 100 + STAR * 5 + 20, 3)),
             ui::Text(ui::Leaf(ROW_TIME_LEFT), ui::At(Alignment::UPPER_RIGHT, PRICE_WIDTH, 40, PRICE_RIGHT, -4), "",
                 Sizes::CAPTION_TEXT, Palette::SLATE, Alignment::MIDDLE_RIGHT)
                 .Add<CounterDown>(),

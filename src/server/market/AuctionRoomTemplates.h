@@ -27,6 +27,8 @@ public:
     static constexpr const char* SEPARATOR_ROW = "Separator";
     static constexpr const char* ROW_NAME = "Info/Name";
     static constexpr const char* ROW_AGE = "Info/Age";
+    static constexpr const char* ROW_QUALITY = "Info/Quality";
+    static constexpr const char* ROW_POSITIONS = "Info/Positions";
     static constexpr const char* ROW_VALUE = "Info/Value";
     static constexpr const char* ROW_TIME_LEFT = "Info/TimeLeft";
     static constexpr const char* ROW_BID_BUTTON = "Info/Bid";

@@ -25,9 +25,11 @@ void EconomyBalancePrompts::ShowHardCoinConfirmation()
         });
 }
 
-void EconomyBalancePrompts::ShowConsumibleConfirmation(EconomyItem /*type*/)
+void EconomyBalancePrompts::ShowConsumibleConfirmation(EconomyItem type)
 {
-    // The packs paid with hard coins are not built yet: accepting only closes.
+    // Accepting leads to that kind's packs paid with hard coins, which close after the purchase.
     Confirm("confirmation_consumible_not_enough_balance",
-        "You don't have enough consumibles for this action. Want to get some more?", [] {});
+        "You don't have enough consumibles for this action. Want to get some more?", [type] {
+            if (Core::popupManager) Core::popupManager->ShowHardCoinPurchasableItems(type, true);
+        });
 }

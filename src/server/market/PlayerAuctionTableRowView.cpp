@@ -17,7 +17,9 @@
 #include "platform/gui/Ui.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
+#include "server/formations/FormationComponent.h"
 #include "server/gamedata/GameData.h"
+#include "server/market/AuctionPlayerNameCroppedText.h"
 #include "server/market/AuctionRoomTemplates.h"
 #include "server/market/MarketInteractor.h"
 #include "server/market/SinglePlayerAuctionTableRowData.h"
@@ -56,7 +58,7 @@ void PlayerAuctionTableRowView::FindParts()
     if (!winContainer) winContainer = self.Find(Parts::ROW_WIN_STATE);
     if (!loseContainer) loseContainer = self.Find(Parts::ROW_LOSE_STATE);
     if (!loadingContainer) loadingContainer = self.Find(Parts::ROW_LOADING_STATE);
-    if (!nameText) nameText = Part<platform::gui::Label>(self, Parts::ROW_NAME);
+    if (!nameText) nameText = Part<AuctionPlayerNameCroppedText>(self, Parts::ROW_NAME);
     // Names come from other clubs: never markup, one cut line.
     if (nameText) {
         nameText->richText = false;
@@ -67,6 +69,8 @@ void PlayerAuctionTableRowView::FindParts()
     if (!valueTextLocalizator) valueTextLocalizator = Part<TextLocalizator>(self, Parts::ROW_VALUE);
     if (!nextBidText) nextBidText = Part<TextLocalizator>(self, Parts::ROW_NEXT_BID);
     if (!auctionRemainingTime) auctionRemainingTime = Part<CounterDown>(self, Parts::ROW_TIME_LEFT);
+    if (!qualityImg) qualityImg = Part<ImageByNumberSelector>(self, Parts::ROW_QUALITY);
+    if (!formationComponent) formationComponent = Part<FormationComponent>(self, Parts::ROW_POSITIONS);
 }
 
 void PlayerAuctionTableRowView::Awake()
@@ -137,6 +141,7 @@ void PlayerAuctionTableRowView::UpdateUI(int cellIndex)
     }
     if (nameText) nameText->SetText(player.Name);
     if (qualityImg) qualityImg->SetLevel(float(player.Quality));
+    if (formationComponent) formationComponent->UpdatePlayerPositions(player.Positions);
     if (!animatePriceChange) {
         nextBidHardCoinDisplayed = auction.GetNextBidHardCoin();
         nextBidSoftCoinDisplayed = auction.GetNextBidSoftCoinToBeDisplayed();
@@ -207,9 +212,13 @@ void PlayerAuctionTableRowView::OnBidUpdated(const EventSystems::SingleAuctionPl
     UpdateUI(0);
 }
 
-void PlayerAuctionTableRowView::OnAuctionUpdated(const EventSystems::SingleAuctionPlayer::AuctionPlayerUpdated&)
+void PlayerAuctionTableRowView::OnAuctionUpdated(const EventSystems::SingleAuctionPlayer::AuctionPlayerUpdated& e)
 {
-    if (auctionModel) UpdateUI(0);
+    // Every bid of the room raises this: a row redraws for its own auction only (or for one that
+    // names none), else the room costs every row's redraw per bid.
+    if (!auctionModel) return;
+    if (e.SinglePlayerAuction && e.SinglePlayerAuction != auctionModel) return;
+    UpdateUI(0);
 }
 
 void PlayerAuctionTableRowView::OnTutorialFocus(const EventSystems::Tutorial::TutorialFocusPlayerAuction&)

@@ -28,7 +28,9 @@ namespace platform::tween {
 class Sequence;
 }
 
+class AuctionPlayerNameCroppedText;
 class CounterDown;
+class FormationComponent;
 class ImageByNumberSelector;
 class MarketInteractor;
 class SinglePlayerAuctionModel;
@@ -52,7 +54,7 @@ public:
     platform::engine::Ref<platform::engine::GameObject> winContainer;
     platform::engine::Ref<platform::engine::GameObject> loseContainer;
     platform::engine::Ref<platform::engine::GameObject> loadingContainer;
-    platform::engine::Ref<platform::gui::Label> nameText;
+    platform::engine::Ref<AuctionPlayerNameCroppedText> nameText;
     platform::engine::Ref<platform::gui::Label> ageText;
     platform::engine::Ref<platform::gui::Label> valueText;
     platform::engine::Ref<TextLocalizator> valueTextLocalizator;
@@ -61,6 +63,7 @@ public:
     platform::engine::Ref<TextLocalizator> nextBidText;
     platform::engine::Ref<CounterDown> auctionRemainingTime;
     platform::engine::Ref<ImageByNumberSelector> qualityImg;
+    platform::engine::Ref<FormationComponent> formationComponent;
     std::string defaultBackgroundSprite;
     std::string defaultRowSprite;
     std::string liveWiningBidSprite;

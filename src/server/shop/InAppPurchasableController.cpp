@@ -1,8 +1,11 @@
 #include "server/shop/InAppPurchasableController.h"
 
+#include "core/economy/EconomyItem.h"
 #include "core/locator/Core.h"
 #include "core/locator/IToastMessages.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/LocalizedText.h"
+#include "market/currency/EconomyParticlesPool.h"
 #include "market/shop/IPurchaser.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
@@ -100,6 +103,8 @@ void InAppPurchasableController::OnSuccess()
     // The server has taken it: the store may forget the purchase.
     if (Core::purchaseManager) Core::purchaseManager->ConfirmPurchase(reports.front());
     reports.pop_front();
+    if (model) EconomyParticlesPool::ThrowFrom(EconomyItem::HARD_COIN, GetGameObject(), model->Reward);
+    SoundManager::PlayIfSet(purchaseSound);
     if (purchaseCallback) purchaseCallback->ClosePopupAfterPurchaseSuccess();
     ReportNext();
 }

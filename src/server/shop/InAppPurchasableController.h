@@ -2,6 +2,7 @@
 
 #include "core/api/CallbackRef.h"
 #include "core/api/IInteractorCallback.h"
+#include "core/sound/Sound.h"
 #include "market/shop/PurchasableShopItemModel.h"
 #include "market/shop/PurchaseReceiptModel.h"
 #include "platform/engine/Component.h"
@@ -34,6 +35,7 @@ public:
     platform::engine::Ref<platform::gui::Button> buyButton;
     platform::engine::Ref<platform::engine::GameObject> bestDealImageObject;
     platform::engine::Ref<platform::engine::GameObject> mostPopularImageObject;
+    Sound purchaseSound;
 
     void SetData(const PurchasableShopItemModel& model, CallbackRef<IPurchaseCallback> callback);
     // Shows the store's price, or none while the store cannot sell the pack yet.

@@ -1,14 +1,27 @@
 #include "server/shop/ShopTemplates.h"
 
+#include "core/economy/EconomyItem.h"
+#include "core/sound/GameSounds.h"
+#include "core/text/LocalizedText.h"
+#include "core/text/TextLocalizator.h"
 #include "core/theme/Palette.h"
 #include "core/theme/Sizes.h"
 #include "core/theme/ThemeSprites.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Ui.h"
+#include "server/shop/HardCoinPurchasableController.h"
+#include "server/shop/HardCoinPurchasableItemPopupController.h"
+#include "server/shop/HardCoinPurchasableItemsPopupOpener.h"
 #include "server/shop/InAppPurchasableController.h"
 #include "server/shop/InAppPurchasableItemPopupController.h"
+#include "server/shop/InAppPurchasableItemsPopupOpener.h"
 #include "server/shop/RateAppPopupController.h"
+#include "server/signing/SigningTemplates.h"
+#include "server/videoads/VideoAdButton.h"
+#include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -42,8 +55,56 @@ Node PackRow(std::size_t index)
             Badge(ShopTemplates::ROW_BEST_DEAL, Palette::BADGE, 150),
             Badge(ShopTemplates::ROW_MOST_POPULAR, Palette::HIGHLIGHT, 150),
         });
-    row.Add<InAppPurchasableController>();
+    row.Add<InAppPurchasableController>(
+        [](InAppPurchasableController& c) { c.purchaseSound = Sound{GameSounds::COINS}; });
     return ui::Preferred(std::move(row), ROW_WIDTH, ROW_HEIGHT);
+}
+
+constexpr float HARD_COIN_ROW_HEIGHT = 170;
+
+Node Localized(Node text)
+{
+    text.Add<TextLocalizator>();
+    return text;
+}
+
+Node HardCoinRow(std::size_t index)
+{
+    Node row = ui::Panel("Row" + std::to_string(index), ui::Size(ROW_WIDTH, HARD_COIN_ROW_HEIGHT), Palette::LIGHT_INK,
+        {
+            ui::Picture(ShopTemplates::ROW_IMAGE, ui::At(Alignment::MIDDLE_LEFT, 110, 110, 24, 0), ""),
+            Localized(ui::Text(ShopTemplates::ROW_REWARD, ui::At(Alignment::MIDDLE_LEFT, 330, 80, 160, -12), "",
+                Sizes::HEADLINE_TEXT, Palette::INK, Alignment::MIDDLE_LEFT)),
+            ui::ButtonNode(ShopTemplates::ROW_PRICE, ui::At(Alignment::MIDDLE_RIGHT, 240, 100, -24, 0), "",
+                Palette::ACCEPT,
+                {Localized(ui::Text(ui::Leaf(ShopTemplates::ROW_PRICE_TEXT), ui::Stretch(10, 5, 10, 5), "",
+                    Sizes::BUTTON_TEXT, Palette::WHITE))}),
+            Badge(ShopTemplates::ROW_BEST_DEAL, Palette::BADGE, 160),
+            Badge(ShopTemplates::ROW_MOST_POPULAR, Palette::HIGHLIGHT, 160),
+            SigningTemplates::Confirmation(
+                ShopTemplates::ROW_CONFIRMATION, ui::Stretch(), "shop_buy_question", "Buy this pack?"),
+        });
+    row.Add<HardCoinPurchasableController>();
+    return ui::Preferred(std::move(row), ROW_WIDTH, HARD_COIN_ROW_HEIGHT);
+}
+
+Node FreeItemRow()
+{
+    Node video
+        = ui::ButtonNode(ui::Leaf(ShopTemplates::FREE_ITEM_VIDEO), ui::At(Alignment::MIDDLE_RIGHT, 240, 100, -24, 0),
+            LocalizedText::Get("shop_watch_video", "Watch"), Palette::HIGHLIGHT);
+    video.Add<VideoAdButton>();
+    Node row = ui::Panel(ui::Leaf(ShopTemplates::FREE_ITEM), ui::Size(ROW_WIDTH, HARD_COIN_ROW_HEIGHT), Palette::PAPER,
+        {
+            Localized(
+                ui::Text(ui::Leaf(ShopTemplates::FREE_ITEM_REWARD), ui::At(Alignment::MIDDLE_LEFT, 330, 70, 40, 22), "",
+                    Sizes::HEADLINE_TEXT, Palette::INK, Alignment::MIDDLE_LEFT)),
+            ui::Text(ui::Leaf(ShopTemplates::FREE_ITEM_LABEL), ui::At(Alignment::MIDDLE_LEFT, 420, 50, 40, -40),
+                LocalizedText::Get("shop_free_pack", "Free with a video"), Sizes::DETAIL_TEXT, Palette::SLATE,
+                Alignment::MIDDLE_LEFT),
+            std::move(video),
+        });
+    return ui::Preferred(std::move(row), ROW_WIDTH, HARD_COIN_ROW_HEIGHT);
 }
 
 } // namespace
@@ -68,6 +129,40 @@ Template ShopTemplates::InAppPurchasablePopup()
     popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });
     popup.Add<InAppPurchasableItemPopupController>();
     return popup;
+}
+
+Template ShopTemplates::HardCoinPurchasablePopup()
+{
+    constexpr std::size_t rowCount = HARD_COIN_ROWS + 1;
+    const float rows = rowCount * HARD_COIN_ROW_HEIGHT + (rowCount - 1) * ROW_SPACING;
+    Node column = ui::Column(ui::Leaf(ROWS), ui::Stretch(60, 60, 60, Sizes::TITLE_BAND + 60), ROW_SPACING, {});
+    for (std::size_t i = 0; i < HARD_COIN_ROWS; ++i) column.Child(HardCoinRow(i));
+    column.Child(FreeItemRow());
+    Node popup = PopupTemplates::PopupFrame(HARD_COIN_POPUP, Sizes::POPUP_WIDTH, rows + Sizes::TITLE_BAND + 120,
+        {
+            ui::Text(ui::Leaf(TITLE), ui::TopBand(Sizes::TITLE_BAND, 40), "", Sizes::POPUP_TITLE_TEXT, Palette::INK),
+            std::move(column),
+        });
+    popup.Add<PopupBehaviour>([](PopupBehaviour& p) { p.showOnCreated = false; });
+    popup.Add<HardCoinPurchasableItemPopupController>();
+    return popup;
+}
+
+void ShopTemplates::AddShopOpeners(platform::engine::GameObject& topBar)
+{
+    using Frame = MainFrameTemplates;
+    const auto counter = [&topBar](const char* balance) {
+        auto found = topBar.Find(std::string(Frame::TOP_BAR_CONTENT) + "/" + balance);
+        if (found && !found->GetComponent<platform::gui::Button>()) found->AddComponent<platform::gui::Button>();
+        return found;
+    };
+    if (auto tokens = counter(Frame::HARD_COIN)) tokens->AddComponent<InAppPurchasableItemsPopupOpener>();
+    const std::pair<const char*, EconomyItem> kinds[]
+        = {{Frame::SOFT_COIN, EconomyItem::SOFT_COIN}, {Frame::CONDITION, EconomyItem::CONSUMIBLE_CONDITION},
+            {Frame::MORALE, EconomyItem::CONSUMIBLE_MORALE}, {Frame::INJURIES, EconomyItem::CONSUMIBLE_INJURY}};
+    for (const auto& [balance, kind] : kinds) {
+        if (auto found = counter(balance)) found->AddComponent<HardCoinPurchasableItemsPopupOpener>().type = kind;
+    }
 }
 
 Template ShopTemplates::RateAppPopup()

@@ -39,7 +39,11 @@ void SpecialPlayerOfferPopupController::Awake()
 void SpecialPlayerOfferPopupController::Start()
 {
     const auto offer = Core::GameData ? Core::GameData->SpecialPlayerOffer : nullptr;
-    if (!offer) return;
+    if (!offer) {
+        // Withdrawn since the popup was asked for: an empty offer is not shown.
+        if (popupBehaviour) popupBehaviour->OnCloseButton();
+        return;
+    }
     if (offerTitle) offerTitle->SetText(offer->Title);
     if (offerDescription) offerDescription->SetText(offer->Description);
     if (offerImageLoader) offerImageLoader->SetUrl(offer->BackgroundImageUrl);

@@ -31,6 +31,7 @@
 #include "server/notifications/NotificationsManager.h"
 #include "server/selectors/SelectorTemplates.h"
 #include "server/settings/SettingsTemplates.h"
+#include "server/shop/ShopTemplates.h"
 #include "server/startup/LoadingController.h"
 #include "server/startup/LoadingPercent.h"
 #include "server/startup/LoadingSliderController.h"
@@ -158,6 +159,7 @@ void BuildMainScene(Scene& scene)
     GameObject& topBar = scene.Add(MainFrameTemplates::TopBar());
     GameObject& particles = scene.Add(EconomyParticlesTemplates::Layer());
     EconomyParticlesTemplates::BindCounters(particles, topBar);
+    ShopTemplates::AddShopOpeners(topBar);
     scene.CreateRoot("Video Ad Manager").AddComponent<VideoAdManager>();
     scene.Add(TutorialTemplates::TutorialOverlay());
 #if !CLUB_PRODUCTION

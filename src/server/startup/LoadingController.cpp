@@ -48,6 +48,7 @@
 #include "squad/models/TeamModel.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 using LoadingLoopAnalyticsCollection::Landmark;
 using platform::engine::Application;
@@ -301,6 +302,9 @@ void LoadingController::FinishSwap()
         const auto roots = loading->GetRootGameObjects();
         (void)Scenes().UnloadSceneAsync(*loading);
         if (!roots.empty() && roots.front()) platform::engine::Object::Destroy(*roots.front());
+    }
+    if (TutorialManager::IsTutorialFinished() && Core::popupManager) {
+        Core::popupManager->StartShowingPrioritizedPopups();
     }
     CheckInitialRequestAchievements();
     Track(Landmark::MAIN_SCENE_DISPLAYED);

@@ -171,6 +171,8 @@ Template MainFrameTemplates::TopBar()
             c.isFloatBased = isFloatBased;
             c.maxAllowedValue = isFloatBased ? 999.99f : 99999.0f;
             c.buySound = Sound{GameSounds::COINS};
+            c.particlesSound = Sound{GameSounds::COIN_LANDED};
+            c.incrmentalStepSound = Sound{GameSounds::COIN_COUNT_TICK};
         });
         return counter;
     };

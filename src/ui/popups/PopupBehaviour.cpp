@@ -3,6 +3,7 @@
 #include "core/locator/CameraManager.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/Bind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -42,6 +43,7 @@ void PopupBehaviour::Show()
     if (Core::hardwareBackButtonBehavior) {
         Core::hardwareBackButtonBehavior->AddItem(*this);
     }
+    SoundManager::PlayIfSet(appearSound);
     if (fadeAndScaleAnimation) {
         fadeAndScaleAnimation->StartShowAnimation(nullptr);
     }
@@ -60,6 +62,7 @@ void PopupBehaviour::Dismiss()
         return;
     }
     dismissing = true;
+    SoundManager::PlayIfSet(dismissSound);
     if (backgroundBlurButton) {
         backgroundBlurButton->GetGameObject().SetActive(false);
     }

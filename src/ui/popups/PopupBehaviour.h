@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sound/GameSounds.h"
+#include "core/sound/Sound.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/gui/Listeners.h"
@@ -22,6 +24,9 @@ public:
     platform::engine::Ref<platform::gui::Button> backgroundBlurButton;
     platform::engine::Ref<platform::gui::Button> closeButton;
     platform::engine::Ref<FadeAndScaleAnimation> fadeAndScaleAnimation;
+    // Every popup sounds the same unless its template says otherwise; an empty key is silent.
+    Sound appearSound{GameSounds::POPUP_OPEN};
+    Sound dismissSound{GameSounds::POPUP_CLOSE};
     // Run in the order added, after the popup has been destroyed.
     platform::gui::Listeners<> OnDismissCallback;
 

@@ -3,6 +3,8 @@
 #include "core/locator/Core.h"
 #include "core/text/TextLocalizator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenManager.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
@@ -37,10 +39,15 @@ Ref<GameObject> PopupManager::CreatePopup(const Template& popupTemplate, const A
     if (screen) {
         AddSecondaryScreenViewPopDismissCallback(*popup);
     }
-    if (dismissCallback) {
-        if (auto behaviour = popup->GetComponent<PopupBehaviour>()) {
-            behaviour->OnDismissCallback.AddListener(this, std::move(dismissCallback));
-        }
+    auto behaviour = popup->GetComponent<PopupBehaviour>();
+    if (dismissCallback && behaviour) {
+        behaviour->OnDismissCallback.AddListener(this, std::move(dismissCallback));
+    }
+    if (showingPrioritizedPopup && behaviour) {
+        // Only the first popup the queue's head creates is the queued one.
+        showingPrioritizedPopup = false;
+        ++prioritizedPopupsCreated;
+        behaviour->OnDismissCallback.AddListener(this, [this] { OnPrioritizedPopupDismissed(); });
     }
     return popup;
 }
@@ -113,5 +120,36 @@ void PopupManager::ShowRulesPopup(RulesPopupController::RuleType ruleType)
     auto popup = CreatePopup(rulesPopupTemplate);
     if (auto controller = popup ? popup->GetComponent<RulesPopupController>() : Ref<RulesPopupController>()) {
         controller->ShowRules(ruleType);
+    }
+}
+
+void PopupManager::StartShowingPrioritizedPopups()
+{
+    platform::tween::TweenManager::Current().CreateSequence(this)->AppendInterval(0.1f).AppendCallback(
+        [this] { EnqueueAndShowPrioritizedPopups(); });
+}
+
+void PopupManager::OnPrioritizedPopupDismissed()
+{
+    if (!prioritizedPopupShowQueue.empty()) {
+        prioritizedPopupShowQueue.pop_front();
+    }
+    ShowNextPrioritizedPopup();
+}
+
+void PopupManager::ShowNextPrioritizedPopup()
+{
+    while (!prioritizedPopupShowQueue.empty()) {
+        const auto created = prioritizedPopupsCreated;
+        // A copy: the action may reach the queue.
+        const auto show = prioritizedPopupShowQueue.front();
+        showingPrioritizedPopup = true;
+        show();
+        showingPrioritizedPopup = false;
+        if (prioritizedPopupsCreated != created) {
+            return;
+        }
+        // Nothing came on screen, so no dismissal would ever move the queue on.
+        prioritizedPopupShowQueue.pop_front();
     }
 }

@@ -5,13 +5,17 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "ui/popups/FanfarriaType.h"
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/RulesPopupController.h"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
+enum class EconomyItem : int;
 class ConfirmationPopupController;
 class PlayerModel;
 class PopupBehaviour;
@@ -42,8 +46,14 @@ public:
     platform::engine::Template playerComparisionPopupTemplate;
     platform::engine::Template inAppPurchasableItemsPopupTemplate;
     platform::engine::Template rateAppPopupTemplate;
+    platform::engine::Template specialOfferPopupTemplate;
+    platform::engine::Template hardCoinPurchasableItemsPopupTemplate;
+    platform::engine::Template fanfarriaPopupTemplate;
     platform::engine::Ref<platform::engine::GameObject> touchBlocker;
     platform::engine::Ref<PopupBehaviour> instantiatedLoadingBlocker;
+    // The start-up queue of show actions; its head is the popup on screen, removed only when
+    // that popup is dismissed.
+    std::deque<std::function<void()>> prioritizedPopupShowQueue;
 
     // The steps every opener takes, in order: the analytics screen (when given), the popup,
     // the analytics pop on its dismissal, then the caller's dismiss callback. The opener then
@@ -72,7 +82,44 @@ public:
     // The real-money packs; with `autoDismiss` the popup closes after the first purchase.
     void ShowInAppPurchasableItems(bool autoDismiss);
     void ShowRateAppPopup();
+    void ShowSpecialOfferPopup();
+
+    // The popups shown on arrival, one at a time: daily rewards, the notices of what happened
+    // meanwhile, the offers, the login suggestion. Filled once per load of the main scene.
+    void StartShowingPrioritizedPopups();
+    void EnqueueAndShowPrioritizedPopups();
+    void EnqueueDailyRewardsIfNeeded();
+    void EnqueueInfoPopupsIfNeeded();
+    void EnqueueSpecialOffersIfNeeded();
+    void EnqueueSocialLoginIfNeeded();
+    bool ShouldShowDailyRewards();
+    void OnPrioritizedPopupDismissed();
+    void ShowNextPrioritizedPopup();
+    // The packs of one currency paid with hard coins; with `autoDismiss` the popup closes after
+    // the first purchase.
+    void ShowHardCoinPurchasableItems(EconomyItem type, bool autoDismiss);
+    void ShowSoftCoinPurchasePopup();
+    void ShowInjuriesConsumiblePurchasePopup();
+    void ShowMoraleConsuiblePurchasePopup();
+    void ShowConditionConsumiblePurchasePopup();
+    // The celebrations: the touch blocker swallows taps for the moments around the popup's creation.
+    void ShowFanfarriaPopup(FanfarriaType type, std::function<void()> dismissCallback = nullptr);
+    void ShowPlayerFanfarriaPopup(
+        const std::shared_ptr<PlayerModel>& playerAdquired, std::function<void()> dismissCallback = nullptr);
+    void ShowSponsorFanfarriaPopup(const std::string& sponsorImageUrl, std::function<void()> dismissCallback = nullptr);
+    // One rate-app moment: counts it, and asks for a rating when the remote settings and the
+    // counts allow.
+    void ShowRateAppPopupIfConditionsMet();
 
 protected:
     void Awake() override;
+
+private:
+    // Set while the queue's head runs: the popup it creates advances the queue on its dismissal,
+    // and one created by any other caller leaves the queue alone.
+    bool showingPrioritizedPopup = false;
+    std::uint64_t prioritizedPopupsCreated = 0;
+    // Creates the celebration popup and hands it to `show`, between the touch blocker's on and off.
+    void ShowCelebration(
+        std::function<void(platform::engine::GameObject&)> show, std::function<void()> dismissCallback);
 };

@@ -14,6 +14,7 @@
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/HorizontalScrollSnap.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RecyclingList.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/Ui.h"
 #include "server/market/AuctionController.h"
@@ -231,7 +232,7 @@ TEST_F(AuctionRoomTest, ShowingTheMarketPageFetchesTheRoomAfterTheDelay)
     app.Advance(0.5);
     EXPECT_EQ(RoomRequests(), 1u);
     EXPECT_THAT(Order(), testing::UnorderedElementsAre("p71", "p72", "p73"));
-    EXPECT_EQ(RowText("p71", Room::ROW_NAME), "Tarrant, Lio");
+    EXPECT_EQ(RowText("p71", Room::ROW_NAME), "L. Tarrant") << "the initial and the surname";
     EXPECT_THAT(RowText("p71", Room::ROW_VALUE), HasSubstr("1.5"));
     EXPECT_THAT(RowText("p71", Room::ROW_VALUE), testing::Not(HasSubstr("hardcoin"))) << "the base price alone";
     EXPECT_THAT(RowText("p71", Room::ROW_NEXT_BID), HasSubstr("hardcoin"));
@@ -359,6 +360,12 @@ TEST_F(AuctionRoomTest, ScreenshotOfTheRoomWithLeadingAndOutbidMarks)
     EXPECT_GT(ShareNear(shot, bid("p73"), Palette::MORALE), 0.5f) << "the outbid mark";
     EXPECT_GT(ShareNear(shot, bid("p72"), Palette::ACTION), 0.5f) << "no mark without the user";
     EXPECT_GE(shot.Colours(driver.Get(Row("p72"), Room::ROW_NAME), 0.01f), 2) << "the name is written";
+    EXPECT_EQ(RowText("p72", Room::ROW_NAME), "E. Moss");
+    // Quality 58 of 100: two whole stars and most of a third; the striker's marker alone.
+    EXPECT_GE(shot.Colours(driver.Get(Row("p72"), Room::ROW_QUALITY), 0.05f), 2) << "the stars are drawn";
+    EXPECT_TRUE(driver.Visible(driver.Get(Row("p72"), std::string(Room::ROW_POSITIONS) + "/ST")));
+    EXPECT_FALSE(driver.Visible(driver.Get(Row("p72"), std::string(Room::ROW_POSITIONS) + "/GK")));
+    EXPECT_TRUE(driver.Visible(driver.Get(Row("p73"), std::string(Room::ROW_POSITIONS) + "/GK")));
     EXPECT_GT(ShareNear(shot, Row("p72"), Palette::ROW), 0.3f) << "the row's own background";
     EXPECT_TRUE(shot.NotFlat(Body(Room::CLOCK)));
 }
@@ -380,6 +387,84 @@ TEST_F(AuctionRoomTest, NotEnoughCoinsPromptsInsteadOfBidding)
     EXPECT_TRUE(RoomAuction("p72")->IsAuctionBidsListEmpty());
     const auto shot = testsupport::ScreenShot::Take(driver, "auction_not_enough.png");
     EXPECT_TRUE(shot.Uncovered(testsupport::PartPath({popup, PopupTemplates::ACCEPT})));
+}
+
+// Two bids applied in one delivery: the row ends on the last of them.
+TEST_F(AuctionRoomTest, TwoBidsInOneFrameShowTheLast)
+{
+    OpenRoom();
+    const Auction auction = RoomAuction("p72");
+    auction->StartListeningRealtimeChanges();
+    ASSERT_TRUE(database.WaitForStreamsOpened(RealtimeDatabase::AuctionPath("bid-72"), 1));
+    // One write of two children arrives as one event.
+    database.Set(RealtimeDatabase::AuctionBidsPath("bid-72"), {{"k1", Bid("club-2", 5)}, {"k2", Bid("club-3", 7)}});
+    ASSERT_TRUE(PumpUntil([&] { return Shown(*auction).size() == 2; }));
+    app.Advance(0.5);
+    EXPECT_THAT(Shown(*auction), ElementsAre("club-3:7", "club-2:5"));
+    EXPECT_THAT(RowText("p72", Room::ROW_NEXT_BID), HasSubstr("> 8"));
+}
+
+// Other clubs' bids keep the list and where the player scrolled it; a row out of view shows its
+// auction's last bid once scrolled back.
+TEST_F(AuctionRoomTest, BidOnARowOutOfViewShowsWhenScrolledBack)
+{
+    OpenRoom();
+    for (int i = 0; i < 30; ++i) {
+        Core::GameData->CurrentAuctionRoom->Auctions.push_back(
+            MakeAuction("extra-" + std::to_string(i), "x" + std::to_string(i)));
+    }
+    Core::events->Trigger(EventSystems::Market::AuctionDataReceived{});
+    app.Advance(0.2);
+    ASSERT_EQ(Order().size(), 33u);
+    const Auction top = RoomAuction(Order().front());
+    const TableRowData* const firstRow = Table().TableData->front().get();
+    top->StartListeningRealtimeChanges();
+    ASSERT_TRUE(database.WaitForStreamsOpened(RealtimeDatabase::AuctionPath(top->IdBid), 1));
+
+    driver.Drag(Body(Room::TABLE), {0, 1500}, 30);
+    app.Advance(3.0);
+    auto& list = driver.Part<platform::gui::RecyclingList>(Body(Room::TABLE));
+    const float scrolled = list.ScrollPosition();
+    ASSERT_GT(scrolled, 900.0f);
+    ASSERT_THROW(Row(top->Player->Id), testsupport::PartError) << "the top row is out of view";
+
+    database.Set(BidPath(top->IdBid, "k1"), Bid("club-2", 5));
+    ASSERT_TRUE(PumpUntil([&] { return Shown(*top).size() == 1; }));
+    app.Advance(0.5);
+    EXPECT_FLOAT_EQ(list.ScrollPosition(), scrolled) << "the list stays where the player left it";
+    EXPECT_EQ(Table().TableData->front().get(), firstRow) << "the same rows in the same order";
+
+    driver.Drag(Body(Room::TABLE), {0, -3000}, 30);
+    app.Advance(3.0);
+    EXPECT_THAT(RowText(top->Player->Id, Room::ROW_NEXT_BID), HasSubstr("> 6"));
+}
+
+// The user's bid moves the auction between the separators within the frame, also when another
+// club's bid on another auction comes in around the same frame.
+TEST_F(AuctionRoomTest, UsersBidMovesItsAuctionBetweenTheSeparators)
+{
+    Core::GameData->Manager->HardCoinBalance = 40;
+    OpenRoom();
+    const Auction other = RoomAuction("p72");
+    const Auction mine = RoomAuction("p73");
+    for (const auto& auction : {other, mine}) auction->StartListeningRealtimeChanges();
+    for (const char* id : {"bid-72", "bid-73"}) {
+        ASSERT_TRUE(database.WaitForStreamsOpened(RealtimeDatabase::AuctionPath(id), 1));
+    }
+    ASSERT_EQ(Order().size(), 3u);
+
+    database.Set(BidPath("bid-72", "k1"), Bid("club-2", 5));
+    driver.Tap(Row("p73"), Room::ROW_BID_BUTTON);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(*other).size() == 1; }));
+    app.Advance(0.1);
+    const auto order = Order();
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order[0], "table_separator_auctions_focused");
+    EXPECT_EQ(order[1], "p73");
+    EXPECT_EQ(order[2], "table_separator_auctions_players");
+    EXPECT_THAT(std::vector<std::string>(order.begin() + 3, order.end()), testing::UnorderedElementsAre("p71", "p72"));
+    EXPECT_TRUE(driver.Visible(driver.Get(Row("p73"), Room::ROW_AUCTION_STATE)));
+    EXPECT_EQ(BidSprite("p73"), Room::BID_LEADING_SPRITE);
 }
 
 } // namespace

@@ -37,7 +37,9 @@
 #include "support/Screenshots.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/ConfirmationPopupController.h"
+#include "ui/popups/InfoPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/submenus/SubMenuType.h"
 
 #include <algorithm>
@@ -619,6 +621,74 @@ TEST_F(StartUpTest, TheLoadingAndMainScreensAreDrawn)
     ASSERT_TRUE(RunUntil([this] { return MainShown(); }));
     const auto main = testsupport::ScreenShot::Take(driver, "main_scene.png");
     EXPECT_EQ(main.CountNear(MainFrameTemplates::MAIN_FRAME, Palette::PITCH, 0), 0);
+}
+
+// The popups on screen in every loaded scene, oldest first; one on its way out does not count.
+std::vector<Ref<PopupBehaviour>> ShownPopups(platform::engine::Application& app)
+{
+    std::vector<Ref<PopupBehaviour>> shown;
+    auto& scenes = app.GetSceneManager();
+    for (std::size_t at = 0; at < scenes.SceneCount(); ++at) {
+        for (const auto& root : scenes.GetSceneAt(at).GetRootGameObjects()) {
+            const auto popup = root->GetComponent<PopupBehaviour>();
+            if (popup && !popup->IsDismissing() && root->ActiveInHierarchy()) shown.push_back(popup);
+        }
+    }
+    return shown;
+}
+
+std::string PopupName(const PopupBehaviour& popup)
+{
+    const auto info = popup.GetComponent<InfoPopupController>();
+    return info ? std::string(InfoPopupController::InfoTypeName(info->infoType)) : popup.GetGameObject().Name();
+}
+
+// The popups of arrival on a start-up after the tutorial, each closed by its button in turn, and
+// a reload in the middle of them: what was shown is not shown again.
+TEST_F(StartUpTest, TheArrivalPopupsShowOneAfterAnotherAndAReloadShowsNoneTwice)
+{
+    TutorialDone();
+    Core::preferences->SetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES, 3);
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+
+    const std::vector<std::pair<std::string, std::string>> expected{{"DailyRewardsPopup", "daily_rewards"},
+        {"LEAGUE_LEVE_UP", "level_up_notice"}, {"SpecialOfferPopup", "special_offer"},
+        {"SpecialPlayerOfferPopup", "special_player_offer"}, {"UserLoginPopup", "login_suggestion"}};
+    std::vector<std::string> seen;
+    for (std::size_t turn = 0; turn < expected.size(); ++turn) {
+        ASSERT_TRUE(RunUntil([this] { return !ShownPopups(app).empty(); })) << "turn " << turn;
+        RunFor(1.0);
+        const auto shown = ShownPopups(app);
+        ASSERT_EQ(shown.size(), 1u) << "one popup at a time, turn " << turn;
+        seen.push_back(PopupName(*shown.front()));
+        ASSERT_EQ(seen.back(), expected[turn].first);
+        const auto shot = testsupport::ScreenShot::Take(
+            driver, "startup_queue_" + std::to_string(turn + 1) + "_" + expected[turn].second + ".png");
+        EXPECT_TRUE(shot.InsideScreen(shown.front()->GetGameObject().Name() + "/" + PopupTemplates::WINDOW));
+        if (turn == 2) break;
+        driver.Tap(*shown.front(), PopupTemplates::CLOSE);
+    }
+
+    // With the special offer on screen the client starts over: the day's rewards, the notice and
+    // the suggestion were had; the offers are offered again.
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() && !analytics->landmarks.empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    seen.clear();
+    for (int turn = 0; turn < 6; ++turn) {
+        if (!RunUntil([this] { return !ShownPopups(app).empty(); })) break;
+        RunFor(1.0);
+        const auto shown = ShownPopups(app);
+        ASSERT_EQ(shown.size(), 1u) << "one popup at a time";
+        seen.push_back(PopupName(*shown.front()));
+        driver.Tap(*shown.front(), PopupTemplates::CLOSE);
+        RunFor(1.0);
+        if (ShownPopups(app).empty()) RunFor(1.0);
+        if (ShownPopups(app).empty()) break;
+    }
+    EXPECT_THAT(seen, ElementsAre("SpecialOfferPopup", "SpecialPlayerOfferPopup"));
 }
 
 } // namespace
