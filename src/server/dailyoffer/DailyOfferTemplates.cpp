@@ -9,6 +9,7 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Ui.h"
 #include "server/dailyoffer/DailyPlayerController.h"
+#include "server/playercard/PlayerCardTemplates.h"
 #include "server/signing/BasePlayerPurchaseConfirmationController.h"
 #include "server/signing/SigningTemplates.h"
 #include "ui/animation/RadialLoadingView.h"
@@ -23,16 +24,7 @@ namespace {
 
 using Parts = DailyOfferTemplates;
 
-Node PlayerView(const char* name, const platform::gui::RectSpec& rect, platform::render::Color color,
-    std::initializer_list<Node> extra = {})
-{
-    Node value = ui::Text(Parts::VALUE, ui::BottomBand(60, 10), "", Sizes::DETAIL_TEXT, Palette::INK);
-    value.Add<TextLocalizator>();
-    Node view = ui::Panel(
-        name, rect, color, {ui::Text(Parts::NAME, ui::TopBand(70, 10), "", Sizes::LABEL_TEXT, Palette::INK), value});
-    for (const Node& child : extra) view.Child(child);
-    return view;
-}
+constexpr float CARD_HEIGHT = 190;
 
 Node Message(const char* name, const char* key, const char* english)
 {
@@ -45,21 +37,24 @@ Node Message(const char* name, const char* key, const char* english)
 Node DailyOfferTemplates::DailyOfferTab()
 {
     ThemeSprites::RegisterMissing();
-    Node confirmation = SigningTemplates::Confirmation("Confirmation",
-        ui::At(Alignment::UPPER_CENTER, 600, 190, 0, -90), "market_signing_question", "Sign this player?");
+    Node confirmation = SigningTemplates::Confirmation(ui::Leaf(CONFIRMATION),
+        ui::At(Alignment::UPPER_CENTER, 600, 190, 0, -900), "market_signing_question", "Sign this player?");
     confirmation.Add<BasePlayerPurchaseConfirmationController>();
-    Node buy = ui::ButtonNode("Buy", ui::At(Alignment::LOWER_CENTER, 300, 80, 0, 80), "", Palette::ACCEPT,
+    Node buy = ui::ButtonNode(ui::Leaf(BUY), ui::At(Alignment::UPPER_CENTER, 300, 80, 0, -810), "", Palette::ACCEPT,
         {ui::Text("Caption", ui::Stretch(), LocalizedText::Get("market_daily_offer_buy", "Sign"), Sizes::BUTTON_TEXT,
             Palette::WHITE)});
-    Node offer = ui::Box("Offer", ui::Stretch(),
+    const auto card = [](const char* path, float top) {
+        return PlayerCardTemplates::Card(ui::Leaf(path).c_str(), ui::TopBand(CARD_HEIGHT, top));
+    };
+    Node offer = ui::Box("Offer", ui::Stretch(20, 0, 20, 0),
         {
-            ui::Text("Text", ui::TopBand(140, 20), "", Sizes::BODY_TEXT, Palette::WHITE),
-            PlayerView("Local", ui::At(Alignment::UPPER_LEFT, 420, 220, 40, -180), Palette::PAPER),
-            ui::Text("Versus", ui::At(Alignment::UPPER_CENTER, 120, 220, 0, -180), "VS", Sizes::HEADLINE_TEXT,
-                Palette::HARD_COIN),
-            PlayerView("Opponent", ui::At(Alignment::UPPER_RIGHT, 420, 220, -40, -180), Palette::PAPER),
-            PlayerView(
-                "Offered", ui::At(Alignment::UPPER_CENTER, 680, 640, 0, -460), Palette::ROW, {buy, confirmation}),
+            ui::Text("Text", ui::TopBand(120, 0), "", Sizes::BODY_TEXT, Palette::WHITE),
+            card(LOCAL, 120),
+            ui::Text(ui::Leaf(VERSUS), ui::TopBand(60, 315), "VS", Sizes::HEADLINE_TEXT, Palette::HARD_COIN),
+            card(OPPONENT, 380),
+            card(OFFERED, 600),
+            buy,
+            confirmation,
         });
     Node next = ui::Panel("NextOffer", ui::TopBand(120, 40), Palette::HEADER,
         {ui::Text("Timer", ui::Stretch(20, 0, 20, 0), "", Sizes::LABEL_TEXT, Palette::WHITE)})

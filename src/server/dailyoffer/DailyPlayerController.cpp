@@ -16,6 +16,7 @@
 #include "server/dailyoffer/DailyOfferTemplates.h"
 #include "server/dailyoffer/DailyPlayerOfferInteractor.h"
 #include "server/gamedata/GameData.h"
+#include "server/playercard/BasePlayerController.h"
 #include "server/signing/BasePlayerPurchaseConfirmationController.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamModel.h"
@@ -28,11 +29,6 @@ using platform::gui::ui::Part;
 using Parts = DailyOfferTemplates;
 
 namespace {
-
-DailyPlayerController::PlayerView FindView(const platform::engine::GameObject& root, const std::string& path)
-{
-    return {Part<Label>(root, path + "/" + Parts::NAME), Part<TextLocalizator>(root, path + "/" + Parts::VALUE)};
-}
 
 bool IsUsersClub(const std::shared_ptr<PlayerModel>& player)
 {
@@ -50,11 +46,14 @@ void DailyPlayerController::Awake()
     auto& self = GetGameObject();
     if (!fetchLoadingAndDismissAnimation) fetchLoadingAndDismissAnimation = GetComponent<FetchLoadingAndDismiss>();
     if (!contentObject) contentObject = self.Find(Parts::OFFER);
-    if (!localPlayerController.name) localPlayerController = FindView(self, Parts::LOCAL);
-    if (!opponentPlayerController.name) opponentPlayerController = FindView(self, Parts::OPPONENT);
-    if (!offeredPlayerController.name) offeredPlayerController = FindView(self, Parts::OFFERED);
+    if (!localPlayerController) localPlayerController = Part<BasePlayerController>(self, Parts::LOCAL);
+    if (!opponentPlayerController) opponentPlayerController = Part<BasePlayerController>(self, Parts::OPPONENT);
+    if (!offeredPlayerController) offeredPlayerController = Part<BasePlayerController>(self, Parts::OFFERED);
     if (!offeredPlayerPurchase) {
         offeredPlayerPurchase = Part<BasePlayerPurchaseConfirmationController>(self, Parts::CONFIRMATION);
+    }
+    if (offeredPlayerController && offeredPlayerPurchase) {
+        offeredPlayerController->playerPurchaseConfirmationController = offeredPlayerPurchase;
     }
     if (!playerOfferText) playerOfferText = Part<Label>(self, Parts::OFFER_TEXT);
     if (!countDown) countDown = Part<CounterDown>(self, Parts::NEXT_OFFER);
@@ -143,24 +142,13 @@ void DailyPlayerController::ShowOnly(const platform::engine::Ref<platform::engin
     }
 }
 
-void DailyPlayerController::Fill(const PlayerView& view, const std::shared_ptr<PlayerModel>& player)
-{
-    if (!player) return;
-    if (view.name) {
-        view.name->richText = false;
-        view.name->SetText(player->Name);
-    }
-    if (view.value) view.value->SetPrice(player->HardCoinPrice, player->SoftCoinPrice, -1, -1, -1);
-}
-
 void DailyPlayerController::ShowOffer()
 {
     ShowOnly(contentObject);
     const auto& model = *dailyPlayerOfferModel;
-    Fill(localPlayerController, model.LocalPlayer);
-    Fill(opponentPlayerController, model.OponentPlayer);
-    Fill(offeredPlayerController, model.OfferedPlayer);
-    if (offeredPlayerPurchase) offeredPlayerPurchase->SetPlayerModel(model.OfferedPlayer);
+    if (localPlayerController) localPlayerController->SetPlayerModel(model.LocalPlayer);
+    if (opponentPlayerController) opponentPlayerController->SetPlayerModel(model.OponentPlayer);
+    if (offeredPlayerController) offeredPlayerController->SetPlayerModel(model.OfferedPlayer);
     const bool self = IsUsersClub(model.OponentPlayer);
     if (vsImage) vsImage->SetActive(!self);
     if (playerOfferText) {

@@ -21,13 +21,13 @@ class GameObject;
 namespace platform::gui {
 class Label;
 }
+class BasePlayerController;
 class BasePlayerPurchaseConfirmationController;
 class CounterDown;
 class DailyPlayerOfferInteractor;
 class DailyPlayerOfferModel;
 class FetchLoadingAndDismiss;
 class PlayerModel;
-class TextLocalizator;
 
 // The daily offer tab: the user's player, the one set against him and the offered player with
 // its purchase; or the countdown to the next offer, the no-offer view, or the error.
@@ -36,16 +36,11 @@ public:
     DailyPlayerController();
     ~DailyPlayerController() override;
 
-    // One player's view: its name and price.
-    struct PlayerView {
-        platform::engine::Ref<platform::gui::Label> name;
-        platform::engine::Ref<TextLocalizator> value;
-    };
-
     platform::engine::Ref<platform::engine::GameObject> contentObject;
-    PlayerView localPlayerController;
-    PlayerView opponentPlayerController;
-    PlayerView offeredPlayerController;
+    platform::engine::Ref<BasePlayerController> localPlayerController;
+    platform::engine::Ref<BasePlayerController> opponentPlayerController;
+    // Holds offeredPlayerPurchase, which it fills with its player.
+    platform::engine::Ref<BasePlayerController> offeredPlayerController;
     platform::engine::Ref<BasePlayerPurchaseConfirmationController> offeredPlayerPurchase;
     platform::engine::Ref<platform::gui::Label> playerOfferText;
     platform::engine::Ref<CounterDown> countDown;
@@ -74,7 +69,6 @@ private:
     void ShowOffer();
     void ShowNoOffer();
     void ShowOnly(const platform::engine::Ref<platform::engine::GameObject>& shown);
-    static void Fill(const PlayerView& view, const std::shared_ptr<PlayerModel>& player);
     void OnDataReceived(const EventSystems::DataReceived::DailyPlayerOfferDataReceived& received);
     void OnExpired(const EventSystems::Scheduled::DailyPlayerOfferExpired&);
     void OnPurchased(const EventSystems::DataReceived::PlayerPurchased& purchased);

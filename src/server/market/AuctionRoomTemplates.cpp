@@ -233,6 +233,11 @@ void AuctionRoomTemplates::AddToMarketPage(platform::engine::GameObject& mainFra
     const std::string bodyPath
         = std::string(MainFrameTemplates::PAGES) + "/" + MainFrameTemplates::PAGE_NAMES[1] + "/Body";
     if (auto body = mainFrame.Find(bodyPath)) platform::engine::Instantiate(Template(AuctionRoom()), body);
+    AddMenuGlow(mainFrame);
+}
+
+void AuctionRoomTemplates::AddMenuGlow(platform::engine::GameObject& mainFrame)
+{
     const std::string togglePath
         = std::string(MainFrameTemplates::MENU_BUTTONS) + "/" + MainFrameTemplates::PAGE_NAMES[1];
     auto toggle = mainFrame.Find(togglePath);

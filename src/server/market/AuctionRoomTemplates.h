@@ -55,6 +55,8 @@ public:
     static platform::engine::Template AuctionRow();
     // The room on the market page of the main frame.
     static void AddToMarketPage(platform::engine::GameObject& mainFrame);
+    // Only the glow of the market page's menu toggle.
+    static void AddMenuGlow(platform::engine::GameObject& mainFrame);
     // Registers those the shared registry does not hold yet (a reset of Core empties it).
     static void RegisterSprites();
 };

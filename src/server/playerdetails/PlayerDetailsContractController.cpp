@@ -6,12 +6,14 @@
 #include "core/locator/Core.h"
 #include "core/text/LocalizedText.h"
 #include "core/text/TextLocalizator.h"
+#include "market/currency/EconomyParticlesPool.h"
 #include "market/economy/EconomyBalancePurchaseProxy.h"
 #include "market/economy/PlayersSquadLimitProxy.h"
 #include "platform/device/DeviceCulture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Ui.h"
 #include "platform/text/CompositeFormat.h"
@@ -309,5 +311,10 @@ void PlayerDetailsContractController::OnPlayerCancelOnAuction(
 void PlayerDetailsContractController::OnPlayerSold(const EventSystems::DataReceived::PlayerSold& e)
 {
     if (!e.PlayerUpdateModel || !IsHeldPlayer(e.PlayerUpdateModel->Player)) return;
+    const auto origin = sellNowButton ? sellNowButton->GetComponent<platform::gui::RectTransform>() : nullptr;
+    if (Core::economyParticlesPool && origin) {
+        Core::economyParticlesPool->ThrowParticles(
+            EconomyItem::SOFT_COIN, origin->WorldRect(), e.PlayerUpdateModel->SoftCoinGain);
+    }
     if (popupBehaviour) popupBehaviour->OnCloseButton();
 }

@@ -10,6 +10,7 @@
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
 #include "server/playerdetails/PlayerDetailsTemplates.h"
+#include "server/signing/PlayerSignContractController.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/utilities/PlayerStateHelper.h"
 
@@ -110,6 +111,9 @@ void PlayerDetailsGeneralController::ShowProperContainer()
     const PlayerModel& player = *playerModel;
     if (IsOfferedPlayer(player)) {
         SetShown(playerSignController, true);
+        auto sign = playerSignController ? playerSignController->GetComponentInChildren<PlayerSignContractController>()
+                                         : nullptr;
+        if (sign) sign->SetPlayerModel(playerModel);
     } else if (PlayerStateHelper::IsPlayerOnAuction(player)) {
         SetShown(playerOfferShortcut, true);
     } else if (PlayerStateHelper::IsPlayerFromCurrentClub(player)) {

@@ -23,6 +23,7 @@
 #include "server/playerdetails/PlayerDetailsSkillsController.h"
 #include "server/playerdetails/PlayerDetailsStatsController.h"
 #include "server/playerdetails/SkillComparisionSliderController.h"
+#include "server/signing/SigningTemplates.h"
 #include "squad/clubimage/ClubImageTemplates.h"
 #include "squad/models/CustomizationItem.h"
 #include "squad/models/PlayerSkill.h"
@@ -198,12 +199,13 @@ Node GeneralTab()
     Node shortcut = ui::ButtonNode(Leaf(Templates::OFFER_SHORTCUT), ui::Stretch(),
         LocalizedText::Get("player_details_go_to_offers", "Go to the auction"), Palette::ACTION);
     shortcut.Add<PlayerDetailsGoToOffersShortcut>();
-    Node action = ui::Preferred(ui::Box("Action", ui::Size(0, ACTION_LINE),
-                                    {
-                                        ui::Box(Leaf(Templates::SIGN_CONTROL), ui::Stretch()),
-                                        ui::Box(Leaf(Templates::RECOVERY_CONTROL), ui::Stretch()),
-                                        shortcut,
-                                    }),
+    Node action = ui::Preferred(
+        ui::Box("Action", ui::Size(0, ACTION_LINE),
+            {
+                ui::Box(Leaf(Templates::SIGN_CONTROL), ui::Stretch(), {SigningTemplates::SignContract(ui::Stretch())}),
+                ui::Box(Leaf(Templates::RECOVERY_CONTROL), ui::Stretch()),
+                shortcut,
+            }),
         -1, ACTION_LINE);
     Node country = ui::Preferred(
         ui::Box("CountryLine", ui::Size(0, LINE),

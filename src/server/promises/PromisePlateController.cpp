@@ -1,13 +1,17 @@
 #include "server/promises/PromisePlateController.h"
 
 #include "core/economy/EconomyItem.h"
+#include "core/locator/Core.h"
 #include "core/log/Log.h"
 #include "core/text/TextLocalizator.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
+#include "server/formations/FormationComponent.h"
 #include "server/promises/PromisesTemplates.h"
 #include "squad/models/PlayerModel.h"
+#include "ui/pictures/ImageByNumberSelector.h"
+#include "ui/popups/PopupManager.h"
 
 #include <string>
 
@@ -26,7 +30,13 @@ void PromisePlateController::Awake()
     }
     if (!playerDorsalText) playerDorsalText = Part<Label>(self, Parts::PLATE_DORSAL);
     if (!playerPrice) playerPrice = Part<TextLocalizator>(self, Parts::PLATE_PRICE);
-    if (!playerQuality) playerQuality = Part<Label>(self, Parts::PLATE_QUALITY);
+    if (!playerQuality) playerQuality = Part<ImageByNumberSelector>(self, Parts::PLATE_QUALITY);
+    if (!formationComponent) formationComponent = Part<FormationComponent>(self, Parts::PLATE_POSITIONS);
+    if (plateButton) {
+        plateButton->onClick.AddListener(this, [this] {
+            if (playerModel && Core::popupManager) Core::popupManager->ShowPlayerDetails(playerModel, -1);
+        });
+    }
 }
 
 void PromisePlateController::FillWithPlayerData(std::shared_ptr<PlayerModel> player)
@@ -39,5 +49,6 @@ void PromisePlateController::FillWithPlayerData(std::shared_ptr<PlayerModel> pla
     if (playerNameText) playerNameText->SetText(playerModel->Name);
     if (playerDorsalText) playerDorsalText->SetText(std::to_string(playerModel->Dorsal));
     if (playerPrice) playerPrice->SetPrice(EconomyItem::HARD_COIN, static_cast<float>(playerModel->HardCoinPrice));
-    if (playerQuality) playerQuality->SetText(std::to_string(playerModel->Quality));
+    if (playerQuality) playerQuality->SetLevel(float(playerModel->Quality));
+    if (formationComponent) formationComponent->UpdatePlayerPositions(playerModel->Positions);
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Node.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Ui.h"
+#include "server/playerpictures/PlayerPictureTemplates.h"
 #include "server/promises/PromisePlateController.h"
 #include "server/promises/PromisesOfferController.h"
 #include "ui/countdowns/CounterDown.h"
@@ -32,9 +33,10 @@ Node Plate(int index)
         {
             ui::Text(Parts::PLATE_DORSAL, ui::At(Alignment::UPPER_LEFT, 80, 60, 10, 10), "", Sizes::ROW_TITLE_TEXT,
                 Palette::WHITE),
-            ui::Text(Parts::PLATE_QUALITY, ui::At(Alignment::UPPER_RIGHT, 80, 60, -10, 10), "", Sizes::ROW_TITLE_TEXT,
-                Palette::HARD_COIN),
-            ui::Text(Parts::PLATE_NAME, ui::Stretch(10, 80, 10, 120), "", Sizes::LABEL_TEXT, Palette::WHITE),
+            PlayerPictureTemplates::Formation(Parts::PLATE_POSITIONS, ui::At(Alignment::UPPER_RIGHT, 90, 60, -10, -10)),
+            ui::Text(Parts::PLATE_NAME, ui::Stretch(10, 120, 10, 80), "", Sizes::LABEL_TEXT, Palette::WHITE),
+            PlayerPictureTemplates::QualityStars(
+                Parts::PLATE_QUALITY, ui::At(Alignment::LOWER_CENTER, 150, 30, 0, 75), 30),
             price,
         });
     plate.Add<PromisePlateController>();
@@ -51,12 +53,13 @@ std::string PromisesTemplates::Plate(int index)
 Node PromisesTemplates::PromisesPanel()
 {
     ThemeSprites::RegisterMissing();
+    PlayerPictureTemplates::RegisterMissing();
     Node countdown = ui::Text("Countdown", ui::TopBand(80, 20), "", Sizes::LABEL_TEXT, Palette::WHITE);
     countdown.Add<CounterDown>([](CounterDown& c) {
         c.hasEmbededDescription = true;
         c.desciptionFormatKey = "market_promises_next";
     });
-    Node panel = ui::Panel(PANEL, ui::Stretch(0, 0, 0, 130), Palette::HEADER,
+    Node panel = ui::Panel(PANEL, ui::Stretch(0, 0, 0, OPEN_HEIGHT + 10), Palette::HEADER,
         {countdown, ::Plate(0), ::Plate(1), ::Plate(2),
             ui::Text("NoPromises", ui::Centered(900, 120),
                 LocalizedText::Get("market_promises_none", "No promises on offer right now."), Sizes::BODY_TEXT,
@@ -66,11 +69,12 @@ Node PromisesTemplates::PromisesPanel()
         p.minAnchorsFolded = {0.0f, 1.0f};
         p.maxAnchorsFolded = {1.0f, 1.0f};
     });
-    Node open = ui::ButtonNode(OPEN_BUTTON, ui::TopBand(120), "", Palette::ACCEPT,
+    Node open = ui::ButtonNode(OPEN_BUTTON, ui::TopBand(OPEN_HEIGHT), "", Palette::ACCEPT,
         {
             ui::Text("Caption", ui::Stretch(), LocalizedText::Get("market_promises_title", "Promises"),
                 Sizes::BUTTON_TEXT, Palette::WHITE),
             ui::Panel("New", ui::At(Alignment::MIDDLE_RIGHT, 40, 40, -30, 0), Palette::BADGE),
         });
-    return ui::Panel(ROOT, ui::Stretch(), Palette::MARKET_PAGE, {panel, open}).Add<PromisesOfferController>();
+    // No background of its own: it lies over the page, and only its button and panel take touches.
+    return ui::Box(ROOT, ui::Stretch(), {panel, open}).Add<PromisesOfferController>();
 }

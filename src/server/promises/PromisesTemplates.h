@@ -11,6 +11,8 @@ class Node;
 class PromisesTemplates {
 public:
     static constexpr int PLATE_COUNT = 3;
+    // The button's height at the top of the panel's root.
+    static constexpr float OPEN_HEIGHT = 120;
 
     // Part names, from the panel's root ("Promises").
     static constexpr const char* ROOT = "Promises";
@@ -24,6 +26,7 @@ public:
     static constexpr const char* PLATE_DORSAL = "Dorsal";
     static constexpr const char* PLATE_PRICE = "Price";
     static constexpr const char* PLATE_QUALITY = "Quality";
+    static constexpr const char* PLATE_POSITIONS = "Positions";
 
     static std::string Plate(int index);
 

@@ -7,8 +7,10 @@
 #include "core/theme/ThemeSprites.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Ui.h"
+#include "server/playerpictures/PlayerPictureTemplates.h"
 #include "server/scouting/PlayerScoutedTableRowView.h"
 #include "server/scouting/ScoutingController.h"
 #include "server/signing/SigningTemplates.h"
@@ -34,15 +36,16 @@ Template ScoutedRow()
     value.Add<TextLocalizator>();
     Node row = ui::Panel(Parts::ROW, ui::Size(0, Parts::ROW_HEIGHT), Palette::ROW,
         {
-            ui::Text(Parts::ROW_QUALITY, ui::At(Alignment::MIDDLE_LEFT, 90, Parts::ROW_HEIGHT, 10, 0), "",
-                Sizes::ROW_TITLE_TEXT, Palette::ACTION),
-            ui::Text(Parts::ROW_NAME, ui::Stretch(110, 0, 420, 0), "", Sizes::LABEL_TEXT, Palette::INK,
+            PlayerPictureTemplates::Formation(Parts::ROW_POSITIONS, ui::At(Alignment::MIDDLE_LEFT, 90, 60, 10, 0)),
+            ui::Text(Parts::ROW_NAME, ui::Stretch(115, 30, 420, 0), "", Sizes::LABEL_TEXT, Palette::INK,
                 Alignment::MIDDLE_LEFT),
+            PlayerPictureTemplates::QualityStars(
+                Parts::ROW_QUALITY, ui::At(Alignment::LOWER_LEFT, 125, 25, 115, 5), 25),
             ui::Text(Parts::ROW_AGE, ui::At(Alignment::MIDDLE_RIGHT, 120, Parts::ROW_HEIGHT, -280, 0), "",
                 Sizes::DETAIL_TEXT, Palette::SLATE),
             value,
         });
-    row.Add<PlayerScoutedTableRowView>();
+    row.Add<platform::gui::Button>().Add<PlayerScoutedTableRowView>();
     return row;
 }
 
@@ -51,6 +54,7 @@ Template ScoutedRow()
 Node ScoutingTemplates::ScoutingTab()
 {
     ThemeSprites::RegisterMissing();
+    PlayerPictureTemplates::RegisterMissing();
     Node timer
         = ui::Text("Timer", ui::Stretch(20, 0, 20, 0), "", Sizes::LABEL_TEXT, Palette::WHITE, Alignment::MIDDLE_LEFT);
     Node countdown = ui::Panel("Countdown", ui::At(Alignment::UPPER_LEFT, 680, 90, 20, -15), Palette::HEADER, {timer});

@@ -27,6 +27,7 @@ public:
     static constexpr const char* ROW_NAME = "Name";
     static constexpr const char* ROW_AGE = "Age";
     static constexpr const char* ROW_QUALITY = "Quality";
+    static constexpr const char* ROW_POSITIONS = "Positions";
     static constexpr const char* ROW_VALUE = "Value";
 
     // Fills its parent.

@@ -29,7 +29,7 @@
 #include "server/currency/EconomyParticlesTemplates.h"
 #include "server/debug/DebugScene.h"
 #include "server/livematch/LiveMatchSceneSetup.h"
-#include "server/market/AuctionRoomTemplates.h"
+#include "server/market/MarketPageTemplates.h"
 #include "server/notifications/NotificationsInboxActionHandler.h"
 #include "server/notifications/NotificationsManager.h"
 #include "server/selectors/SelectorTemplates.h"
@@ -159,7 +159,7 @@ void BuildMainScene(Scene& scene)
     mainFrame.AddComponent<NotificationsInboxActionHandler>();
     mainFrame.AddComponent<CustomizationColorPalette>();
     SelectorTemplates::AddToSquadPage(mainFrame);
-    AuctionRoomTemplates::AddToMarketPage(mainFrame);
+    MarketPageTemplates::AddToMarketPage(mainFrame);
     GameObject& topBar = scene.Add(MainFrameTemplates::TopBar());
     GameObject& particles = scene.Add(EconomyParticlesTemplates::Layer());
     EconomyParticlesTemplates::BindCounters(particles, topBar);

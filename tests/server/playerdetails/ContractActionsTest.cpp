@@ -2,7 +2,10 @@
 
 #include "support/ScreenShot.h"
 
+#include "market/currency/EconomyParticle.h"
 #include "platform/gui/Slider.h"
+#include "server/currency/EconomyParticlesTemplates.h"
+#include "ui/navigation/MainFrameTemplates.h"
 
 #include <gmock/gmock.h>
 
@@ -101,8 +104,11 @@ TEST_F(ContractActionsTest, ARenewalWithoutTheBonusInSoftCoinsSendsNothing)
     EXPECT_FLOAT_EQ(Core::GameData->Team->SoftCoinsBalance, 0.2f);
 }
 
-TEST_F(ContractActionsTest, ASaleRemovesThePlayerAddsTheGainAndClosesThePopup)
+TEST_F(ContractActionsTest, ASaleRemovesThePlayerAddsTheGainAndClosesThePopupWithACoinShower)
 {
+    auto topBar = platform::engine::Instantiate(MainFrameTemplates::TopBar());
+    auto layer = platform::engine::Instantiate(EconomyParticlesTemplates::Layer());
+    EconomyParticlesTemplates::BindCounters(*layer, *topBar);
     Answer("player_sell_now", "details_player_sell_now.json");
     OpenContract(Player("p7"));
     EXPECT_THAT(driver.Text(Contract(T::SELL_NOW_GAIN)), testing::HasSubstr("1.20"));
@@ -110,6 +116,16 @@ TEST_F(ContractActionsTest, ASaleRemovesThePlayerAddsTheGainAndClosesThePopup)
     driver.Tap(Accept(T::SELL_NOW_CONFIRMATION));
     driver.Tap(Accept(T::SELL_NOW_CONFIRMATION));
     ASSERT_TRUE(PumpUntil([&] { return Player("p7") == nullptr; }));
+    // The gain flies from the sell button to the soft-coin counter, shared among the coins.
+    float carried = 0;
+    int flying = 0;
+    for (const auto& coin : layer->GetComponentsInChildren<EconomyParticle>(true)) {
+        if (!coin->Flying()) continue;
+        ++flying;
+        carried += coin->amountCarrying;
+    }
+    EXPECT_GT(flying, 1);
+    EXPECT_NEAR(carried, 1.2f, 1e-4f);
     // The popup closes with its animation.
     app.Advance(1.0);
     EXPECT_FALSE(driver.Exists(T::DETAILS_POPUP));
