@@ -11,10 +11,12 @@
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/UiPainter.h"
+#include "server/celebrations/FanfarriaTemplates.h"
 #include "server/startup/GameScenes.h"
 
 #include <chrono>
 #include <limits>
+#include <string>
 
 using platform::engine::GameObject;
 using platform::engine::Ref;
@@ -53,6 +55,20 @@ bool MainScenesFixture::RunUntil(const std::function<bool()>& done)
 {
     return testsupport::PumpFramesUntil(
         app, done, std::numeric_limits<int>::max(), std::chrono::seconds(60), 1.0f / 60.0f);
+}
+
+bool MainScenesFixture::RunUntilClosingCelebrations(const std::function<bool()>& done)
+{
+    const std::string exit = std::string(FanfarriaTemplates::FANFARRIA_POPUP) + "/" + FanfarriaTemplates::EXIT;
+    for (int celebrations = 0; celebrations < 8; ++celebrations) {
+        if (!RunUntil([&] { return done() || driver.Exists(exit); })) return false;
+        if (done()) return true;
+        // The exit button grows in before it takes a touch.
+        RunFor(2.0);
+        driver.Tap(exit);
+        RunFor(0.5);
+    }
+    return done();
 }
 
 void MainScenesFixture::RunFor(double seconds)

@@ -27,6 +27,8 @@ protected:
     // Frames of 1/60 s, each after the workers went idle, until `done` or a wall-clock bound that
     // only stops a broken run.
     bool RunUntil(const std::function<bool()>& done);
+    // As RunUntil, closing each celebration on the way with its exit button, as a player would.
+    bool RunUntilClosingCelebrations(const std::function<bool()>& done);
     void RunFor(double seconds);
     bool MainShown();
 

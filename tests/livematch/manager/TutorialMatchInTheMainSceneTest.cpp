@@ -109,9 +109,9 @@ TEST_F(TutorialMatchInTheMainSceneTest, TheMatchStepsPlayTheScriptedMatchToItsEn
     const auto shot = testsupport::ScreenShot::Take(driver, "tutorial_live_match_ticker.png");
     EXPECT_TRUE(shot.InsideScreen(TICKER));
 
-    // The end: the tutorial's celebration (dismissed at once while it has no popup), the live
-    // sub-menu closed, and the step after the match.
-    ASSERT_TRUE(RunUntil([&] { return Stored() == startMatch + 2; }));
+    // The end: the won match's celebration, closed by its exit button, the live sub-menu closed,
+    // and the step after the match.
+    ASSERT_TRUE(RunUntilClosingCelebrations([&] { return Stored() == startMatch + 2; }));
     std::vector<int> everyMinute(90);
     std::iota(everyMinute.begin(), everyMinute.end(), 1);
     EXPECT_EQ(minutes, everyMinute);

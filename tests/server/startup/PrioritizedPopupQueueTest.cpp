@@ -171,9 +171,11 @@ TEST_F(PrioritizedPopupQueueTest, EveryArrivalPopupShowsAloneInItsOrder)
 TEST_F(PrioritizedPopupQueueTest, TheStadiumAndBankruptcyNotices)
 {
     Load(testsupport::InitialDownload().SoftCoins(-0.5).Edit([](nlohmann::json& d) {
-        d.erase("daily_rewards");
-        d.erase("special_offer");
-        d.erase("special_player_offer");
+        d["daily_rewards"] = nullptr;
+        d["special_offer"] = nullptr;
+        d["special_player_offer"] = nullptr;
+        // The pitch's upgrade of the fixture is the one that has just ended.
+        d["facilities"]["stadium_grass"].erase("upgrade_end");
     }));
     Core::GameData->Team->SoftCoinsBalance = -0.5f;
     Core::preferences->SetBool(PrefKey::STADIUM_BUILDING_STARTED, true);

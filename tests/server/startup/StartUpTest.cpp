@@ -458,12 +458,21 @@ TEST_F(StartUpTest, AServerThatStopsAnsweringEndsInTheRetryPopupAndTheRetryGoesO
 }
 
 // The checker outlives the loading scene: the reloaded start-up waits for a check of its own.
+std::vector<Ref<PopupBehaviour>> ShownPopups(platform::engine::Application& app);
+
 TEST_F(StartUpTest, AReloadAfterAnOfflineResumeWaitsForTheConnection)
 {
     TutorialDone();
     Launch();
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     ASSERT_TRUE(MainShown()) << PopupText();
+    // The arrival popups are closed first: this test is about the connection.
+    for (int turn = 0; turn < 8; ++turn) {
+        RunFor(1.0);
+        const auto shown = ShownPopups(app);
+        if (shown.empty()) break;
+        driver.Tap(*shown.front(), PopupTemplates::CLOSE);
+    }
     const std::size_t sentBefore = Sent().size();
 
     platform::device::Reachability::SetOverride(false);

@@ -98,11 +98,17 @@ protected:
         // Long enough for the frame's move and a celebration's pause.
         RunFor(1.0);
         // The match step's continue plays the scripted match: the tutorial goes on once it ends.
-        EXPECT_TRUE(RunUntil([] {
+        EXPECT_TRUE(WaitForTheMatchToEnd());
+        return how;
+    }
+
+    // The match step's continue plays the scripted match; its celebration is closed as a player would.
+    bool WaitForTheMatchToEnd()
+    {
+        return RunUntilClosingCelebrations([] {
             return !Core::liveMatchManager
                 || Core::liveMatchManager->GetState() == LiveMatchCore::LiveMatchManagerNew::State::IDLE;
-        }));
-        return how;
+        });
     }
 
     bool DragSubstituteOntoWorstPlayer()
@@ -269,6 +275,7 @@ TEST_F(TutorialMainRoadTest, EachStepIsAdvancedByTheControlItFrames)
             break;
         }
         RunFor(1.0);
+        ASSERT_TRUE(WaitForTheMatchToEnd());
         if (!TutorialManager::IsTutorialFinished()) {
             EXPECT_EQ(Page(), row.page);
         }
