@@ -11,6 +11,8 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Ui.h"
 #include "server/shop/HardCoinPurchasableController.h"
 #include "server/shop/HardCoinPurchasableItemPopupController.h"
@@ -153,7 +155,13 @@ void ShopTemplates::AddShopOpeners(platform::engine::GameObject& topBar)
     using Frame = MainFrameTemplates;
     const auto counter = [&topBar](const char* balance) {
         auto found = topBar.Find(std::string(Frame::TOP_BAR_CONTENT) + "/" + balance);
-        if (found && !found->GetComponent<platform::gui::Button>()) found->AddComponent<platform::gui::Button>();
+        if (found && !found->GetComponent<platform::gui::Button>()) {
+            // The counter's picture and text do not take touches: a clear picture over it does.
+            if (!found->GetComponent<platform::gui::Graphic>()) {
+                found->AddComponent<platform::gui::Image>().color = platform::render::CLEAR;
+            }
+            found->AddComponent<platform::gui::Button>();
+        }
         return found;
     };
     if (auto tokens = counter(Frame::HARD_COIN)) tokens->AddComponent<InAppPurchasableItemsPopupOpener>();

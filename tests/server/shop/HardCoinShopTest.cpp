@@ -132,8 +132,7 @@ protected:
 
 // The whole purchase as a player makes it: a tap unfolds a pack's confirmation (folding the other),
 // a double tap on the accept buys once, the coins fly to the counter, which ends on the record.
-// Off until fixed: the tap on the top bar counter does not reach its opener yet.
-TEST_F(HardCoinShopTest, DISABLED_APackBoughtOnceFliesIntoTheCounterThatEndsOnTheRecord)
+TEST_F(HardCoinShopTest, APackBoughtOnceFliesIntoTheCounterThatEndsOnTheRecord)
 {
     server.Answer("shop_buy", FakeResponse::Json(Bought(1.0f, 20)));
     driver.Tap(
