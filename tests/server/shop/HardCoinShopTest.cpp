@@ -183,6 +183,8 @@ TEST_F(HardCoinShopTest, ARefusedPurchaseToastsAndGivesTheButtonsBackWithTheBala
     app.Advance(0.5);
     driver.Tap(Row(2, Shop::ROW_CONFIRM));
     AwaitBuys(1);
+    // The refusal comes back from the server's thread.
+    EXPECT_TRUE(PumpUntil([&] { return !Toast().empty(); }));
     EXPECT_EQ(Toast(), "There has been an error. Please, try again");
     EXPECT_TRUE(driver.Interactable(Row(2, Shop::ROW_CONFIRM)));
     EXPECT_EQ(Flying(), 0);
