@@ -57,6 +57,8 @@ protected:
 
     void TearDown() override
     {
+        // The cup final names the club, which holds the final in its calendar: a cycle to undo.
+        if (Core::GameData && Core::GameData->Team) Core::GameData->Team->CalendarMatches = nullptr;
         platform::device::LocalClock::SetSource({});
         UiFixture::TearDown();
     }
