@@ -163,7 +163,7 @@ TEST_F(HardCoinShopTest, APackBoughtOnceFliesIntoTheCounterThatEndsOnTheRecord)
     AwaitBuys(1);
     EXPECT_EQ(Sent("shop_buy"), 1U);
     EXPECT_EQ(server.Requests().back().Param("item"), "sc-1");
-    ASSERT_TRUE(PumpUntil([&] { return Flying() > 0; }, 120));
+    ASSERT_TRUE(PumpUntil([&] { return Flying() > 0; }));
     app.Advance(0.4);
     testsupport::ScreenShot::Take(driver, "shop_coin_particles_after_purchase.png");
     EXPECT_TRUE(driver.Exists(Shop::HARD_COIN_POPUP)) << "opened from the counter, the shop stays for more";
@@ -233,7 +233,7 @@ TEST_F(HardCoinShopTest, TheFreePackComesWithAWatchedVideoWithinTheDailyLimit)
     app.Advance(3.0);
     AwaitBuys(1);
     EXPECT_EQ(server.Requests().back().Param("item"), "video-coins");
-    EXPECT_TRUE(PumpUntil([&] { return Flying() > 0; }, 120));
+    EXPECT_TRUE(PumpUntil([&] { return Flying() > 0; }));
     EXPECT_EQ(Core::videoAdManager->CurrentVideoAdsConsumed(), 1);
 }
 
