@@ -4,7 +4,6 @@
 #include "core/locator/Core.h"
 #include "core/locator/IToastMessages.h"
 #include "core/sound/SoundManager.h"
-#include "core/text/LocalizedText.h"
 #include "market/currency/EconomyParticlesPool.h"
 #include "market/shop/IPurchaser.h"
 #include "platform/engine/Bind.h"
@@ -34,12 +33,6 @@ void InAppPurchasableController::Awake()
     if (!bestDealImageObject) bestDealImageObject = root.Find(ShopTemplates::ROW_BEST_DEAL);
     if (!mostPopularImageObject) mostPopularImageObject = root.Find(ShopTemplates::ROW_MOST_POPULAR);
     if (buyButton) buyButton->onClick.AddListener(this, [this] { OnPurchasableItemClick(); });
-    if (auto badge = ui::Part<platform::gui::Label>(root, ShopTemplates::ROW_BEST_DEAL_TEXT)) {
-        badge->SetText(LocalizedText::Get("shop_best_deal", "Best deal"));
-    }
-    if (auto badge = ui::Part<platform::gui::Label>(root, ShopTemplates::ROW_MOST_POPULAR_TEXT)) {
-        badge->SetText(LocalizedText::Get("shop_most_popular", "Most popular"));
-    }
 }
 
 void InAppPurchasableController::Start()

@@ -2,6 +2,7 @@
 
 #include "core/economy/EconomyItem.h"
 #include "core/sound/GameSounds.h"
+#include "core/text/LocalizationKey.h"
 #include "core/text/LocalizedText.h"
 #include "core/text/TextLocalizator.h"
 #include "core/theme/Palette.h"
@@ -38,10 +39,11 @@ constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 150;
 constexpr float ROW_SPACING = 20;
 
-Node Badge(const char* name, platform::render::Color color, float x)
+Node Badge(const char* name, const char* key, platform::render::Color color, float x)
 {
-    return ui::Panel(ui::Leaf(name), ui::At(Alignment::UPPER_LEFT, 220, 40, x, -8), color,
-        {ui::Text("Text", ui::Stretch(), "", Sizes::BADGE_TEXT, Palette::WHITE)})
+    Node text = ui::Text("Text", ui::Stretch(), "", Sizes::BADGE_TEXT, Palette::WHITE);
+    text.Add<TextLocalizator>(LocalizationKey(key));
+    return ui::Panel(ui::Leaf(name), ui::At(Alignment::UPPER_LEFT, 220, 40, x, -8), color, {std::move(text)})
         .Inactive();
 }
 
@@ -54,8 +56,8 @@ Node PackRow(std::size_t index)
                 Sizes::HEADLINE_TEXT, Palette::INK, Alignment::MIDDLE_LEFT),
             ui::ButtonNode(
                 ShopTemplates::ROW_PRICE, ui::At(Alignment::MIDDLE_RIGHT, 280, 100, -30, 0), " ", Palette::ACCEPT),
-            Badge(ShopTemplates::ROW_BEST_DEAL, Palette::BADGE, 150),
-            Badge(ShopTemplates::ROW_MOST_POPULAR, Palette::HIGHLIGHT, 150),
+            Badge(ShopTemplates::ROW_BEST_DEAL, "shop_best_deal", Palette::BADGE, 150),
+            Badge(ShopTemplates::ROW_MOST_POPULAR, "shop_most_popular", Palette::HIGHLIGHT, 150),
         });
     row.Add<InAppPurchasableController>(
         [](InAppPurchasableController& c) { c.purchaseSound = Sound{GameSounds::COINS}; });
@@ -81,8 +83,8 @@ Node HardCoinRow(std::size_t index)
                 Palette::ACCEPT,
                 {Localized(ui::Text(ui::Leaf(ShopTemplates::ROW_PRICE_TEXT), ui::Stretch(10, 5, 10, 5), "",
                     Sizes::BUTTON_TEXT, Palette::WHITE))}),
-            Badge(ShopTemplates::ROW_BEST_DEAL, Palette::BADGE, 160),
-            Badge(ShopTemplates::ROW_MOST_POPULAR, Palette::HIGHLIGHT, 160),
+            Badge(ShopTemplates::ROW_BEST_DEAL, "shop_best_deal", Palette::BADGE, 160),
+            Badge(ShopTemplates::ROW_MOST_POPULAR, "shop_most_popular", Palette::HIGHLIGHT, 160),
             SigningTemplates::Confirmation(
                 ShopTemplates::ROW_CONFIRMATION, ui::Stretch(), "shop_buy_question", "Buy this pack?"),
         });
