@@ -2,6 +2,9 @@
 
 #include "core/api/IDataReceiver.h"
 
+#include <memory>
+#include <string>
+
 class AfterMatchUpdateModel;
 class MatchModel;
 

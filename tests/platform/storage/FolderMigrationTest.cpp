@@ -6,7 +6,10 @@
 #include "platform/storage/UserDataFolder.h"
 #include "platform/storage/UserStateFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
