@@ -203,8 +203,46 @@ SinglePlayerAuctionBidList::BidRef SinglePlayerAuctionBidList::GetHighestAuction
     if (IsAcceptedBidsEmpty()) {
         return lastLocalUserAuctionBid;
     }
-    const std::vector<BidRef> sorted = GetAuctionBidsSorted();
-    return sorted.empty() ? lastLocalUserAuctionBid : sorted.front();
+    // The first of GetAuctionBidsSorted, found in one pass without copying the map: the most coins,
+    // the first club by key among equals, the local bid standing in for the user's own where it
+    // offers more. Every bid redraws its row several times over, so this stays cheap.
+    const std::string localKey = lastLocalUserAuctionBid ? UserTeamId(*lastLocalUserAuctionBid) : std::string();
+    BidRef best;
+    const std::string* bestKey = nullptr;
+    bool bestIsLocal = false;
+    bool localSeen = false;
+    {
+        const std::lock_guard lock(serverAcceptedAuctionBidsLock);
+        if (serverAcceptedAuctionBids) {
+            for (const auto& [key, bid] : *serverAcceptedAuctionBids) {
+                const BidRef* candidate = &bid;
+                bool local = false;
+                if (lastLocalUserAuctionBid && key == localKey) {
+                    localSeen = true;
+                    if (bid->HardCoins < lastLocalUserAuctionBid->HardCoins) {
+                        candidate = &lastLocalUserAuctionBid;
+                        local = true;
+                    }
+                }
+                if (!best || (*candidate)->HardCoins > best->HardCoins) {
+                    best = *candidate;
+                    bestKey = &key;
+                    bestIsLocal = local;
+                }
+            }
+        }
+        // An own bid the server has not yet echoed takes its club's place in the key order.
+        if (lastLocalUserAuctionBid && !localSeen
+            && (!best || lastLocalUserAuctionBid->HardCoins > best->HardCoins
+                || (lastLocalUserAuctionBid->HardCoins == best->HardCoins && localKey < *bestKey))) {
+            best = lastLocalUserAuctionBid;
+            bestIsLocal = true;
+        }
+    }
+    if (!best) {
+        return lastLocalUserAuctionBid;
+    }
+    return bestIsLocal ? best->Clone() : best;
 }
 
 int SinglePlayerAuctionBidList::GetCurrentWinningBidHardCoin() const
