@@ -73,6 +73,9 @@ void SinglePlayerAuctionBidList::AddBid(const BidRef& bid)
         serverAcceptedAuctionBids.emplace();
     }
     auto [it, added] = serverAcceptedAuctionBids->try_emplace(bid->TeamId, bid);
+    if (added) {
+        ++acceptedBidsVersion;
+    }
     if (!added && it->second->HardCoins < bid->HardCoins) {
         it->second = bid;
     }
@@ -265,14 +268,24 @@ bool SinglePlayerAuctionBidList::IsTeamWiningTheAuction(const std::string& teamI
 
 bool SinglePlayerAuctionBidList::IsCurrentUserOnThisAuction() const
 {
-    {
-        const std::lock_guard lock(serverAcceptedAuctionBidsLock);
-        if (serverAcceptedAuctionBids && Core::GameDataView() && Core::GameDataView()->GetTeam()
-            && serverAcceptedAuctionBids->contains(Core::GameDataView()->GetTeam()->Id)) {
-            return true;
-        }
+    if (lastLocalUserAuctionBid) {
+        return true;
     }
-    return lastLocalUserAuctionBid != nullptr;
+    const IGameDataView* store = Core::GameDataView();
+    if (!store || !store->GetTeam()) {
+        return false;
+    }
+    const std::string& team = store->GetTeam()->Id;
+    const std::lock_guard lock(serverAcceptedAuctionBidsLock);
+    if (!serverAcceptedAuctionBids) {
+        return false;
+    }
+    // The room asks every auction this each frame a bid arrives; the answer stands until the map's
+    // clubs or the user's club change.
+    if (!ownBidLookup.valid || ownBidLookup.version != acceptedBidsVersion || ownBidLookup.team != team) {
+        ownBidLookup = {acceptedBidsVersion, team, serverAcceptedAuctionBids->contains(team), true};
+    }
+    return ownBidLookup.found;
 }
 
 bool SinglePlayerAuctionBidList::IsEmpty() const
@@ -357,6 +370,7 @@ void SinglePlayerAuctionBidList::GetInitialBids()
             {
                 const std::lock_guard lock(serverAcceptedAuctionBidsLock);
                 serverAcceptedAuctionBids.emplace();
+                ++acceptedBidsVersion;
             }
             for (const auto& bid : bids) {
                 AddBid(bid);

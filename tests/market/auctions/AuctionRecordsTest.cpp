@@ -208,6 +208,20 @@ TEST_F(AuctionRecordsTest, TheWinningBidIsTheFirstOfTheSortedList)
     }
 }
 
+TEST_F(AuctionRecordsTest, TheUserIsOnAnAuctionOnceTheirClubHasABidThere)
+{
+    const auto auction = Auction(1.0f);
+    EXPECT_FALSE(auction->IsCurrentUserOnThisAuction());
+    auction->AddTutorialFakeBid(Bid("rival", 3, 0));
+    EXPECT_FALSE(auction->IsCurrentUserOnThisAuction());
+    auction->AddTutorialFakeBid(Bid("mine", 1, 0));
+    EXPECT_TRUE(auction->IsCurrentUserOnThisAuction()) << "a club that joins after the last answer counts";
+    Core::GameData->Team->Id = "elsewhere";
+    EXPECT_FALSE(auction->IsCurrentUserOnThisAuction()) << "the answer follows the user's club";
+    Core::GameData->Team->Id = "rival";
+    EXPECT_TRUE(auction->IsCurrentUserOnThisAuction());
+}
+
 TEST_F(AuctionRecordsTest, BidsReadTheirDeclaredKeys)
 {
     const auto read = [](const std::string& text) {
