@@ -5,10 +5,12 @@
 #include "support/ScreenShot.h"
 
 #include "core/economy/EconomyItem.h"
+#include "market/shop/ShopModel.h"
 #include "market/shop/SpecialOfferModel.h"
 #include "platform/gui/Label.h"
 #include "platform/services/StoreService.h"
 #include "server/shop/PurchaseManager.h"
+#include "server/shop/ShopTemplates.h"
 #include "server/shop/SpecialOfferTemplates.h"
 #include "ui/toast/ToastController.h"
 
@@ -29,9 +31,10 @@ using testsupport::PartPath;
 using testsupport::RecordedRequest;
 using Offer = SpecialOfferTemplates;
 
-// The special offer popup over the main scene, bought through the store layer in the test's data
-// folder; the fake server checks the session and takes or refuses the purchase reports.
-class SpecialOfferPurchaseTest : public ShopTestFixture {
+// The real-money popups over the main scene, the special offer's and the coin packs', bought
+// through the store layer in the test's data folder; the fake server checks the session and
+// takes or refuses the purchase reports.
+class StorePurchaseReportTest : public ShopTestFixture {
 protected:
     void SetUp() override
     {
@@ -47,6 +50,12 @@ protected:
         offer->ConditionConsumibleOffer = 3;
         offer->MoraleConsumibleOffer = 3;
         Core::GameData->SpecialOffer = offer;
+        auto shop = std::make_shared<ShopModel>();
+        auto& pack = shop->HardCoinItems.emplace_back();
+        pack.Id = "pack_small";
+        pack.GooglePlaySku = "coins_small";
+        pack.Reward = 100;
+        Core::GameData->Shop = shop;
         server.Answer("check_session", FakeResponse::Json("{}"));
         server.Answer("validate_purchase", [this](const RecordedRequest&) { return reportAnswer; });
         Start(purchaser);
@@ -60,6 +69,7 @@ protected:
         manager.reset();
         manager = std::make_shared<PurchaseManager>();
         manager->Store().SetProduct("spring_pack", "9,99 €");
+        manager->Store().SetProduct("coins_small", "0,99 €");
         Core::purchaseManager = manager;
         manager->Initialize();
         PumpUntil([] { return false; }, 10);
@@ -103,7 +113,7 @@ protected:
     testsupport::ScreenDriver driver{app};
 };
 
-TEST_F(SpecialOfferPurchaseTest, APaidOfferIsReportedAsTheStorePurchaseOfItsProductAndClosesOnceTaken)
+TEST_F(StorePurchaseReportTest, APaidOfferIsReportedAsTheStorePurchaseOfItsProductAndClosesOnceTaken)
 {
     reportAnswer = FakeResponse::Stall(reportAnswer);
     OpenAndBuy();
@@ -143,7 +153,7 @@ TEST_F(SpecialOfferPurchaseTest, APaidOfferIsReportedAsTheStorePurchaseOfItsProd
     EXPECT_THAT(Reports(), SizeIs(1));
 }
 
-TEST_F(SpecialOfferPurchaseTest, ARefusedReportShowsTheErrorAndTheStoreKeepsThePurchaseForTheNextStart)
+TEST_F(StorePurchaseReportTest, ARefusedReportShowsTheErrorAndTheStoreKeepsThePurchaseForTheNextStart)
 {
     reportAnswer = FakeResponse::ApiError(400, "receipt refused");
     OpenAndBuy();
@@ -164,6 +174,25 @@ TEST_F(SpecialOfferPurchaseTest, ARefusedReportShowsTheErrorAndTheStoreKeepsTheP
     EXPECT_EQ(reports.back().Param("item"), "spring_pack");
     EXPECT_EQ(nlohmann::json::parse(reports.back().body).value("transaction_id", ""), transaction);
     EXPECT_EQ(Sent("check_session"), 1U);
+}
+
+// The coin packs report their purchases the same way, under the pack's id; the server credits the
+// coins, and the popup asked to close after a purchase closes.
+TEST_F(StorePurchaseReportTest, APaidCoinPackIsReportedUnderItsIdAndCreditedByTheAnswer)
+{
+    reportAnswer = FakeResponse::Json(Result(static_cast<int>(EconomyItem::HARD_COIN), 100, 0));
+    Core::popupManager->ShowInAppPurchasableItems(true);
+    app.Advance(1.0);
+    const std::string row = PartPath({ShopTemplates::IN_APP_POPUP, ShopTemplates::RowPath(0)});
+    driver.Tap(PartPath({row, ShopTemplates::ROW_PRICE}));
+    ASSERT_TRUE(PumpUntil([&] { return !purchases.empty(); }));
+    app.Advance(1.0);
+    ASSERT_THAT(Reports(), SizeIs(1));
+    EXPECT_EQ(Reports().front().Param("item"), "pack_small");
+    EXPECT_EQ(nlohmann::json::parse(Reports().front().body).value("product_id", ""), "coins_small");
+    EXPECT_THAT(purchaser->Store().PendingPurchases(), IsEmpty());
+    EXPECT_EQ(Core::GameData->Team->HardCoinBalance(), 200);
+    EXPECT_FALSE(driver.Visible(ShopTemplates::IN_APP_POPUP));
 }
 
 } // namespace
