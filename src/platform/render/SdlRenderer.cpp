@@ -12,6 +12,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/render/Fonts.h"
 
 namespace platform::render {
@@ -217,7 +221,8 @@ struct SdlRenderer::State {
             FillArea(*area, color);
             return true;
         }
-        // Each channel's new value depends on its old one alone: a table per channel.
+        // Each channel's new value depends on its old one alone: keep * v / 255 + add, rounded
+        // down as SDL rounds it.
         const unsigned a = color.a;
         const unsigned keep = 255 - a;
         const unsigned add[4] = {color.r * a / 255, color.g * a / 255, color.b * a / 255, a};
@@ -227,7 +232,28 @@ struct SdlRenderer::State {
         }
         for (int y = area->y; y < area->y + area->h; ++y) {
             std::uint8_t* p = Row(y, area->x);
-            for (std::uint8_t* end = p + std::ptrdiff_t(area->w) * 4; p != end; p += 4) {
+            std::uint8_t* const end = p + std::ptrdiff_t(area->w) * 4;
+#if defined(__SSE2__)
+            // Four pixels at a time, in 16-bit lanes: for x = keep * v <= 255 * 255,
+            // (x + 1 + (x >> 8)) >> 8 is exactly x / 255 rounded down.
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i one = _mm_set1_epi16(1);
+            const __m128i keeps = _mm_set1_epi16(short(keep));
+            const __m128i adds = _mm_setr_epi16(short(add[0]), short(add[1]), short(add[2]), short(add[3]),
+                short(add[0]), short(add[1]), short(add[2]), short(add[3]));
+            const auto blend = [&](__m128i lanes) {
+                const __m128i x = _mm_mullo_epi16(lanes, keeps);
+                return _mm_add_epi16(
+                    _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), adds);
+            };
+            for (; end - p >= 16; p += 16) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                const __m128i low = blend(_mm_unpacklo_epi8(pixels, zero));
+                const __m128i high = blend(_mm_unpackhi_epi8(pixels, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+            }
+#endif
+            for (; p != end; p += 4) {
                 p[0] = table[0][p[0]];
                 p[1] = table[1][p[1]];
                 p[2] = table[2][p[2]];
