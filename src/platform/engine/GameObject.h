@@ -66,6 +66,18 @@ public:
         return found;
     }
 
+    // Calls visit(T&) for each live component of type T in order until it answers false; unlike
+    // GetComponents it makes no list, for look-ups done every frame.
+    template <typename T, typename Visit>
+    void VisitComponents(Visit&& visit) const
+    {
+        for (const auto& component : components) {
+            if (auto* match = Match<T>(component.get())) {
+                if (!visit(*match)) return;
+            }
+        }
+    }
+
     // Searches this object and its descendants depth first; inactive ones only when asked.
     template <typename T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const

@@ -10,13 +10,16 @@ CanvasGroup::Effect CanvasGroup::On(const engine::GameObject& object)
     const engine::GameObject* at = &object;
     engine::Ref<engine::GameObject> parent;
     while (at) {
-        for (const auto& group : at->GetComponents<CanvasGroup>()) {
-            if (!group->IsActiveAndEnabled()) continue;
-            effect.alpha *= group->alpha;
-            effect.interactable = effect.interactable && group->interactable;
-            effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
-            if (group->ignoreParentGroups) return effect;
-        }
+        bool topmost = false;
+        at->VisitComponents<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!group.IsActiveAndEnabled()) return true;
+            effect.alpha *= group.alpha;
+            effect.interactable = effect.interactable && group.interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && group.blocksRaycasts;
+            topmost = group.ignoreParentGroups;
+            return !topmost;
+        });
+        if (topmost) return effect;
         parent = at->Parent();
         at = parent.Get();
     }
