@@ -265,27 +265,21 @@ void PlayerAuctionTableRowView::PlayPricesTween()
     // The whole coins move as floats and are shown rounded down, as they pass.
     auto hard = [this](int* displayed, int target) {
         return platform::tween::TweenManager::Current().To<float>(
-            *this, [displayed] { return float(*displayed); },
-            [this, displayed](float value) {
-                *displayed = int(value);
-                WritePrices();
-            },
+            *this, [displayed] { return float(*displayed); }, [displayed](float value) { *displayed = int(value); },
             float(target), priceTweensTime);
     };
     auto soft = [this](float* displayed, float target) {
         return platform::tween::TweenManager::Current().To<float>(
-            *this, [displayed] { return *displayed; },
-            [this, displayed](float value) {
-                *displayed = value;
-                WritePrices();
-            },
-            target, priceTweensTime);
+            *this, [displayed] { return *displayed; }, [displayed](float value) { *displayed = value; }, target,
+            priceTweensTime);
     };
     pricesTween->Append(hard(&currentBidHardCoinDisplayed, auction.GetCurrentWinningBidHardCoin()));
     pricesTween->Join(
         soft(&currentBidSoftCoinDisplayed, auction.GetPlayerBaseSoftCoin() + auction.GetCurrentWinningBidSoftCoin()));
     pricesTween->Join(hard(&nextBidHardCoinDisplayed, auction.GetNextBidHardCoin()));
     pricesTween->Join(soft(&nextBidSoftCoinDisplayed, auction.GetNextBidSoftCoinToBeDisplayed()));
+    // The four values move together: both labels are written once a frame, not once a value.
+    pricesTween->OnUpdate([this] { WritePrices(); });
     pricesTween->Play();
 }
 
