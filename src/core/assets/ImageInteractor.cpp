@@ -87,6 +87,11 @@ void ImageInteractor::LoadImage(
     const std::string& url, ImageInteractorCallback* callback, platform::engine::Owner owner, PictureSize shown)
 {
     CancelRequests(callback);
+    // A picture of the game's own, drawn under that name, is there already, as a built-in asset is.
+    if (!url.empty() && platform::render::SpriteRegistry::Shared().Contains(url)) {
+        if (callback && owner.IsAlive()) callback->OnSpriteAvailable(url, true);
+        return;
+    }
     callbacks[url].push_back(Waiting{callback, std::move(owner)});
     if (const auto wanted = wantedSizes.find(url); wanted != wantedSizes.end()) {
         wanted->second = PictureSize::Larger(wanted->second, shown);

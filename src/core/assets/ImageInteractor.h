@@ -43,12 +43,12 @@ public:
     // What the picture files in the cache folder may take, the least recently used removed first.
     static constexpr std::uintmax_t DISK_CACHE_BYTES = std::uintmax_t{64} << 20;
 
-    // The requester hears one outcome, unless `owner` is gone by then. A cached picture is
-    // delivered before this returns. Addresses other than https (or http to this machine) fail.
-    // A requester waits for one address at a time: asking for another withdraws it from the
-    // earlier one, whose picture then never reaches it. `shown` is the size the requester shows
-    // the picture at, in pixels, when it knows it: the picture kept is reduced to cover the
-    // largest size asked for, and decoded again from its file when a larger one is asked for.
+    // The requester hears one outcome, unless `owner` is gone by then. A cached picture, and a
+    // name the sprite registry draws itself, are delivered before this returns. Addresses other than https (or http to
+    // this machine) fail. A requester waits for one address at a time: asking for another withdraws it from the earlier
+    // one, whose picture then never reaches it. `shown` is the size the requester shows the picture at, in pixels, when
+    // it knows it: the picture kept is reduced to cover the largest size asked for, and decoded again from its file
+    // when a larger one is asked for.
     void LoadImage(const std::string& url, ImageInteractorCallback* callback, platform::engine::Owner owner,
         platform::render::PictureSize shown = {});
     // Withdraws the requester from every address it waits for.

@@ -42,6 +42,7 @@
 #include "server/startup/ProfileStartupTime.h"
 #include "server/startup/VersionDisplayer.h"
 #include "squad/clubimage/CustomizationColorPalette.h"
+#include "squad/clubimage/JerseyPatternSprites.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
 #include "ui/contextinfo/ContextInfoTemplates.h"
 #include "ui/navigation/MainFrameTemplates.h"
@@ -145,6 +146,8 @@ Template LoadingScreen()
 void BuildLoadingScene(Scene& scene)
 {
     RegisterPitchSprites();
+    // Our own shirt designs name their pattern pictures; they are drawn, never fetched.
+    JerseyPatternSprites::RegisterMissing();
     // Every start-up begins from a fresh Core, before any other component subscribes to it.
     scene.CreateRoot("Core Initializator").AddComponent<CoreInitializator>();
     scene.Add(LoadingScreen());

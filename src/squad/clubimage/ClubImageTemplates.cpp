@@ -9,6 +9,7 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "squad/clubimage/BaseClubImagePreview.h"
+#include "squad/clubimage/JerseyPatternSprites.h"
 
 using platform::engine::GameObject;
 using platform::engine::Node;
@@ -58,6 +59,7 @@ Node Layer(const char* name, std::string shape)
 
 void ClubImageTemplates::RegisterMissing()
 {
+    JerseyPatternSprites::RegisterMissing();
     auto& sprites = platform::render::SpriteRegistry::Shared();
     if (sprites.Contains(BASE_SHIRT)) return;
     sprites.Register(BASE_SHIRT, [](ShapePainter& p) { Shirt(p, OUTLINE, 0.0f); });

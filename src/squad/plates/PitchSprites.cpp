@@ -3,6 +3,7 @@
 #include "core/theme/Palette.h"
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
+#include "squad/clubimage/JerseyPatternSprites.h"
 #include "squad/display/ConditionBarFiller.h"
 
 #include <array>
@@ -106,6 +107,7 @@ void Gavel(ShapePainter& p)
 
 void PitchSprites::RegisterMissing()
 {
+    JerseyPatternSprites::RegisterMissing();
     auto& sprites = platform::render::SpriteRegistry::Shared();
     if (sprites.Contains(FIELD)) return;
     sprites.Register(FIELD, Field, 1080.0f / 1100.0f);

@@ -11,6 +11,7 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/storage/PictureDiskCache.h"
 
@@ -219,6 +220,33 @@ TEST_F(ImageInteractorTest, EveryUnusableAddressFailsEachRequester)
     interactor->LoadImage(Url("missing.png"), &again, Owner("Again"));
     ASSERT_TRUE(Pump([&] { return !calls.empty(); }));
     EXPECT_EQ(RequestsFor("/pics/missing.png"), 2u);
+}
+
+// A name the game draws itself is shown at once under that name; nothing is fetched or warned of.
+TEST_F(ImageInteractorTest, ARegisteredSpriteNameIsShownAtOnceWithoutAFetch)
+{
+    platform::render::SpriteRegistry::Shared().Register("drawn_pattern", [](platform::render::ShapePainter&) {});
+    std::vector<std::string> calls;
+    Recorder requester("r", calls);
+    testing::internal::CaptureStderr();
+    interactor->LoadImage("drawn_pattern", &requester, Owner("Requester"));
+    EXPECT_EQ(calls, std::vector<std::string>{"r cached drawn_pattern"});
+    auto& loader = MakeLoader("Loader");
+    loader.SetUrl("drawn_pattern");
+    EXPECT_EQ(loader.contentImage->sprite, "drawn_pattern");
+    EXPECT_TRUE(Showing(loader));
+    // A requester whose owner is gone hears nothing, and one name is not every name.
+    std::vector<std::string> late;
+    Recorder gone("gone", late);
+    interactor->LoadImage("drawn_pattern", &gone, Ref<GameObject>());
+    EXPECT_TRUE(late.empty());
+    interactor->LoadImage("undrawn_pattern", &gone, Owner("Other"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(late, std::vector<std::string>{"gone failed"});
+    EXPECT_EQ(log.find("Could not load image from: drawn_pattern"), std::string::npos);
+    EXPECT_NE(log.find("Could not load image from: undrawn_pattern"), std::string::npos);
+    EXPECT_FALSE(interactor->IsAlreadyFetchingTexture("drawn_pattern"));
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(ImageInteractorTest, AFailedLoaderShowsItsPlaceholderAndStopsLoading)

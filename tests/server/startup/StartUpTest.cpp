@@ -1,3 +1,4 @@
+#include "core/assets/ImageLoader.h"
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TaskPool.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/Screen.h"
 #include "platform/render/SdlRenderer.h"
@@ -27,6 +29,7 @@
 #include "server/startup/LoadingSliderController.h"
 #include "server/startup/StartupScreenshots.h"
 #include "squad/models/TeamModel.h"
+#include "squad/plates/PlayerPlateController.h"
 #include "support/CoreFixture.h"
 #include "support/FakeAuthService.h"
 #include "support/FakeGameServer.h"
@@ -253,6 +256,7 @@ protected:
 
 TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
 {
+    testing::internal::CaptureStderr();
     Launch();
     // The sub-menus start loading once the main scene is nearly ready; neither is activated before
     // both are.
@@ -278,6 +282,22 @@ TEST_F(StartUpTest, TheFirstLaunchPlaysOnTheTutorialDataWithoutAServer)
             Reported{Landmark::TUTORIAL_DATA_LOADED, 0.9f}, Reported{Landmark::MAIN_SCENE_LOADING, 0.99f},
             Reported{Landmark::MAIN_SCENE_DISPLAYED, 0.99f}));
     EXPECT_THAT(Sent(), IsEmpty());
+    // The tutorial's shirt designs name pictures the game draws itself: none is fetched or missed,
+    // and the plates wear them.
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("Could not load image"), std::string::npos) << log;
+    std::size_t worn = 0;
+    for (const auto& plate : All<PlayerPlateController>(true)) {
+        if (!plate->GetPlayerModel()) continue;
+        ++worn;
+        ASSERT_TRUE(plate->primaryPatternImageLoader && plate->secondaryPatternImageLoader);
+        const auto secondary = plate->secondaryPatternImageLoader->GetContentImage();
+        ASSERT_TRUE(secondary);
+        EXPECT_EQ(secondary->sprite, "jersey_1_secondary_plate");
+        EXPECT_TRUE(secondary->Enabled() && secondary->color.a > 0);
+        EXPECT_EQ(plate->primaryPatternImageLoader->GetContentImage()->sprite, "jersey_1_primary_plate");
+    }
+    EXPECT_GE(worn, 11u);
     ASSERT_TRUE(Core::GameData->Team);
     EXPECT_EQ(Core::GameData->Team->Name, "Millbrook Wanderers");
     EXPECT_NE(app.GetSceneManager().GetSceneByName(GameScenes::SUBMENUS_SCENE), nullptr);
