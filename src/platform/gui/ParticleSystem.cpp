@@ -5,6 +5,7 @@
 #include "platform/gui/DrawContext.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -92,13 +93,23 @@ void ParticleSystem::Draw(DrawContext& context)
         const float fade = 1.0f - p.age / p.life;
         const float half = size * 0.5f * (0.5f + 0.5f * fade);
         const math::Vec2 at = middle + p.position;
+        const render::Color tint = color.Faded(fade * context.alpha);
+        if (!sprite.empty()) {
+            const auto corner = [&](float x, float y) {
+                return context.ToPixels(toWorld.Apply(at + math::Vec2{x, y}));
+            };
+            const render::Quad square{
+                {corner(-half, -half), corner(half, -half), corner(half, half), corner(-half, half)}};
+            render::SpriteRegistry::Shared().Draw(sprite, context.renderer, square, tint);
+            continue;
+        }
         const std::array<math::Vec2, 4> corners{
             context.ToPixels(toWorld.Apply(at + math::Vec2{0, half})),
             context.ToPixels(toWorld.Apply(at + math::Vec2{half, 0})),
             context.ToPixels(toWorld.Apply(at + math::Vec2{0, -half})),
             context.ToPixels(toWorld.Apply(at + math::Vec2{-half, 0})),
         };
-        context.renderer.FillPolygon(corners, color.Faded(fade * context.alpha));
+        context.renderer.FillPolygon(corners, tint);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapePainter.h"
+#include "platform/render/SpritePictures.h"
 
 namespace platform::render {
 
@@ -15,6 +16,8 @@ namespace {
 struct Entry {
     SpriteDrawer drawer;
     float aspect = 1.0f;
+    // Only for sprites registered as pictured.
+    std::unique_ptr<SpritePictures> pictures;
 };
 
 } // namespace
@@ -42,7 +45,13 @@ void SpriteRegistry::Clear()
 
 void SpriteRegistry::Register(std::string name, SpriteDrawer drawer, float aspect)
 {
-    state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f};
+    state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f, nullptr};
+}
+
+void SpriteRegistry::RegisterPictured(std::string name, SpriteDrawer drawer, float aspect)
+{
+    state->sprites[std::move(name)]
+        = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f, std::make_unique<SpritePictures>()};
 }
 
 void SpriteRegistry::Unregister(std::string_view name)
@@ -76,6 +85,8 @@ void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad&
 {
     auto found = state->sprites.find(name);
     if (found != state->sprites.end()) {
+        const Entry& entry = found->second;
+        if (entry.pictures && entry.pictures->Draw(entry.drawer, renderer, where, tint)) return;
         ShapePainter painter(renderer, where, tint);
         found->second.drawer(painter);
         return;
