@@ -260,6 +260,7 @@ TEST_F(HardCoinShopTest, WithoutVideosTheFreePacksButtonGoes)
         EXPECT_TRUE(testsupport::PumpFramesUntil(app, hidden, 600, std::chrono::seconds(30), 1.0f / 30.0f));
         EXPECT_FALSE(driver.Visible(Part(Shop::FREE_ITEM_LABEL))) << "no free pack is promised without its video";
         EXPECT_EQ(Toast(), "No video available right now. Please try again later");
+        testsupport::ScreenShot::Take(driver, "shop_hard_coin_without_videos.png");
         driver.PressBack();
         app.Advance(1.0);
         ASSERT_FALSE(driver.Exists(Shop::HARD_COIN_POPUP));
