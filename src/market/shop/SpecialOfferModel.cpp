@@ -21,6 +21,15 @@ void SpecialOfferModel::ApplyRewards() const
     team.AddMoraleBalance(MoraleConsumibleOffer);
 }
 
+PurchasableShopItemModel SpecialOfferModel::ShopItem() const
+{
+    PurchasableShopItemModel item;
+    item.Id = GooglePlaySku;
+    item.GooglePlaySku = GooglePlaySku;
+    item.Reward = static_cast<float>(HardCoinOffer);
+    return item;
+}
+
 void SpecialOfferModel::Read(platform::json::Reader& in, SpecialOfferModel& model)
 {
     in.Read("offer_background_image_url", model.BackgroundImageUrl);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/shop/PurchasableShopItemModel.h"
+
 #include <string>
 
 namespace platform::json {
@@ -21,6 +23,9 @@ public:
 
     // Adds every reward to the user's club (GameData's Team), zero ones included.
     void ApplyRewards() const;
+    // The offer as the pack its store purchase is reported for. It comes with no item id of its
+    // own, so its store product id names it to the server.
+    PurchasableShopItemModel ShopItem() const;
 
     static void Read(platform::json::Reader& in, SpecialOfferModel& model);
 };

@@ -12,7 +12,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "server/shop/IPurchaseCallback.h"
-#include "server/shop/ShopInteractor.h"
+#include "server/shop/PurchaseReceiptReporter.h"
 #include "server/shop/ShopTemplates.h"
 
 #include <cmath>
@@ -37,13 +37,15 @@ void InAppPurchasableController::Awake()
 
 void InAppPurchasableController::Start()
 {
-    shopInteractor = std::make_unique<ShopInteractor>();
-    shopInteractor->StartInteracting();
+    reporter = std::make_unique<PurchaseReceiptReporter>(
+        platform::engine::BindToOwner(
+            this, [this](const PurchaseReceiptModel& receipt) { OnReportConfirmed(receipt); }),
+        platform::engine::BindToOwner(this, [this](const PurchaseReceiptModel&) { OnReportRefused(); }));
 }
 
 void InAppPurchasableController::OnDestroy()
 {
-    if (shopInteractor) shopInteractor->StopInteracting();
+    reporter.reset();
 }
 
 void InAppPurchasableController::SetData(const PurchasableShopItemModel& value, CallbackRef<IPurchaseCallback> callback)
@@ -76,37 +78,21 @@ void InAppPurchasableController::OnPurchasableItemClick()
 void InAppPurchasableController::OnPurchaseFinished(
     bool purchaseSuccessful, const std::vector<PurchaseReceiptModel>& receipts)
 {
-    if (!purchaseSuccessful || receipts.empty() || !purchaseCallback || !model) return;
-    const bool idle = reports.empty();
-    for (const auto& receipt : receipts) {
-        if (receipt.PurchaseStore == PurchaseReceiptModel::Store::GOOGLE) reports.push_back(receipt);
-    }
-    if (idle) ReportNext();
+    if (!purchaseSuccessful || !purchaseCallback || !model || !reporter) return;
+    reporter->ReportPurchase(*model, receipts);
 }
 
-void InAppPurchasableController::ReportNext()
+void InAppPurchasableController::OnReportConfirmed(const PurchaseReceiptModel& receipt)
 {
-    if (reports.empty() || !shopInteractor || !model) return;
-    shopInteractor->ValidatePurchaseReceipt(*model, reports.front(), CallbackRef<IInteractorCallback>(this, this));
-}
-
-void InAppPurchasableController::OnSuccess()
-{
-    if (reports.empty()) return;
     // The server has taken it: the store may forget the purchase.
-    if (Core::purchaseManager) Core::purchaseManager->ConfirmPurchase(reports.front());
-    reports.pop_front();
+    if (Core::purchaseManager) Core::purchaseManager->ConfirmPurchase(receipt);
     if (model) EconomyParticlesPool::ThrowFrom(EconomyItem::HARD_COIN, GetGameObject(), model->Reward);
     SoundManager::PlayIfSet(purchaseSound);
     if (purchaseCallback) purchaseCallback->ClosePopupAfterPurchaseSuccess();
-    ReportNext();
 }
 
-void InAppPurchasableController::OnError(std::optional<ApiError> /*error*/)
+void InAppPurchasableController::OnReportRefused()
 {
-    if (reports.empty()) return;
     // Left with the store, which hands it over again at the next start.
-    reports.pop_front();
     if (IToastMessages* toast = Core::ToastMessages()) toast->ShowToast("generic_error");
-    ReportNext();
 }

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "core/api/CallbackRef.h"
-#include "core/api/IInteractorCallback.h"
 #include "core/sound/Sound.h"
 #include "market/shop/PurchasableShopItemModel.h"
 #include "market/shop/PurchaseReceiptModel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class IPurchaseCallback;
-class ShopInteractor;
+class PurchaseReceiptReporter;
 namespace platform::engine {
 class GameObject;
 }
@@ -25,7 +23,7 @@ class Label;
 
 // One real-money pack of hard coins: its reward, the store's price and badges; a tap buys it
 // through the store, and each paid record is reported to the server, which credits the coins.
-class InAppPurchasableController : public platform::engine::Component, public IInteractorCallback {
+class InAppPurchasableController : public platform::engine::Component {
 public:
     InAppPurchasableController();
     ~InAppPurchasableController() override;
@@ -43,20 +41,17 @@ public:
     void OnPurchasableItemClick();
     void OnPurchaseFinished(bool purchaseSuccessful, const std::vector<PurchaseReceiptModel>& receipts);
 
-    void OnSuccess() override;
-    void OnError(std::optional<ApiError> error) override;
-
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void ReportNext();
+    void OnReportConfirmed(const PurchaseReceiptModel& receipt);
+    void OnReportRefused();
 
     std::optional<PurchasableShopItemModel> model;
     CallbackRef<IPurchaseCallback> purchaseCallback;
-    std::unique_ptr<ShopInteractor> shopInteractor;
-    // The paid records still to report, the first one under way.
-    std::deque<PurchaseReceiptModel> reports;
+    // Sends the paid records to the server one after another, on its own shop requests.
+    std::unique_ptr<PurchaseReceiptReporter> reporter;
 };

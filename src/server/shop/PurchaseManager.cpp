@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -36,13 +37,17 @@ PurchaseReceiptModel Record(const LocalStorePurchase& purchase)
     return record;
 }
 
-const PurchasableShopItemModel* PackOf(const std::string& sku)
+// The registered product of this id: a coin pack or the special offer.
+std::optional<PurchasableShopItemModel> PackOf(const std::string& sku)
 {
-    const auto shop = Core::GameData ? Core::GameData->Shop : nullptr;
-    if (!shop) return nullptr;
-    const auto found = std::find_if(shop->HardCoinItems.begin(), shop->HardCoinItems.end(),
-        [&](const PurchasableShopItemModel& pack) { return pack.GooglePlaySku == sku; });
-    return found == shop->HardCoinItems.end() ? nullptr : &*found;
+    if (const auto shop = Core::GameData ? Core::GameData->Shop : nullptr) {
+        const auto found = std::find_if(shop->HardCoinItems.begin(), shop->HardCoinItems.end(),
+            [&](const PurchasableShopItemModel& pack) { return pack.GooglePlaySku == sku; });
+        if (found != shop->HardCoinItems.end()) return *found;
+    }
+    const auto offer = Core::GameData ? Core::GameData->SpecialOffer : nullptr;
+    if (offer && offer->GooglePlaySku == sku) return offer->ShopItem();
+    return std::nullopt;
 }
 
 void CrashLog(std::string_view line)
@@ -153,7 +158,7 @@ void PurchaseManager::ProcessPurchase(const LocalStorePurchase& purchase)
     const bool waited = purchaseUnderWay == purchase.productId;
     if (!waited) {
         // Paid in an earlier run and never taken by the server: no screen waits for it.
-        if (const PurchasableShopItemModel* pack = PackOf(purchase.productId); pack && reporter) {
+        if (const auto pack = PackOf(purchase.productId); pack && reporter) {
             reporter->Report(*pack, Record(purchase));
         } else {
             Log::Warning("[Purchase Manager] A purchase of " + purchase.productId + " waits with no pack to report it");

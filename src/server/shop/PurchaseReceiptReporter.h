@@ -9,20 +9,26 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ShopInteractor;
 
-// Reports the store purchases that no screen waits for (those paid in an earlier run) one after
-// another; a purchase the server took is confirmed, one whose report failed waits for the next
-// start.
+// Reports store purchases to the server one after another; a purchase the server took is
+// confirmed, one whose report failed is refused and stays with the store for the next start.
 class PurchaseReceiptReporter : public IInteractorCallback {
 public:
     using Confirmed = std::function<void(const PurchaseReceiptModel&)>;
+    using Refused = std::function<void(const PurchaseReceiptModel&)>;
 
-    explicit PurchaseReceiptReporter(Confirmed confirmed);
+    explicit PurchaseReceiptReporter(Confirmed confirmed, Refused refused = nullptr);
     ~PurchaseReceiptReporter() override;
 
     void Report(const PurchasableShopItemModel& pack, const PurchaseReceiptModel& receipt);
+    // The records of one purchase of `pack` that the server can check (those of the store it
+    // knows), in order; how many were queued.
+    std::size_t ReportPurchase(const PurchasableShopItemModel& pack, const std::vector<PurchaseReceiptModel>& receipts);
+    // No report waits for its answer.
+    bool Idle() const { return queue.empty(); }
 
     void OnSuccess() override;
     void OnError(std::optional<ApiError> error) override;
@@ -35,6 +41,7 @@ private:
     void SendNext();
 
     Confirmed confirmed;
+    Refused refused;
     std::unique_ptr<ShopInteractor> interactor;
     std::deque<Entry> queue;
     bool sending = false;

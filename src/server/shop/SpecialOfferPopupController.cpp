@@ -2,6 +2,7 @@
 
 #include "core/assets/ImageLoader.h"
 #include "core/locator/Core.h"
+#include "core/locator/IToastMessages.h"
 #include "core/text/LocalizedText.h"
 #include "market/economy/BaseEconomyItemController.h"
 #include "market/shop/IPurchaser.h"
@@ -13,7 +14,9 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Ui.h"
 #include "server/gamedata/GameData.h"
+#include "server/shop/PurchaseReceiptReporter.h"
 #include "server/shop/SpecialOfferTemplates.h"
+#include "ui/buttons/LoadingButton.h"
 #include "ui/popups/PopupBehaviour.h"
 
 #include <string>
@@ -32,6 +35,10 @@ void ShowAmount(const platform::engine::Ref<BaseEconomyItemController>& controll
 }
 
 } // namespace
+
+SpecialOfferPopupController::SpecialOfferPopupController() = default;
+
+SpecialOfferPopupController::~SpecialOfferPopupController() = default;
 
 void SpecialOfferPopupController::Awake()
 {
@@ -59,6 +66,11 @@ void SpecialOfferPopupController::Awake()
     if (auto buy = Part<platform::gui::Button>(self, Parts::BUY)) {
         buy->onClick.AddListener(this, [this] { OnPurchaseClicked(); });
     }
+    if (!buyButton) buyButton = Part<LoadingButton>(self, Parts::BUY);
+    reporter = std::make_unique<PurchaseReceiptReporter>(
+        platform::engine::BindToOwner(
+            this, [this](const PurchaseReceiptModel& receipt) { OnReportConfirmed(receipt); }),
+        platform::engine::BindToOwner(this, [this](const PurchaseReceiptModel&) { OnReportRefused(); }));
 }
 
 void SpecialOfferPopupController::Start()
@@ -87,7 +99,8 @@ void SpecialOfferPopupController::Start()
 void SpecialOfferPopupController::OnPurchaseClicked()
 {
     const auto offer = Core::GameData ? Core::GameData->SpecialOffer : nullptr;
-    if (!offer || !Core::purchaseManager) return;
+    // Bought already, its report still out: a second purchase would be paid again.
+    if (!offer || !Core::purchaseManager || !reporter->Idle()) return;
     // The store refuses a second purchase while one is under way, with its own toast.
     Core::purchaseManager->BuyProduct(offer->GooglePlaySku,
         platform::engine::BindToOwner(this, [this](bool success, const std::vector<PurchaseReceiptModel>& receipts) {
@@ -96,7 +109,36 @@ void SpecialOfferPopupController::OnPurchaseClicked()
 }
 
 void SpecialOfferPopupController::OnPurchaseFinished(
-    bool purchaseSuccessful, const std::vector<PurchaseReceiptModel>& /*receipts*/)
+    bool purchaseSuccessful, const std::vector<PurchaseReceiptModel>& receipts)
 {
-    if (purchaseSuccessful && popupBehaviour) popupBehaviour->OnCloseButton();
+    if (!purchaseSuccessful) return;
+    const auto offer = Core::GameData ? Core::GameData->SpecialOffer : nullptr;
+    // Without its report the server would never credit what the player paid for.
+    if (offer && reporter->ReportPurchase(offer->ShopItem(), receipts) > 0) {
+        if (buyButton) buyButton->ShowLoading();
+        return;
+    }
+    CloseOnceReported();
+}
+
+void SpecialOfferPopupController::OnReportConfirmed(const PurchaseReceiptModel& receipt)
+{
+    // The server has taken it: the store may forget the purchase.
+    if (Core::purchaseManager) Core::purchaseManager->ConfirmPurchase(receipt);
+    CloseOnceReported();
+}
+
+void SpecialOfferPopupController::OnReportRefused()
+{
+    // The store keeps the purchase and hands it over again at the next start. The popup closes
+    // all the same: the offer is paid, and a second tap would pay it again.
+    if (IToastMessages* toast = Core::ToastMessages()) toast->ShowToast("generic_error");
+    CloseOnceReported();
+}
+
+void SpecialOfferPopupController::CloseOnceReported()
+{
+    if (!reporter->Idle()) return;
+    if (buyButton) buyButton->HideLoading();
+    if (popupBehaviour) popupBehaviour->OnCloseButton();
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform::gui {
@@ -10,13 +11,19 @@ class Label;
 }
 class BaseEconomyItemController;
 class ImageLoader;
+class LoadingButton;
 class PopupBehaviour;
 class PurchaseReceiptModel;
+class PurchaseReceiptReporter;
 
 // The special offer: one real-money pack of several rewards, shown by the start-up queue. The
-// store applies the rewards when the purchase completes; the popup then closes.
+// store applies the rewards when the purchase completes; the popup reports the purchase to the
+// server and closes once it has its answer.
 class SpecialOfferPopupController : public platform::engine::Component {
 public:
+    SpecialOfferPopupController();
+    ~SpecialOfferPopupController() override;
+
     platform::engine::Ref<platform::gui::Label> offerTitle;
     platform::engine::Ref<platform::gui::Label> offerDescription;
     platform::engine::Ref<ImageLoader> offerImageLoader;
@@ -26,6 +33,7 @@ public:
     platform::engine::Ref<BaseEconomyItemController> conditionConsumibleEconomyController;
     platform::engine::Ref<BaseEconomyItemController> moraleConsumibleEconomyController;
     platform::engine::Ref<platform::gui::Label> buyText;
+    platform::engine::Ref<LoadingButton> buyButton;
     platform::engine::Ref<PopupBehaviour> popupBehaviour;
 
     // Bound to the buy button.
@@ -37,4 +45,9 @@ protected:
 
 private:
     void OnPurchaseFinished(bool purchaseSuccessful, const std::vector<PurchaseReceiptModel>& receipts);
+    void OnReportConfirmed(const PurchaseReceiptModel& receipt);
+    void OnReportRefused();
+    void CloseOnceReported();
+
+    std::unique_ptr<PurchaseReceiptReporter> reporter;
 };

@@ -77,6 +77,7 @@ void PopupBehaviour::FinishDismiss()
 {
     // Before the destruction, so that listeners owned by the popup's own components still hear it;
     // a copy, since a listener may destroy the popup.
+    closed = true;
     auto callbacks = OnDismissCallback;
     callbacks.Invoke();
     DestroyAction();

@@ -40,6 +40,8 @@ public:
 
     // From the first dismissal on; later ones change nothing.
     bool IsDismissing() const { return dismissing; }
+    // From the end of its hide animation on, when its dismiss callbacks run: gone from the screen.
+    bool IsClosed() const { return closed; }
 
 protected:
     void Awake() override;
@@ -48,4 +50,5 @@ private:
     void FinishDismiss();
 
     bool dismissing = false;
+    bool closed = false;
 };

@@ -10,6 +10,8 @@
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupTemplates.h"
 
+#include <algorithm>
+
 using platform::engine::GameObject;
 using platform::engine::Ref;
 using platform::engine::Template;
@@ -40,6 +42,10 @@ Ref<GameObject> PopupManager::CreatePopup(const Template& popupTemplate, const A
         AddSecondaryScreenViewPopDismissCallback(*popup);
     }
     auto behaviour = popup->GetComponent<PopupBehaviour>();
+    if (behaviour) {
+        ForgetClosedPopups();
+        createdPopups.push_back(behaviour);
+    }
     if (dismissCallback && behaviour) {
         behaviour->OnDismissCallback.AddListener(this, std::move(dismissCallback));
     }
@@ -137,9 +143,34 @@ void PopupManager::OnPrioritizedPopupDismissed()
     ShowNextPrioritizedPopup();
 }
 
+void PopupManager::Update()
+{
+    if (prioritizedPopupWaiting && !AnyPopupOnScreen()) {
+        ShowNextPrioritizedPopup();
+    }
+}
+
+void PopupManager::ForgetClosedPopups()
+{
+    std::erase_if(createdPopups, [](const Ref<PopupBehaviour>& popup) { return !popup || popup->IsClosed(); });
+}
+
+bool PopupManager::AnyPopupOnScreen()
+{
+    ForgetClosedPopups();
+    return std::any_of(createdPopups.begin(), createdPopups.end(),
+        [](const Ref<PopupBehaviour>& popup) { return popup->GetGameObject().ActiveInHierarchy(); });
+}
+
 void PopupManager::ShowNextPrioritizedPopup()
 {
+    prioritizedPopupWaiting = false;
     while (!prioritizedPopupShowQueue.empty()) {
+        // Never over another popup (a connection error, a prompt): the head waits until it closes.
+        if (AnyPopupOnScreen()) {
+            prioritizedPopupWaiting = true;
+            return;
+        }
         const auto created = prioritizedPopupsCreated;
         // A copy: the action may reach the queue.
         const auto show = prioritizedPopupShowQueue.front();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum class EconomyItem : int;
 class ConfirmationPopupController;
@@ -113,12 +114,19 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     // Set while the queue's head runs: the popup it creates advances the queue on its dismissal,
     // and one created by any other caller leaves the queue alone.
     bool showingPrioritizedPopup = false;
     std::uint64_t prioritizedPopupsCreated = 0;
+    // Every popup made here that may still be on screen: the queue's next popup waits until none
+    // is, and goes on from the frame after the last one closed.
+    std::vector<platform::engine::Ref<PopupBehaviour>> createdPopups;
+    bool prioritizedPopupWaiting = false;
+    void ForgetClosedPopups();
+    bool AnyPopupOnScreen();
     // Creates the celebration popup and hands it to `show`, between the touch blocker's on and off.
     void ShowCelebration(
         std::function<void(platform::engine::GameObject&)> show, std::function<void()> dismissCallback);

@@ -20,6 +20,7 @@
 #include "server/shop/SpecialOfferTemplates.h"
 #include "server/signing/SigningTemplates.h"
 #include "squad/models/TeamModel.h"
+#include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/InfoPopupController.h"
 #include "ui/popups/PopupBehaviour.h"
 #include "ui/popups/PopupManager.h"
@@ -166,6 +167,43 @@ TEST_F(PrioritizedPopupQueueTest, EveryArrivalPopupShowsAloneInItsOrder)
     EXPECT_TRUE(Core::preferences->GetBool(PrefKey::SEASON_CUP_ENDED_NOTIFIED));
     EXPECT_FALSE(Core::preferences->GetBool(PrefKey::SHOULD_NOTIFY_LEVEL_UP));
     EXPECT_EQ(Core::preferences->GetDateTime(PrefKey::NEXT_DAILY_REWARD_NOTIFICATION_TIME), now + 24h);
+}
+
+// The queue never opens over another popup: its next one waits until every popup on screen has
+// closed, however it went (its button, its controller, or destroyed outright).
+TEST_F(PrioritizedPopupQueueTest, TheNextPopupWaitsUntilNoOtherPopupIsOnScreen)
+{
+    Load();
+    const auto prompt = Popups().InstantiateConfirmationPopup();
+    ASSERT_TRUE(prompt);
+    prompt->ShowAlert("Cannot connect", nullptr, "Retry", false);
+    Start();
+    Advance(1.0);
+    ASSERT_THAT(Shown(), ElementsAre(PopupTemplates::CONFIRMATION_POPUP));
+    driver.Tap(prompt->GetGameObject(), PopupTemplates::ACCEPT);
+    Advance(1.0);
+    ASSERT_THAT(Shown(), ElementsAre(DAILY));
+
+    // Opened over the daily rewards, the notice outlasts them: the offer waits for it.
+    Popups().ShowInfoPopup(InfoPopupController::InfoType::CUP_ENDED);
+    Advance(1.0);
+    ShownPopups().front()->GetComponent<PopupBehaviour>()->OnCloseButton();
+    Advance(1.0);
+    ASSERT_THAT(Shown(), ElementsAre("CUP_ENDED"));
+    Close();
+    ASSERT_THAT(Shown(), ElementsAre(OFFER));
+
+    // A popup taken away without closing still lets the queue go on.
+    const auto other = Popups().InstantiateConfirmationPopup();
+    other->ShowAlert("Later");
+    Advance(1.0);
+    ShownPopups().front()->GetComponent<PopupBehaviour>()->OnCloseButton();
+    Advance(1.0);
+    ASSERT_THAT(Shown(), ElementsAre(PopupTemplates::CONFIRMATION_POPUP));
+    other->GetComponent<PopupBehaviour>()->DestroyAction();
+    Advance(0.1);
+    EXPECT_THAT(ShownInTurn(), ElementsAre(PLAYER_OFFER));
+    EXPECT_TRUE(Popups().prioritizedPopupShowQueue.empty());
 }
 
 // The stadium notice once its build has ended, the bankruptcy warning at every start while the

@@ -19,6 +19,7 @@
 #include "platform/tween/TweenManager.h"
 #include "server/analytics/AnalyticsManagerImpl.h"
 #include "server/analytics/LoadingLoopAnalyticsCollection.h"
+#include "server/connectivity/ConnectivityManager.h"
 #include "server/gamedata/GameData.h"
 #include "server/settings/SettingsManager.h"
 #include "server/startup/GameScenes.h"
@@ -240,6 +241,9 @@ protected:
             {Landmark::REGISTER_OK, 0.8f}, {Landmark::DOWNLOAD_GAME_DATA_OK, 0.9f}, {Landmark::STORE_INITIALIZED, last},
             {Landmark::MAIN_SCENE_LOADING, last}, {Landmark::MAIN_SCENE_DISPLAYED, last}};
     }
+
+    // Each arrival popup as it comes, closed by its button, until no other follows.
+    std::vector<std::string> ArrivalPopupsInTurn();
 
     platform::engine::Application app;
     testsupport::FakeGameServer server;
@@ -652,6 +656,24 @@ std::string PopupName(const PopupBehaviour& popup)
     return info ? std::string(InfoPopupController::InfoTypeName(info->infoType)) : popup.GetGameObject().Name();
 }
 
+std::vector<std::string> StartUpTest::ArrivalPopupsInTurn()
+{
+    std::vector<std::string> seen;
+    for (int turn = 0; turn < 8; ++turn) {
+        if (!RunUntil([this] { return !ShownPopups(app).empty(); })) break;
+        RunFor(1.0);
+        const auto shown = ShownPopups(app);
+        if (shown.empty()) break;
+        EXPECT_EQ(shown.size(), 1u) << "one popup at a time";
+        seen.push_back(PopupName(*shown.front()));
+        driver.Tap(*shown.front(), PopupTemplates::CLOSE);
+        RunFor(1.0);
+        if (ShownPopups(app).empty()) RunFor(1.0);
+        if (ShownPopups(app).empty()) break;
+    }
+    return seen;
+}
+
 // The popups of arrival on a start-up after the tutorial, each closed by its button in turn, and
 // a reload in the middle of them: what was shown is not shown again.
 TEST_F(StartUpTest, TheArrivalPopupsShowOneAfterAnotherAndAReloadShowsNoneTwice)
@@ -685,19 +707,38 @@ TEST_F(StartUpTest, TheArrivalPopupsShowOneAfterAnotherAndAReloadShowsNoneTwice)
     Launch();
     ASSERT_TRUE(RunUntil([this] { return MainShown() && !analytics->landmarks.empty(); }));
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
-    seen.clear();
-    for (int turn = 0; turn < 6; ++turn) {
-        if (!RunUntil([this] { return !ShownPopups(app).empty(); })) break;
-        RunFor(1.0);
-        const auto shown = ShownPopups(app);
-        ASSERT_EQ(shown.size(), 1u) << "one popup at a time";
-        seen.push_back(PopupName(*shown.front()));
-        driver.Tap(*shown.front(), PopupTemplates::CLOSE);
-        RunFor(1.0);
-        if (ShownPopups(app).empty()) RunFor(1.0);
-        if (ShownPopups(app).empty()) break;
-    }
-    EXPECT_THAT(seen, ElementsAre("SpecialOfferPopup", "SpecialPlayerOfferPopup"));
+    EXPECT_THAT(ArrivalPopupsInTurn(), ElementsAre("SpecialOfferPopup", "SpecialPlayerOfferPopup"));
+}
+
+// The connection drops as the main screen comes up after the loading: the arrival popups wait
+// behind the connection error and, once the player has retried, come one at a time.
+TEST_F(StartUpTest, TheArrivalPopupsWaitBehindAConnectionErrorAndComeOnceTheRetryClosesIt)
+{
+    TutorialDone();
+    Core::preferences->SetInt(Preferences::PrefKey::GAME_LAUNCH_TIMES, 3);
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
+    ASSERT_TRUE(MainShown()) << PopupText();
+    platform::device::Reachability::SetOverride(false);
+    app.SetPaused(true);
+    app.SetPaused(false);
+    ASSERT_TRUE(bool(Popup()));
+    RunFor(2.0);
+    std::vector<std::string> waiting;
+    for (const auto& popup : ShownPopups(app)) waiting.push_back(PopupName(*popup));
+    ASSERT_THAT(waiting, ElementsAre(PopupTemplates::CONFIRMATION_POPUP));
+    EXPECT_EQ(PopupText(), "Cannot connect to the server. Please check your connectivity and try again later");
+    const auto shot = testsupport::ScreenShot::Take(driver, "startup_queue_behind_connection_error.png");
+    EXPECT_TRUE(shot.Uncovered(PopupTemplates::CONFIRMATION_POPUP + std::string("/") + PopupTemplates::ACCEPT));
+
+    platform::device::Reachability::SetOverride(true);
+    driver.TapOnceShown(*Popup()->acceptButton);
+    // The check's own blocker is a popup too: the queue waits for it as well.
+    ASSERT_TRUE(RunUntil([] { return Core::connectivityManager && Core::connectivityManager->HasConnectivity; }));
+    EXPECT_THAT(ArrivalPopupsInTurn(),
+        ElementsAre(
+            "DailyRewardsPopup", "LEAGUE_LEVE_UP", "SpecialOfferPopup", "SpecialPlayerOfferPopup", "UserLoginPopup"));
+    EXPECT_THAT(Sent(), testing::Contains("check_session"));
 }
 
 } // namespace
