@@ -89,17 +89,20 @@ void ParticleSystem::Draw(DrawContext& context)
     if (!rect || particles.empty()) return;
     const render::Affine& toWorld = rect->LocalToWorld();
     const math::Vec2 middle = rect->GetRect().Center();
+    // A unit step along each of the rectangle's axes, in pixels: a sprite's square from its middle.
+    const math::Vec2 origin = context.ToPixels(toWorld.Apply(middle));
+    const math::Vec2 alongX = context.ToPixels(toWorld.Apply(middle + math::Vec2{1, 0})) - origin;
+    const math::Vec2 alongY = context.ToPixels(toWorld.Apply(middle + math::Vec2{0, 1})) - origin;
     for (const Particle& p : particles) {
         const float fade = 1.0f - p.age / p.life;
         const float half = size * 0.5f * (0.5f + 0.5f * fade);
         const math::Vec2 at = middle + p.position;
         const render::Color tint = color.Faded(fade * context.alpha);
         if (!sprite.empty()) {
-            const auto corner = [&](float x, float y) {
-                return context.ToPixels(toWorld.Apply(at + math::Vec2{x, y}));
-            };
-            const render::Quad square{
-                {corner(-half, -half), corner(half, -half), corner(half, half), corner(-half, half)}};
+            const math::Vec2 centre = context.ToPixels(toWorld.Apply(at));
+            const math::Vec2 x = alongX * half;
+            const math::Vec2 y = alongY * half;
+            const render::Quad square{{centre - x - y, centre + x - y, centre + x + y, centre - x + y}};
             render::SpriteRegistry::Shared().Draw(sprite, context.renderer, square, tint);
             continue;
         }

@@ -57,7 +57,9 @@ void PixelBlend::Blend(PixelRows rows, const PixelBox& allowed, const Image& pic
     const unsigned tg = tint.g;
     const unsigned tb = tint.b;
     const unsigned ta = tint.a;
-    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    // Sparkles and fades are mostly white tints: their colours need no multiplying.
+    const bool white = tr == 255 && tg == 255 && tb == 255;
+    const bool plain = white && ta == 255;
     for (int row = y0; row < y1; ++row) {
         const std::uint8_t* source = picture.Data() + std::size_t(row - y) * std::size_t(picture.Width()) * 4;
         std::uint8_t* target = rows.pixels + std::ptrdiff_t(row) * rows.pitch;
@@ -77,9 +79,9 @@ void PixelBlend::Blend(PixelRows rows, const PixelBox& allowed, const Image& pic
                 const unsigned a = ta == 255 ? s[3] : Div255(s[3] * ta);
                 if (a == 0) continue;
                 const unsigned keep = 255 - a;
-                const unsigned r = plain ? s[0] : Div255(s[0] * tr);
-                const unsigned g = plain ? s[1] : Div255(s[1] * tg);
-                const unsigned b = plain ? s[2] : Div255(s[2] * tb);
+                const unsigned r = white ? s[0] : Div255(s[0] * tr);
+                const unsigned g = white ? s[1] : Div255(s[1] * tg);
+                const unsigned b = white ? s[2] : Div255(s[2] * tb);
                 d[0] = std::uint8_t(Div255(r * a + d[0] * keep));
                 d[1] = std::uint8_t(Div255(g * a + d[1] * keep));
                 d[2] = std::uint8_t(Div255(b * a + d[2] * keep));
