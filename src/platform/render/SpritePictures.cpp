@@ -13,7 +13,8 @@ namespace {
 
 std::int16_t HalfPixels(float value)
 {
-    return std::int16_t(std::lround(value * 2.0f));
+    const float halves = value * 2.0f;
+    return std::int16_t(halves < 0.0f ? halves - 0.5f : halves + 0.5f);
 }
 
 // Shapes drawn over a clear picture come out with their colour already multiplied by their alpha;

@@ -1,7 +1,8 @@
 #include "platform/render/SpriteRegistry.h"
 
-#include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/log/PlatformLog.h"
 #include "platform/render/Image.h"
@@ -22,8 +23,14 @@ struct Entry {
 
 } // namespace
 
+// Looked up by a view of the name: particles look up their sprite hundreds of times a frame.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct SpriteRegistry::State {
-    std::map<std::string, Entry, std::less<>> sprites;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites;
     std::set<std::string, std::less<>> warned;
     std::function<void(const std::string&)> sink;
 };
