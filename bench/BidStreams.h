@@ -44,6 +44,8 @@ struct BidStreams {
     std::vector<std::shared_ptr<SinglePlayerAuctionModel>> auctions;
     EventSystems::Subscription heardBids;
     long heard = 0;
+    // Rounds of the main thread that found delivered work.
+    long wakes = 0;
 
     BidStreams(const std::string& folderName, int count) : folders(UseFirstLaunchFolders(folderName))
     {
@@ -90,7 +92,7 @@ struct BidStreams {
 
     double HearUntil(long count, std::chrono::seconds wait = std::chrono::seconds(10))
     {
-        return realtimebids::HearUntil(queue, app, heard, count, wait);
+        return realtimebids::HearUntil(queue, app, heard, count, wait, &wakes);
     }
 };
 

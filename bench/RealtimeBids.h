@@ -40,16 +40,17 @@ inline nlohmann::json Bid(int club, int hardCoins)
 }
 
 // Runs delivered work, and frames of no length for what the client posts to the main-thread
-// queue, until `heard` reaches `count`; the main thread's time doing it.
+// queue, until `heard` reaches `count`; the main thread's time doing it. `wakes` counts the
+// rounds that found delivered work.
 inline double HearUntil(testsupport::DeliveryQueue& queue, platform::engine::Application& app, const long& heard,
-    long count, std::chrono::seconds wait = std::chrono::seconds(10))
+    long count, std::chrono::seconds wait = std::chrono::seconds(10), long* wakes = nullptr)
 {
     double spent = 0;
     const auto bound = std::chrono::steady_clock::now() + wait;
     while (heard < count && std::chrono::steady_clock::now() < bound) {
         queue.WaitForTasks(1, std::chrono::milliseconds(2));
         const double start = ThreadMilliseconds();
-        queue.RunPending();
+        if (queue.RunPending() > 0 && wakes != nullptr) ++*wakes;
         app.RunFrame(0.0f);
         spent += ThreadMilliseconds() - start;
     }

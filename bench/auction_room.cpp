@@ -9,7 +9,7 @@
 //
 // Counters: us_per_bid, frame_ms (mean), longest_frame_ms, rss_growth_kb (resident memory after
 // the minute less resident memory after the first bids, with 50 clubs per auction kept), bids,
-// row_views.
+// row_views, wakes_per_bid (rounds of the main thread that found delivered bids, per bid).
 #include <benchmark/benchmark.h>
 
 #include "BidStreams.h"
@@ -117,6 +117,7 @@ void AuctionRoomFiftyAuctionsBidEvery200Ms(benchmark::State& state)
         // The 150 streams open first; only then does the minute start.
         room.HearUntil(AUCTIONS, std::chrono::seconds(120));
         const long rssBefore = realtimebids::ResidentKilobytes();
+        const long wakesBefore = room.wakes;
         double bidTime = 0;
         double frameTime = 0;
         double longestFrame = 0;
@@ -142,6 +143,7 @@ void AuctionRoomFiftyAuctionsBidEvery200Ms(benchmark::State& state)
         state.counters["longest_frame_ms"] = longestFrame;
         state.counters["rss_growth_kb"] = static_cast<double>(realtimebids::ResidentKilobytes() - rssBefore);
         state.counters["bids"] = static_cast<double>(room.heard);
+        state.counters["wakes_per_bid"] = static_cast<double>(room.wakes - wakesBefore) / static_cast<double>(written);
         state.counters["row_views"] = CountRowViews(*room.frame);
     }
 }

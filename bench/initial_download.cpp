@@ -61,7 +61,14 @@ const std::string& Answer(std::int64_t bytes)
             const nlohmann::json player = players.at(0);
             const nlohmann::json match = matches.at(0);
             const nlohmann::json message = messages.at(0);
-            for (int i = 0; json.dump().size() < static_cast<std::size_t>(bytes); ++i) {
+            // The answer's length is kept count of as it grows: each element adds its own text
+            // and a comma to the compact dump, which is not made again every round.
+            std::size_t size = json.dump().size();
+            auto add = [&size](nlohmann::json& list, nlohmann::json element) {
+                size += element.dump().size() + 1;
+                list.push_back(std::move(element));
+            };
+            for (int i = 0; size < static_cast<std::size_t>(bytes); ++i) {
                 for (int j = 0; j < 8; ++j) {
                     const std::string n = std::to_string(i * 8 + j);
                     nlohmann::json more = player;
@@ -69,15 +76,15 @@ const std::string& Answer(std::int64_t bytes)
                     more["uid"] = "bench-uid-" + n;
                     more["name"] = "Bench Player " + n;
                     more["current_position"] = "NOT_CALLED";
-                    players.push_back(std::move(more));
+                    add(players, std::move(more));
                 }
                 nlohmann::json moreMatch = match;
                 moreMatch["id"] = "bench-match-" + std::to_string(i);
-                matches.push_back(std::move(moreMatch));
+                add(matches, std::move(moreMatch));
                 for (int j = 0; j < 4; ++j) {
                     nlohmann::json moreMessage = message;
                     moreMessage["id"] = "bench-message-" + std::to_string(i * 4 + j);
-                    messages.push_back(std::move(moreMessage));
+                    add(messages, std::move(moreMessage));
                 }
             }
             return json.dump();

@@ -73,6 +73,9 @@ void SinglePlayerAuctionBidList::AddBid(const BidRef& bid)
         serverAcceptedAuctionBids.emplace();
     }
     auto [it, added] = serverAcceptedAuctionBids->try_emplace(bid->TeamId, bid);
+    if (added) {
+        ++acceptedBidsVersion;
+    }
     if (!added && it->second->HardCoins < bid->HardCoins) {
         it->second = bid;
     }
@@ -203,8 +206,46 @@ SinglePlayerAuctionBidList::BidRef SinglePlayerAuctionBidList::GetHighestAuction
     if (IsAcceptedBidsEmpty()) {
         return lastLocalUserAuctionBid;
     }
-    const std::vector<BidRef> sorted = GetAuctionBidsSorted();
-    return sorted.empty() ? lastLocalUserAuctionBid : sorted.front();
+    // The first of GetAuctionBidsSorted, found in one pass without copying the map: the most coins,
+    // the first club by key among equals, the local bid standing in for the user's own where it
+    // offers more. Every bid redraws its row several times over, so this stays cheap.
+    const std::string localKey = lastLocalUserAuctionBid ? UserTeamId(*lastLocalUserAuctionBid) : std::string();
+    BidRef best;
+    const std::string* bestKey = nullptr;
+    bool bestIsLocal = false;
+    bool localSeen = false;
+    {
+        const std::lock_guard lock(serverAcceptedAuctionBidsLock);
+        if (serverAcceptedAuctionBids) {
+            for (const auto& [key, bid] : *serverAcceptedAuctionBids) {
+                const BidRef* candidate = &bid;
+                bool local = false;
+                if (lastLocalUserAuctionBid && key == localKey) {
+                    localSeen = true;
+                    if (bid->HardCoins < lastLocalUserAuctionBid->HardCoins) {
+                        candidate = &lastLocalUserAuctionBid;
+                        local = true;
+                    }
+                }
+                if (!best || (*candidate)->HardCoins > best->HardCoins) {
+                    best = *candidate;
+                    bestKey = &key;
+                    bestIsLocal = local;
+                }
+            }
+        }
+        // An own bid the server has not yet echoed takes its club's place in the key order.
+        if (lastLocalUserAuctionBid && !localSeen
+            && (!best || lastLocalUserAuctionBid->HardCoins > best->HardCoins
+                || (lastLocalUserAuctionBid->HardCoins == best->HardCoins && localKey < *bestKey))) {
+            best = lastLocalUserAuctionBid;
+            bestIsLocal = true;
+        }
+    }
+    if (!best) {
+        return lastLocalUserAuctionBid;
+    }
+    return bestIsLocal ? best->Clone() : best;
 }
 
 int SinglePlayerAuctionBidList::GetCurrentWinningBidHardCoin() const
@@ -227,14 +268,24 @@ bool SinglePlayerAuctionBidList::IsTeamWiningTheAuction(const std::string& teamI
 
 bool SinglePlayerAuctionBidList::IsCurrentUserOnThisAuction() const
 {
-    {
-        const std::lock_guard lock(serverAcceptedAuctionBidsLock);
-        if (serverAcceptedAuctionBids && Core::GameDataView() && Core::GameDataView()->GetTeam()
-            && serverAcceptedAuctionBids->contains(Core::GameDataView()->GetTeam()->Id)) {
-            return true;
-        }
+    if (lastLocalUserAuctionBid) {
+        return true;
     }
-    return lastLocalUserAuctionBid != nullptr;
+    const IGameDataView* store = Core::GameDataView();
+    if (!store || !store->GetTeam()) {
+        return false;
+    }
+    const std::string& team = store->GetTeam()->Id;
+    const std::lock_guard lock(serverAcceptedAuctionBidsLock);
+    if (!serverAcceptedAuctionBids) {
+        return false;
+    }
+    // The room asks every auction this each frame a bid arrives; the answer stands until the map's
+    // clubs or the user's club change.
+    if (!ownBidLookup.valid || ownBidLookup.version != acceptedBidsVersion || ownBidLookup.team != team) {
+        ownBidLookup = {acceptedBidsVersion, team, serverAcceptedAuctionBids->contains(team), true};
+    }
+    return ownBidLookup.found;
 }
 
 bool SinglePlayerAuctionBidList::IsEmpty() const
@@ -319,6 +370,7 @@ void SinglePlayerAuctionBidList::GetInitialBids()
             {
                 const std::lock_guard lock(serverAcceptedAuctionBidsLock);
                 serverAcceptedAuctionBids.emplace();
+                ++acceptedBidsVersion;
             }
             for (const auto& bid : bids) {
                 AddBid(bid);

@@ -84,6 +84,16 @@ private:
     // Shared with whatever completes the first read of the bids.
     mutable std::mutex serverAcceptedAuctionBidsLock;
     std::optional<std::map<std::string, BidRef>> serverAcceptedAuctionBids;
+    // Moves whenever the map's set of clubs changes; with the last look-up of the user's club in
+    // it, under the same lock.
+    std::uint64_t acceptedBidsVersion = 0;
+    struct OwnBidLookup {
+        std::uint64_t version = 0;
+        std::string team;
+        bool found = false;
+        bool valid = false;
+    };
+    mutable OwnBidLookup ownBidLookup;
     BidRef lastLocalUserAuctionBid;
     std::shared_ptr<platform::tween::Sequence> timerSequence;
     std::string bidId;

@@ -24,6 +24,47 @@ double WaveAt(Wave wave, double phase)
     return 0.0;
 }
 
+// Envelope::LevelAt with its divisions taken once per sound instead of once per sample.
+class EnvelopeSteps {
+public:
+    EnvelopeSteps(const Envelope& envelope, double length)
+        : envelope(envelope),
+          length(length),
+          attackEnd(envelope.attack + envelope.decay),
+          perAttack(Inverse(envelope.attack)),
+          perDecay(Inverse(envelope.decay)),
+          perRelease(Inverse(envelope.release))
+    {}
+
+    // For 0 <= t < length, which is all a sound's samples ask for.
+    double LevelAt(double t) const
+    {
+        double level = envelope.sustain;
+        if (t < envelope.attack) {
+            level = t * perAttack;
+        } else if (t < attackEnd) {
+            level = 1.0 - (1.0 - envelope.sustain) * (t - envelope.attack) * perDecay;
+        }
+        const double left = length - t;
+        if (left < envelope.release) {
+            level *= left * perRelease;
+        }
+        return level;
+    }
+
+private:
+    // A phase of no length is never entered.
+    static double Inverse(double seconds) { return seconds > 0.0 ? 1.0 / seconds : 0.0; }
+
+    Envelope envelope;
+    double length;
+    double attackEnd;
+    double perAttack;
+    double perDecay;
+    double perRelease;
+};
+
+// `sample(t, k)` is asked for consecutive `k`, the sample's number from the sound's start.
 template <class Sample>
 void AddShaped(std::span<float> out, int sampleRate, double start, double seconds, double amplitude,
     const Envelope& envelope, Sample sample)
@@ -35,11 +76,48 @@ void AddShaped(std::span<float> out, int sampleRate, double start, double second
     const auto count = static_cast<long long>(std::llround(seconds * sampleRate));
     const long long begin = std::max(first, 0LL);
     const long long end = std::min(first + count, static_cast<long long>(out.size()));
+    const EnvelopeSteps shape(envelope, seconds);
     for (long long i = begin; i < end; ++i) {
-        const double t = static_cast<double>(i - first) / sampleRate;
-        out[static_cast<std::size_t>(i)] += static_cast<float>(amplitude * envelope.LevelAt(t, seconds) * sample(t));
+        const long long k = i - first;
+        const double t = static_cast<double>(k) / sampleRate;
+        out[static_cast<std::size_t>(i)] += static_cast<float>(amplitude * shape.LevelAt(t) * sample(t, k));
     }
 }
+
+// sin(step * k) for consecutive k, by turning a unit vector one step a sample: a few products
+// where std::sin costs many times that. Set again from std::sin every RESEED samples, so the
+// rounding never builds up beyond a few parts in 10^13.
+class SineSteps {
+public:
+    explicit SineSteps(double step) : step(step), turnCos(std::cos(step)), turnSin(std::sin(step)) {}
+
+    double At(long long k)
+    {
+        if (k != next || --untilReseed == 0) {
+            const double angle = step * static_cast<double>(k);
+            cosine = std::cos(angle);
+            sine = std::sin(angle);
+            untilReseed = RESEED;
+        }
+        next = k + 1;
+        const double value = sine;
+        const double c = cosine * turnCos - sine * turnSin;
+        sine = sine * turnCos + cosine * turnSin;
+        cosine = c;
+        return value;
+    }
+
+private:
+    static constexpr int RESEED = 512;
+
+    double step;
+    double turnCos;
+    double turnSin;
+    double cosine = 1.0;
+    double sine = 0.0;
+    long long next = -1;
+    int untilReseed = RESEED;
+};
 
 } // namespace
 
@@ -64,8 +142,14 @@ double Envelope::LevelAt(double t, double length) const
 void AddTone(std::span<float> out, int sampleRate, double start, double seconds, double frequency, double amplitude,
     Wave wave, Envelope envelope)
 {
-    AddShaped(
-        out, sampleRate, start, seconds, amplitude, envelope, [&](double t) { return WaveAt(wave, frequency * t); });
+    if (wave == Wave::SINE && sampleRate > 0) {
+        SineSteps sine(2.0 * std::numbers::pi * frequency / sampleRate);
+        AddShaped(
+            out, sampleRate, start, seconds, amplitude, envelope, [&](double, long long k) { return sine.At(k); });
+        return;
+    }
+    AddShaped(out, sampleRate, start, seconds, amplitude, envelope,
+        [&](double t, long long) { return WaveAt(wave, frequency * t); });
 }
 
 void AddChord(std::span<float> out, int sampleRate, double start, double seconds,
@@ -84,7 +168,7 @@ void AddNoise(std::span<float> out, int sampleRate, double start, double seconds
     std::uint32_t seed)
 {
     std::uint32_t state = seed != 0 ? seed : 1;
-    AddShaped(out, sampleRate, start, seconds, amplitude, envelope, [&](double) {
+    AddShaped(out, sampleRate, start, seconds, amplitude, envelope, [&](double, long long) {
         // xorshift32: cheap, and the same burst every time.
         state ^= state << 13;
         state ^= state >> 17;

@@ -20,6 +20,9 @@ class Routine;
 //   Update, LateUpdate   every frame while enabled on an active object;
 //   OnDisable  each time it stops being enabled on an active object, and before OnDestroy;
 //   OnDestroy  once, at the end of the frame in which destruction was requested (only if it woke).
+// The frame loop calls Update and LateUpdate only on components that override them: the default
+// bodies tell it the component has none, so an override must not call Component::Update or
+// Component::LateUpdate.
 // Fields may be set before Awake either through constructor arguments of AddComponent, or by
 // a scene/template builder: lifecycle of a tree being built waits until the build returns.
 class Component : public Object {
@@ -47,8 +50,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { hasUpdate = false; }
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -71,7 +74,12 @@ private:
     bool enableCalled = false;
     bool started = false;
     bool destroyRequested = false;
-    std::size_t listIndex = 0;
+    // Until the default body runs, a component is taken to have its own Update and LateUpdate.
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
+    // Its places in the lifecycle's lists (enabled, Update, LateUpdate); NOT_LISTED when absent.
+    static constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
+    std::size_t listIndex[3] = {NOT_LISTED, NOT_LISTED, NOT_LISTED};
     std::size_t routineCount = 0;
     // Of its concrete type, for look-ups by type (set by AddComponent).
     std::uint32_t typeIndex = 0;

@@ -159,22 +159,27 @@ void Lifecycle::RunStarts()
 
 void Lifecycle::RunUpdates()
 {
-    RunPass(&Component::Update);
+    RunPass(UPDATE, &Component::Update, &Component::hasUpdate);
 }
 
 void Lifecycle::RunLateUpdates()
 {
-    RunPass(&Component::LateUpdate);
+    RunPass(LATE_UPDATE, &Component::LateUpdate, &Component::hasLateUpdate);
 }
 
-void Lifecycle::RunPass(void (Component::*callback)())
+void Lifecycle::RunPass(ListId id, void (Component::*callback)(), bool Component::*has)
 {
     ++passDepth;
+    std::vector<Component*>& items = lists[id].items;
     // Components enabled during the pass wait for Start, so the initial size suffices.
-    for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
-        Component* component = enabled[i];
+    for (std::size_t i = 0, n = items.size(); i < n; ++i) {
+        Component* component = items[i];
         if (component != nullptr && component->started && !component->destroyRequested) {
             (component->*callback)();
+            // The default body ran: the component has nothing to do in this pass, now or later.
+            if (!(component->*has)) {
+                Remove(id, *component);
+            }
         }
     }
     --passDepth;
@@ -184,8 +189,9 @@ void Lifecycle::RunPass(void (Component::*callback)())
 void Lifecycle::Broadcast(const std::function<void(Component&)>& fn)
 {
     ++passDepth;
-    for (std::size_t i = 0, n = enabled.size(); i < n; ++i) {
-        Component* component = enabled[i];
+    std::vector<Component*>& items = lists[ENABLED].items;
+    for (std::size_t i = 0, n = items.size(); i < n; ++i) {
+        Component* component = items[i];
         if (component != nullptr && !component->destroyRequested) {
             fn(*component);
         }
@@ -196,30 +202,59 @@ void Lifecycle::Broadcast(const std::function<void(Component&)>& fn)
 
 void Lifecycle::Register(Component& component)
 {
-    component.listIndex = enabled.size();
-    enabled.push_back(&component);
+    Add(ENABLED, component);
+    if (component.hasUpdate) {
+        Add(UPDATE, component);
+    }
+    if (component.hasLateUpdate) {
+        Add(LATE_UPDATE, component);
+    }
 }
 
 void Lifecycle::Unregister(Component& component)
 {
-    enabled[component.listIndex] = nullptr;
-    ++holes;
+    for (const ListId id : {ENABLED, UPDATE, LATE_UPDATE}) {
+        Remove(id, component);
+    }
+}
+
+void Lifecycle::Add(ListId id, Component& component)
+{
+    component.listIndex[id] = lists[id].items.size();
+    lists[id].items.push_back(&component);
+}
+
+void Lifecycle::Remove(ListId id, Component& component)
+{
+    std::size_t& index = component.listIndex[id];
+    if (index == Component::NOT_LISTED) {
+        return;
+    }
+    lists[id].items[index] = nullptr;
+    ++lists[id].holes;
+    index = Component::NOT_LISTED;
 }
 
 void Lifecycle::Compact()
 {
-    if (passDepth > 0 || holes == 0) {
+    if (passDepth > 0) {
         return;
     }
-    std::size_t kept = 0;
-    for (Component* component : enabled) {
-        if (component != nullptr) {
-            component->listIndex = kept;
-            enabled[kept++] = component;
+    for (std::size_t id = 0; id < LIST_COUNT; ++id) {
+        List& list = lists[id];
+        if (list.holes == 0) {
+            continue;
         }
+        std::size_t kept = 0;
+        for (Component* component : list.items) {
+            if (component != nullptr) {
+                component->listIndex[id] = kept;
+                list.items[kept++] = component;
+            }
+        }
+        list.items.resize(kept);
+        list.holes = 0;
     }
-    enabled.resize(kept);
-    holes = 0;
 }
 
 } // namespace platform::engine

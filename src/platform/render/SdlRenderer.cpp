@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/render/Fonts.h"
 #include "platform/render/PixelBlend.h"
@@ -171,22 +177,54 @@ struct SdlRenderer::State {
         return {x0, y0, int(std::ceil(c.x + c.width)) - x0, int(std::ceil(c.y + c.height)) - y0};
     }
 
-    // SDL's software renderer blends a fill one pixel at a time through its format; on our own
-    // surface the same sums, row by row, take a fraction of that. The box is placed as SDL
-    // places it (truncated, at least a pixel), and what SDL has queued is drawn first.
-    bool BlendBox(const math::Rect& box, Color color)
+    // The pixels SDL's software renderer fills for `box` on our own surface: placed as SDL places
+    // it (truncated, at least a pixel), inside the clip. Null where the surface is not ours to
+    // write; an empty area where nothing is filled. What SDL has queued is drawn first.
+    std::optional<SDL_Rect> OwnBoxArea(const math::Rect& box)
     {
-        if (!surface || window) return false;
+        if (!surface || window) return std::nullopt;
         const SDL_Rect rect{int(box.x), int(box.y), std::max(int(box.width), 1), std::max(int(box.height), 1)};
         SDL_Rect allowed{0, 0, surface->w, surface->h};
+        SDL_Rect area{0, 0, 0, 0};
         if (!clips.empty()) {
             const SDL_Rect clip = ClipPixels();
-            if (!SDL_IntersectRect(&allowed, &clip, &allowed)) return true;
+            if (!SDL_IntersectRect(&allowed, &clip, &allowed)) return area;
         }
-        SDL_Rect area;
-        if (!SDL_IntersectRect(&rect, &allowed, &area)) return true;
+        if (!SDL_IntersectRect(&rect, &allowed, &area)) return SDL_Rect{0, 0, 0, 0};
         SDL_RenderFlush(renderer);
-        // Each channel's new value depends on its old one alone: a table per channel.
+        return area;
+    }
+
+    std::uint8_t* Row(int y, int x) const
+    {
+        return static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(x) * 4;
+    }
+
+    // SDL fills opaque boxes with stores that bypass the cache, so the blending that follows reads
+    // the frame back from memory; plain stores leave it in the cache, at the same pixels.
+    void FillArea(const SDL_Rect& area, Color color)
+    {
+        if (area.w <= 0 || area.h <= 0) return;
+        const std::uint32_t pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+        std::uint8_t* first = Row(area.y, area.x);
+        std::fill_n(reinterpret_cast<std::uint32_t*>(first), area.w, pixel);
+        // The other rows are copies of the first: memcpy writes them many pixels at a time.
+        const std::size_t bytes = std::size_t(area.w) * 4;
+        for (int y = area.y + 1; y < area.y + area.h; ++y) std::memcpy(Row(y, area.x), first, bytes);
+    }
+
+    // SDL's software renderer blends a fill one pixel at a time through its format; on our own
+    // surface the same sums, row by row, take a fraction of that.
+    bool FillBox(const math::Rect& box, Color color)
+    {
+        const std::optional<SDL_Rect> area = OwnBoxArea(box);
+        if (!area) return false;
+        if (color.a == 255) {
+            FillArea(*area, color);
+            return true;
+        }
+        // Each channel's new value depends on its old one alone: keep * v / 255 + add, rounded
+        // down as SDL rounds it.
         const unsigned a = color.a;
         const unsigned keep = 255 - a;
         const unsigned add[4] = {color.r * a / 255, color.g * a / 255, color.b * a / 255, a};
@@ -194,10 +232,30 @@ struct SdlRenderer::State {
         for (int i = 0; i < 4; ++i) {
             for (unsigned v = 0; v < 256; ++v) table[i][v] = std::uint8_t(keep * v / 255 + add[i]);
         }
-        auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            std::uint8_t* p = pixels + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(area.x) * 4;
-            for (std::uint8_t* end = p + std::ptrdiff_t(area.w) * 4; p != end; p += 4) {
+        for (int y = area->y; y < area->y + area->h; ++y) {
+            std::uint8_t* p = Row(y, area->x);
+            std::uint8_t* const end = p + std::ptrdiff_t(area->w) * 4;
+#if defined(__SSE2__)
+            // Four pixels at a time, in 16-bit lanes: for x = keep * v <= 255 * 255,
+            // (x + 1 + (x >> 8)) >> 8 is exactly x / 255 rounded down.
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i one = _mm_set1_epi16(1);
+            const __m128i keeps = _mm_set1_epi16(short(keep));
+            const __m128i adds = _mm_setr_epi16(short(add[0]), short(add[1]), short(add[2]), short(add[3]),
+                short(add[0]), short(add[1]), short(add[2]), short(add[3]));
+            const auto blend = [&](__m128i lanes) {
+                const __m128i x = _mm_mullo_epi16(lanes, keeps);
+                return _mm_add_epi16(
+                    _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), adds);
+            };
+            for (; end - p >= 16; p += 16) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                const __m128i low = blend(_mm_unpacklo_epi8(pixels, zero));
+                const __m128i high = blend(_mm_unpackhi_epi8(pixels, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+            }
+#endif
+            for (; p != end; p += 4) {
                 p[0] = table[0][p[0]];
                 p[1] = table[1][p[1]];
                 p[2] = table[2][p[2]];
@@ -394,6 +452,12 @@ void SdlRenderer::BeginFrame(Color clear)
     // The bands beside the frame are cleared too: a clear ignores the viewport.
     if (state->window) SDL_RenderSetViewport(state->renderer, &state->drawn);
     state->ApplyClip();
+    if (state->surface && !state->window) {
+        // A clear fills the whole surface, whatever the clip.
+        SDL_RenderFlush(state->renderer);
+        state->FillArea({0, 0, state->surface->w, state->surface->h}, clear);
+        return;
+    }
     SDL_SetRenderDrawColor(state->renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(state->renderer);
 }
@@ -405,7 +469,7 @@ void SdlRenderer::FillPolygon(std::span<const math::Vec2> points, Color color)
         && points[2].y == points[3].y) {
         // An unrotated box: the renderer's own fill is much quicker than triangles.
         math::Rect box = Quad{{points[0], points[1], points[2], points[3]}}.Bounds();
-        if (color.a != 255 && state->BlendBox(box, color)) return;
+        if (state->FillBox(box, color)) return;
         SDL_FRect rect{box.x, box.y, box.width, box.height};
         state->SetFillColor(color);
         SDL_RenderFillRectF(state->renderer, &rect);

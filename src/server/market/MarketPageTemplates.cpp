@@ -65,7 +65,8 @@ Template MarketPageTemplates::MarketPage()
             Tab(SCOUTING_TAB, "market_tab_scouting", "Scouting", {Glow<ScoutUIAlertGlowEnabler>()}),
             Tab(DAILY_OFFER_TAB, "market_tab_daily_offer", "Daily offer", {Glow<DailyPlayerUIAlertGlowEnabler>()}),
         });
-    Node contents = ui::Box(CONTENTS, ui::Stretch(0, 0, 0, TABS_HEIGHT + PromisesTemplates::OPEN_HEIGHT + 10),
+    Node contents = ui::Box(CONTENTS,
+        ui::Stretch(0, 0, 0, TABS_HEIGHT + PromisesTemplates::FOLDED_HEIGHT + PromisesTemplates::GAP),
         {AuctionRoomTemplates::AuctionRoom(), ScoutingTemplates::ScoutingTab(), DailyOfferTemplates::DailyOfferTab()});
     // Drawn over the tab contents, so that its panel folds out above the tab shown.
     Node promises = PromisesTemplates::PromisesPanel();

@@ -117,9 +117,10 @@ void PlayerAuctionTableRowView::UpdateUI(int cellIndex)
     if (cellIndex != 0) {
         tutorialFocus.Reset();
         hearsTutorialFocus = false;
+        focusOncePlaced = false;
     } else if (TutorialRuns()) {
         if (Core::tutorialManager->GetCurrentTutorialStep().id == TutorialStep::Id::FOCUS_AUCTION_PLAYER) {
-            FocusRowButton();
+            focusOncePlaced = true;
         } else if (!hearsTutorialFocus && Core::events) {
             tutorialFocus
                 = Core::events->Subscribe(EventSystems::Callback<&PlayerAuctionTableRowView::OnTutorialFocus>(this));
@@ -221,6 +222,13 @@ void PlayerAuctionTableRowView::OnAuctionUpdated(const EventSystems::SingleAucti
     UpdateUI(0);
 }
 
+void PlayerAuctionTableRowView::LateUpdate()
+{
+    if (!focusOncePlaced) return;
+    focusOncePlaced = false;
+    if (TutorialRuns()) FocusRowButton();
+}
+
 void PlayerAuctionTableRowView::OnTutorialFocus(const EventSystems::Tutorial::TutorialFocusPlayerAuction&)
 {
     if (TutorialRuns()) FocusRowButton();
@@ -228,9 +236,11 @@ void PlayerAuctionTableRowView::OnTutorialFocus(const EventSystems::Tutorial::Tu
 
 void PlayerAuctionTableRowView::FocusRowButton()
 {
-    if (rowButton)
+    // The step asks to open the auctioned player, which moves the tutorial on: the frame goes
+    // round the row that opens him, not round its bid button.
+    if (playerButton)
         Core::tutorialManager->FocusObject(
-            platform::engine::Ref<platform::engine::GameObject>(rowButton->GetGameObject()));
+            platform::engine::Ref<platform::engine::GameObject>(playerButton->GetGameObject()));
 }
 
 void PlayerAuctionTableRowView::KillPricesTween()
@@ -255,27 +265,21 @@ void PlayerAuctionTableRowView::PlayPricesTween()
     // The whole coins move as floats and are shown rounded down, as they pass.
     auto hard = [this](int* displayed, int target) {
         return platform::tween::TweenManager::Current().To<float>(
-            *this, [displayed] { return float(*displayed); },
-            [this, displayed](float value) {
-                *displayed = int(value);
-                WritePrices();
-            },
+            *this, [displayed] { return float(*displayed); }, [displayed](float value) { *displayed = int(value); },
             float(target), priceTweensTime);
     };
     auto soft = [this](float* displayed, float target) {
         return platform::tween::TweenManager::Current().To<float>(
-            *this, [displayed] { return *displayed; },
-            [this, displayed](float value) {
-                *displayed = value;
-                WritePrices();
-            },
-            target, priceTweensTime);
+            *this, [displayed] { return *displayed; }, [displayed](float value) { *displayed = value; }, target,
+            priceTweensTime);
     };
     pricesTween->Append(hard(&currentBidHardCoinDisplayed, auction.GetCurrentWinningBidHardCoin()));
     pricesTween->Join(
         soft(&currentBidSoftCoinDisplayed, auction.GetPlayerBaseSoftCoin() + auction.GetCurrentWinningBidSoftCoin()));
     pricesTween->Join(hard(&nextBidHardCoinDisplayed, auction.GetNextBidHardCoin()));
     pricesTween->Join(soft(&nextBidSoftCoinDisplayed, auction.GetNextBidSoftCoinToBeDisplayed()));
+    // The four values move together: both labels are written once a frame, not once a value.
+    pricesTween->OnUpdate([this] { WritePrices(); });
     pricesTween->Play();
 }
 

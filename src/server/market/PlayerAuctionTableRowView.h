@@ -84,6 +84,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -110,4 +111,6 @@ private:
     EventSystems::Subscription auctionUpdated;
     EventSystems::Subscription tutorialFocus;
     bool hearsTutorialFocus = false;
+    // The list places and sizes a row after drawing it: the frame measures it once it stands.
+    bool focusOncePlaced = false;
 };

@@ -141,11 +141,17 @@ std::string PitchTemplates::PlatePath(int index)
 }
 
 // The face both plates share: the shirt with its number, the quality and positions, the name.
-Node PitchTemplates::PlateFace()
+Node PitchTemplates::PlateJersey(const RectSpec& rect)
 {
-    Node jersey = Pattern(Icon(PLATE_JERSEY, ui::At(Alignment::UPPER_CENTER, 84, 84, 0, -2), PitchSprites::JERSEY));
+    Node jersey = Pattern(Icon(PLATE_JERSEY, rect, PitchSprites::JERSEY));
     jersey.Child(Pattern(Icon("Trim", ui::Stretch(), PitchSprites::JERSEY_TRIM)));
     jersey.Child(Caption("Number", ui::Stretch(0, 10, 0, 20), "", 30, Palette::INK));
+    return jersey;
+}
+
+Node PitchTemplates::PlateFace()
+{
+    Node jersey = PlateJersey(ui::At(Alignment::UPPER_CENTER, 84, 84, 0, -2));
     Node roles = ui::Box(PLATE_ROLES_FACE, ui::Stretch(),
         {
             Caption("Quality", ui::At(Alignment::UPPER_RIGHT, 44, 34, -4, -4), "", 24, Palette::SPARK),

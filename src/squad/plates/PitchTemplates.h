@@ -6,6 +6,9 @@ namespace platform::engine {
 class Node;
 class Template;
 } // namespace platform::engine
+namespace platform::gui {
+struct RectSpec;
+}
 
 // The line-up of the squad page: a scrolling sheet with the pitch, the goalkeeper's box, the
 // bench and the reserves, the drop areas over them and the pool of player plates on top.
@@ -51,6 +54,9 @@ public:
     static std::string PlatePath(int index);
 
     static platform::engine::Node PlateFace();
+    // The club's shirt of a plate: the two pattern layers (PLATE_JERSEY, PLATE_JERSEY_TRIM) that
+    // PlayerPlateHelper paints, with the shirt number (PLATE_NUMBER) on it.
+    static platform::engine::Node PlateJersey(const platform::gui::RectSpec& rect);
     static platform::engine::Node PlayerPlate(int index);
     // A read-only plate of the opponent overlay.
     static platform::engine::Node OpponentPlate();

@@ -88,6 +88,14 @@ void PlayerPlateHelper::ConfigurePlateJersey(ImageLoader* primaryLoader, ImageLo
     if (store != nullptr) design = store->GetCustomizationJerseyById(designId);
     // The store falls back to its first design; a plate shows no design it was not given.
     if (design && design->Id != designId) design.reset();
+    PaintPlateJersey(
+        primaryLoader, secondaryLoader, primaryImage, secondaryImage, design.get(), primaryColor, secondaryColor);
+}
+
+void PlayerPlateHelper::PaintPlateJersey(ImageLoader* primaryLoader, ImageLoader* secondaryLoader,
+    platform::gui::Image* primaryImage, platform::gui::Image* secondaryImage, const ClubImageCustomizationModel* design,
+    CustomizationColor primaryColor, CustomizationColor secondaryColor)
+{
     if (primaryLoader != nullptr) primaryLoader->SetUrl(design ? design->PrimaryPlatePatternImage : "");
     if (secondaryLoader != nullptr) secondaryLoader->SetUrl(design ? design->SecondaryPlatePatternImage : "");
     if (primaryImage != nullptr) primaryImage->color = CustomizationColorPalette::GetColor(primaryColor);

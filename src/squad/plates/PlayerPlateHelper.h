@@ -7,6 +7,7 @@
 
 #include <string>
 
+class ClubImageCustomizationModel;
 class ImageLoader;
 class PlayerModel;
 class PlayerPlateController;
@@ -39,4 +40,8 @@ public:
     static void ConfigurePlateJersey(ImageLoader* primaryLoader, ImageLoader* secondaryLoader,
         platform::gui::Image* primaryImage, platform::gui::Image* secondaryImage, const std::string& designId,
         CustomizationColor primaryColor, CustomizationColor secondaryColor);
+    // The same painting for a design already chosen; none shows no pattern pictures.
+    static void PaintPlateJersey(ImageLoader* primaryLoader, ImageLoader* secondaryLoader,
+        platform::gui::Image* primaryImage, platform::gui::Image* secondaryImage,
+        const ClubImageCustomizationModel* design, CustomizationColor primaryColor, CustomizationColor secondaryColor);
 };

@@ -225,7 +225,7 @@ void TutorialManager::ShowTutorialStep(int step)
     StoreStep(step);
     const TutorialStep& current = tutorialSteps[static_cast<std::size_t>(step)];
     continueStandsIn = false;
-    ForceContinueButtonVisibility(current.showContinueButton);
+    SetContinueVisible(current.showContinueButton);
     UpdateTutorialAnchorAnimation(current);
     ShowTutorial(GetTutorialStepLocalizedMessage(current));
     // A copy: an action may change the list.
@@ -240,7 +240,7 @@ void TutorialManager::ShowTutorialStep(int step)
     // A step that waits for a control whose screen is not there would leave nothing to tap.
     if (!shown.showContinueButton && !IsOnScreen(target)) {
         continueStandsIn = true;
-        ForceContinueButtonVisibility(true);
+        SetContinueVisible(true);
     }
     TrackFtue(shown.ftueOnShow);
 }
@@ -338,7 +338,7 @@ void TutorialManager::FocusObject(Ref<GameObject> target)
 {
     if (continueStandsIn && IsOnScreen(target)) {
         continueStandsIn = false;
-        ForceContinueButtonVisibility(GetCurrentTutorialStep().showContinueButton);
+        SetContinueVisible(GetCurrentTutorialStep().showContinueButton);
     }
     if (!tutorialFocus) return;
     const TutorialStep step = GetCurrentTutorialStep();
@@ -346,6 +346,13 @@ void TutorialManager::FocusObject(Ref<GameObject> target)
 }
 
 void TutorialManager::ForceContinueButtonVisibility(bool show)
+{
+    // The screen that sets the button is there: the button no longer stands in for it.
+    continueStandsIn = false;
+    SetContinueVisible(show);
+}
+
+void TutorialManager::SetContinueVisible(bool show)
 {
     if (continueButtonContainer) continueButtonContainer->SetActive(show);
 }

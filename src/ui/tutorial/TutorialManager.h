@@ -91,6 +91,7 @@ protected:
 
 private:
     void FindParts();
+    void SetContinueVisible(bool show);
     static bool IsOnScreen(const platform::engine::Ref<platform::engine::GameObject>& target);
     // The short name of the first auction's player; the room holds none before its data.
     static std::string AuctionedPlayerName();

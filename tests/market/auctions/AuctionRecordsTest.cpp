@@ -15,6 +15,8 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -162,6 +164,62 @@ TEST_F(AuctionRecordsTest, BidsRankByHardCoinsAloneAndTheLocalBidStandsInForTheU
     EXPECT_EQ(auction->GetAuctionBidForCurrentUserTeam(), local);
     EXPECT_TRUE(auction->IsCurrentUserOnThisAuction());
     EXPECT_FALSE(Auction(1.0f)->IsCurrentUserOnThisAuction());
+}
+
+TEST_F(AuctionRecordsTest, TheWinningBidIsTheFirstOfTheSortedList)
+{
+    struct Offer {
+        const char* team;
+        int hard;
+        float soft;
+    };
+    const struct {
+        const char* name;
+        std::vector<Offer> accepted;
+        std::optional<Offer> local;
+        const char* winner;
+        float soft;
+    } cases[] = {
+        {"most coins", {{"a", 3, 0.1f}, {"b", 7, 0.2f}, {"c", 5, 0.3f}}, std::nullopt, "b", 0.2f},
+        {"equal coins: the first club by key", {{"c", 5, 0.1f}, {"b", 5, 0.2f}, {"d", 2, 0.3f}}, std::nullopt, "b",
+            0.2f},
+        {"own local bid over its accepted one", {{"mine", 2, 0.1f}, {"rival", 3, 0.2f}}, Offer{"mine", 4, 0.5f}, "mine",
+            0.5f},
+        {"own accepted bid over the local one", {{"mine", 6, 0.1f}, {"rival", 3, 0.2f}}, Offer{"mine", 4, 0.5f}, "mine",
+            0.1f},
+        {"local bid not yet accepted, ahead", {{"rival", 3, 0.2f}}, Offer{"mine", 4, 0.5f}, "mine", 0.5f},
+        {"local bid not yet accepted, behind", {{"rival", 5, 0.2f}}, Offer{"mine", 4, 0.5f}, "rival", 0.2f},
+        {"local bid level with a club keyed before it", {{"alpha", 4, 0.2f}}, Offer{"mine", 4, 0.5f}, "alpha", 0.2f},
+        {"local bid level with a club keyed after it", {{"zeta", 4, 0.2f}}, Offer{"mine", 4, 0.5f}, "mine", 0.5f},
+        {"local bid alone", {}, Offer{"mine", 4, 0.5f}, "mine", 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto auction = Auction(1.0f);
+        for (const Offer& offer : c.accepted) auction->AddTutorialFakeBid(Bid(offer.team, offer.hard, offer.soft));
+        if (c.local) auction->AddUserLocalBid(Bid(c.local->team, c.local->hard, c.local->soft));
+        const auto sorted = auction->GetAuctionBidsSorted();
+        ASSERT_FALSE(sorted.empty());
+        EXPECT_EQ(sorted.front()->TeamId, c.winner);
+        EXPECT_FLOAT_EQ(sorted.front()->SoftCoins, c.soft);
+        EXPECT_TRUE(auction->IsTeamWiningTheAuction(c.winner));
+        EXPECT_EQ(auction->GetCurrentWinningBidHardCoin(), sorted.front()->HardCoins);
+        EXPECT_FLOAT_EQ(auction->GetCurrentWinningBidSoftCoin(), c.soft);
+    }
+}
+
+TEST_F(AuctionRecordsTest, TheUserIsOnAnAuctionOnceTheirClubHasABidThere)
+{
+    const auto auction = Auction(1.0f);
+    EXPECT_FALSE(auction->IsCurrentUserOnThisAuction());
+    auction->AddTutorialFakeBid(Bid("rival", 3, 0));
+    EXPECT_FALSE(auction->IsCurrentUserOnThisAuction());
+    auction->AddTutorialFakeBid(Bid("mine", 1, 0));
+    EXPECT_TRUE(auction->IsCurrentUserOnThisAuction()) << "a club that joins after the last answer counts";
+    Core::GameData->Team->Id = "elsewhere";
+    EXPECT_FALSE(auction->IsCurrentUserOnThisAuction()) << "the answer follows the user's club";
+    Core::GameData->Team->Id = "rival";
+    EXPECT_TRUE(auction->IsCurrentUserOnThisAuction());
 }
 
 TEST_F(AuctionRecordsTest, BidsReadTheirDeclaredKeys)

@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 #include <span>
 #include <string>
+#include <vector>
 
 using namespace platform::audio;
 using platform::engine::Application;
@@ -81,6 +83,46 @@ TEST(AudioClipTest, SynthesizesOnFirstUseWithinRange)
     EXPECT_NE(clip->ChunkFor(1.5f), nullptr);
     EXPECT_EQ(clip->ChunkFor(1.5f), clip->ChunkFor(1.5f));
     EXPECT_NE(clip->ChunkFor(1.5f), clip->ChunkFor(1.0f));
+}
+
+// Tones are made by stepping an oscillator rather than by asking std::sin for every sample: the
+// samples stay those of the plain formula, from a start cut off before the buffer, across many
+// seconds, and through envelopes with phases of no length.
+TEST(SynthTest, TonesMatchTheirFormulaSampleForSample)
+{
+    constexpr int RATE = AudioClip::SAMPLE_RATE;
+    struct Case {
+        double start;
+        double seconds;
+        double frequency;
+        Wave wave;
+        Envelope envelope;
+    };
+    const Case cases[] = {
+        {0.0, 3.0, 440.0, Wave::SINE, {0.08, 0.2, 0.8, 0.15}},
+        {-0.37, 1.0, 1318.51, Wave::SINE, {0.002, 0.04, 0.3, 0.03}},
+        {0.5, 0.25, 55.0, Wave::SINE, {0.0, 0.0, 1.0, 0.0}},
+        {0.1, 0.6, 146.83, Wave::TRIANGLE, {0.01, 0.0, 0.6, 0.2}},
+        {0.0, 0.3, 900.0, Wave::SQUARE, {0.001, 0.02, 0.2, 0.02}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        std::vector<float> out(static_cast<std::size_t>(RATE * 3), 0.0f);
+        AddTone(out, RATE, c.start, c.seconds, c.frequency, 0.5, c.wave, c.envelope);
+        const auto first = std::llround(c.start * RATE);
+        double worst = 0.0;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const auto k = static_cast<long long>(i) - first;
+            const double t = static_cast<double>(k) / RATE;
+            const double cycle = c.frequency * t - std::floor(c.frequency * t);
+            double wave = std::sin(2.0 * std::numbers::pi * cycle);
+            if (c.wave == Wave::TRIANGLE) wave = cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle;
+            if (c.wave == Wave::SQUARE) wave = cycle < 0.5 ? 1.0 : -1.0;
+            const double expected = k < 0 ? 0.0 : 0.5 * c.envelope.LevelAt(t, c.seconds) * wave;
+            worst = std::max(worst, std::abs(out[i] - expected));
+        }
+        EXPECT_LT(worst, 1e-6);
+    }
 }
 
 TEST(AudioSourceTest, PlayingFollowsTheEngineClock)

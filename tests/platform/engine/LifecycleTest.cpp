@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/Ref.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,54 @@ struct World {
         app.RunFrame(1.0f / 60.0f);
     }
     GameObject& Object(const char* name) { return *GameObject::Create(name); }
+};
+
+// Components with only some of the frame callbacks, to see which ones a pass visits.
+class UpdateOnly : public Component {
+public:
+    UpdateOnly(Log& log, std::string tag) : log(log), tag(std::move(tag)) {}
+
+protected:
+    void Update() override { log.push_back(tag + ".Update"); }
+
+    Log& log;
+    std::string tag;
+};
+
+class LateOnly : public Component {
+public:
+    LateOnly(Log& log, std::string tag) : log(log), tag(std::move(tag)) {}
+
+protected:
+    void LateUpdate() override { log.push_back(tag + ".LateUpdate"); }
+
+private:
+    Log& log;
+    std::string tag;
+};
+
+// Overrides through a base of its own, which it calls.
+class UpdateTwice : public UpdateOnly {
+public:
+    using UpdateOnly::UpdateOnly;
+
+protected:
+    void Update() override
+    {
+        UpdateOnly::Update();
+        log.push_back(tag + ".again");
+    }
+};
+
+class Plain : public Component {
+public:
+    explicit Plain(Log& log) : log(log) {}
+
+protected:
+    void OnApplicationPause(bool) override { log.push_back("plain.Pause"); }
+
+private:
+    Log& log;
 };
 
 struct LifecycleCase {
@@ -142,6 +191,37 @@ TEST(Lifecycle, CallbackOrder)
         c.run(world);
         EXPECT_EQ(world.log, c.expected);
     }
+}
+
+TEST(Lifecycle, PassesVisitOnlyComponentsWithTheirCallbackInEnableOrder)
+{
+    World w;
+    GameObject& object = w.Object("A");
+    object.AddComponent<Plain>(w.log);
+    auto& update = object.AddComponent<UpdateOnly>(w.log, "u");
+    object.AddComponent<Plain>(w.log);
+    object.AddComponent<LateOnly>(w.log, "l");
+    object.AddComponent<UpdateTwice>(w.log, "t");
+    object.AddComponent<Recorder>(w.log, "r");
+    w.Frame();
+    EXPECT_EQ(w.app.GetLifecycle().EnabledCount(), 6u);
+    EXPECT_EQ(w.app.GetLifecycle().UpdatedCount(), 3u);
+    EXPECT_EQ(w.app.GetLifecycle().LateUpdatedCount(), 2u);
+
+    // Enabled again, a component goes to the end of the passes it takes part in, and only those.
+    w.log.clear();
+    update.SetEnabled(false);
+    update.SetEnabled(true);
+    auto& plain = *object.GetComponent<Plain>();
+    plain.SetEnabled(false);
+    plain.SetEnabled(true);
+    w.Frame();
+    w.app.SetPaused(true);
+    EXPECT_EQ(w.log,
+        (Log{"--", "t.Update", "t.again", "r.Update", "u.Update", "l.LateUpdate", "r.LateUpdate", "plain.Pause",
+            "r.Pause", "plain.Pause"}));
+    EXPECT_EQ(w.app.GetLifecycle().UpdatedCount(), 3u);
+    EXPECT_EQ(w.app.GetLifecycle().LateUpdatedCount(), 2u);
 }
 
 TEST(Lifecycle, ComponentsAddedDuringAFrameStartNextFrame)

@@ -38,6 +38,27 @@ TEST(ThreadCheck, WorkerTasksAndOwnerBoundContinuationsDoNotTripIt)
     EXPECT_FALSE(onWorker);
 }
 
+// Each thread keeps its last answer: a new binding must still move the main thread at once, both
+// for the thread that was main and for the one that becomes it.
+TEST(ThreadCheck, ABindingOnAnotherThreadMovesTheMainThread)
+{
+    EXPECT_TRUE(ThreadCheck::IsMainThread());
+    bool workerBefore = true;
+    bool workerAfter = false;
+    bool mainWhileBound = true;
+    std::thread([&] {
+        workerBefore = ThreadCheck::IsMainThread();
+        ThreadCheck::BindToCurrentThread();
+        workerAfter = ThreadCheck::IsMainThread();
+    }).join();
+    mainWhileBound = ThreadCheck::IsMainThread();
+    ThreadCheck::BindToCurrentThread();
+    EXPECT_FALSE(workerBefore);
+    EXPECT_TRUE(workerAfter);
+    EXPECT_FALSE(mainWhileBound);
+    EXPECT_TRUE(ThreadCheck::IsMainThread());
+}
+
 #if CLUB_THREAD_CHECKS
 
 TEST(ThreadCheckDeathTest, EngineOperationsAbortOffTheMainThread)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +46,49 @@ TEST(SdlRendererTest, OffscreenFrameHoldsShapesAtTheirPixels)
     EXPECT_EQ(frame.At(55, 55), GREY);
     EXPECT_EQ(frame.At(65, 55), BLUE);
     EXPECT_EQ(frame.At(85, 55), GREY);
+}
+
+// A translucent box blends every channel of every pixel under it as SDL's own sums do, rounded
+// down, whether the box's row is a whole number of four-pixel steps or not.
+TEST(SdlRendererTest, TranslucentBoxBlendsEachPixelExactly)
+{
+    constexpr int WIDTH = 64;
+    auto renderer = Offscreen(WIDTH, 6);
+    ASSERT_TRUE(renderer);
+    const auto under = [](int x) {
+        return Color{std::uint8_t(x * 4), std::uint8_t(255 - x * 4), std::uint8_t(x * 3), 255};
+    };
+    const struct {
+        math::Rect box;
+        Color color;
+    } cases[] = {
+        {{0, 0, WIDTH, 6}, Color{200, 100, 50, 77}},
+        {{3.7f, 1, 7, 3}, Color{10, 250, 128, 200}},
+        {{5, 2, 37, 2}, Color{255, 255, 255, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.x);
+        renderer->BeginFrame(GREY);
+        for (int x = 0; x < WIDTH; ++x) renderer->FillRect({float(x), 0, 1, 6}, under(x));
+        renderer->FillRect(c.box, c.color);
+        renderer->EndFrame();
+        const Image frame = renderer->Capture();
+        const unsigned keep = 255 - c.color.a;
+        const auto mix = [&](unsigned v, unsigned add) { return std::uint8_t(keep * v / 255 + add * c.color.a / 255); };
+        int wrong = 0;
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const bool inside = x >= int(c.box.x) && x < int(c.box.x) + int(c.box.width) && y >= int(c.box.y)
+                    && y < int(c.box.y) + int(c.box.height);
+                const Color u = under(x);
+                const Color expected = inside ? Color{mix(u.r, c.color.r), mix(u.g, c.color.g), mix(u.b, c.color.b),
+                                           std::uint8_t(keep + c.color.a)}
+                                              : u;
+                wrong += frame.At(x, y) == expected ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // A picture drawn larger than it is: kept stretched while it is unchanged, yet each frame shows

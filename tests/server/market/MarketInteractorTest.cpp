@@ -189,6 +189,11 @@ TEST_F(MarketInteractorTest, TutorialRoomEndsInTwoMinutesFiftyNineWithOneMadeUpB
     EXPECT_TRUE(room.Auctions[1]->IsAuctionBidsListEmpty());
     for (const auto& a : room.Auctions) {
         EXPECT_EQ(a->EndDate, room.EndDate);
+        // The shipped players read whole: each plays a position the game knows.
+        ASSERT_TRUE(a->Player);
+        EXPECT_THAT(a->Player->Positions, testing::Not(testing::IsEmpty())) << a->Player->Name;
+        EXPECT_THAT(a->Player->Positions, testing::Not(testing::Contains(PlayerModel::PlayerPosition::UNDEFINED)))
+            << a->Player->Name;
     }
     EXPECT_TRUE(ApiRequests().empty());
     EXPECT_TRUE(caller.outcomes.empty());

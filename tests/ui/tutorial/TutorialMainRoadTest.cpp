@@ -1,6 +1,7 @@
 #include "support/MainScenesFixture.h"
 #include "support/ScreenShot.h"
 
+#include "server/market/AuctionRoomTemplates.h"
 #include "server/startup/GameScenes.h"
 
 #include "core/locator/Core.h"
@@ -18,6 +19,7 @@
 #include "ui/tutorial/TutorialFinishController.h"
 #include "ui/tutorial/TutorialFocus.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialStep.h"
 #include "ui/tutorial/TutorialTemplates.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +38,7 @@ using Frame = MainFrameTemplates;
 const std::string CONTINUE = testsupport::PartPath({Overlay::TUTORIAL, Overlay::CONTINUE});
 const std::string FOCUS = testsupport::PartPath({Overlay::TUTORIAL, Overlay::FOCUS});
 const std::string TOUCH_AREA = testsupport::PartPath({Overlay::TUTORIAL, Overlay::TOUCH_AREA});
+const char* const AUCTION_ROW = AuctionRoomTemplates::AUCTION_ROW;
 
 std::string MenuButton(const char* page)
 {
@@ -83,6 +86,7 @@ protected:
     std::string PassStep()
     {
         std::string how;
+        WaitForTheAuctionRow();
         if (ContinueShown()) {
             how = Manager().IsContinueStandingIn() ? "stand-in" : "continue";
             driver.Tap(CONTINUE);
@@ -100,6 +104,17 @@ protected:
         // The match step's continue plays the scripted match: the tutorial goes on once it ends.
         EXPECT_TRUE(WaitForTheMatchToEnd());
         return how;
+    }
+
+    // The auction step shows as the market page opens; its first row frames itself once the
+    // room's answer has drawn it, and the frame then moves onto it.
+    void WaitForTheAuctionRow()
+    {
+        if (Manager().GetCurrentTutorialStep().id != TutorialStep::Id::FOCUS_AUCTION_PLAYER) return;
+        EXPECT_TRUE(RunUntil([this] {
+            const auto target = Manager().tutorialFocus->CurrentFocusedObject();
+            return Framed() == AUCTION_ROW && FocusFrame() == testsupport::ScreenDriver::Rect(*target);
+        })) << "the first auction row frames itself";
     }
 
     // The match step's continue plays the scripted match; its celebration is closed as a player would.
@@ -192,11 +207,11 @@ TEST_F(TutorialMainRoadTest, EveryStepCanBePassedUpToTheEnd)
     }
     EXPECT_THAT(passed,
         ElementsAre("0 continue", "1 control", "2 continue", "3 continue", "4 drag", "5 control", "6 stand-in",
-            "7 continue", "8 continue", "9 stand-in", "10 continue", "11 continue", "12 stand-in", "13 continue",
+            "7 continue", "8 continue", "9 stand-in", "10 continue", "11 control", "12 continue", "13 continue",
             "14 continue", "15 control", "16 stand-in", "17 control", "18 continue", "19 continue", "20 continue"));
     EXPECT_THAT(pages,
-        ElementsAre(PaginationInterface::SQUAD_PAGE, PaginationInterface::HOME_PAGE, PaginationInterface::CLUB_PAGE,
-            PaginationInterface::HOME_PAGE));
+        ElementsAre(PaginationInterface::SQUAD_PAGE, PaginationInterface::HOME_PAGE, PaginationInterface::MARKET_PAGE,
+            PaginationInterface::CLUB_PAGE, PaginationInterface::HOME_PAGE));
     EXPECT_FALSE(Core::preferences->GetBool(Preferences::PrefKey::SHOULD_SHOW_TUTORIAL));
     // The game starts again from the loading scene; after the tutorial the start-up needs a server.
     ASSERT_TRUE(RunUntil([this] { return Find(TutorialTemplates::FINISH) && !Find(Overlay::TUTORIAL); }));
@@ -231,8 +246,8 @@ TEST_F(TutorialMainRoadTest, EachStepIsAdvancedByTheControlItFrames)
         {8, How::CONTINUE, "", home, nullptr},
         {9, How::STAND_IN, "", home, nullptr},
         {10, How::CONTINUE, "", home, nullptr},
-        {11, How::CONTROL_BESIDE_CONTINUE, "Market", market, "tutorial_market.png"},
-        {12, How::STAND_IN, "", market, "tutorial_market_auction_player.png"},
+        {11, How::CONTROL, "Market", market, "tutorial_market.png"},
+        {12, How::CONTROL_BESIDE_CONTINUE, AUCTION_ROW, market, "tutorial_market_auction_player.png"},
         {13, How::CONTINUE, "", market, "tutorial_market_bid.png"},
         {14, How::CONTINUE, "", market, "tutorial_market_auction_finish.png"},
         {15, How::CONTROL, "Club", club, nullptr},
@@ -247,6 +262,7 @@ TEST_F(TutorialMainRoadTest, EachStepIsAdvancedByTheControlItFrames)
     for (const Row& row : rows) {
         SCOPED_TRACE("step " + std::to_string(row.step));
         ASSERT_EQ(Stored(), row.step);
+        WaitForTheAuctionRow();
         if (row.shot != nullptr) (void)testsupport::ScreenShot::Take(driver, row.shot);
         switch (row.how) {
         case How::CONTINUE:

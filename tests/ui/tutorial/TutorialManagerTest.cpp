@@ -295,6 +295,21 @@ TEST_F(TutorialManagerTest, AStepWhoseControlIsNotOnScreenLetsThePlayerContinue)
     manager.FocusObject(Control("Late"));
     EXPECT_FALSE(ContinueShown());
     EXPECT_FALSE(manager.IsContinueStandingIn());
+
+    // A screen whose data arrives sets the button itself (the auction room shows it): the button
+    // is then the screen's own, and a row that frames itself afterwards leaves it shown.
+    platform::engine::Object::Destroy(*overlay);
+    Frame();
+    auto& again = Overlay(NumberedSteps({Make(Id::NONE, true, true), Make(Id::FOCUS_SQUAD), Make(Id::NONE, true)}));
+    Advance(0.5);
+    PressContinue();
+    ASSERT_TRUE(again.IsContinueStandingIn());
+    again.ForceContinueButtonVisibility(true);
+    EXPECT_FALSE(again.IsContinueStandingIn());
+    again.FocusObject(Control("Row"));
+    EXPECT_TRUE(ContinueShown());
+    PressContinue();
+    EXPECT_EQ(Stored(), 2);
 }
 
 // The stand-in does what the missing screen would: it shows the next step, even where the
