@@ -33,6 +33,9 @@ void RewardedVideoNetworkProvider::Initialize()
     listener.onShowFailed = [this](const std::string&) {
         if (onVideoViewFail) onVideoViewFail();
     };
+    listener.onLoadFailed = [this](const std::string&) {
+        if (onVideoLoadFail) onVideoLoadFail();
+    };
     listenerId = network->AddListener(life, std::move(listener));
 }
 
@@ -43,7 +46,12 @@ bool RewardedVideoNetworkProvider::IsVideoAdAvailable()
 
 void RewardedVideoNetworkProvider::LoadVideoAd(VideoAdPlacements::Placement)
 {
-    if (IsVideoAdAvailable() && onVideoReady) onVideoReady();
+    if (IsVideoAdAvailable()) {
+        if (onVideoReady) onVideoReady();
+        return;
+    }
+    // After a failed load the network waits to be asked; otherwise this joins the load under way.
+    if (network) network->LoadRewardedVideo();
 }
 
 void RewardedVideoNetworkProvider::ShowRewardedVideoAd(VideoAdPlacements::Placement placement)

@@ -5,6 +5,7 @@
 #include "platform/gui/DrawContext.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -88,17 +89,30 @@ void ParticleSystem::Draw(DrawContext& context)
     if (!rect || particles.empty()) return;
     const render::Affine& toWorld = rect->LocalToWorld();
     const math::Vec2 middle = rect->GetRect().Center();
+    // A unit step along each of the rectangle's axes, in pixels: a sprite's square from its middle.
+    const math::Vec2 origin = context.ToPixels(toWorld.Apply(middle));
+    const math::Vec2 alongX = context.ToPixels(toWorld.Apply(middle + math::Vec2{1, 0})) - origin;
+    const math::Vec2 alongY = context.ToPixels(toWorld.Apply(middle + math::Vec2{0, 1})) - origin;
     for (const Particle& p : particles) {
         const float fade = 1.0f - p.age / p.life;
         const float half = size * 0.5f * (0.5f + 0.5f * fade);
         const math::Vec2 at = middle + p.position;
+        const render::Color tint = color.Faded(fade * context.alpha);
+        if (!sprite.empty()) {
+            const math::Vec2 centre = context.ToPixels(toWorld.Apply(at));
+            const math::Vec2 x = alongX * half;
+            const math::Vec2 y = alongY * half;
+            const render::Quad square{{centre - x - y, centre + x - y, centre + x + y, centre - x + y}};
+            render::SpriteRegistry::Shared().Draw(sprite, context.renderer, square, tint);
+            continue;
+        }
         const std::array<math::Vec2, 4> corners{
             context.ToPixels(toWorld.Apply(at + math::Vec2{0, half})),
             context.ToPixels(toWorld.Apply(at + math::Vec2{half, 0})),
             context.ToPixels(toWorld.Apply(at + math::Vec2{0, -half})),
             context.ToPixels(toWorld.Apply(at + math::Vec2{-half, 0})),
         };
-        context.renderer.FillPolygon(corners, color.Faded(fade * context.alpha));
+        context.renderer.FillPolygon(corners, tint);
     }
 }
 

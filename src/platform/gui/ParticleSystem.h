@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace platform::gui {
 
-// A small emitter of sparkles drawn as diamonds around its rectangle's middle: each is born with
-// a random direction, speed and life, drifts and fades out. Its own random source, seeded by
+// A small emitter of sparkles drawn as diamonds around its rectangle's middle, or as `sprite` in
+// each diamond's square when one is named: each is born with a random direction, speed and life,
+// drifts and fades out. Its own random source, seeded by
 // `randomSeed`, makes two copies with the same seed move alike. Moves on the engine's scaled time.
 class ParticleSystem : public Graphic {
 public:
@@ -20,6 +22,7 @@ public:
     float speed = 60.0f; // units per second, the fastest
     float size = 8.0f;
     bool playOnAwake = true;
+    std::string sprite;
 
     std::uint32_t RandomSeed() const { return randomSeed; }
     void SetRandomSeed(std::uint32_t seed);

@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/render/Fonts.h"
+#include "platform/render/PixelBlend.h"
 
 namespace platform::render {
 
@@ -90,6 +91,7 @@ struct SdlRenderer::State {
     std::vector<int> indices;
     std::unordered_map<const Image*, CachedTexture> images;
     std::map<std::tuple<std::string, int, bool>, CachedTexture> texts;
+    PixelBlend pictures;
 
     ~State()
     {
@@ -260,6 +262,27 @@ struct SdlRenderer::State {
                 p[3] = table[3][p[3]];
             }
         }
+        return true;
+    }
+
+    // Off-screen, a picture copied unturned at its own size is blended in on our own surface
+    // (PixelBlend), placed as SDL places a copy; what SDL has queued is drawn first.
+    bool BlendImage(const Image& image, const Quad& where, Color tint)
+    {
+        if (!surface || window) return false;
+        const math::Vec2* q = where.corners;
+        if (q[0].x != q[3].x || q[0].y != q[1].y || q[1].x < q[0].x || q[3].y > q[0].y) return false;
+        const math::Rect box = where.Bounds();
+        const PixelBox whole{int(box.x), int(box.y), int(box.width), int(box.height)};
+        if (whole.width != image.Width() || whole.height != image.Height()) return false;
+        PixelBox allowed{0, 0, surface->w, surface->h};
+        if (!clips.empty()) {
+            const SDL_Rect clip = ClipPixels();
+            allowed = {clip.x, clip.y, clip.w, clip.h};
+        }
+        SDL_RenderFlush(renderer);
+        const PixelRows rows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+        pictures.Blend(rows, allowed, image, whole.x, whole.y, tint);
         return true;
     }
 
@@ -466,6 +489,7 @@ void SdlRenderer::FillPolygon(std::span<const math::Vec2> points, Color color)
 void SdlRenderer::DrawImage(const Image& image, const Quad& where, Color tint)
 {
     if (image.Empty() || tint.a == 0 || state->ClippedAway()) return;
+    if (state->BlendImage(image, where, tint)) return;
     CachedTexture& cached = state->images[&image];
     if (!cached.texture || cached.revision != image.Revision()) {
         if (cached.texture) cached.Release();

@@ -1,12 +1,14 @@
 #include "platform/render/SpriteRegistry.h"
 
-#include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/log/PlatformLog.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapePainter.h"
+#include "platform/render/SpritePictures.h"
 
 namespace platform::render {
 
@@ -15,12 +17,20 @@ namespace {
 struct Entry {
     SpriteDrawer drawer;
     float aspect = 1.0f;
+    // Only for sprites registered as pictured.
+    std::unique_ptr<SpritePictures> pictures;
 };
 
 } // namespace
 
+// Looked up by a view of the name: particles look up their sprite hundreds of times a frame.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct SpriteRegistry::State {
-    std::map<std::string, Entry, std::less<>> sprites;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites;
     std::set<std::string, std::less<>> warned;
     std::function<void(const std::string&)> sink;
 };
@@ -42,7 +52,13 @@ void SpriteRegistry::Clear()
 
 void SpriteRegistry::Register(std::string name, SpriteDrawer drawer, float aspect)
 {
-    state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f};
+    state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f, nullptr};
+}
+
+void SpriteRegistry::RegisterPictured(std::string name, SpriteDrawer drawer, float aspect)
+{
+    state->sprites[std::move(name)]
+        = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f, std::make_unique<SpritePictures>()};
 }
 
 void SpriteRegistry::Unregister(std::string_view name)
@@ -76,6 +92,8 @@ void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad&
 {
     auto found = state->sprites.find(name);
     if (found != state->sprites.end()) {
+        const Entry& entry = found->second;
+        if (entry.pictures && entry.pictures->Draw(entry.drawer, renderer, where, tint)) return;
         ShapePainter painter(renderer, where, tint);
         found->second.drawer(painter);
         return;

@@ -27,6 +27,9 @@ public:
 
     // `aspect` is width over height: preserve-aspect images and inline text sprites use it.
     void Register(std::string name, SpriteDrawer drawer, float aspect = 1.0f);
+    // The same for a sprite drawn many at a time (particles): its shapes are drawn once per size and
+    // turn into a picture that is then copied (SpritePictures).
+    void RegisterPictured(std::string name, SpriteDrawer drawer, float aspect = 1.0f);
     // A picture in memory under a name: drawn stretched over the sprite's place, tinted.
     void RegisterPicture(std::string name, std::shared_ptr<const Image> picture);
     // Forgets one name, and the picture it held; drawing it afterwards draws the placeholder.

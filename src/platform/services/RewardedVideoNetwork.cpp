@@ -68,6 +68,7 @@ RewardedVideoNetwork::ListenerId RewardedVideoNetwork::AddListener(engine::Owner
     bind(listener.onAvailabilityChanged);
     bind(listener.onRewarded);
     bind(listener.onShowFailed);
+    bind(listener.onLoadFailed);
     const ListenerId id = nextId++;
     listeners.emplace(id, std::move(listener));
     if (!available) Load();
@@ -88,13 +89,26 @@ void RewardedVideoNetwork::SetFill(bool hasVideos)
         Load();
 }
 
+void RewardedVideoNetwork::LoadRewardedVideo()
+{
+    CLUB_ASSERT_MAIN_THREAD("RewardedVideoNetwork::LoadRewardedVideo");
+    Load();
+}
+
 void RewardedVideoNetwork::Load()
 {
-    if (loading || showing || available || !fill) return;
+    if (loading || showing || available) return;
     loading = true;
     platform::tween::TweenManager::Current().DelayedCall(life, loadSeconds, [this] {
         loading = false;
-        if (fill && !showing) SetAvailable(true);
+        if (showing) return;
+        if (fill) {
+            SetAvailable(true);
+            return;
+        }
+        Announce([](const Listener& l) {
+            if (l.onLoadFailed) l.onLoadFailed("no fill");
+        });
     });
 }
 

@@ -15,7 +15,8 @@
 namespace platform::services {
 
 // Local rewarded-video ad network. It keeps one video loaded: a load takes `loadSeconds` of engine
-// time and, while the network has videos to serve (fill), ends with the video available. Showing it
+// time and, while the network has videos to serve (fill), ends with the video available; without
+// fill it ends with a load failure, and the network waits to be asked again. Showing it
 // opens it; the person then watches to the end (rewarded, then closed) or closes it early (closed,
 // no reward); the next video starts loading. A show without an available video fails. Every event
 // reaches the listeners on the main thread in a later frame, never during the call. The count of
@@ -34,6 +35,7 @@ public:
         std::function<void(bool available)> onAvailabilityChanged;
         std::function<void()> onRewarded;
         std::function<void(const std::string& error)> onShowFailed;
+        std::function<void(const std::string& error)> onLoadFailed;
     };
     using ListenerId = std::uint64_t;
 
@@ -57,6 +59,8 @@ public:
     void RemoveListener(ListenerId id);
 
     void SetFill(bool hasVideos);
+    // Starts a load unless a video is available, loading or showing.
+    void LoadRewardedVideo();
     bool IsRewardedVideoAvailable() const { return available; }
     bool IsShowing() const { return showing; }
     void ShowRewardedVideo(const std::string& placementName);

@@ -30,7 +30,7 @@ struct ParticleLook {
     Color rim;
 };
 
-// A flying coin is a plain disc of its currency's colours: a burst draws hundreds at once.
+// A flying coin is a two-tone octagon of its currency's colours.
 constexpr ParticleLook LOOKS[] = {
     {EconomyItem::HARD_COIN, "particle_hardcoin", Palette::HARD_COIN, Palette::HARD_COIN_RIM},
     {EconomyItem::SOFT_COIN, "particle_softcoin", Palette::SOFT_COIN, Palette::SOFT_COIN_RIM},
@@ -48,12 +48,20 @@ void Octagon(platform::render::ShapePainter& painter, float radius, Color color)
     painter.Polygon({at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)}, color);
 }
 
+constexpr const char* SPARKLE = "particle_sparkle";
+
 void RegisterParticleSprites()
 {
     auto& sprites = platform::render::SpriteRegistry::Shared();
+    if (!sprites.Contains(SPARKLE)) {
+        sprites.RegisterPictured(SPARKLE, [](platform::render::ShapePainter& p) {
+            p.Polygon({{0.5f, 0.0f}, {1.0f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.5f}}, Palette::WHITE);
+        });
+    }
     for (const ParticleLook& look : LOOKS) {
         if (sprites.Contains(look.sprite)) continue;
-        sprites.Register(look.sprite, [fill = look.fill, rim = look.rim](platform::render::ShapePainter& p) {
+        // A burst draws hundreds at once: from pictures.
+        sprites.RegisterPictured(look.sprite, [fill = look.fill, rim = look.rim](platform::render::ShapePainter& p) {
             Octagon(p, 0.5f, rim);
             Octagon(p, 0.36f, fill);
         });
@@ -65,17 +73,17 @@ void RegisterParticleSprites()
 Template EconomyParticlesTemplates::Particle()
 {
     RegisterParticleSprites();
-    Node sparkles = ui::Box(SPARKLES, ui::Stretch());
-    sparkles.Add<platform::gui::ParticleSystem>([](platform::gui::ParticleSystem& p) {
+    // The sparkles circle the coin on its own object: a burst walks one object per coin.
+    Node particle = ui::Picture(PARTICLE, ui::Size(PARTICLE_SIZE, PARTICLE_SIZE), LOOKS[0].sprite);
+    particle.Add<platform::gui::ParticleSystem>([](platform::gui::ParticleSystem& p) {
         p.color = Palette::WHITE;
         p.size = 10;
         p.speed = 50;
         p.maxParticles = 4;
         p.emissionRate = 8;
+        p.sprite = SPARKLE;
     });
-    sparkles.Add<ParticlesRandomizeSeed>();
-    Node particle = ui::Picture(PARTICLE, ui::Size(PARTICLE_SIZE, PARTICLE_SIZE), LOOKS[0].sprite);
-    particle.Child(std::move(sparkles));
+    particle.Add<ParticlesRandomizeSeed>();
     particle.Add<EconomyParticle>([](EconomyParticle& p) {
         p.pathTime = 1.0f;
         p.rotationTimeOnce = 0.6f;

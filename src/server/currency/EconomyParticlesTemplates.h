@@ -12,7 +12,6 @@ public:
     static constexpr int PARTICLES_SORT_ORDER = 250;
     static constexpr const char* PARTICLES_LAYER = "EconomyParticles";
     static constexpr const char* PARTICLE = "EconomyParticle";
-    static constexpr const char* SPARKLES = "Sparkles";
     static constexpr float PARTICLE_SIZE = 56;
 
     static platform::engine::Template Particle();

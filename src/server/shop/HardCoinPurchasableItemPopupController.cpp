@@ -78,7 +78,16 @@ void HardCoinPurchasableItemPopupController::Awake()
     if (freeItemObject) {
         freeItemObject->SetActive(Core::videoAdManager && !Core::videoAdManager->IsVideoAdsLimitReached());
     }
-    if (videoAdButton) videoAdButton->OnVideoAdCompleted.AddListener(this, [this] { OnRewardedVideoCompleted(); });
+    if (videoAdButton) {
+        // The row promises nothing for free while its video cannot be had.
+        auto& goWithVideo = videoAdButton->objectsToBeDeactivatedIfVideoNotAvailable;
+        if (goWithVideo.empty()) {
+            for (const char* path : {ShopTemplates::FREE_ITEM_REWARD, ShopTemplates::FREE_ITEM_LABEL}) {
+                if (auto object = root.Find(path)) goWithVideo.push_back(object);
+            }
+        }
+        videoAdButton->OnVideoAdCompleted.AddListener(this, [this] { OnRewardedVideoCompleted(); });
+    }
     purchaseAnswer = Core::events->Subscribe(
         EventSystems::Callback<&HardCoinPurchasableItemPopupController::OnPurchaseAnswer>(this));
 }

@@ -8,9 +8,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/Ui.h"
 
 void ShopItemButton::Awake()
 {
+    const auto& root = GetGameObject();
+    if (!mainImage) mainImage = platform::gui::ui::Part<platform::gui::Image>(root, MAIN_IMAGE);
+    if (!itemTitle) itemTitle = platform::gui::ui::Part<platform::gui::Label>(root, TITLE);
+    if (backgroundImages.empty()) {
+        if (auto own = GetComponent<platform::gui::Image>()) backgroundImages.push_back(own);
+    }
     languageUpdated = Core::events->Subscribe(EventSystems::Callback<&ShopItemButton::OnLanguageUpdated>(this));
 }
 

@@ -17,9 +17,13 @@ class Label;
 } // namespace platform::gui
 
 // A shop button dressed for its kind: title, background and main picture, retitled when the
-// language changes.
+// language changes. Parts left empty are found by name: the picture MAIN_IMAGE and the label TITLE
+// below it, and its own image as the one background.
 class ShopItemButton : public platform::engine::Component {
 public:
+    static constexpr const char* MAIN_IMAGE = "MainImage";
+    static constexpr const char* TITLE = "Title";
+
     EconomyItem economyType = EconomyItem::SOFT_COIN;
     platform::engine::Ref<platform::gui::Image> mainImage;
     std::vector<platform::engine::Ref<platform::gui::Image>> backgroundImages;

@@ -34,6 +34,7 @@
 #include "server/notifications/NotificationsManager.h"
 #include "server/selectors/SelectorTemplates.h"
 #include "server/settings/SettingsTemplates.h"
+#include "server/shop/ShopPageTemplates.h"
 #include "server/shop/ShopTemplates.h"
 #include "server/startup/LoadingController.h"
 #include "server/startup/LoadingPercent.h"
@@ -163,6 +164,7 @@ void BuildMainScene(Scene& scene)
     mainFrame.AddComponent<CustomizationColorPalette>();
     SelectorTemplates::AddToSquadPage(mainFrame);
     MarketPageTemplates::AddToMarketPage(mainFrame);
+    ShopPageTemplates::AddToShopPage(mainFrame);
     GameObject& topBar = scene.Add(MainFrameTemplates::TopBar());
     GameObject& particles = scene.Add(EconomyParticlesTemplates::Layer());
     EconomyParticlesTemplates::BindCounters(particles, topBar);

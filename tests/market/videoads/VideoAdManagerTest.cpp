@@ -204,7 +204,7 @@ TEST_F(VideoAdManagerTest, EventsGoToTheButtonOfTheLastLoadedPlacementOnly)
     EXPECT_EQ(moraleDone, 0);
 }
 
-TEST_F(VideoAdManagerTest, ANetworkWithoutVideosFailsTheShowAndHidesTheButton)
+TEST_F(VideoAdManagerTest, ANetworkWithoutVideosFailsTheLoadAndTheShowAndHidesTheButton)
 {
     network->SetFill(false);
     auto manager = Start();
@@ -213,11 +213,12 @@ TEST_F(VideoAdManagerTest, ANetworkWithoutVideosFailsTheShowAndHidesTheButton)
     button->OnVideoAdFailed.AddListener(button, [&] { ++failed; });
     button->PreloadVideoAd();
     Advance(1.5);
-    manager->ShowRewardedVideoAd(Placement::ConditionConsumible);
-    Frame();
-    EXPECT_EQ(seen.failed, 1);
+    EXPECT_EQ(seen.failed, 1) << "the load fails";
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+    manager->ShowRewardedVideoAd(Placement::ConditionConsumible);
+    Frame();
+    EXPECT_EQ(seen.failed, 2) << "and so does the show";
     EXPECT_EQ(manager->CurrentVideoAdsConsumed(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -131,6 +132,55 @@ TEST(SdlRendererTest, StretchedPictureFollowsItsPixelsSizeAndClip)
     EXPECT_EQ(clipped.At(30, 70), larger.At(30, 70));
     EXPECT_EQ(clipped.At(60, 70), GREY);
     EXPECT_EQ(clipped.At(2, 2), BLUE);
+}
+
+// A picture at its own size on whole pixels is blended in directly: tinted, inside the clip and
+// the frame, with its present pixels.
+TEST(SdlRendererTest, APictureAtItsOwnSizeBlendsTintedInsideClipAndFrame)
+{
+    auto renderer = Offscreen(100, 80);
+    ASSERT_TRUE(renderer);
+    Image picture(4, 2);
+    picture.Set(0, 0, RED);
+    picture.Set(1, 0, RED);
+    picture.Set(3, 0, BLUE.Faded(0.5f));
+    picture.Set(0, 1, BLUE);
+    picture.Set(1, 1, BLUE);
+    picture.Set(2, 1, RED.Faded(0.5f));
+    const auto draw = [&](float x, float y, Color tint, std::optional<math::Rect> clip = std::nullopt) {
+        renderer->BeginFrame(GREY);
+        if (clip) renderer->PushClip(*clip);
+        renderer->DrawImage(picture, Quad::FromRect({x, y, 4, 2}), tint);
+        if (clip) renderer->PopClip();
+        renderer->EndFrame();
+        return renderer->Capture();
+    };
+    const auto near = [](Color actual, Color expected) {
+        return std::abs(actual.r - expected.r) <= 2 && std::abs(actual.g - expected.g) <= 2
+            && std::abs(actual.b - expected.b) <= 2;
+    };
+    Image frame = draw(10, 10, WHITE);
+    EXPECT_EQ(frame.At(10, 10), RED);
+    EXPECT_EQ(frame.At(11, 11), BLUE);
+    EXPECT_EQ(frame.At(12, 10), GREY) << "clear pixels leave the frame's";
+    EXPECT_TRUE(near(frame.At(13, 10), Color{20, 20, 148, 255}));
+    EXPECT_TRUE(near(frame.At(12, 11), Color{148, 20, 20, 255}));
+    EXPECT_EQ(frame.At(14, 10), GREY);
+
+    frame = draw(10, 10, Color{255, 0, 255, 128});
+    EXPECT_TRUE(near(frame.At(10, 10), Color{148, 20, 20, 255})) << "tinted and faded";
+    EXPECT_TRUE(near(frame.At(11, 11), Color{20, 20, 148, 255}));
+
+    frame = draw(10, 10, WHITE, math::Rect{0, 0, 11, 80});
+    EXPECT_EQ(frame.At(10, 10), RED);
+    EXPECT_EQ(frame.At(11, 10), GREY);
+
+    frame = draw(-2, -1, WHITE);
+    EXPECT_TRUE(near(frame.At(0, 0), Color{148, 20, 20, 255})) << "the part inside the frame";
+    EXPECT_EQ(frame.At(2, 0), GREY);
+
+    picture.Set(2, 0, RED);
+    EXPECT_EQ(draw(10, 10, WHITE).At(12, 10), RED) << "changed pixels are drawn";
 }
 
 // SDL falls back to a driver that draws into memory when the display does not answer; a window

@@ -1,10 +1,14 @@
 #include "../players/PlayersSceneFixture.h"
 
+#include "support/FramePump.h"
 #include "support/ScreenShot.h"
 
 #include "core/economy/EconomyItem.h"
+#include "core/events/GeneralEvents.h"
+#include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/settings/Preferences.h"
+#include "core/text/LocalizationManager.h"
 #include "core/theme/Palette.h"
 #include "market/currency/EconomyParticle.h"
 #include "market/shop/ShopModel.h"
@@ -14,13 +18,18 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/services/RewardedVideoNetwork.h"
 #include "server/currency/EconomyParticlesTemplates.h"
+#include "server/shop/ShopItemButton.h"
+#include "server/shop/ShopPageTemplates.h"
 #include "server/shop/ShopTemplates.h"
 #include "ui/navigation/MainFrameTemplates.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupTemplates.h"
 
+#include "support/UiFixture.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -237,15 +246,27 @@ TEST_F(HardCoinShopTest, TheFreePackComesWithAWatchedVideoWithinTheDailyLimit)
     EXPECT_EQ(Core::videoAdManager->CurrentVideoAdsConsumed(), 1);
 }
 
-// Off until fixed: a network without videos does not hide the button yet.
-TEST_F(HardCoinShopTest, DISABLED_WithoutVideosTheFreePacksButtonGoes)
+// A network without videos answers each load with a failure: the free pack's button goes with a
+// toast, both while the network is on its first load and once it has given up and is asked again.
+TEST_F(HardCoinShopTest, WithoutVideosTheFreePacksButtonGoes)
 {
     network->SetFill(false);
     StartVideoAds();
-    Open(EconomyItem::SOFT_COIN);
-    app.Advance(1.5);
-    EXPECT_FALSE(driver.Visible(Part(Shop::FREE_ITEM_VIDEO)));
+    const auto hidden = [&] { return !driver.Visible(Part(Shop::FREE_ITEM_VIDEO)); };
+    for (const char* when : {"first load", "asked again"}) {
+        SCOPED_TRACE(when);
+        Open(EconomyItem::SOFT_COIN);
+        ASSERT_TRUE(driver.Exists(Shop::HARD_COIN_POPUP));
+        EXPECT_TRUE(testsupport::PumpFramesUntil(app, hidden, 600, std::chrono::seconds(30), 1.0f / 30.0f));
+        EXPECT_FALSE(driver.Visible(Part(Shop::FREE_ITEM_LABEL))) << "no free pack is promised without its video";
+        EXPECT_EQ(Toast(), "No video available right now. Please try again later");
+        testsupport::ScreenShot::Take(driver, "shop_hard_coin_without_videos.png");
+        driver.PressBack();
+        app.Advance(1.0);
+        ASSERT_FALSE(driver.Exists(Shop::HARD_COIN_POPUP));
+    }
     EXPECT_EQ(Sent("shop_buy"), 0U);
+    EXPECT_EQ(Core::videoAdManager->CurrentVideoAdsConsumed(), 0);
 }
 
 TEST_F(HardCoinShopTest, AtTheDailyLimitTheFreePackIsHiddenFromTheStart)
@@ -257,6 +278,59 @@ TEST_F(HardCoinShopTest, AtTheDailyLimitTheFreePackIsHiddenFromTheStart)
     Open(EconomyItem::SOFT_COIN);
     ASSERT_TRUE(driver.Exists(Shop::HARD_COIN_POPUP));
     EXPECT_FALSE(driver.Visible(Part(Shop::FREE_ITEM)));
+}
+
+// The shop page as a player reaches it from the bottom menu: one button per currency in its own
+// colours with its title, each opening its shop; the titles follow the language.
+TEST_F(HardCoinShopTest, TheShopPageHasAButtonPerCurrencyThatOpensItsShop)
+{
+    using Frame = MainFrameTemplates;
+    using Page = ShopPageTemplates;
+    auto frame = platform::engine::Instantiate(Frame::MainFrame());
+    Page::AddToShopPage(*frame);
+    app.Advance(0.1);
+    driver.Tap(PartPath({Frame::MAIN_FRAME, Frame::MENU_BUTTONS, Frame::PAGE_NAMES[0]}));
+    app.Advance(1.0);
+
+    struct Case {
+        const char* button;
+        platform::render::Color colour;
+        const char* title;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {Page::HARD_COIN, Palette::HARD_COIN, "Tokens", Shop::IN_APP_POPUP},
+        {Page::SOFT_COIN, Palette::SOFT_COIN, "Cash", Shop::HARD_COIN_POPUP},
+        {Page::CONDITION, Palette::CONDITION, "Fitness drinks", Shop::HARD_COIN_POPUP},
+        {Page::MORALE, Palette::MORALE, "Morale boosts", Shop::HARD_COIN_POPUP},
+        {Page::INJURIES, Palette::INJURY, "Healing kits", Shop::HARD_COIN_POPUP},
+    };
+    const auto button = [](const char* name, std::string_view part = "") {
+        const std::string path
+            = PartPath({Frame::MAIN_FRAME, Frame::PAGES, Frame::PAGE_NAMES[0], "Body", Page::SHOP_PAGE, name});
+        return part.empty() ? path : PartPath({path, part});
+    };
+    const auto shot = testsupport::ScreenShot::Take(driver, "shop_page.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(driver.Text(button(c.button, ShopItemButton::TITLE)), c.title);
+        EXPECT_TRUE(shot.InsideScreen(button(c.button)));
+        EXPECT_GT(shot.ShareNear(button(c.button), c.colour), 0.3f) << "the background of its kind";
+        driver.Tap(button(c.button));
+        app.Advance(1.0);
+        ASSERT_TRUE(driver.Exists(c.popup));
+        if (c.popup == Shop::HARD_COIN_POPUP) {
+            EXPECT_EQ(driver.Text(Part(Shop::TITLE)), c.title);
+        }
+        driver.PressBack();
+        app.Advance(1.0);
+        ASSERT_FALSE(driver.Exists(c.popup));
+    }
+
+    Core::localizationManager->LoadStrings(UiFixture::LanguageFile("de"));
+    Core::events->Trigger<EventSystems::LanguageUpdated>();
+    EXPECT_EQ(driver.Text(button(Page::SOFT_COIN, ShopItemButton::TITLE)), "Geld");
+    EXPECT_EQ(driver.Text(button(Page::HARD_COIN, ShopItemButton::TITLE)), "Token");
 }
 
 } // namespace
