@@ -79,6 +79,18 @@ void SinglePlayerAuctionBidList::AddBid(const BidRef& bid)
     if (!added && it->second->HardCoins < bid->HardCoins) {
         it->second = bid;
     }
+    if (it->second == bid) {
+        NoteAccepted(it->first, bid);
+    }
+}
+
+void SinglePlayerAuctionBidList::NoteAccepted(const std::string& key, const BidRef& bid)
+{
+    if (!highestAccepted || bid->HardCoins > highestAccepted->HardCoins
+        || (bid->HardCoins == highestAccepted->HardCoins && key < highestAcceptedKey)) {
+        highestAccepted = bid;
+        highestAcceptedKey = key;
+    }
 }
 
 void SinglePlayerAuctionBidList::AddUserLocalBid(const BidRef& bid)
@@ -206,40 +218,27 @@ SinglePlayerAuctionBidList::BidRef SinglePlayerAuctionBidList::GetHighestAuction
     if (IsAcceptedBidsEmpty()) {
         return lastLocalUserAuctionBid;
     }
-    // The first of GetAuctionBidsSorted, found in one pass without copying the map: the most coins,
-    // the first club by key among equals, the local bid standing in for the user's own where it
-    // offers more. Every bid redraws its row several times over, so this stays cheap.
+    // The first of GetAuctionBidsSorted without copying the map: the map's own first, unless the
+    // local bid, standing in for the user's club where it offers more, goes before it.
     const std::string localKey = lastLocalUserAuctionBid ? UserTeamId(*lastLocalUserAuctionBid) : std::string();
     BidRef best;
-    const std::string* bestKey = nullptr;
     bool bestIsLocal = false;
-    bool localSeen = false;
     {
         const std::lock_guard lock(serverAcceptedAuctionBidsLock);
-        if (serverAcceptedAuctionBids) {
-            for (const auto& [key, bid] : *serverAcceptedAuctionBids) {
-                const BidRef* candidate = &bid;
-                bool local = false;
-                if (lastLocalUserAuctionBid && key == localKey) {
-                    localSeen = true;
-                    if (bid->HardCoins < lastLocalUserAuctionBid->HardCoins) {
-                        candidate = &lastLocalUserAuctionBid;
-                        local = true;
-                    }
-                }
-                if (!best || (*candidate)->HardCoins > best->HardCoins) {
-                    best = *candidate;
-                    bestKey = &key;
-                    bestIsLocal = local;
-                }
+        best = highestAccepted;
+        if (lastLocalUserAuctionBid) {
+            const int local = lastLocalUserAuctionBid->HardCoins;
+            bool standsIn = true;
+            if (serverAcceptedAuctionBids) {
+                const auto own = serverAcceptedAuctionBids->find(localKey);
+                standsIn = own == serverAcceptedAuctionBids->end() || own->second->HardCoins < local;
             }
-        }
-        // An own bid the server has not yet echoed takes its club's place in the key order.
-        if (lastLocalUserAuctionBid && !localSeen
-            && (!best || lastLocalUserAuctionBid->HardCoins > best->HardCoins
-                || (lastLocalUserAuctionBid->HardCoins == best->HardCoins && localKey < *bestKey))) {
-            best = lastLocalUserAuctionBid;
-            bestIsLocal = true;
+            if (standsIn
+                && (!best || highestAcceptedKey == localKey || local > best->HardCoins
+                    || (local == best->HardCoins && localKey < highestAcceptedKey))) {
+                best = lastLocalUserAuctionBid;
+                bestIsLocal = true;
+            }
         }
     }
     if (!best) {
@@ -371,6 +370,8 @@ void SinglePlayerAuctionBidList::GetInitialBids()
                 const std::lock_guard lock(serverAcceptedAuctionBidsLock);
                 serverAcceptedAuctionBids.emplace();
                 ++acceptedBidsVersion;
+                highestAccepted = nullptr;
+                highestAcceptedKey.clear();
             }
             for (const auto& bid : bids) {
                 AddBid(bid);

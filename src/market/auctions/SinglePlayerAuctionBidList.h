@@ -77,6 +77,8 @@ public:
     BidRef ReadBid(const platform::services::DataSnapshot& child) const;
 
 private:
+    // Under the map's lock, for a bid the map now holds under `key`.
+    void NoteAccepted(const std::string& key, const BidRef& bid);
     void GetInitialBids();
     void BidNodeChildAdded(const Snapshot& args);
     void OnBidsUpdated(const Snapshot& args);
@@ -94,6 +96,11 @@ private:
         bool valid = false;
     };
     mutable OwnBidLookup ownBidLookup;
+    // The map's first bid in the sorted order (most hard coins, then the first club by key), kept
+    // as bids arrive under the same lock: a club's bid only ever rises, so each new one is
+    // compared with it alone. Every bid redraws its row several times over.
+    BidRef highestAccepted;
+    std::string highestAcceptedKey;
     BidRef lastLocalUserAuctionBid;
     std::shared_ptr<platform::tween::Sequence> timerSequence;
     std::string bidId;

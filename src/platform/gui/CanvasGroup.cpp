@@ -26,4 +26,21 @@ CanvasGroup::Effect CanvasGroup::On(const engine::GameObject& object)
     return effect;
 }
 
+void CanvasGroup::OnEnable()
+{
+    ++changes;
+}
+
+void CanvasGroup::OnDisable()
+{
+    ++changes;
+}
+
+void CanvasGroup::RequestDestroy()
+{
+    // The group stops counting at once, before its OnDisable at the end of the frame.
+    ++changes;
+    Component::RequestDestroy();
+}
+
 } // namespace platform::gui

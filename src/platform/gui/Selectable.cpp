@@ -8,6 +8,8 @@ namespace platform::gui {
 
 void Selectable::SetInteractable(bool value)
 {
+    // Rows set it on every redraw: the same value leaves a current state as it is.
+    if (value == interactable && StateCurrent()) return;
     interactable = value;
     RefreshState();
 }
@@ -48,11 +50,23 @@ void Selectable::OnDisable()
 
 void Selectable::Update()
 {
-    RefreshState();
+    if (!StateCurrent()) RefreshState();
+}
+
+void Selectable::OnTransformParentChanged()
+{
+    moved = true;
+}
+
+bool Selectable::StateCurrent() const
+{
+    return stateShown && !moved && groupChangesSeen == CanvasGroup::Changes();
 }
 
 void Selectable::RefreshState()
 {
+    groupChangesSeen = CanvasGroup::Changes();
+    moved = false;
     State next = !IsInteractable() ? State::DISABLED : pressed ? State::PRESSED : State::NORMAL;
     if (next == state && stateShown) return;
     state = next;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/Component.h"
@@ -34,15 +35,21 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Canvas groups change without telling: the state is checked again every frame.
+    // Canvas groups do not tell the controls below them: the state is checked again in the
+    // first frame after any group changed, or after the control moved under other groups.
     void Update() override;
+    void OnTransformParentChanged() override;
     void RefreshState();
 
 private:
+    bool StateCurrent() const;
+
     bool interactable = true;
     bool pressed = false;
     State state = State::NORMAL;
     bool stateShown = false;
+    bool moved = false;
+    std::uint64_t groupChangesSeen = 0;
 };
 
 } // namespace platform::gui

@@ -47,27 +47,33 @@ std::shared_ptr<Sequence> TweenManager::DelayedCall(
 
 void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime)
 {
-    // Indexed, and each tween held by a copy: callbacks may add tweens (reallocating the list) or
-    // drop the last outside reference to the one that is running.
+    // Indexed, and a tween that runs held by a copy: callbacks may add tweens (reallocating the
+    // list) or drop the last outside reference to the one that is running. Most tweens are
+    // paused, finished or parts of sequences, and are only looked at.
     const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count && i < tweens.size(); ++i) {
+        Tween& looked = *tweens[i];
+        if (looked.killed || looked.parent != nullptr) {
+            continue;
+        }
+        if (!looked.LinkAlive()) {
+            looked.KillSilently();
+            continue;
+        }
+        if (!looked.playing) {
+            continue;
+        }
         const std::shared_ptr<Tween> tween = tweens[i];
-        if (tween->killed || tween->parent != nullptr) {
-            continue;
-        }
-        if (!tween->LinkAlive()) {
-            tween->KillSilently();
-            continue;
-        }
-        if (!tween->playing) {
-            continue;
-        }
         const float delta = tween->ignoreTimeScale ? unscaledDeltaTime : scaledDeltaTime;
         tween->Advance(static_cast<double>(delta) * static_cast<double>(timeScale));
     }
+    const auto leaves = [](const std::shared_ptr<Tween>& tween) { return tween->killed || tween->parent != nullptr; };
+    if (std::none_of(tweens.begin(), tweens.end(), leaves)) {
+        return;
+    }
     std::vector<std::shared_ptr<Tween>> dropped;
-    const auto kept = std::stable_partition(tweens.begin(), tweens.end(),
-        [](const std::shared_ptr<Tween>& tween) { return !tween->killed && tween->parent == nullptr; });
+    const auto kept = std::stable_partition(
+        tweens.begin(), tweens.end(), [&leaves](const std::shared_ptr<Tween>& tween) { return !leaves(tween); });
     for (auto it = kept; it != tweens.end(); ++it) {
         if ((*it)->killed) {
             dropped.push_back(std::move(*it));

@@ -22,13 +22,26 @@ std::vector<AuctionPlayersTableViewController::Shown> AuctionPlayersTableViewCon
     return keys;
 }
 
+bool AuctionPlayersTableViewController::Shows(const Auctions& auctions) const
+{
+    // Asked once a frame while bids arrive: compared in place, with nothing copied.
+    if (!shown) return false;
+    auto at = shown->begin();
+    for (const auto& auction : auctions) {
+        if (!auction) continue;
+        if (at == shown->end() || at->auction != auction || at->own != auction->IsCurrentUserOnThisAuction())
+            return false;
+        ++at;
+    }
+    return at == shown->end();
+}
+
 void AuctionPlayersTableViewController::FillTableView(const std::optional<Auctions>& auctions)
 {
     if (!auctions || !auctionPlayersTableView) return;
     // A list emptied elsewhere is made again.
-    std::vector<Shown> keys = ShownFrom(*auctions);
-    if (shown == keys && auctionPlayersTableView->TableData) return;
-    shown = std::move(keys);
+    if (auctionPlayersTableView->TableData && Shows(*auctions)) return;
+    shown = ShownFrom(*auctions);
     TableView::Rows rows;
     rows.reserve(shown->size() + 2);
     bool separated = false;

@@ -34,9 +34,10 @@ private:
     struct Shown {
         std::shared_ptr<SinglePlayerAuctionModel> auction;
         bool own = false;
-        bool operator==(const Shown&) const = default;
     };
     static std::vector<Shown> ShownFrom(const Auctions& auctions);
+    // Whether the rows were made from these auctions, each on the same side.
+    bool Shows(const Auctions& auctions) const;
 
     std::optional<std::vector<Shown>> shown;
 };

@@ -31,6 +31,8 @@
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialStep.h"
 
+#include <bit>
+
 using platform::gui::ui::Part;
 using Parts = AuctionRoomTemplates;
 
@@ -134,10 +136,10 @@ void PlayerAuctionTableRowView::UpdateUI(int cellIndex)
         if (own) {
             currentBidHardCoinDisplayed = auction.GetCurrentWinningBidHardCoin();
             currentBidSoftCoinDisplayed = auction.GetPlayerBaseSoftCoin() + auction.GetCurrentWinningBidSoftCoin();
-            if (valueTextLocalizator)
-                valueTextLocalizator->SetPrice(currentBidHardCoinDisplayed, currentBidSoftCoinDisplayed, -1, -1, -1);
-        } else if (valueTextLocalizator) {
-            valueTextLocalizator->SetPrice(-1, player.SoftCoinPrice, -1, -1, -1);
+            WritePrice(
+                valueTextLocalizator.Get(), valueWritten, currentBidHardCoinDisplayed, currentBidSoftCoinDisplayed);
+        } else {
+            WritePrice(valueTextLocalizator.Get(), valueWritten, -1, player.SoftCoinPrice);
         }
     }
     if (nameText) nameText->SetText(player.Name);
@@ -146,7 +148,7 @@ void PlayerAuctionTableRowView::UpdateUI(int cellIndex)
     if (!animatePriceChange) {
         nextBidHardCoinDisplayed = auction.GetNextBidHardCoin();
         nextBidSoftCoinDisplayed = auction.GetNextBidSoftCoinToBeDisplayed();
-        if (nextBidText) nextBidText->SetPrice(nextBidHardCoinDisplayed, nextBidSoftCoinDisplayed, -1, -1, -1);
+        WritePrice(nextBidText.Get(), nextWritten, nextBidHardCoinDisplayed, nextBidSoftCoinDisplayed);
     }
     UpdateSprites(own);
     if (auctionRemainingTime && auction.EndDate) auctionRemainingTime->ConfigureAndStart(*auction.EndDate, {});
@@ -251,9 +253,19 @@ void PlayerAuctionTableRowView::KillPricesTween()
 
 void PlayerAuctionTableRowView::WritePrices()
 {
-    if (valueTextLocalizator)
-        valueTextLocalizator->SetPrice(currentBidHardCoinDisplayed, currentBidSoftCoinDisplayed, -1, -1, -1);
-    if (nextBidText) nextBidText->SetPrice(nextBidHardCoinDisplayed, nextBidSoftCoinDisplayed, -1, -1, -1);
+    WritePrice(valueTextLocalizator.Get(), valueWritten, currentBidHardCoinDisplayed, currentBidSoftCoinDisplayed);
+    WritePrice(nextBidText.Get(), nextWritten, nextBidHardCoinDisplayed, nextBidSoftCoinDisplayed);
+}
+
+void PlayerAuctionTableRowView::WritePrice(
+    TextLocalizator* label, std::optional<WrittenPrice>& written, int hard, float soft)
+{
+    if (!label) return;
+    // Compared by their bits: the same bits make the same text.
+    const WrittenPrice price{hard, std::bit_cast<std::uint32_t>(soft)};
+    if (written == price) return;
+    written = price;
+    label->SetPrice(hard, soft, -1, -1, -1);
 }
 
 void PlayerAuctionTableRowView::PlayPricesTween()

@@ -6,7 +6,9 @@
 #include "platform/render/Color.h"
 #include "ui/tables/TableRowView.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace EventSystems::SingleAuctionPlayer {
@@ -98,6 +100,14 @@ private:
     void PlayPricesTween();
     void KillPricesTween();
     void WritePrices();
+    // The amounts a price label was last given: a frame in which the animation moved neither of
+    // them, or a redraw of the same amounts, writes nothing.
+    struct WrittenPrice {
+        int hard = 0;
+        std::uint32_t softBits = 0;
+        bool operator==(const WrittenPrice&) const = default;
+    };
+    static void WritePrice(TextLocalizator* label, std::optional<WrittenPrice>& written, int hard, float soft);
 
     std::shared_ptr<SinglePlayerAuctionModel> auctionModel;
     std::unique_ptr<MarketInteractor> marketInteractor;
@@ -107,6 +117,8 @@ private:
     float currentBidSoftCoinDisplayed = 0;
     int nextBidHardCoinDisplayed = 0;
     float nextBidSoftCoinDisplayed = 0;
+    std::optional<WrittenPrice> valueWritten;
+    std::optional<WrittenPrice> nextWritten;
     EventSystems::Subscription bidUpdated;
     EventSystems::Subscription auctionUpdated;
     EventSystems::Subscription tutorialFocus;

@@ -192,6 +192,19 @@ TEST_F(AuctionRecordsTest, TheWinningBidIsTheFirstOfTheSortedList)
         {"local bid level with a club keyed before it", {{"alpha", 4, 0.2f}}, Offer{"mine", 4, 0.5f}, "alpha", 0.2f},
         {"local bid level with a club keyed after it", {{"zeta", 4, 0.2f}}, Offer{"mine", 4, 0.5f}, "mine", 0.5f},
         {"local bid alone", {}, Offer{"mine", 4, 0.5f}, "mine", 0.5f},
+        // Bids arriving one by one: a club raising its own, catching up with a club keyed after it,
+        // or offering less than it did.
+        {"the leader raises its own bid", {{"a", 5, 0.1f}, {"b", 6, 0.2f}, {"a", 7, 0.3f}}, std::nullopt, "a", 0.3f},
+        {"a club catches up with one keyed after it", {{"c", 5, 0.1f}, {"b", 3, 0.2f}, {"b", 5, 0.3f}}, std::nullopt,
+            "b", 0.3f},
+        {"a club catching up with one keyed before it stays behind", {{"a", 5, 0.1f}, {"b", 3, 0.2f}, {"b", 5, 0.3f}},
+            std::nullopt, "a", 0.1f},
+        {"a lower bid of the leader changes nothing", {{"a", 5, 0.1f}, {"b", 4, 0.2f}, {"a", 2, 0.3f}}, std::nullopt,
+            "a", 0.1f},
+        {"own accepted bid leads, the local one offers more", {{"mine", 6, 0.1f}, {"rival", 3, 0.2f}},
+            Offer{"mine", 8, 0.5f}, "mine", 0.5f},
+        {"own accepted bid behind, the local one level with the leader keyed after it",
+            {{"mine", 2, 0.1f}, {"zeta", 4, 0.2f}}, Offer{"mine", 4, 0.5f}, "mine", 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

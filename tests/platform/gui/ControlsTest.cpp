@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,47 @@ TEST_F(ControlsTest, ButtonRunsListenersInOrderAndReportsItsLook)
     EXPECT_EQ(looks,
         (std::vector<Selectable::State>{
             Selectable::State::PRESSED, Selectable::State::NORMAL, Selectable::State::DISABLED}));
+}
+
+TEST_F(ControlsTest, AButtonLooksDisabledExactlyWhileAGroupAboveItTakesItsInput)
+{
+    auto root = Build(ui::Screen("Canvas",
+        {
+            ui::Box("Outer", ui::Stretch(),
+                {ui::Box("Inner", ui::Stretch(), {ui::ButtonNode("Ok", ui::Centered(300, 100), "OK")})}),
+            ui::Box("Aside", ui::Stretch()),
+        }));
+    auto button = ui::Part<Button>(*root, "Outer/Inner/Ok");
+    auto& outer = root->Find("Outer")->AddComponent<CanvasGroup>();
+    auto& inner = root->Find("Outer/Inner")->AddComponent<CanvasGroup>();
+    auto& aside = root->Find("Aside")->AddComponent<CanvasGroup>();
+    aside.interactable = false;
+    Frame();
+    using State = Selectable::State;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        State looks;
+    } steps[] = {
+        {"nothing yet", [] {}, State::NORMAL},
+        {"the outer group takes input", [&] { outer.interactable = false; }, State::DISABLED},
+        {"the same value again", [&] { outer.interactable = false; }, State::DISABLED},
+        {"the inner group ignores the groups above", [&] { inner.ignoreParentGroups = true; }, State::NORMAL},
+        {"it heeds them again", [&] { inner.ignoreParentGroups = false; }, State::DISABLED},
+        {"the outer group disabled", [&] { outer.SetEnabled(false); }, State::NORMAL},
+        {"and enabled", [&] { outer.SetEnabled(true); }, State::DISABLED},
+        {"the outer group gives input back", [&] { outer.interactable = true; }, State::NORMAL},
+        {"the button moved under another group", [&] { button->GetGameObject().SetParent(root->Find("Aside")); },
+            State::DISABLED},
+        {"that group destroyed", [&] { engine::Object::Destroy(&aside); }, State::NORMAL},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        Frame();
+        EXPECT_EQ(button->CurrentState(), step.looks);
+        EXPECT_EQ(button->IsInteractable(), step.looks != State::DISABLED);
+    }
 }
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn)
