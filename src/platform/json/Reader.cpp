@@ -1,6 +1,7 @@
 #include "platform/json/Reader.h"
 
 #include "platform/json/BoundedParse.h"
+#include "platform/json/RecordShape.h"
 #include "platform/json/SimdParser.h"
 #include "platform/json/UnknownEnumValues.h"
 
@@ -362,6 +363,8 @@ struct FieldIndex {
 thread_local std::array<FieldIndex, INDEX_CACHE_SIZE> indexCache;
 thread_local std::size_t nextIndexSlot = 0;
 std::atomic<std::uint64_t> indexStamps{0};
+// A parse runs on one thread, and so do the shapes of its records.
+thread_local std::uint64_t shapeStamps = 0;
 
 // The object's index, built when it has none in the cache; false when two keys share a hash (a
 // key written twice, or a rare collision), which leaves the object to the scan.
@@ -678,8 +681,26 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
     }
 
     const dom::object object(Load<dom::element>(value_.element));
-    const dom::object::iterator end = object.end();
     std::optional<dom::element> match;
+    if (shape_) {
+        if (shapeStamp_ == 0) {
+            shapeStamp_ = ++shapeStamps;
+            keys_ = Keys::SHAPED;
+        }
+        if (!shape_->Describes(shapeStamp_)) {
+            shape_->Describe(object, shapeStamp_);
+        }
+        match = shape_->Find(lookups_++, key);
+        if (!match) {
+            return FieldState::MISSING;
+        }
+        if (match->is_null()) {
+            return FieldState::NULL_VALUE;
+        }
+        Store(found.element, *match);
+        return FieldState::READ;
+    }
+    const dom::object::iterator end = object.end();
     if (keys_ == Keys::UNKNOWN) {
         Store(cursor_, object.begin());
         const std::size_t count = object.size();
@@ -755,26 +776,40 @@ Reader Reader::Child(const Node& value, std::string_view key) const
     return Reader(value, *this, *failure_, key, 0, false);
 }
 
+Reader Reader::Nested(const Node& value, std::string_view key) const
+{
+    Reader child = Child(value, key);
+    if (shape_ && !value.tree) {
+        child.shape_ = shape_->Nested();
+    }
+    return child;
+}
+
 void Reader::ForEachElement(void* visit, ElementCall call)
 {
     std::size_t index = 0;
-    auto element = [&](const Node& node) {
+    auto element = [&](const Node& node, detail::RecordShape* shape) {
         std::string failure;
         Reader reader(node, *this, failure, {}, index++, true);
+        reader.shape_ = shape;
         call(visit, reader, failure);
     };
     if (value_.tree) {
         for (const json& item : *value_.tree) {
             Node node;
             node.tree = &item;
-            element(node);
+            element(node, nullptr);
         }
         return;
     }
+    // The records of the list share one shape; a list nested in a record shares it with the same
+    // list of the records before.
+    detail::RecordShape own;
+    detail::RecordShape* shape = shape_ ? shape_ : &own;
     for (const dom::element item : dom::array(Load<dom::element>(value_.element))) {
         Node node;
         Store(node.element, item);
-        element(node);
+        element(node, shape);
     }
 }
 
