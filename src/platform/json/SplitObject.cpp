@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace platform::json {
@@ -12,6 +13,8 @@ namespace platform::json {
 namespace {
 
 namespace dom = simdjson::dom;
+
+static_assert(std::is_trivially_copyable_v<dom::element> && sizeof(dom::element) <= sizeof(DocumentValue::element));
 
 using Members = std::vector<ObjectMember>;
 
@@ -114,7 +117,7 @@ public:
             const std::size_t valueBegin = pos_;
             Value();
             const std::string_view value = text_.substr(valueBegin, pos_ - valueBegin);
-            members.push_back({key.get<std::string>(), value, value == "null"});
+            members.push_back({key.get<std::string>(), value, value == "null", {}});
             Space();
         } while (Take(','));
         return Take('}');
@@ -226,29 +229,28 @@ Result<std::vector<ObjectMember>> SplitObject(std::string_view text, Limits limi
         return Result<Members>::Fail("json object is missing");
     }
     Members members;
-    {
-        detail::ParserLease parser;
-        dom::element root;
-        if (parser.Parse(text, root, limits) == simdjson::SUCCESS) {
-            dom::object object;
-            if (root.get_object().get(object) != simdjson::SUCCESS) {
-                return NotAnObject(root.is_null() ? "null"
-                        : root.is_array()         ? "array"
-                        : root.is_string()        ? "string"
-                        : root.is_bool()          ? "boolean"
-                                                  : "number");
-            }
-            members.reserve(object.size());
-            for (const dom::key_value_pair field : object) {
-                members.push_back({std::string(field.key), {}, field.value.is_null()});
-            }
-            // Cannot fail on a document simdjson accepted.
-            if (!ValueSpans(text, parser.Parser(), members)) {
-                return Result<Members>::Fail("Text is not JSON.");
-            }
-            KeepLastOfEachKey(members);
-            return members;
+    if (const auto document = detail::SharedDocument::Parse(text, limits)) {
+        const dom::element root = document->Root();
+        dom::object object;
+        if (root.get_object().get(object) != simdjson::SUCCESS) {
+            return NotAnObject(root.is_null() ? "null"
+                    : root.is_array()         ? "array"
+                    : root.is_string()        ? "string"
+                    : root.is_bool()          ? "boolean"
+                                              : "number");
         }
+        members.reserve(object.size());
+        for (const dom::key_value_pair field : object) {
+            DocumentValue value{document, {}};
+            std::memcpy(value.element.data(), static_cast<const void*>(&field.value), sizeof(dom::element));
+            members.push_back({std::string(field.key), {}, field.value.is_null(), std::move(value)});
+        }
+        // Cannot fail on a document simdjson accepted.
+        if (!ValueSpans(text, document->Parser(), members)) {
+            return Result<Members>::Fail("Text is not JSON.");
+        }
+        KeepLastOfEachKey(members);
+        return members;
     }
     const auto parsed = ParseBounded(text, limits);
     if (!parsed) {
