@@ -680,26 +680,26 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
         return FieldState::READ;
     }
 
-    const dom::object object(Load<dom::element>(value_.element));
-    std::optional<dom::element> match;
     if (shape_) {
         if (shapeStamp_ == 0) {
             shapeStamp_ = ++shapeStamps;
             keys_ = Keys::SHAPED;
         }
         if (!shape_->Describes(shapeStamp_)) {
-            shape_->Describe(object, shapeStamp_);
+            shape_->Describe(dom::object(Load<dom::element>(value_.element)), shapeStamp_);
         }
-        match = shape_->Find(lookups_++, key);
-        if (!match) {
+        const dom::element* value = shape_->Find(lookups_++, key);
+        if (!value) {
             return FieldState::MISSING;
         }
-        if (match->is_null()) {
+        if (value->is_null()) {
             return FieldState::NULL_VALUE;
         }
-        Store(found.element, *match);
+        Store(found.element, *value);
         return FieldState::READ;
     }
+    const dom::object object(Load<dom::element>(value_.element));
+    std::optional<dom::element> match;
     const dom::object::iterator end = object.end();
     if (keys_ == Keys::UNKNOWN) {
         Store(cursor_, object.begin());

@@ -12,14 +12,16 @@ void RecordShape::Describe(dom::object object, std::uint64_t reader)
     std::size_t field = 0;
     for (const dom::key_value_pair member : object) {
         if (field < keys_.size()) {
-            if (same && keys_[field] != member.key) {
+            if (!same || !keys_[field].Is(member.key, keyTexts_[field])) {
                 same = false;
+                keys_[field] = Key(member.key);
             }
-            keys_[field] = member.key;
+            keyTexts_[field] = member.key;
             values_[field] = member.value;
         } else {
             same = false;
-            keys_.push_back(member.key);
+            keys_.emplace_back(member.key);
+            keyTexts_.push_back(member.key);
             values_.push_back(member.value);
         }
         ++field;
@@ -27,6 +29,7 @@ void RecordShape::Describe(dom::object object, std::uint64_t reader)
     if (field != keys_.size()) {
         same = false;
         keys_.resize(field);
+        keyTexts_.resize(field);
         values_.resize(field);
     }
     if (!same) {
@@ -41,7 +44,7 @@ std::int32_t RecordShape::Search(std::string_view key)
 {
     if (keys_.size() <= SCANNED_KEYS_MAX) {
         for (std::size_t field = keys_.size(); field-- > 0;) {
-            if (keys_[field] == key) {
+            if (keys_[field].Is(key, keyTexts_[field])) {
                 return static_cast<std::int32_t>(field);
             }
         }
@@ -50,39 +53,31 @@ std::int32_t RecordShape::Search(std::string_view key)
     if (fieldOfKey_.empty()) {
         fieldOfKey_.reserve(keys_.size());
         for (std::size_t field = 0; field < keys_.size(); ++field) {
-            fieldOfKey_.insert_or_assign(keys_[field], static_cast<std::int32_t>(field));
+            fieldOfKey_.insert_or_assign(keyTexts_[field], static_cast<std::int32_t>(field));
         }
     }
     const auto found = fieldOfKey_.find(key);
     return found == fieldOfKey_.end() ? MISSING : found->second;
 }
 
-std::optional<dom::element> RecordShape::Find(std::size_t ordinal, std::string_view key)
+const dom::element* RecordShape::Learn(std::size_t ordinal, std::string_view key)
 {
-    std::int32_t field = UNSET;
+    const std::int32_t field = Search(key);
     last_ = nullptr;
-    if (ordinal < entries_.size() && entries_[ordinal].field != UNSET && entries_[ordinal].key == key) {
-        last_ = &entries_[ordinal];
-        field = last_->field;
-    } else {
-        field = Search(key);
-        if (ordinal < MAX_ENTRIES) {
-            if (ordinal >= entries_.size()) {
-                entries_.resize(ordinal + 1);
-            }
-            Entry& entry = entries_[ordinal];
-            if (entry.key != key) {
-                entry.key.assign(key);
-                entry.nested.reset();
-            }
-            entry.field = field;
-            last_ = &entry;
+    if (ordinal < MAX_ENTRIES) {
+        if (ordinal >= entries_.size()) {
+            entries_.resize(ordinal + 1);
         }
+        Entry& entry = entries_[ordinal];
+        if (entry.text != key) {
+            entry.text.assign(key);
+            entry.key = Key(key);
+            entry.nested.reset();
+        }
+        entry.field = field;
+        last_ = &entry;
     }
-    if (field == MISSING) {
-        return std::nullopt;
-    }
-    return values_[static_cast<std::size_t>(field)];
+    return field == MISSING ? nullptr : &values_[static_cast<std::size_t>(field)];
 }
 
 RecordShape* RecordShape::Nested()

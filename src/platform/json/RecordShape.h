@@ -6,8 +6,8 @@
 #include <simdjson.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,9 +30,20 @@ public:
     void Describe(simdjson::dom::object object, std::uint64_t reader);
     bool Describes(std::uint64_t reader) const { return reader_ == reader; }
 
-    // The value of `key`, asked as the reader's `ordinal`-th lookup; nothing when the record has no
-    // such key. Of a key written twice, the last counts.
-    std::optional<simdjson::dom::element> Find(std::size_t ordinal, std::string_view key);
+    // The value of `key`, asked as the reader's `ordinal`-th lookup; null when the record has no
+    // such key. Of a key written twice, the last counts. Valid until the next call.
+    [[gnu::always_inline]] const simdjson::dom::element* Find(std::size_t ordinal, std::string_view key)
+    {
+        if (ordinal < entries_.size()) {
+            Entry& entry = entries_[ordinal];
+            if (entry.field != UNSET && entry.key.Is(key, entry.text)) {
+                last_ = &entry;
+                return entry.field == MISSING ? nullptr : &values_[static_cast<std::size_t>(entry.field)];
+            }
+        }
+        return Learn(ordinal, key);
+    }
+
     // The shape of the nested object or list the last Find answered; null past the last lookup
     // learnt.
     RecordShape* Nested();
@@ -45,16 +56,71 @@ private:
     // Records with more keys are searched through a hash of them.
     static constexpr std::size_t SCANNED_KEYS_MAX = 32;
 
+    // A key's length and its first and last eight bytes: most keys compare in full by these alone.
+    class Key {
+    public:
+        Key() = default;
+        explicit Key(std::string_view text) : size_(text.size()) { Words(text, head_, tail_); }
+        // Whether `text` is the key whose whole text is `whole`.
+        [[gnu::always_inline]] bool Is(std::string_view text, std::string_view whole) const
+        {
+            if (text.size() != size_) {
+                return false;
+            }
+            std::uint64_t head = 0;
+            std::uint64_t tail = 0;
+            Words(text, head, tail);
+            return head == head_ && tail == tail_
+                && (size_ <= 16 || text.substr(8, size_ - 16) == whole.substr(8, size_ - 16));
+        }
+
+    private:
+        // Two loads that overlap cover every byte of a text up to twice their width.
+        static void Words(std::string_view text, std::uint64_t& head, std::uint64_t& tail)
+        {
+            const char* data = text.data();
+            const std::size_t size = text.size();
+            if (size >= 8) {
+                std::memcpy(&head, data, 8);
+                std::memcpy(&tail, data + size - 8, 8);
+            } else if (size >= 4) {
+                std::uint32_t first = 0;
+                std::uint32_t last = 0;
+                std::memcpy(&first, data, 4);
+                std::memcpy(&last, data + size - 4, 4);
+                head = first;
+                tail = last;
+            } else if (size >= 2) {
+                std::uint16_t first = 0;
+                std::uint16_t last = 0;
+                std::memcpy(&first, data, 2);
+                std::memcpy(&last, data + size - 2, 2);
+                head = first;
+                tail = last;
+            } else if (size == 1) {
+                head = static_cast<unsigned char>(data[0]);
+            }
+        }
+
+        std::size_t size_ = 0;
+        std::uint64_t head_ = 0;
+        std::uint64_t tail_ = 0;
+    };
+
     struct Entry {
-        std::string key;
+        // A copy of the key asked: the caller's text may not outlive the call.
+        std::string text;
+        Key key;
         std::int32_t field = UNSET;
         std::unique_ptr<RecordShape> nested;
     };
 
+    const simdjson::dom::element* Learn(std::size_t ordinal, std::string_view key);
     std::int32_t Search(std::string_view key);
 
-    // Views into the document being read, valid for its parse.
-    std::vector<std::string_view> keys_;
+    // The record's keys, as views into the document being read (valid for its parse).
+    std::vector<std::string_view> keyTexts_;
+    std::vector<Key> keys_;
     std::vector<simdjson::dom::element> values_;
     // The last field of each key, built when a large record is searched.
     std::unordered_map<std::string_view, std::int32_t> fieldOfKey_;

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <unordered_set>
 
@@ -57,11 +59,16 @@ bool ValueSpans(std::string_view text, const simdjson::dom::parser& parser, Memb
         const std::uint32_t begin = at[k];
         const char first = charAt(k);
         if (first == '{' || first == '[') {
-            std::size_t depth = 0;
+            // Every structural character of the value is passed: a table keeps that loop short.
+            static constexpr auto STEP = [] {
+                std::array<signed char, 256> step{};
+                step['{'] = step['['] = 1;
+                step['}'] = step[']'] = -1;
+                return step;
+            }();
+            std::ptrdiff_t depth = 0;
             do {
-                const char c = charAt(k);
-                depth += (c == '{' || c == '[') ? 1 : 0;
-                depth -= (c == '}' || c == ']') ? 1 : 0;
+                depth += STEP[static_cast<unsigned char>(charAt(k))];
                 ++k;
             } while (depth > 0 && k < count);
             member.text = text.substr(begin, at[k - 1] + 1 - begin);
