@@ -680,6 +680,7 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
         return FieldState::READ;
     }
 
+    std::optional<dom::element> match;
     if (shape_) {
         if (shapeStamp_ == 0) {
             shapeStamp_ = ++shapeStamps;
@@ -688,76 +689,70 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
         if (!shape_->Describes(shapeStamp_)) {
             shape_->Describe(dom::object(Load<dom::element>(value_.element)), shapeStamp_);
         }
-        const dom::element* value = shape_->Find(lookups_++, key);
-        if (!value) {
-            return FieldState::MISSING;
+        if (const dom::element* value = shape_->Find(lookups_++, key)) {
+            match = *value;
         }
-        if (value->is_null()) {
-            return FieldState::NULL_VALUE;
-        }
-        Store(found.element, *value);
-        return FieldState::READ;
-    }
-    const dom::object object(Load<dom::element>(value_.element));
-    std::optional<dom::element> match;
-    const dom::object::iterator end = object.end();
-    if (keys_ == Keys::UNKNOWN) {
-        Store(cursor_, object.begin());
-        const std::size_t count = object.size();
-        const FieldIndex* index = nullptr;
-        if (count >= INDEXED_FIELDS_MIN && count <= INDEXED_FIELDS_MAX) {
-            keys_ = IndexOf(object, indexStamp_, indexSlot_, index) ? Keys::INDEXED : Keys::REPEATED;
-        } else {
-            keys_ = UniqueKeyHashes(object, keyFilter_) ? Keys::UNIQUE : Keys::REPEATED;
-        }
-    }
-    if (keys_ == Keys::UNIQUE || keys_ == Keys::INDEXED) {
-        // The field last found and the one after it: a key read again (Has, then the read) and
-        // the next key in the written order.
-        const auto from = Load<dom::object::iterator>(cursor_);
-        dom::object::iterator near = from;
-        for (int step = 0; step < 2 && near != end && !match; ++step, ++near) {
-            if (near.key() == key) {
-                match = near.value();
-                Store(cursor_, near);
+    } else {
+        const dom::object object(Load<dom::element>(value_.element));
+        const dom::object::iterator end = object.end();
+        if (keys_ == Keys::UNKNOWN) {
+            Store(cursor_, object.begin());
+            const std::size_t count = object.size();
+            const FieldIndex* index = nullptr;
+            if (count >= INDEXED_FIELDS_MIN && count <= INDEXED_FIELDS_MAX) {
+                keys_ = IndexOf(object, indexStamp_, indexSlot_, index) ? Keys::INDEXED : Keys::REPEATED;
+            } else {
+                keys_ = UniqueKeyHashes(object, keyFilter_) ? Keys::UNIQUE : Keys::REPEATED;
             }
         }
-        const FieldIndex* index = nullptr;
-        if (!match && keys_ == Keys::INDEXED && IndexOf(object, indexStamp_, indexSlot_, index)) {
-            const std::uint64_t hash = KeyHash(key);
-            for (std::size_t at = (hash >> 7) & index->mask; index->hashes[at] != 0; at = (at + 1) & index->mask) {
-                if (index->hashes[at] == hash) {
-                    const auto field = Load<dom::object::iterator>(index->fields[at]);
+        if (keys_ == Keys::UNIQUE || keys_ == Keys::INDEXED) {
+            // The field last found and the one after it: a key read again (Has, then the read) and
+            // the next key in the written order.
+            const auto from = Load<dom::object::iterator>(cursor_);
+            dom::object::iterator near = from;
+            for (int step = 0; step < 2 && near != end && !match; ++step, ++near) {
+                if (near.key() == key) {
+                    match = near.value();
+                    Store(cursor_, near);
+                }
+            }
+            const FieldIndex* index = nullptr;
+            if (!match && keys_ == Keys::INDEXED && IndexOf(object, indexStamp_, indexSlot_, index)) {
+                const std::uint64_t hash = KeyHash(key);
+                for (std::size_t at = (hash >> 7) & index->mask; index->hashes[at] != 0; at = (at + 1) & index->mask) {
+                    if (index->hashes[at] == hash) {
+                        const auto field = Load<dom::object::iterator>(index->fields[at]);
+                        if (field.key() == key) {
+                            match = field.value();
+                            Store(cursor_, field);
+                        }
+                        break;
+                    }
+                }
+                if (!match) {
+                    return FieldState::MISSING;
+                }
+            }
+            if (!match && keys_ == Keys::UNIQUE && !InFilter(keyFilter_, KeyHash(key))) {
+                return FieldState::MISSING;
+            }
+            // From the field last found to the end, then from the start to there.
+            for (int pass = 0; pass < 2 && !match; ++pass) {
+                const dom::object::iterator stop = pass == 0 ? end : from;
+                for (dom::object::iterator field = pass == 0 ? from : object.begin(); field != stop; ++field) {
                     if (field.key() == key) {
                         match = field.value();
                         Store(cursor_, field);
+                        break;
                     }
-                    break;
                 }
             }
-            if (!match) {
-                return FieldState::MISSING;
-            }
-        }
-        if (!match && keys_ == Keys::UNIQUE && !InFilter(keyFilter_, KeyHash(key))) {
-            return FieldState::MISSING;
-        }
-        // From the field last found to the end, then from the start to there.
-        for (int pass = 0; pass < 2 && !match; ++pass) {
-            const dom::object::iterator stop = pass == 0 ? end : from;
-            for (dom::object::iterator field = pass == 0 ? from : object.begin(); field != stop; ++field) {
-                if (field.key() == key) {
-                    match = field.value();
-                    Store(cursor_, field);
-                    break;
+        } else {
+            // The last of the repeated keys counts, as nlohmann keeps it.
+            for (const dom::key_value_pair field : object) {
+                if (field.key == key) {
+                    match = field.value;
                 }
-            }
-        }
-    } else {
-        // The last of the repeated keys counts, as nlohmann keeps it.
-        for (const dom::key_value_pair field : object) {
-            if (field.key == key) {
-                match = field.value;
             }
         }
     }

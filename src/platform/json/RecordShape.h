@@ -84,22 +84,24 @@ private:
                 std::memcpy(&head, data, 8);
                 std::memcpy(&tail, data + size - 8, 8);
             } else if (size >= 4) {
-                std::uint32_t first = 0;
-                std::uint32_t last = 0;
-                std::memcpy(&first, data, 4);
-                std::memcpy(&last, data + size - 4, 4);
-                head = first;
-                tail = last;
+                Ends<std::uint32_t>(data, size, head, tail);
             } else if (size >= 2) {
-                std::uint16_t first = 0;
-                std::uint16_t last = 0;
-                std::memcpy(&first, data, 2);
-                std::memcpy(&last, data + size - 2, 2);
-                head = first;
-                tail = last;
+                Ends<std::uint16_t>(data, size, head, tail);
             } else if (size == 1) {
                 head = static_cast<unsigned char>(data[0]);
             }
+        }
+
+        // The first and the last `Word` of a text at least that long.
+        template <class Word>
+        static void Ends(const char* data, std::size_t size, std::uint64_t& head, std::uint64_t& tail)
+        {
+            Word first = 0;
+            Word last = 0;
+            std::memcpy(&first, data, sizeof(Word));
+            std::memcpy(&last, data + size - sizeof(Word), sizeof(Word));
+            head = first;
+            tail = last;
         }
 
         std::size_t size_ = 0;
