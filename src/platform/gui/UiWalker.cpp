@@ -34,17 +34,20 @@ void UiWalker::WalkObject(engine::GameObject& object, const Canvas& canvas)
 
     float savedAlpha = alpha;
     bool savedBlocks = blocksRaycasts;
-    for (const auto& group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-        blocksRaycasts = (group->ignoreParentGroups || blocksRaycasts) && group->blocksRaycasts;
-    }
+    // Visited in place, making no lists: every object on the screen is walked twice a frame.
+    object.VisitComponents<CanvasGroup>([this](const CanvasGroup& group) {
+        if (!group.Enabled()) return true;
+        alpha = group.ignoreParentGroups ? group.alpha : alpha * group.alpha;
+        blocksRaycasts = (group.ignoreParentGroups || blocksRaycasts) && group.blocksRaycasts;
+        return true;
+    });
     if (Wanted()) {
         auto mask = object.GetComponent<Mask>();
         bool masking = mask && mask->Enabled();
-        for (const auto& graphic : object.GetComponents<Graphic>()) {
-            if (graphic->Enabled()) Visit(*graphic, masking);
-        }
+        object.VisitComponents<Graphic>([this, masking](Graphic& graphic) {
+            if (graphic.Enabled()) Visit(graphic, masking);
+            return true;
+        });
         if (masking) EnterMask(*mask);
         for (std::size_t i = 0; i < object.ChildCount(); ++i) {
             if (auto child = object.GetChild(i)) WalkObject(*child, canvas);
