@@ -8,6 +8,22 @@
 
 namespace platform::gui {
 
+namespace {
+
+// The first live component of its type, found without making a reference to it.
+template <typename T>
+T* First(const engine::GameObject& object)
+{
+    T* found = nullptr;
+    object.VisitComponents<T>([&found](T& component) {
+        found = &component;
+        return false;
+    });
+    return found;
+}
+
+} // namespace
+
 void UiWalker::WalkAll()
 {
     for (Canvas* canvas : Canvas::DrawOrder()) Walk(*canvas);
@@ -29,8 +45,9 @@ void UiWalker::Walk(Canvas& canvas)
 void UiWalker::WalkObject(engine::GameObject& object, const Canvas& canvas)
 {
     if (!object.ActiveSelf()) return;
-    auto nested = object.GetComponent<Canvas>();
-    if (nested && nested.Get() != &canvas && nested->Enabled() && nested->IsRoot()) return;
+    if (const Canvas* nested = First<Canvas>(object)) {
+        if (nested != &canvas && nested->Enabled() && nested->IsRoot()) return;
+    }
 
     float savedAlpha = alpha;
     bool savedBlocks = blocksRaycasts;
@@ -42,8 +59,8 @@ void UiWalker::WalkObject(engine::GameObject& object, const Canvas& canvas)
         return true;
     });
     if (Wanted()) {
-        auto mask = object.GetComponent<Mask>();
-        bool masking = mask && mask->Enabled();
+        Mask* mask = First<Mask>(object);
+        const bool masking = mask && mask->Enabled();
         object.VisitComponents<Graphic>([this, masking](Graphic& graphic) {
             if (graphic.Enabled()) Visit(graphic, masking);
             return true;
