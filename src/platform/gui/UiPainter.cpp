@@ -20,6 +20,20 @@ namespace platform::gui {
 
 namespace {
 
+// `graphic` as a T, or null: looked up among its object's components, whose types are known,
+// which costs a fraction of a dynamic_cast asked of every graphic on the screen twice a frame.
+template <typename T>
+T* As(Graphic& graphic)
+{
+    T* found = nullptr;
+    graphic.GetGameObject().VisitComponents<T>([&graphic, &found](T& component) {
+        if (static_cast<Graphic*>(&component) != &graphic) return true;
+        found = &component;
+        return false;
+    });
+    return found;
+}
+
 // A box of pixels an opaque fill paints for certain, and the place in the drawing order after
 // which nothing below it shows.
 struct Cover {
@@ -37,9 +51,9 @@ float InFrom(float edge, float inwards)
 }
 
 // What an opaque plain box paints for certain, whatever the renderer's rounding.
-std::optional<math::Rect> Covered(const Graphic& graphic, const render::Quad& quad, float alpha)
+std::optional<math::Rect> Covered(Graphic& graphic, const render::Quad& quad, float alpha)
 {
-    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const auto* image = As<Image>(graphic);
     if (!image || !image->sprite.empty() || image->material || image->color.a != 255 || alpha < 1.0f) return {};
     if (image->fillMethod != Image::FillMethod::NONE && image->fillAmount < 1.0f) return {};
     const math::Vec2* q = quad.corners;
@@ -98,7 +112,7 @@ protected:
         }
         // Out of sight, or under an opaque box drawn later, it is skipped rather than drawn over.
         // Text that may run past its rectangle is hidden only by a box over the whole frame.
-        auto* label = dynamic_cast<Label*>(&graphic);
+        auto* label = As<Label>(graphic);
         const bool bounded = !label || label->ellipsis;
         const math::Rect bounds = quad.Bounds();
         const math::Rect reach = math::Rect::FromMinMax({std::floor(bounds.x) - 1.0f, std::floor(bounds.y) - 1.0f},

@@ -65,7 +65,8 @@ inline void CopyRun(const std::uint8_t* s, std::uint8_t* d, int count)
 }
 
 // A run of pixels of the picture blended in, the same sums as BlendPixel on each.
-void BlendRun(const std::uint8_t* s, std::uint8_t* d, int count, const unsigned tint[4], bool white)
+[[gnu::always_inline]] inline void BlendRun(
+    const std::uint8_t* s, std::uint8_t* d, int count, const unsigned tint[4], bool white)
 {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
