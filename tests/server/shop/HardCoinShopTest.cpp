@@ -14,7 +14,6 @@
 #include "market/shop/ShopModel.h"
 #include "market/videoads/VideoAdManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Template.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/services/RewardedVideoNetwork.h"
@@ -46,8 +45,6 @@ protected:
     void SetUp() override
     {
         PlayersSceneFixture::SetUp();
-        // The particles' paths are drawn at random: seeded, the screenshot is the same every run.
-        platform::engine::Random::Seed(7);
         Core::GameData->Manager->HardCoinBalance = 100;
         auto shop = std::make_shared<ShopModel>();
         const auto packs
