@@ -50,12 +50,17 @@ float InFrom(float edge, float inwards)
     return inwards > 0.0f ? whole + 2.0f : whole - 1.0f;
 }
 
-// What an opaque plain box paints for certain, whatever the renderer's rounding.
-std::optional<math::Rect> Covered(Graphic& graphic, const render::Quad& quad, float alpha)
+// An opaque plain box, which may hide what is drawn before it.
+bool MayCover(Graphic& graphic, float alpha)
 {
     const auto* image = As<Image>(graphic);
-    if (!image || !image->sprite.empty() || image->material || image->color.a != 255 || alpha < 1.0f) return {};
-    if (image->fillMethod != Image::FillMethod::NONE && image->fillAmount < 1.0f) return {};
+    if (!image || !image->sprite.empty() || image->material || image->color.a != 255 || alpha < 1.0f) return false;
+    return image->fillMethod == Image::FillMethod::NONE || image->fillAmount >= 1.0f;
+}
+
+// What an opaque plain box in `quad` paints for certain, whatever the renderer's rounding.
+std::optional<math::Rect> Covered(const render::Quad& quad)
+{
     const math::Vec2* q = quad.corners;
     if (q[0].x != q[3].x || q[1].x != q[2].x || q[0].y != q[1].y || q[2].y != q[3].y) return {};
     const math::Rect bounds = quad.Bounds();
@@ -96,6 +101,8 @@ protected:
     {
         const std::size_t index = visited++;
         if (maskGraphic && !graphic.GetComponent<Mask>()->showMaskGraphic) return;
+        // The first walk places only what may cover.
+        if (!drawing && !MayCover(graphic, alpha)) return;
         RectTransform* rect = graphic.Rect();
         if (!rect) {
             if (drawing) Draw(graphic);
@@ -104,7 +111,7 @@ protected:
         const render::Quad quad = context.ToPixels(rect->WorldQuad());
         const math::Rect visible = clips.empty() ? frame : clips.back();
         if (!drawing) {
-            if (auto covered = Covered(graphic, quad, alpha)) {
+            if (auto covered = Covered(quad)) {
                 const math::Rect cover = covered->Intersect(visible);
                 if (!cover.Empty()) covers.push_back({cover, index});
             }
