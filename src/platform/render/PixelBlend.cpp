@@ -53,20 +53,8 @@ inline __m128i BlendTwo(__m128i source, __m128i target, __m128i tint, bool white
 }
 #endif
 
-// Opaque pixels copied: the runs of small pictures are too short for a call to memcpy to pay.
-inline void CopyRun(const std::uint8_t* s, std::uint8_t* d, int count)
-{
-#if defined(__SSE2__)
-    for (; count >= 4; count -= 4, s += 16, d += 16) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-    }
-#endif
-    if (count > 0) std::memcpy(d, s, std::size_t(count) * 4);
-}
-
 // A run of pixels of the picture blended in, the same sums as BlendPixel on each.
-[[gnu::always_inline]] inline void BlendRun(
-    const std::uint8_t* s, std::uint8_t* d, int count, const unsigned tint[4], bool white)
+void BlendRun(const std::uint8_t* s, std::uint8_t* d, int count, const unsigned tint[4], bool white)
 {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -143,28 +131,16 @@ void PixelBlend::Blend(PixelRows rows, const PixelBox& allowed, const Image& pic
     for (int row = y0; row < y1; ++row) {
         const std::uint8_t* source = picture.Data() + std::size_t(row - y) * std::size_t(picture.Width()) * 4;
         std::uint8_t* target = rows.pixels + std::ptrdiff_t(row) * rows.pitch;
-        const std::uint32_t first = runs.rowStarts[std::size_t(row - y)];
         const std::uint32_t last = runs.rowStarts[std::size_t(row - y) + 1];
-        if (first == last) continue;
-        if (!plain) {
-            // Every pixel is blended anyway: the row from its first to its last pixel that shows, in
-            // one go, where a clear pixel leaves the one below as it is.
-            const int from = std::max(x + runs.runs[first].start, x0);
-            const int to = std::min(x + runs.runs[last - 1].end, x1);
-            if (from < to)
-                BlendRun(
-                    source + std::ptrdiff_t(from - x) * 4, target + std::ptrdiff_t(from) * 4, to - from, tints, white);
-            continue;
-        }
-        for (std::uint32_t i = first; i < last; ++i) {
+        for (std::uint32_t i = runs.rowStarts[std::size_t(row - y)]; i < last; ++i) {
             const Run& run = runs.runs[i];
             const int from = std::max(x + run.start, x0);
             const int to = std::min(x + run.end, x1);
             if (from >= to) continue;
             const std::uint8_t* s = source + std::ptrdiff_t(from - x) * 4;
             std::uint8_t* d = target + std::ptrdiff_t(from) * 4;
-            if (run.opaque) {
-                CopyRun(s, d, to - from);
+            if (run.opaque && plain) {
+                std::memcpy(d, s, std::size_t(to - from) * 4);
                 continue;
             }
             BlendRun(s, d, to - from, tints, white);
