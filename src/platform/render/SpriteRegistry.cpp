@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRegistry.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -88,14 +89,34 @@ void SpriteRegistry::RegisterPicture(std::string name, std::shared_ptr<const Ima
         aspect);
 }
 
+namespace {
+
+void DrawEntry(const Entry& entry, Renderer& renderer, const Quad& where, Color tint)
+{
+    if (entry.pictures && entry.pictures->Draw(entry.drawer, renderer, where, tint)) return;
+    ShapePainter painter(renderer, where, tint);
+    entry.drawer(painter);
+}
+
+} // namespace
+
+void SpriteRegistry::Draw(
+    std::string_view name, Renderer& renderer, std::span<const Quad> where, std::span<const Color> tints)
+{
+    const std::size_t count = std::min(where.size(), tints.size());
+    auto found = state->sprites.find(name);
+    if (found == state->sprites.end()) {
+        for (std::size_t i = 0; i < count; ++i) Draw(name, renderer, where[i], tints[i]);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) DrawEntry(found->second, renderer, where[i], tints[i]);
+}
+
 void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint)
 {
     auto found = state->sprites.find(name);
     if (found != state->sprites.end()) {
-        const Entry& entry = found->second;
-        if (entry.pictures && entry.pictures->Draw(entry.drawer, renderer, where, tint)) return;
-        ShapePainter painter(renderer, where, tint);
-        found->second.drawer(painter);
+        DrawEntry(found->second, renderer, where, tint);
         return;
     }
     if (state->warned.insert(std::string(name)).second) {
