@@ -117,8 +117,8 @@ void SimdjsonParse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
 }
 
-// The two steps on the receiver's longest road: the split on the main thread, then the club part
-// (squad and calendar, nearly all of the bytes) on one worker.
+// The two steps on the receiver's longest road: the split (the answer's one parse) on the main
+// thread, then the club part (squad and calendar, nearly all of the bytes) on one worker.
 void SplitAlone(benchmark::State& state)
 {
     const std::string& answer = Answer(state.range(0));
@@ -127,18 +127,19 @@ void SplitAlone(benchmark::State& state)
     }
 }
 
+// The club part as the receiver reads it: from the split's parse, without parsing it again.
 void TeamPartAlone(benchmark::State& state)
 {
     const std::string& answer = Answer(state.range(0));
     const auto members = platform::json::SplitObject(answer);
-    std::string team;
+    platform::json::DocumentValue team;
     for (const auto& member : *members) {
         if (member.key == "team") {
-            team = std::string(member.text);
+            team = member.value;
         }
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::json::Parse<TeamModel>(team, "TeamModel", &TeamModel::Read));
+        benchmark::DoNotOptimize(platform::json::ParseValue<TeamModel>(team, "TeamModel", &TeamModel::Read));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 // The shared run of a deserializer: parse on a worker with the model's read function, log the
@@ -28,16 +29,12 @@ public:
 
     void Deserialize(std::string json, std::function<void(Result)> then) override
     {
-        Run(
-            label,
-            [label = label, read = read, badElements = badElements, complete = complete, json = std::move(json)] {
-                Result result = platform::json::Parse<T>(json, label, read, badElements);
-                if (result.model && complete) {
-                    complete(*result.model);
-                }
-                return result;
-            },
-            std::move(then));
+        DeserializeOne(std::move(json), std::move(then));
+    }
+
+    void DeserializeValue(platform::json::DocumentValue value, std::function<void(Result)> then) override
+    {
+        DeserializeOne(std::move(value), std::move(then));
     }
 
     void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) override
@@ -114,6 +111,27 @@ protected:
     bool completeListElements = true;
 
 private:
+    // `source`: the text, or the value of a parse made already.
+    template <class Source>
+    void DeserializeOne(Source source, std::function<void(Result)> then)
+    {
+        Run(
+            label,
+            [label = label, read = read, badElements = badElements, complete = complete, source = std::move(source)] {
+                Result result;
+                if constexpr (std::is_same_v<Source, std::string>) {
+                    result = platform::json::Parse<T>(source, label, read, badElements);
+                } else {
+                    result = platform::json::ParseValue<T>(source, label, read, badElements);
+                }
+                if (result.model && complete) {
+                    complete(*result.model);
+                }
+                return result;
+            },
+            std::move(then));
+    }
+
     template <class R, class Work>
     static R Guarded(const std::string& warningLabel, Work& work)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json/DocumentValue.h"
 #include "platform/json/ParseResult.h"
 
 #include <functional>
@@ -17,5 +18,8 @@ public:
 
     virtual ~IDeserializer() = default;
     virtual void Deserialize(std::string json, std::function<void(Result)> then) = 0;
+    // The same on a value of a parse made already (a part of a larger answer): what Deserialize
+    // gives for the value's text.
+    virtual void DeserializeValue(platform::json::DocumentValue value, std::function<void(Result)> then) = 0;
     virtual void DeserializeList(std::string dataJsonArray, std::function<void(ListResult)> then) = 0;
 };

@@ -102,28 +102,16 @@ void GenericEventSystem::TriggerWrapped(std::type_index type, std::size_t slot, 
         return;
     }
     // Ended handlers are passed over here and dropped when the type next gains one.
-    InvokeCallbacks(obj, type, *lists[slot]);
-}
-
-void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index objectType, const Handlers& list)
-{
+    const Handlers& list = *lists[slot];
     ++dispatchDepth;
-    // The last step of the outermost dispatch: frees what was removed meanwhile, and the bus
-    // itself if a handler released it (a handler may reset Core).
+    // The outermost dispatch ends by freeing what was removed meanwhile, and the bus itself if a
+    // handler released it (a handler may reset Core); apart, as most dispatches have neither.
     struct DepthGuard {
         GenericEventSystem& bus;
         ~DepthGuard()
         {
-            if (--bus.dispatchDepth > 0) {
-                return;
-            }
-            if (!bus.retired.empty()) {
-                // Moved out first: freeing a handler may unsubscribe others.
-                const Handlers freed = std::move(bus.retired);
-                bus.retired.clear();
-            }
-            if (bus.releasedInDispatch) {
-                delete &bus;
+            if (--bus.dispatchDepth == 0 && (!bus.retired.empty() || bus.releasedInDispatch)) [[unlikely]] {
+                bus.EndOutermostDispatch();
             }
         }
     } guard{*this};
@@ -133,12 +121,33 @@ void GenericEventSystem::InvokeCallbacks(const void* obj, std::type_index object
         ICallbackWrapper* wrapper = list[i].get();
         // A failing handler must not keep the others from hearing the event.
         try {
-            wrapper->Invoke(objectType, obj);
+            wrapper->Invoke(type, obj);
         } catch (const std::exception& error) {
-            Log::Error(std::string("[Events] A handler of ") + objectType.name() + " failed: " + error.what());
+            ReportFailedHandler(type, error.what());
         } catch (...) {
-            Log::Error(std::string("[Events] A handler of ") + objectType.name() + " failed with an unknown exception");
+            ReportFailedHandler(type, nullptr);
         }
+    }
+}
+
+void GenericEventSystem::EndOutermostDispatch()
+{
+    if (!retired.empty()) {
+        // Moved out first: freeing a handler may unsubscribe others.
+        const Handlers freed = std::move(retired);
+        retired.clear();
+    }
+    if (releasedInDispatch) {
+        delete this;
+    }
+}
+
+void GenericEventSystem::ReportFailedHandler(std::type_index type, const char* what)
+{
+    if (what != nullptr) {
+        Log::Error(std::string("[Events] A handler of ") + type.name() + " failed: " + what);
+    } else {
+        Log::Error(std::string("[Events] A handler of ") + type.name() + " failed with an unknown exception");
     }
 }
 

@@ -29,7 +29,8 @@ private:
 
     template <class Matches>
     void RemoveFirst(std::type_index type, Matches matches);
-    void InvokeCallbacks(const void* obj, std::type_index objectType, const Handlers& list);
+    [[gnu::noinline]] void EndOutermostDispatch();
+    [[gnu::cold, gnu::noinline]] static void ReportFailedHandler(std::type_index type, const char* what);
     void DropEndedSubscriptions(Handlers& list);
     void Retire(std::shared_ptr<ICallbackWrapper> wrapper);
 

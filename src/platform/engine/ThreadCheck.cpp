@@ -1,7 +1,6 @@
 #include "platform/engine/ThreadCheck.h"
 
 #include <atomic>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -12,53 +11,46 @@ namespace platform::engine {
 
 namespace {
 
-// Static initialisation runs on the process's first thread, before main.
-std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
-// Moves on at every binding; each thread keeps its answer for the binding it last asked about, so
-// the check that guards every bus trigger and object reference reads two thread-locals.
-std::atomic<std::uint64_t> binding{1};
-thread_local std::uint64_t answeredBinding = 0;
-thread_local bool answeredMain = false;
+// A thread is known by the address of its own copy of this, which no other living thread shares:
+// the check that guards every bus trigger and object reference is one compare.
+constinit thread_local char threadMark = 0;
+constinit std::atomic<const void*> mainThread{nullptr};
+// For the failure message only.
+std::atomic<std::thread::id> mainThreadId{std::this_thread::get_id()};
 
-// Apart, so the check itself sets up no stream: it runs on every bus trigger and reference.
+// Apart, so the check itself sets up no stream.
 [[noreturn, gnu::cold, gnu::noinline]] void FailOffMainThread(const char* operation)
 {
     std::ostringstream message;
     message << "ThreadCheck: " << operation << " used off the main thread (on thread " << std::this_thread::get_id()
-            << ", main thread " << mainThread.load() << ")\n";
+            << ", main thread " << mainThreadId.load() << ")\n";
     const std::string text = message.str();
     std::fputs(text.c_str(), stderr);
     std::fflush(stderr);
     std::abort();
 }
 
+// Static initialisation runs on the process's first thread, before main.
+const bool boundAtStart = (ThreadCheck::BindToCurrentThread(), true);
+
 } // namespace
 
 void ThreadCheck::BindToCurrentThread()
 {
-    mainThread.store(std::this_thread::get_id());
-    binding.fetch_add(1, std::memory_order_acq_rel);
+    mainThreadId.store(std::this_thread::get_id());
+    mainThread.store(&threadMark, std::memory_order_release);
 }
 
 bool ThreadCheck::IsMainThread()
 {
-    const std::uint64_t now = binding.load(std::memory_order_acquire);
-    if (answeredBinding == now) {
-        return answeredMain;
-    }
+    const void* main = mainThread.load(std::memory_order_acquire);
     // Unset only while other translation units still initialise, which happens on the main thread.
-    const std::thread::id main = mainThread.load();
-    if (main == std::thread::id()) {
-        return true;
-    }
-    answeredMain = main == std::this_thread::get_id();
-    answeredBinding = now;
-    return answeredMain;
+    return main == &threadMark || main == nullptr;
 }
 
 void ThreadCheck::AssertMainThread(const char* operation)
 {
-    if (!IsMainThread()) {
+    if (!IsMainThread()) [[unlikely]] {
         FailOffMainThread(operation);
     }
 }

@@ -7,7 +7,13 @@ namespace platform::gui {
 
 RectTransform* Graphic::Rect() const
 {
-    return GetComponent<RectTransform>().Get();
+    // Without a reference made and dropped: drawing asks this of every graphic, twice a frame.
+    RectTransform* found = nullptr;
+    GetGameObject().VisitComponents<RectTransform>([&found](RectTransform& rect) {
+        found = &rect;
+        return false;
+    });
+    return found;
 }
 
 } // namespace platform::gui

@@ -93,6 +93,8 @@ void ParticleSystem::Draw(DrawContext& context)
     const math::Vec2 origin = context.ToPixels(toWorld.Apply(middle));
     const math::Vec2 alongX = context.ToPixels(toWorld.Apply(middle + math::Vec2{1, 0})) - origin;
     const math::Vec2 alongY = context.ToPixels(toWorld.Apply(middle + math::Vec2{0, 1})) - origin;
+    squares.clear();
+    tints.clear();
     for (const Particle& p : particles) {
         const float fade = 1.0f - p.age / p.life;
         const float half = size * 0.5f * (0.5f + 0.5f * fade);
@@ -102,8 +104,8 @@ void ParticleSystem::Draw(DrawContext& context)
             const math::Vec2 centre = context.ToPixels(toWorld.Apply(at));
             const math::Vec2 x = alongX * half;
             const math::Vec2 y = alongY * half;
-            const render::Quad square{{centre - x - y, centre + x - y, centre + x + y, centre - x + y}};
-            render::SpriteRegistry::Shared().Draw(sprite, context.renderer, square, tint);
+            squares.push_back({{centre - x - y, centre + x - y, centre + x + y, centre - x + y}});
+            tints.push_back(tint);
             continue;
         }
         const std::array<math::Vec2, 4> corners{
@@ -114,6 +116,7 @@ void ParticleSystem::Draw(DrawContext& context)
         };
         context.renderer.FillPolygon(corners, tint);
     }
+    if (!squares.empty()) render::SpriteRegistry::Shared().Draw(sprite, context.renderer, squares, tints);
 }
 
 } // namespace platform::gui

@@ -2,6 +2,8 @@
 
 #include "platform/gui/Graphic.h"
 #include "platform/math/Vec2.h"
+#include "platform/render/Color.h"
+#include "platform/render/Quad.h"
 
 #include <cstdint>
 #include <random>
@@ -53,6 +55,9 @@ private:
     std::uint32_t randomSeed = 0;
     std::mt19937 random;
     std::vector<Particle> particles;
+    // The squares and tints of the sprites drawn this frame, kept to save their allocation.
+    std::vector<render::Quad> squares;
+    std::vector<render::Color> tints;
     float emissionDebt = 0;
     bool playing = false;
 };

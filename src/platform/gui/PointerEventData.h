@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vec2.h"
+
+namespace platform::engine {
+class GameObject;
+} // namespace platform::engine
 
 namespace platform::gui {
 

@@ -20,6 +20,20 @@ namespace platform::gui {
 
 namespace {
 
+// `graphic` as a T, or null: looked up among its object's components, whose types are known,
+// which costs a fraction of a dynamic_cast asked of every graphic on the screen twice a frame.
+template <typename T>
+T* As(Graphic& graphic)
+{
+    T* found = nullptr;
+    graphic.GetGameObject().VisitComponents<T>([&graphic, &found](T& component) {
+        if (static_cast<Graphic*>(&component) != &graphic) return true;
+        found = &component;
+        return false;
+    });
+    return found;
+}
+
 // A box of pixels an opaque fill paints for certain, and the place in the drawing order after
 // which nothing below it shows.
 struct Cover {
@@ -36,12 +50,17 @@ float InFrom(float edge, float inwards)
     return inwards > 0.0f ? whole + 2.0f : whole - 1.0f;
 }
 
-// What an opaque plain box paints for certain, whatever the renderer's rounding.
-std::optional<math::Rect> Covered(const Graphic& graphic, const render::Quad& quad, float alpha)
+// An opaque plain box, which may hide what is drawn before it.
+bool MayCover(Graphic& graphic, float alpha)
 {
-    const auto* image = dynamic_cast<const Image*>(&graphic);
-    if (!image || !image->sprite.empty() || image->material || image->color.a != 255 || alpha < 1.0f) return {};
-    if (image->fillMethod != Image::FillMethod::NONE && image->fillAmount < 1.0f) return {};
+    const auto* image = As<Image>(graphic);
+    if (!image || !image->sprite.empty() || image->material || image->color.a != 255 || alpha < 1.0f) return false;
+    return image->fillMethod == Image::FillMethod::NONE || image->fillAmount >= 1.0f;
+}
+
+// What an opaque plain box in `quad` paints for certain, whatever the renderer's rounding.
+std::optional<math::Rect> Covered(const render::Quad& quad)
+{
     const math::Vec2* q = quad.corners;
     if (q[0].x != q[3].x || q[1].x != q[2].x || q[0].y != q[1].y || q[2].y != q[3].y) return {};
     const math::Rect bounds = quad.Bounds();
@@ -82,6 +101,8 @@ protected:
     {
         const std::size_t index = visited++;
         if (maskGraphic && !graphic.GetComponent<Mask>()->showMaskGraphic) return;
+        // The first walk places only what may cover.
+        if (!drawing && !MayCover(graphic, alpha)) return;
         RectTransform* rect = graphic.Rect();
         if (!rect) {
             if (drawing) Draw(graphic);
@@ -90,7 +111,7 @@ protected:
         const render::Quad quad = context.ToPixels(rect->WorldQuad());
         const math::Rect visible = clips.empty() ? frame : clips.back();
         if (!drawing) {
-            if (auto covered = Covered(graphic, quad, alpha)) {
+            if (auto covered = Covered(quad)) {
                 const math::Rect cover = covered->Intersect(visible);
                 if (!cover.Empty()) covers.push_back({cover, index});
             }
@@ -98,7 +119,7 @@ protected:
         }
         // Out of sight, or under an opaque box drawn later, it is skipped rather than drawn over.
         // Text that may run past its rectangle is hidden only by a box over the whole frame.
-        auto* label = dynamic_cast<Label*>(&graphic);
+        auto* label = As<Label>(graphic);
         const bool bounded = !label || label->ellipsis;
         const math::Rect bounds = quad.Bounds();
         const math::Rect reach = math::Rect::FromMinMax({std::floor(bounds.x) - 1.0f, std::floor(bounds.y) - 1.0f},

@@ -3,7 +3,6 @@
 #include "platform/gui/ScreenCapture.h"
 
 #include "platform/engine/Application.h"
-#include "platform/gui/InputField.h"
 
 namespace platform::gui {
 

@@ -8,6 +8,22 @@
 
 namespace platform::gui {
 
+namespace {
+
+// The first live component of its type, found without making a reference to it.
+template <typename T>
+T* First(const engine::GameObject& object)
+{
+    T* found = nullptr;
+    object.VisitComponents<T>([&found](T& component) {
+        found = &component;
+        return false;
+    });
+    return found;
+}
+
+} // namespace
+
 void UiWalker::WalkAll()
 {
     for (Canvas* canvas : Canvas::DrawOrder()) Walk(*canvas);
@@ -29,22 +45,26 @@ void UiWalker::Walk(Canvas& canvas)
 void UiWalker::WalkObject(engine::GameObject& object, const Canvas& canvas)
 {
     if (!object.ActiveSelf()) return;
-    auto nested = object.GetComponent<Canvas>();
-    if (nested && nested.Get() != &canvas && nested->Enabled() && nested->IsRoot()) return;
+    if (const Canvas* nested = First<Canvas>(object)) {
+        if (nested != &canvas && nested->Enabled() && nested->IsRoot()) return;
+    }
 
     float savedAlpha = alpha;
     bool savedBlocks = blocksRaycasts;
-    for (const auto& group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-        blocksRaycasts = (group->ignoreParentGroups || blocksRaycasts) && group->blocksRaycasts;
-    }
+    // Visited in place, making no lists: every object on the screen is walked twice a frame.
+    object.VisitComponents<CanvasGroup>([this](const CanvasGroup& group) {
+        if (!group.Enabled()) return true;
+        alpha = group.ignoreParentGroups ? group.alpha : alpha * group.alpha;
+        blocksRaycasts = (group.ignoreParentGroups || blocksRaycasts) && group.blocksRaycasts;
+        return true;
+    });
     if (Wanted()) {
-        auto mask = object.GetComponent<Mask>();
-        bool masking = mask && mask->Enabled();
-        for (const auto& graphic : object.GetComponents<Graphic>()) {
-            if (graphic->Enabled()) Visit(*graphic, masking);
-        }
+        Mask* mask = First<Mask>(object);
+        const bool masking = mask && mask->Enabled();
+        object.VisitComponents<Graphic>([this, masking](Graphic& graphic) {
+            if (graphic.Enabled()) Visit(graphic, masking);
+            return true;
+        });
         if (masking) EnterMask(*mask);
         for (std::size_t i = 0; i < object.ChildCount(); ++i) {
             if (auto child = object.GetChild(i)) WalkObject(*child, canvas);

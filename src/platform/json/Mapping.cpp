@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+
 namespace platform::json::detail {
 
 namespace {
@@ -48,6 +50,17 @@ ParseStatus Finish(ParseStatus status, std::string_view label, Reader::Context& 
     return ParseStatus::OK;
 }
 
+ParseStatus MapElement(const simdjson::dom::element& value, std::string_view label, bool list,
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
+    BadElement badElements)
+{
+    Reader::Context context{std::string(label), {}, {}, badElements};
+    std::string failure;
+    Reader root = ReaderAccess::Make(value, context, failure);
+    const ParseStatus status = MapReader(root, label, list, read, warnings, error);
+    return Finish(status, label, context, failure, warnings, error);
+}
+
 } // namespace
 
 ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
@@ -66,11 +79,7 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
         ParserLease parser;
         simdjson::dom::element document;
         if (parser.Parse(text, document) == simdjson::SUCCESS) {
-            Reader::Context context{std::string(label), {}, {}, badElements};
-            std::string failure;
-            Reader root = ReaderAccess::Make(document, context, failure);
-            const ParseStatus status = MapReader(root, label, list, read, warnings, error);
-            return Finish(status, label, context, failure, warnings, error);
+            return MapElement(document, label, list, read, warnings, error, badElements);
         }
     }
     // simdjson refuses a little that nlohmann reads (integers beyond 64 bits, a byte order mark);
@@ -81,6 +90,15 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
         return ParseStatus::PARSE_ERROR;
     }
     return MapRoot(*parsed, label, list, read, warnings, error, badElements);
+}
+
+ParseStatus MapDocument(const DocumentValue& value, std::string_view label, bool list,
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
+    BadElement badElements)
+{
+    simdjson::dom::element element;
+    std::memcpy(static_cast<void*>(&element), value.element.data(), sizeof(element));
+    return MapElement(element, label, list, read, warnings, error, badElements);
 }
 
 ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json/DocumentValue.h"
 #include "platform/json/ParseResult.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
@@ -19,6 +20,10 @@ ParseStatus ParseRoot(std::string_view text, std::string_view label, bool list,
     BadElement badElements = BadElement::DROP);
 // The same on a value parsed already (by ParseBounded, or a part of such a value).
 ParseStatus MapRoot(const nlohmann::json& document, std::string_view label, bool list,
+    const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
+    BadElement badElements = BadElement::DROP);
+// The same on a value of a shared parse (a member of SplitObject).
+ParseStatus MapDocument(const DocumentValue& value, std::string_view label, bool list,
     const std::function<void(Reader&)>& read, std::vector<std::string>& warnings, std::string& error,
     BadElement badElements = BadElement::DROP);
 } // namespace detail
@@ -51,6 +56,38 @@ ParseResult<T> ParseValue(
         value, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error, badElements);
     if (result.status == ParseStatus::OK) {
         result.model = std::move(model);
+    }
+    return result;
+}
+
+// The same on a value of a shared parse: what Parse gives for the value's text, without parsing it
+// again.
+template <typename T, typename F>
+ParseResult<T> ParseValue(
+    const DocumentValue& value, std::string_view label, F&& read, BadElement badElements = BadElement::DROP)
+{
+    ParseResult<T> result;
+    T model{};
+    result.status = detail::MapDocument(
+        value, label, false, [&](Reader& root) { read(root, model); }, result.warnings, result.error, badElements);
+    if (result.status == ParseStatus::OK) {
+        result.model = std::move(model);
+    }
+    return result;
+}
+
+// What ParseList gives for the value's text, without parsing it again.
+template <typename T, typename F>
+ParseResult<std::vector<T>> ParseListValue(
+    const DocumentValue& value, std::string_view label, F&& read, BadElement badElements = BadElement::DROP)
+{
+    ParseResult<std::vector<T>> result;
+    std::vector<T> items;
+    result.status = detail::MapDocument(
+        value, label, true, [&](Reader& root) { root.GetList(items, read); }, result.warnings, result.error,
+        badElements);
+    if (result.status == ParseStatus::OK) {
+        result.model = std::move(items);
     }
     return result;
 }

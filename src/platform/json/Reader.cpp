@@ -1,6 +1,7 @@
 #include "platform/json/Reader.h"
 
 #include "platform/json/BoundedParse.h"
+#include "platform/json/RecordShape.h"
 #include "platform/json/SimdParser.h"
 #include "platform/json/UnknownEnumValues.h"
 
@@ -362,6 +363,8 @@ struct FieldIndex {
 thread_local std::array<FieldIndex, INDEX_CACHE_SIZE> indexCache;
 thread_local std::size_t nextIndexSlot = 0;
 std::atomic<std::uint64_t> indexStamps{0};
+// A parse runs on one thread, and so do the shapes of its records.
+thread_local std::uint64_t shapeStamps = 0;
 
 // The object's index, built when it has none in the cache; false when two keys share a hash (a
 // key written twice, or a rare collision), which leaves the object to the scan.
@@ -677,66 +680,79 @@ FieldState Reader::Lookup(std::string_view key, Node& found) const
         return FieldState::READ;
     }
 
-    const dom::object object(Load<dom::element>(value_.element));
-    const dom::object::iterator end = object.end();
     std::optional<dom::element> match;
-    if (keys_ == Keys::UNKNOWN) {
-        Store(cursor_, object.begin());
-        const std::size_t count = object.size();
-        const FieldIndex* index = nullptr;
-        if (count >= INDEXED_FIELDS_MIN && count <= INDEXED_FIELDS_MAX) {
-            keys_ = IndexOf(object, indexStamp_, indexSlot_, index) ? Keys::INDEXED : Keys::REPEATED;
-        } else {
-            keys_ = UniqueKeyHashes(object, keyFilter_) ? Keys::UNIQUE : Keys::REPEATED;
+    if (shape_) {
+        if (shapeStamp_ == 0) {
+            shapeStamp_ = ++shapeStamps;
+            keys_ = Keys::SHAPED;
         }
-    }
-    if (keys_ == Keys::UNIQUE || keys_ == Keys::INDEXED) {
-        // The field last found and the one after it: a key read again (Has, then the read) and
-        // the next key in the written order.
-        const auto from = Load<dom::object::iterator>(cursor_);
-        dom::object::iterator near = from;
-        for (int step = 0; step < 2 && near != end && !match; ++step, ++near) {
-            if (near.key() == key) {
-                match = near.value();
-                Store(cursor_, near);
+        if (!shape_->Describes(shapeStamp_)) {
+            shape_->Describe(dom::object(Load<dom::element>(value_.element)), shapeStamp_);
+        }
+        if (const dom::element* value = shape_->Find(lookups_++, key)) {
+            match = *value;
+        }
+    } else {
+        const dom::object object(Load<dom::element>(value_.element));
+        const dom::object::iterator end = object.end();
+        if (keys_ == Keys::UNKNOWN) {
+            Store(cursor_, object.begin());
+            const std::size_t count = object.size();
+            const FieldIndex* index = nullptr;
+            if (count >= INDEXED_FIELDS_MIN && count <= INDEXED_FIELDS_MAX) {
+                keys_ = IndexOf(object, indexStamp_, indexSlot_, index) ? Keys::INDEXED : Keys::REPEATED;
+            } else {
+                keys_ = UniqueKeyHashes(object, keyFilter_) ? Keys::UNIQUE : Keys::REPEATED;
             }
         }
-        const FieldIndex* index = nullptr;
-        if (!match && keys_ == Keys::INDEXED && IndexOf(object, indexStamp_, indexSlot_, index)) {
-            const std::uint64_t hash = KeyHash(key);
-            for (std::size_t at = (hash >> 7) & index->mask; index->hashes[at] != 0; at = (at + 1) & index->mask) {
-                if (index->hashes[at] == hash) {
-                    const auto field = Load<dom::object::iterator>(index->fields[at]);
+        if (keys_ == Keys::UNIQUE || keys_ == Keys::INDEXED) {
+            // The field last found and the one after it: a key read again (Has, then the read) and
+            // the next key in the written order.
+            const auto from = Load<dom::object::iterator>(cursor_);
+            dom::object::iterator near = from;
+            for (int step = 0; step < 2 && near != end && !match; ++step, ++near) {
+                if (near.key() == key) {
+                    match = near.value();
+                    Store(cursor_, near);
+                }
+            }
+            const FieldIndex* index = nullptr;
+            if (!match && keys_ == Keys::INDEXED && IndexOf(object, indexStamp_, indexSlot_, index)) {
+                const std::uint64_t hash = KeyHash(key);
+                for (std::size_t at = (hash >> 7) & index->mask; index->hashes[at] != 0; at = (at + 1) & index->mask) {
+                    if (index->hashes[at] == hash) {
+                        const auto field = Load<dom::object::iterator>(index->fields[at]);
+                        if (field.key() == key) {
+                            match = field.value();
+                            Store(cursor_, field);
+                        }
+                        break;
+                    }
+                }
+                if (!match) {
+                    return FieldState::MISSING;
+                }
+            }
+            if (!match && keys_ == Keys::UNIQUE && !InFilter(keyFilter_, KeyHash(key))) {
+                return FieldState::MISSING;
+            }
+            // From the field last found to the end, then from the start to there.
+            for (int pass = 0; pass < 2 && !match; ++pass) {
+                const dom::object::iterator stop = pass == 0 ? end : from;
+                for (dom::object::iterator field = pass == 0 ? from : object.begin(); field != stop; ++field) {
                     if (field.key() == key) {
                         match = field.value();
                         Store(cursor_, field);
+                        break;
                     }
-                    break;
                 }
             }
-            if (!match) {
-                return FieldState::MISSING;
-            }
-        }
-        if (!match && keys_ == Keys::UNIQUE && !InFilter(keyFilter_, KeyHash(key))) {
-            return FieldState::MISSING;
-        }
-        // From the field last found to the end, then from the start to there.
-        for (int pass = 0; pass < 2 && !match; ++pass) {
-            const dom::object::iterator stop = pass == 0 ? end : from;
-            for (dom::object::iterator field = pass == 0 ? from : object.begin(); field != stop; ++field) {
-                if (field.key() == key) {
-                    match = field.value();
-                    Store(cursor_, field);
-                    break;
+        } else {
+            // The last of the repeated keys counts, as nlohmann keeps it.
+            for (const dom::key_value_pair field : object) {
+                if (field.key == key) {
+                    match = field.value;
                 }
-            }
-        }
-    } else {
-        // The last of the repeated keys counts, as nlohmann keeps it.
-        for (const dom::key_value_pair field : object) {
-            if (field.key == key) {
-                match = field.value;
             }
         }
     }
@@ -755,26 +771,40 @@ Reader Reader::Child(const Node& value, std::string_view key) const
     return Reader(value, *this, *failure_, key, 0, false);
 }
 
+Reader Reader::Nested(const Node& value, std::string_view key) const
+{
+    Reader child = Child(value, key);
+    if (shape_ && !value.tree) {
+        child.shape_ = shape_->Nested();
+    }
+    return child;
+}
+
 void Reader::ForEachElement(void* visit, ElementCall call)
 {
     std::size_t index = 0;
-    auto element = [&](const Node& node) {
+    auto element = [&](const Node& node, detail::RecordShape* shape) {
         std::string failure;
         Reader reader(node, *this, failure, {}, index++, true);
+        reader.shape_ = shape;
         call(visit, reader, failure);
     };
     if (value_.tree) {
         for (const json& item : *value_.tree) {
             Node node;
             node.tree = &item;
-            element(node);
+            element(node, nullptr);
         }
         return;
     }
+    // The records of the list share one shape; a list nested in a record shares it with the same
+    // list of the records before.
+    detail::RecordShape own;
+    detail::RecordShape* shape = shape_ ? shape_ : &own;
     for (const dom::element item : dom::array(Load<dom::element>(value_.element))) {
         Node node;
         Store(node.element, item);
-        element(node);
+        element(node, shape);
     }
 }
 

@@ -21,6 +21,7 @@ namespace platform::json {
 
 namespace detail {
 struct ReaderAccess;
+class RecordShape;
 } // namespace detail
 
 // Reads one JSON value into a model, member by member, under the member's declared key (a member
@@ -113,7 +114,7 @@ public:
             return state;
         }
         const bool failedBefore = Failed();
-        Reader child = Child(value, key);
+        Reader child = Nested(value, key);
         if (!child.ExpectObject()) {
             return FieldState::INVALID;
         }
@@ -142,7 +143,7 @@ public:
         if (state != FieldState::READ) {
             return state;
         }
-        Reader child = Child(value, key);
+        Reader child = Nested(value, key);
         return child.GetList(member, read) ? FieldState::READ : FieldState::INVALID;
     }
 
@@ -234,6 +235,8 @@ private:
     FieldState ReadEnum(std::string_view key, const EnumType& type, long long& number);
     FieldState GetEnum(const EnumType& type, long long& number);
     Reader Child(const Node& value, std::string_view key) const;
+    // A nested object or list, read with the shape its siblings in the records before had.
+    Reader Nested(const Node& value, std::string_view key) const;
     void ForEachElement(void* visit, ElementCall call);
     bool ExpectObject();
     bool ExpectArray();
@@ -248,7 +251,8 @@ private:
     // Whether the simdjson object holds no key twice (then the first match is the last); set on
     // the first lookup.
     // INDEXED: unique keys, looked up through a hash index.
-    enum class Keys : unsigned char { UNKNOWN, UNIQUE, INDEXED, REPEATED };
+    // SHAPED: looked up through `shape_`.
+    enum class Keys : unsigned char { UNKNOWN, UNIQUE, INDEXED, REPEATED, SHAPED };
     mutable Keys keys_ = Keys::UNKNOWN;
     // One bit per key hash of the simdjson object, set with `keys_`: most keys a model asks for
     // and the server left out are known missing without a scan.
@@ -257,6 +261,11 @@ private:
     // per-thread cache: its stamp there, and the cache slot.
     mutable std::uint64_t indexStamp_ = 0;
     mutable std::uint8_t indexSlot_ = 0;
+    // A record of a list, or an object nested in one: the shape shared with its siblings, this
+    // reader's stamp there, and how many lookups it has made.
+    detail::RecordShape* shape_ = nullptr;
+    mutable std::uint64_t shapeStamp_ = 0;
+    mutable std::uint32_t lookups_ = 0;
     Context* context_;
     std::string* failure_;
     // The path of a root; a nested reader's path is its parent's and its own key or index.

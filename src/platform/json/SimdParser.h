@@ -33,6 +33,26 @@ private:
     simdjson::dom::parser* parser_ = nullptr;
 };
 
+// One parse held for its values' readers, on whichever threads they run. Its parser comes from a
+// small shared pool and goes back there, so that a large answer does not allocate again.
+class SharedDocument {
+public:
+    // Within the limits, as ParserLease::Parse; null on any failure.
+    static std::shared_ptr<const SharedDocument> Parse(std::string_view text, Limits limits = {});
+    ~SharedDocument();
+    SharedDocument(const SharedDocument&) = delete;
+    SharedDocument& operator=(const SharedDocument&) = delete;
+
+    simdjson::dom::element Root() const { return root_; }
+    const simdjson::dom::parser& Parser() const { return *parser_; }
+
+private:
+    SharedDocument() = default;
+
+    std::unique_ptr<simdjson::dom::parser> parser_;
+    simdjson::dom::element root_;
+};
+
 struct ReaderAccess {
     static Reader Make(const simdjson::dom::element& value, Reader::Context& context, std::string& failure);
     // The JSON kind of the reader's value as messages name it: "null", "object", "array", ...

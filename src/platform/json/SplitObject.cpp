@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <unordered_set>
 
 namespace platform::json {
@@ -12,6 +15,8 @@ namespace platform::json {
 namespace {
 
 namespace dom = simdjson::dom;
+
+static_assert(std::is_trivially_copyable_v<dom::element> && sizeof(dom::element) <= sizeof(DocumentValue::element));
 
 using Members = std::vector<ObjectMember>;
 
@@ -54,11 +59,16 @@ bool ValueSpans(std::string_view text, const simdjson::dom::parser& parser, Memb
         const std::uint32_t begin = at[k];
         const char first = charAt(k);
         if (first == '{' || first == '[') {
-            std::size_t depth = 0;
+            // Every structural character of the value is passed: a table keeps that loop short.
+            static constexpr auto STEP = [] {
+                std::array<signed char, 256> step{};
+                step['{'] = step['['] = 1;
+                step['}'] = step[']'] = -1;
+                return step;
+            }();
+            std::ptrdiff_t depth = 0;
             do {
-                const char c = charAt(k);
-                depth += (c == '{' || c == '[') ? 1 : 0;
-                depth -= (c == '}' || c == ']') ? 1 : 0;
+                depth += STEP[static_cast<unsigned char>(charAt(k))];
                 ++k;
             } while (depth > 0 && k < count);
             member.text = text.substr(begin, at[k - 1] + 1 - begin);
@@ -114,7 +124,7 @@ public:
             const std::size_t valueBegin = pos_;
             Value();
             const std::string_view value = text_.substr(valueBegin, pos_ - valueBegin);
-            members.push_back({key.get<std::string>(), value, value == "null"});
+            members.push_back({key.get<std::string>(), value, value == "null", {}});
             Space();
         } while (Take(','));
         return Take('}');
@@ -226,29 +236,28 @@ Result<std::vector<ObjectMember>> SplitObject(std::string_view text, Limits limi
         return Result<Members>::Fail("json object is missing");
     }
     Members members;
-    {
-        detail::ParserLease parser;
-        dom::element root;
-        if (parser.Parse(text, root, limits) == simdjson::SUCCESS) {
-            dom::object object;
-            if (root.get_object().get(object) != simdjson::SUCCESS) {
-                return NotAnObject(root.is_null() ? "null"
-                        : root.is_array()         ? "array"
-                        : root.is_string()        ? "string"
-                        : root.is_bool()          ? "boolean"
-                                                  : "number");
-            }
-            members.reserve(object.size());
-            for (const dom::key_value_pair field : object) {
-                members.push_back({std::string(field.key), {}, field.value.is_null()});
-            }
-            // Cannot fail on a document simdjson accepted.
-            if (!ValueSpans(text, parser.Parser(), members)) {
-                return Result<Members>::Fail("Text is not JSON.");
-            }
-            KeepLastOfEachKey(members);
-            return members;
+    if (const auto document = detail::SharedDocument::Parse(text, limits)) {
+        const dom::element root = document->Root();
+        dom::object object;
+        if (root.get_object().get(object) != simdjson::SUCCESS) {
+            return NotAnObject(root.is_null() ? "null"
+                    : root.is_array()         ? "array"
+                    : root.is_string()        ? "string"
+                    : root.is_bool()          ? "boolean"
+                                              : "number");
         }
+        members.reserve(object.size());
+        for (const dom::key_value_pair field : object) {
+            DocumentValue value{document, {}};
+            std::memcpy(value.element.data(), static_cast<const void*>(&field.value), sizeof(dom::element));
+            members.push_back({std::string(field.key), {}, field.value.is_null(), std::move(value)});
+        }
+        // Cannot fail on a document simdjson accepted.
+        if (!ValueSpans(text, document->Parser(), members)) {
+            return Result<Members>::Fail("Text is not JSON.");
+        }
+        KeepLastOfEachKey(members);
+        return members;
     }
     const auto parsed = ParseBounded(text, limits);
     if (!parsed) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Result.h"
 #include "platform/json/BoundedParse.h"
+#include "platform/json/DocumentValue.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ struct ObjectMember {
     // into the text given to SplitObject, valid as long as that text is.
     std::string_view text;
     bool null = false;
+    // The value in the split's own parse, for reading it without parsing it again; empty for the
+    // few texts the split reads another way.
+    DocumentValue value;
 };
 
 // The members of a JSON object's top level in the order of the text, from one bounded parse that

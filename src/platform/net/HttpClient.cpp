@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,10 +17,10 @@ namespace {
 
 constexpr int POLL_BOUND_MS = 1000;
 
-void InitCurlOnce()
+// Only on paths that run after the first request found the library.
+const CurlLibrary& Curl()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return *CurlLibrary::Get();
 }
 
 bool HasLineBreak(const std::string& text)
@@ -44,17 +44,17 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(multi_);
+        Curl().multi_wakeup(multi_);
         if (thread_.joinable()) {
             thread_.join();
         }
         for (auto& [id, transfer] : active_) {
-            curl_multi_remove_handle(multi_, transfer->easy);
+            Curl().multi_remove_handle(multi_, transfer->easy);
             transfer->Release();
         }
         active_.clear();
-        curl_multi_cleanup(multi_);
-        curl_share_cleanup(share_);
+        Curl().multi_cleanup(multi_);
+        Curl().share_cleanup(share_);
     }
 
     RequestHandle Send(HttpRequest request, Callback callback)
@@ -63,6 +63,17 @@ public:
         transfer->cancelled = std::make_shared<std::atomic<bool>>(false);
         transfer->request = std::move(request);
         transfer->callback = std::move(callback);
+        if (CurlLibrary::Get() == nullptr) {
+            std::uint64_t id = 0;
+            {
+                std::lock_guard lock(mutex_);
+                id = ++lastId_;
+            }
+            RequestHandle handle(id, transfer->cancelled);
+            DeliverResult(
+                *transfer, Error{"The network library cannot be loaded", static_cast<int>(TransportError::OTHER)});
+            return handle;
+        }
         RequestHandle handle;
         {
             std::lock_guard lock(mutex_);
@@ -71,16 +82,15 @@ public:
             incoming_.push_back(std::move(transfer));
         }
         // Set up by the first request, not by the client: a process that sends nothing (the
-        // title screen, a tool, a test that forks) loads no TLS library and has no I/O thread.
+        // title screen, a tool, a test that forks) loads no network library and has no I/O thread.
         if (multi_ == nullptr) {
-            InitCurlOnce();
-            share_ = curl_share_init();
-            curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-            curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-            multi_ = curl_multi_init();
+            share_ = Curl().share_init();
+            Curl().share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+            Curl().share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+            multi_ = Curl().multi_init();
             thread_ = std::thread([this] { Run(); });
         }
-        curl_multi_wakeup(multi_);
+        Curl().multi_wakeup(multi_);
         return handle;
     }
 
@@ -93,7 +103,7 @@ public:
             std::lock_guard lock(mutex_);
             cancels_.push_back(id);
         }
-        curl_multi_wakeup(multi_);
+        Curl().multi_wakeup(multi_);
     }
 
 private:
@@ -114,10 +124,10 @@ private:
         void Release()
         {
             if (easy != nullptr) {
-                curl_easy_cleanup(easy);
+                Curl().easy_cleanup(easy);
                 easy = nullptr;
             }
-            curl_slist_free_all(headers);
+            Curl().slist_free_all(headers);
             headers = nullptr;
         }
     };
@@ -132,7 +142,7 @@ private:
                 return 0;
             }
             long status = 0;
-            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             if (status >= 200 && status < 300) {
                 if (!transfer->request.onBodyChunk(std::string_view(data, bytes))) {
                     transfer->closedByConsumer = true;
@@ -208,14 +218,14 @@ private:
                 Drop(id);
             }
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            Curl().multi_perform(multi_, &running);
             int queued = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+            while (CURLMsg* message = Curl().multi_info_read(multi_, &queued)) {
                 if (message->msg == CURLMSG_DONE) {
                     Finish(message->easy_handle, message->data.result);
                 }
             }
-            curl_multi_poll(multi_, nullptr, 0, POLL_BOUND_MS, nullptr);
+            Curl().multi_poll(multi_, nullptr, 0, POLL_BOUND_MS, nullptr);
         }
     }
 
@@ -233,49 +243,49 @@ private:
                 return;
             }
         }
-        CURL* easy = curl_easy_init();
+        CURL* easy = Curl().easy_init();
         transfer->easy = easy;
         const HttpRequest& request = transfer->request;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_SHARE, share_);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.EffectiveTimeout().count()));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerSecond);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.lowSpeedTime.count()));
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SHARE, share_);
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+        Curl().easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+        Curl().easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.EffectiveTimeout().count()));
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+        Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytesPerSecond);
+        Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.lowSpeedTime.count()));
         // A declared length over the limit fails before any of the body arrives, and the request goes
         // out once (OnRequestReady). A stream has no length of its own: its consumer bounds what it
         // keeps; it only asks for data, so libcurl may send it again.
         if (!request.onBodyChunk) {
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-            curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Impl::OnRequestReady);
-            curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
+            Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+            Curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Impl::OnRequestReady);
+            Curl().easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
         }
         if (request.method != HttpMethod::GET) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            Curl().easy_setopt(easy, CURLOPT_POST, 1L);
             if (request.method == HttpMethod::PUT) {
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+                Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
             } else if (request.method == HttpMethod::PATCH) {
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PATCH");
+                Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PATCH");
             }
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
         }
         for (const HttpHeader& header : request.headers) {
             // "Name;" is libcurl's way of sending a header with an empty value.
             const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
-            transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+            transfer->headers = Curl().slist_append(transfer->headers, line.c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
         const std::uint64_t id = transfer->id;
-        curl_multi_add_handle(multi_, easy);
+        Curl().multi_add_handle(multi_, easy);
         active_.emplace(id, std::move(transfer));
     }
 
@@ -285,7 +295,7 @@ private:
         if (found == active_.end()) {
             return;
         }
-        curl_multi_remove_handle(multi_, found->second->easy);
+        Curl().multi_remove_handle(multi_, found->second->easy);
         found->second->Release();
         active_.erase(found);
     }
@@ -293,7 +303,7 @@ private:
     void Finish(CURL* easy, CURLcode result)
     {
         Transfer* raw = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+        Curl().easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
         const auto found = active_.find(raw->id);
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         active_.erase(found);
@@ -302,10 +312,10 @@ private:
         std::optional<Error> failure;
         if (result != CURLE_OK) {
             long osError = 0;
-            curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+            Curl().easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
             TransportError kind = TransportError::OTHER;
             std::string message = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
-                                                                   : std::string(curl_easy_strerror(result));
+                                                                   : std::string(Curl().easy_strerror(result));
             if (transfer->closedByConsumer) {
                 message = "The stream was closed by its consumer";
             } else if (transfer->resendRefused) {
@@ -320,9 +330,9 @@ private:
             }
             failure = Error{std::move(message), static_cast<int>(kind)};
         } else {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->response.statusCode);
+            Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &transfer->response.statusCode);
         }
-        curl_multi_remove_handle(multi_, easy);
+        Curl().multi_remove_handle(multi_, easy);
         transfer->Release();
         DeliverResult(*transfer, std::move(failure));
     }

@@ -1,7 +1,8 @@
 #include "platform/net/Url.h"
 
+#include "platform/net/CurlLibrary.h"
+
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -13,17 +14,18 @@ namespace platform::net {
 namespace {
 
 struct UrlHandleDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    const CurlLibrary* curl;
+    void operator()(CURLU* handle) const { curl->url_cleanup(handle); }
 };
 
-std::optional<std::string> GetPart(CURLU* handle, CURLUPart part)
+std::optional<std::string> GetPart(const CurlLibrary& curl, CURLU* handle, CURLUPart part)
 {
     char* value = nullptr;
-    if (curl_url_get(handle, part, &value, 0) != CURLUE_OK || value == nullptr) {
+    if (curl.url_get(handle, part, &value, 0) != CURLUE_OK || value == nullptr) {
         return std::nullopt;
     }
     std::string text(value);
-    curl_free(value);
+    curl.free(value);
     return text;
 }
 
@@ -38,16 +40,21 @@ std::string ToLower(std::string text)
 
 std::optional<Url> Url::Parse(std::string_view text)
 {
-    std::unique_ptr<CURLU, UrlHandleDeleter> handle(curl_url());
+    // Without the library no address can be read, and none is taken on trust.
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (curl == nullptr) {
+        return std::nullopt;
+    }
+    std::unique_ptr<CURLU, UrlHandleDeleter> handle(curl->url(), UrlHandleDeleter{curl});
     if (!handle) {
         return std::nullopt;
     }
     const std::string input(text);
-    if (curl_url_set(handle.get(), CURLUPART_URL, input.c_str(), 0) != CURLUE_OK) {
+    if (curl->url_set(handle.get(), CURLUPART_URL, input.c_str(), 0) != CURLUE_OK) {
         return std::nullopt;
     }
-    auto scheme = GetPart(handle.get(), CURLUPART_SCHEME);
-    auto host = GetPart(handle.get(), CURLUPART_HOST);
+    auto scheme = GetPart(*curl, handle.get(), CURLUPART_SCHEME);
+    auto host = GetPart(*curl, handle.get(), CURLUPART_HOST);
     if (!scheme || !host) {
         return std::nullopt;
     }

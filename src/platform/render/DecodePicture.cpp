@@ -1,6 +1,7 @@
 #include "platform/render/DecodePicture.h"
 
 #include "platform/render/ImageBlur.h"
+#include "platform/render/ImageLibrary.h"
 
 #include <csetjmp>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <jpeglib.h>
 
 namespace platform::render {
@@ -135,16 +135,19 @@ platform::Result<Image> DecodePicture(std::string_view bytes, PictureLimits limi
             + std::to_string(size.height) + " pixels is out of bounds");
     }
     // Decoders start their libraries on first use; done once here, workers do not race on it.
+    const ImageLibrary* const codecs = ImageLibrary::Get();
+    if (!codecs) return platform::Result<Image>::Fail(std::string("cannot decode picture: ") + SDL_GetError());
     static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(started, [codecs] { codecs->Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     thread_local const SdlThreadStateRelease releaseAtThreadEnd;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return platform::Result<Image>::Fail(std::string("cannot read picture: ") + SDL_GetError());
     // The format's own decoder only: the generic loader tries every format SDL_image knows on the
     // bytes (a JPEG holding "<svg" went to the SVG reader, which leaks on broken input).
-    SDL_Surface* loaded = header->format == PictureFormat::PNG ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_Surface* loaded
+        = header->format == PictureFormat::PNG ? codecs->LoadPNG_RW(source) : codecs->LoadJPG_RW(source);
     SDL_RWclose(source);
-    if (!loaded) return platform::Result<Image>::Fail(std::string("cannot decode picture: ") + IMG_GetError());
+    if (!loaded) return platform::Result<Image>::Fail(std::string("cannot decode picture: ") + SDL_GetError());
     if (loaded->w != size.width || loaded->h != size.height) {
         SDL_FreeSurface(loaded);
         return platform::Result<Image>::Fail("decoded picture is not the size its header announced");

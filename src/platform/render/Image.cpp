@@ -1,5 +1,6 @@
 #include "platform/render/Image.h"
 
+#include "platform/render/ImageLibrary.h"
 #include "platform/storage/WriteFileAtomically.h"
 
 #include <atomic>
@@ -9,7 +10,6 @@
 #include <system_error>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace platform::render {
 
@@ -61,6 +61,8 @@ std::uint8_t* Image::MutableData()
 platform::Result<> Image::SavePng(const std::string& path) const
 {
     if (Empty()) return platform::Result<>::Fail("cannot write " + path + ": the image is empty");
+    const ImageLibrary* const codecs = ImageLibrary::Get();
+    if (!codecs) return platform::Result<>::Fail("cannot write " + path + ": " + SDL_GetError());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return platform::Result<>::Fail("cannot write " + path + ": " + SDL_GetError());
@@ -80,9 +82,9 @@ platform::Result<> Image::SavePng(const std::string& path) const
         SDL_FreeRW(context);
         return 0;
     };
-    const bool encodedWhole = IMG_SavePNG_RW(surface, sink, 1) == 0;
+    const bool encodedWhole = codecs->SavePNG_RW(surface, sink, 1) == 0;
     SDL_FreeSurface(surface);
-    if (!encodedWhole) return platform::Result<>::Fail("cannot encode " + path + ": " + IMG_GetError());
+    if (!encodedWhole) return platform::Result<>::Fail("cannot encode " + path + ": " + SDL_GetError());
 
     // Written whole or not at all: a failed write leaves no cut picture behind, and the file is
     // replaced, never a device or folder of that name.
@@ -96,7 +98,9 @@ platform::Result<> Image::SavePng(const std::string& path) const
 
 Image Image::LoadPng(const std::string& path)
 {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const ImageLibrary* const codecs = ImageLibrary::Get();
+    if (!codecs) return {};
+    SDL_Surface* loaded = codecs->Load(path.c_str());
     if (!loaded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

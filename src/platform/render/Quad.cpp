@@ -19,11 +19,14 @@ Quad Quad::Sub(float u0, float v0, float u1, float v1) const
 
 math::Rect Quad::Bounds() const
 {
+    // The same comparisons as std::min and std::max, from the second corner on: every drawn
+    // picture asks for this, several times.
     math::Vec2 lo = corners[0];
     math::Vec2 hi = corners[0];
-    for (const math::Vec2& p : corners) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    for (int i = 1; i < 4; ++i) {
+        const math::Vec2& p = corners[i];
+        lo = {p.x < lo.x ? p.x : lo.x, p.y < lo.y ? p.y : lo.y};
+        hi = {hi.x < p.x ? p.x : hi.x, hi.y < p.y ? p.y : hi.y};
     }
     return math::Rect::FromMinMax(lo, hi);
 }

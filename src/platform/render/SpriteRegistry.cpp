@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRegistry.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +34,21 @@ struct SpriteRegistry::State {
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites;
     std::set<std::string, std::less<>> warned;
     std::function<void(const std::string&)> sink;
+    // The entry drawn last and its name: the images of a burst draw the same sprite one after
+    // another, and the name is compared rather than hashed again. Forgotten whenever the names
+    // change.
+    const Entry* last = nullptr;
+    std::string lastName;
+
+    const Entry* Find(std::string_view name)
+    {
+        if (last && name == lastName) return last;
+        auto found = sprites.find(name);
+        if (found == sprites.end()) return nullptr;
+        last = &found->second;
+        lastName.assign(name);
+        return last;
+    }
 };
 
 SpriteRegistry::SpriteRegistry() : state(std::make_unique<State>())
@@ -52,17 +68,20 @@ void SpriteRegistry::Clear()
 
 void SpriteRegistry::Register(std::string name, SpriteDrawer drawer, float aspect)
 {
+    state->last = nullptr;
     state->sprites[std::move(name)] = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f, nullptr};
 }
 
 void SpriteRegistry::RegisterPictured(std::string name, SpriteDrawer drawer, float aspect)
 {
+    state->last = nullptr;
     state->sprites[std::move(name)]
         = Entry{std::move(drawer), aspect > 0.0f ? aspect : 1.0f, std::make_unique<SpritePictures>()};
 }
 
 void SpriteRegistry::Unregister(std::string_view name)
 {
+    state->last = nullptr;
     if (const auto found = state->sprites.find(name); found != state->sprites.end()) state->sprites.erase(found);
 }
 
@@ -88,14 +107,33 @@ void SpriteRegistry::RegisterPicture(std::string name, std::shared_ptr<const Ima
         aspect);
 }
 
+namespace {
+
+void DrawEntry(const Entry& entry, Renderer& renderer, const Quad& where, Color tint)
+{
+    if (entry.pictures && entry.pictures->Draw(entry.drawer, renderer, where, tint)) return;
+    ShapePainter painter(renderer, where, tint);
+    entry.drawer(painter);
+}
+
+} // namespace
+
+void SpriteRegistry::Draw(
+    std::string_view name, Renderer& renderer, std::span<const Quad> where, std::span<const Color> tints)
+{
+    const std::size_t count = std::min(where.size(), tints.size());
+    auto found = state->sprites.find(name);
+    if (found == state->sprites.end()) {
+        for (std::size_t i = 0; i < count; ++i) Draw(name, renderer, where[i], tints[i]);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) DrawEntry(found->second, renderer, where[i], tints[i]);
+}
+
 void SpriteRegistry::Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint)
 {
-    auto found = state->sprites.find(name);
-    if (found != state->sprites.end()) {
-        const Entry& entry = found->second;
-        if (entry.pictures && entry.pictures->Draw(entry.drawer, renderer, where, tint)) return;
-        ShapePainter painter(renderer, where, tint);
-        found->second.drawer(painter);
+    if (const Entry* found = state->Find(name)) {
+        DrawEntry(*found, renderer, where, tint);
         return;
     }
     if (state->warned.insert(std::string(name)).second) {

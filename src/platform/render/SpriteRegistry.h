@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ public:
     bool Contains(std::string_view name) const;
     float Aspect(std::string_view name) const;
     void Draw(std::string_view name, Renderer& renderer, const Quad& where, Color tint);
+    // The same for each of `where` with the tint at its index, in order, the name looked up once:
+    // a particle system draws its sparkles so.
+    void Draw(std::string_view name, Renderer& renderer, std::span<const Quad> where, std::span<const Color> tints);
 
     // Forgets every registered picture, the warnings given and the sink, as when new.
     void Clear();

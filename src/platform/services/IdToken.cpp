@@ -6,9 +6,10 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 
 namespace platform::services {
@@ -187,9 +188,15 @@ std::optional<IdTokenClaims> IdToken::ReadUnverified(std::string_view token)
 
 std::string IdToken::RandomText(std::size_t bytes)
 {
+    // The kernel's generator, which OpenSSL's seeds from too: a first launch that makes its
+    // account's secret does not pay for setting up OpenSSL's own.
     std::string raw(bytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(raw.size())) != 1) {
-        throw std::runtime_error("no random bytes");
+    std::size_t filled = 0;
+    while (filled < raw.size()) {
+        const ssize_t got = getrandom(raw.data() + filled, raw.size() - filled, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) throw std::runtime_error("no random bytes");
+        filled += static_cast<std::size_t>(got);
     }
     return Base64Url(raw);
 }

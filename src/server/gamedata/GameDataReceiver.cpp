@@ -184,11 +184,18 @@ void PartCompleted(
     }
 }
 
-// Hands `text` to the deserializer; on the main thread `write(store, model)` runs unless the parse
-// failed outright, which leaves the field as it was. A part the tutorial's club leaves out on
+// One part of the answer: its text (empty for null), and its value in the split's parse.
+struct PartSource {
+    std::string_view text;
+    platform::json::DocumentValue value;
+};
+
+// Hands the part to the deserializer; on the main thread `write(store, model)` runs unless the
+// parse failed outright, which leaves the field as it was. A part the tutorial's club leaves out on
 // purpose is not parsed: it ends as an empty text would, but without a warning that reads as a fault.
+// An object is read from the split's parse; a list, small in every answer, from its text.
 template <bool List, class T, class Write>
-void StartPart(IDeserializer<T>* deserializer, std::string text, const std::shared_ptr<Download>& download, Part part,
+void StartPart(IDeserializer<T>* deserializer, PartSource source, const std::shared_ptr<Download>& download, Part part,
     std::string_view label, Write write)
 {
     auto then = [download, part, label, write = std::move(write)](auto result) mutable {
@@ -205,7 +212,7 @@ void StartPart(IDeserializer<T>* deserializer, std::string text, const std::shar
     if (!deserializer) {
         PartCompleted(download, part, label, true, false);
     } else if constexpr (List) {
-        deserializer->DeserializeList(std::move(text), std::move(then));
+        deserializer->DeserializeList(std::string(source.text), std::move(then));
     } else if (download->expectedMissing.test(part)) {
         Log::Debug(std::string("[Game Data Receiver] The tutorial's club has no \"")
                        .append(KEYS[part])
@@ -213,8 +220,10 @@ void StartPart(IDeserializer<T>* deserializer, std::string text, const std::shar
         typename IDeserializer<T>::Result missing;
         missing.status = ParseStatus::MAPPING_ERROR;
         then(std::move(missing));
+    } else if (source.value && !source.text.empty()) {
+        deserializer->DeserializeValue(std::move(source.value), std::move(then));
     } else {
-        deserializer->Deserialize(std::move(text), std::move(then));
+        deserializer->Deserialize(std::string(source.text), std::move(then));
     }
 }
 
@@ -238,12 +247,12 @@ GameData::ListRef<T> SharedList(std::optional<std::vector<T>>&& models)
     return list;
 }
 
-void StartParts(std::array<std::string, PART_COUNT>& texts, const std::shared_ptr<Download>& download)
+void StartParts(std::array<PartSource, PART_COUNT>& sources, const std::shared_ptr<Download>& download)
 {
     DeserializerPool& pool = *Core::DeserializerPool;
-    auto text = [&texts](Part part) { return std::move(texts[part]); };
+    auto source = [&sources](Part part) { return std::move(sources[part]); };
 
-    StartPart<false>(pool.TeamDeserializer.get(), text(TEAM), download, TEAM, "Team",
+    StartPart<false>(pool.TeamDeserializer.get(), source(TEAM), download, TEAM, "Team",
         [](GameData& store, std::optional<TeamModel> team) {
             store.Team = Shared(std::move(team));
             if (store.Team) {
@@ -254,21 +263,21 @@ void StartParts(std::array<std::string, PART_COUNT>& texts, const std::shared_pt
                 }
             }
         });
-    StartPart<false>(pool.ManagerDeserializer.get(), text(MANAGER), download, MANAGER, "Manager",
+    StartPart<false>(pool.ManagerDeserializer.get(), source(MANAGER), download, MANAGER, "Manager",
         [](GameData& store, std::optional<ManagerModel> manager) { store.Manager = Shared(std::move(manager)); });
-    StartPart<false>(pool.PlayerRecoveryDeserializer.get(), text(RECOVERY), download, RECOVERY, "PlayerRecovery",
+    StartPart<false>(pool.PlayerRecoveryDeserializer.get(), source(RECOVERY), download, RECOVERY, "PlayerRecovery",
         [](GameData& store, std::optional<PlayerRecoveryModel> recoveries) {
             store.PlayerRecoveries = Shared(std::move(recoveries));
         });
-    StartPart<false>(pool.ShopDeserializer.get(), text(SHOP), download, SHOP, "Shop",
+    StartPart<false>(pool.ShopDeserializer.get(), source(SHOP), download, SHOP, "Shop",
         [](GameData& store, std::optional<ShopModel> shop) { store.Shop = Shared(std::move(shop)); });
-    StartPart<false>(pool.SecondCoachDeserializer.get(), text(SECOND_COACH), download, SECOND_COACH, "SecondCoach",
+    StartPart<false>(pool.SecondCoachDeserializer.get(), source(SECOND_COACH), download, SECOND_COACH, "SecondCoach",
         [](GameData& store, std::optional<SecondCoachModel> coach) { store.SecondCoach = Shared(std::move(coach)); });
-    StartPart<false>(pool.SecondCoachesOfferDeserializer.get(), text(SECOND_COACHES_OFFER), download,
+    StartPart<false>(pool.SecondCoachesOfferDeserializer.get(), source(SECOND_COACHES_OFFER), download,
         SECOND_COACHES_OFFER, "SecondCoachesOffer", [](GameData& store, std::optional<SecondCoachesOfferModel> offer) {
             store.SecondCoachesOffer = Shared(std::move(offer));
         });
-    StartPart<false>(pool.PromisesDeserializer.get(), text(PROMISES_OFFER), download, PROMISES_OFFER, "PromisesOffer",
+    StartPart<false>(pool.PromisesDeserializer.get(), source(PROMISES_OFFER), download, PROMISES_OFFER, "PromisesOffer",
         [](GameData& store, std::optional<PromisesOfferModel> offer) {
             store.PromisesOffer = Shared(std::move(offer));
             if (store.PromisesOffer) {
@@ -277,7 +286,7 @@ void StartParts(std::array<std::string, PART_COUNT>& texts, const std::shared_pt
                 ScheduleTrigger(&ScheduleTriggerPool::Promises, store.PromisesOffer->NextPlayersAtDate);
             }
         });
-    StartPart<false>(pool.StadiumDeserializer.get(), text(FACILITIES), download, FACILITIES, "Stadium",
+    StartPart<false>(pool.StadiumDeserializer.get(), source(FACILITIES), download, FACILITIES, "Stadium",
         [](GameData& store, std::optional<StadiumModel> stadium) {
             store.Stadium = Shared(std::move(stadium));
             if (!store.Stadium) {
@@ -290,31 +299,32 @@ void StartParts(std::array<std::string, PART_COUNT>& texts, const std::shared_pt
                 ScheduleTrigger(&ScheduleTriggerPool::StadiumBuilding, *facility->BuildEndDate);
             }
         });
-    StartPart<true, ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), text(JERSEYS), download,
-        JERSEYS, "ClubImageJerseysCustomizationDeserializer",
+    StartPart<true, ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), source(JERSEYS),
+        download, JERSEYS, "ClubImageJerseysCustomizationDeserializer",
         [](GameData& store, std::optional<std::vector<ClubImageCustomizationModel>> patterns) {
             store.ClubImageJerseyCustomizations = SharedList(std::move(patterns));
         });
-    StartPart<true, ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), text(CRESTS), download,
-        CRESTS, "ClubImageCrestsCustomizations",
+    StartPart<true, ClubImageCustomizationModel>(pool.ClubImageCustomizationDeserializer.get(), source(CRESTS),
+        download, CRESTS, "ClubImageCrestsCustomizations",
         [](GameData& store, std::optional<std::vector<ClubImageCustomizationModel>> patterns) {
             store.ClubImageCrestCustomizations = SharedList(std::move(patterns));
         });
-    StartPart<true>(pool.DailyRewardDeserializer.get(), text(DAILY_REWARDS), download, DAILY_REWARDS, "DailyRewards",
+    StartPart<true>(pool.DailyRewardDeserializer.get(), source(DAILY_REWARDS), download, DAILY_REWARDS, "DailyRewards",
         [](GameData& store, std::optional<std::vector<DailyRewardModel>> rewards) {
             store.DailyRewards = SharedList(std::move(rewards));
         });
-    StartPart<false>(pool.SpecialOfferDeserializer.get(), text(SPECIAL_OFFER), download, SPECIAL_OFFER, "SpecialOffer",
+    StartPart<false>(pool.SpecialOfferDeserializer.get(), source(SPECIAL_OFFER), download, SPECIAL_OFFER,
+        "SpecialOffer",
         [](GameData& store, std::optional<SpecialOfferModel> offer) { store.SpecialOffer = Shared(std::move(offer)); });
-    StartPart<false>(pool.SpecialPlayerOfferDeserializer.get(), text(SPECIAL_PLAYER_OFFER), download,
+    StartPart<false>(pool.SpecialPlayerOfferDeserializer.get(), source(SPECIAL_PLAYER_OFFER), download,
         SPECIAL_PLAYER_OFFER, "SpecialPlayerOffer", [](GameData& store, std::optional<SpecialPlayerOfferModel> offer) {
             store.SpecialPlayerOffer = Shared(std::move(offer));
         });
-    StartPart<false>(pool.NotificationsInboxDeserializer.get(), text(NOTIFICATIONS), download, NOTIFICATIONS,
+    StartPart<false>(pool.NotificationsInboxDeserializer.get(), source(NOTIFICATIONS), download, NOTIFICATIONS,
         "InboxNotifications", [](GameData& store, std::optional<InboxNotificationsModel> inbox) {
             store.InboxNotifications = Shared(std::move(inbox));
         });
-    StartPart<true>(pool.FriendlyTourDeserializer.get(), text(FRIENDLY_TOURS), download, FRIENDLY_TOURS,
+    StartPart<true>(pool.FriendlyTourDeserializer.get(), source(FRIENDLY_TOURS), download, FRIENDLY_TOURS,
         "Available Friendly Tours", [](GameData& store, std::optional<std::vector<FriendlyTourModel>> tours) {
             if (!tours || !store.AvailableFriendlyTours) {
                 return;
@@ -325,7 +335,7 @@ void StartParts(std::array<std::string, PART_COUNT>& texts, const std::shared_pt
                 (*store.AvailableFriendlyTours)[id] = std::make_shared<FriendlyTourModel>(std::move(tour));
             }
         });
-    StartPart<false>(pool.SeasonStatusDeserializer.get(), text(SEASON_STATE), download, SEASON_STATE, "SeasonStatus",
+    StartPart<false>(pool.SeasonStatusDeserializer.get(), source(SEASON_STATE), download, SEASON_STATE, "SeasonStatus",
         [](GameData& store, std::optional<SeasonStatusModel> season) {
             store.SeasonStatus = Shared(std::move(season));
             if (!store.SeasonStatus) {
@@ -379,7 +389,7 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
         return;
     }
 
-    std::array<std::string, PART_COUNT> texts;
+    std::array<PartSource, PART_COUNT> sources;
     std::bitset<PART_COUNT> present;
     // While the tutorial is pending, this is the tutorial's own file.
     const bool tutorial = TutorialProgress::IsStoredTutorialPending();
@@ -389,7 +399,9 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
             if (part != RECOVERY && member.key == KEYS[part]) {
                 present.set(part);
                 // A null part reads as an empty text: no model, with the deserializer's warning.
-                texts[part] = member.null ? std::string() : std::string(member.text);
+                if (!member.null) {
+                    sources[part] = {member.text, member.value};
+                }
                 download->expectedMissing.set(part, member.null && tutorial);
             }
         }
@@ -410,8 +422,7 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
     }
     // The recovery prices are read from the top level; their three members are all that reader
     // takes, so it gets those alone rather than the whole answer a second time.
-    std::string& recoveryText = texts[RECOVERY];
-    recoveryText = "{";
+    std::string recoveryText = "{";
     for (std::size_t i = 0; i < RECOVERY_KEYS.size(); ++i) {
         if (recovery[i].empty()) {
             continue;
@@ -422,5 +433,6 @@ void GameDataReceiver::DeserializeGameData(const std::string& data)
         recoveryText.append("\"").append(RECOVERY_KEYS[i]).append("\":").append(recovery[i]);
     }
     recoveryText += '}';
-    StartParts(texts, download);
+    sources[RECOVERY].text = recoveryText;
+    StartParts(sources, download);
 }

@@ -3,7 +3,6 @@
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
 #include "core/log/Log.h"
-#include "server/api/ApiExecutor.h"
 #include "server/gamedata/GameDataInteractor.h"
 
 DownloadGameDataState::DownloadGameDataState() = default;

@@ -42,6 +42,7 @@
 #include "server/startup/LoadingTipsCarousel.h"
 #include "server/startup/ProfileStartupTime.h"
 #include "server/startup/VersionDisplayer.h"
+#include "squad/clubimage/CrestPatternSprites.h"
 #include "squad/clubimage/CustomizationColorPalette.h"
 #include "squad/clubimage/JerseyPatternSprites.h"
 #include "ui/backkey/HardwareBackButtonBehavior.h"
@@ -147,8 +148,9 @@ Template LoadingScreen()
 void BuildLoadingScene(Scene& scene)
 {
     RegisterPitchSprites();
-    // Our own shirt designs name their pattern pictures; they are drawn, never fetched.
+    // Our own shirt and crest designs name their pattern pictures; they are drawn, never fetched.
     JerseyPatternSprites::RegisterMissing();
+    CrestPatternSprites::RegisterMissing();
     // Every start-up begins from a fresh Core, before any other component subscribes to it.
     scene.CreateRoot("Core Initializator").AddComponent<CoreInitializator>();
     scene.Add(LoadingScreen());

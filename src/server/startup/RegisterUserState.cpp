@@ -5,7 +5,6 @@
 #include "core/log/Log.h"
 #include "core/settings/IConfiguration.h"
 #include "core/settings/Preferences.h"
-#include "server/api/ApiExecutor.h"
 #include "server/manager/ManagerInteractor.h"
 
 RegisterUserState::RegisterUserState() = default;

@@ -9,7 +9,9 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/SpriteRegistry.h"
 #include "squad/clubimage/BaseClubImagePreview.h"
+#include "squad/clubimage/CrestPatternSprites.h"
 #include "squad/clubimage/JerseyPatternSprites.h"
+#include "squad/clubimage/PatternShapes.h"
 
 using platform::engine::GameObject;
 using platform::engine::Node;
@@ -23,17 +25,12 @@ constexpr Color OUTLINE = Color::Rgb(0x1A1A1A);
 
 void Shirt(ShapePainter& p, Color color, float inset)
 {
-    p.Polygon({{0.25f + inset, 0.05f + inset}, {0.75f - inset, 0.05f + inset}, {0.75f - inset, 0.62f},
-                  {0.95f - inset, 0.55f + inset}, {1.0f - inset, 0.78f}, {0.68f, 0.95f - inset}, {0.32f, 0.95f - inset},
-                  {0.0f + inset, 0.78f}, {0.05f + inset, 0.55f + inset}, {0.25f + inset, 0.62f}},
-        color);
+    PatternShapes::Fill(p, JerseyPatternSprites::ShirtOutline(inset), color);
 }
 
 void Shield(ShapePainter& p, Color color, float inset)
 {
-    p.Polygon({{0.1f + inset, 0.95f - inset}, {0.9f - inset, 0.95f - inset}, {0.9f - inset, 0.45f},
-                  {0.5f, 0.03f + inset}, {0.1f + inset, 0.45f}},
-        color);
+    PatternShapes::Fill(p, CrestPatternSprites::ShieldOutline(inset), color);
 }
 
 void CrestRim(ShapePainter& p)
@@ -60,6 +57,7 @@ Node Layer(const char* name, std::string shape)
 void ClubImageTemplates::RegisterMissing()
 {
     JerseyPatternSprites::RegisterMissing();
+    CrestPatternSprites::RegisterMissing();
     auto& sprites = platform::render::SpriteRegistry::Shared();
     if (sprites.Contains(BASE_SHIRT)) return;
     sprites.Register(BASE_SHIRT, [](ShapePainter& p) { Shirt(p, OUTLINE, 0.0f); });

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/theme/Palette.h"
-#include "platform/engine/Node.h"
 #include "platform/gui/RectSpec.h"
 #include "platform/render/Color.h"
 
 #include <string>
+
+namespace platform::engine {
+class Node;
+} // namespace platform::engine
 
 // A declared loading button: a button whose "Content" (its label "Text") gives way to a
 // turning "Loading" spinner while it loads. With `localized`, the label is a TextLocalizator

@@ -1,4 +1,5 @@
 #include "platform/json/Mapping.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/json/UnknownEnumValues.h"
 
 #include <gtest/gtest.h>
@@ -442,6 +443,134 @@ TEST(MappingTest, DeepNestingFailsTheParse)
 
     const auto deepList = ParseList<PlayerModel>(Nested(100'000, "[", "", "]"), "PlayerModel", ReadPlayer);
     EXPECT_EQ(deepList.status, ParseStatus::PARSE_ERROR);
+}
+
+} // namespace
+
+namespace {
+
+struct Stats {
+    int goals = -1;
+    std::optional<int> assists;
+    bool operator==(const Stats&) const = default;
+};
+
+struct Season {
+    int year = 0;
+    std::string club;
+    bool operator==(const Season&) const = default;
+};
+
+struct Record {
+    int id = 0;
+    std::string name;
+    Role role = Role::DEFENDER;
+    std::optional<int> dorsal;
+    std::optional<int> extra;
+    bool hadName = false;
+    Stats stats;
+    std::vector<int> tags;
+    std::vector<Season> seasons;
+    std::vector<int> wide;
+    bool operator==(const Record&) const = default;
+};
+
+struct Records {
+    std::vector<Record> records;
+    bool operator==(const Records&) const = default;
+};
+
+void ReadRecord(Reader& in, Record& record)
+{
+    in.Read("id", record.id);
+    // A lookup only some records make, and a key asked twice.
+    if (in.Has("extra")) {
+        in.Read("extra", record.extra);
+    }
+    record.hadName = in.Has("name");
+    in.Read("name", record.name);
+    in.Read("role", record.role, ROLE_NAMES);
+    in.Read("dorsal", record.dorsal);
+    in.ReadObject("stats", record.stats, [](Reader& stats, Stats& out) {
+        stats.Read("goals", out.goals);
+        stats.Read("assists", out.assists);
+    });
+    in.ReadList("tags", record.tags);
+    in.ReadList("seasons", record.seasons, [](Reader& season, Season& out) {
+        season.Read("club", out.club);
+        season.Read("year", out.year);
+    });
+    // Asked last to first, of records large enough to be searched through a hash.
+    if (in.Has("w0")) {
+        record.wide.assign(40, -1);
+        for (int i = 39; i >= 0; --i) {
+            in.Read("w" + std::to_string(i), record.wide[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+std::string Wide(const std::vector<int>& order, int base)
+{
+    std::string text;
+    for (const int i : order) {
+        text += ",\"w" + std::to_string(i) + "\":" + std::to_string(base + i);
+    }
+    return text;
+}
+
+// The records of a list are read through what the records before them had in common; whatever
+// their keys and their order, each reads as the tree reader reads it alone.
+TEST(MappingTest, RecordsOfAListReadAsTheTreeReaderReadsThem)
+{
+    std::vector<int> ascending(40);
+    for (int i = 0; i < 40; ++i) {
+        ascending[static_cast<std::size_t>(i)] = i;
+    }
+    std::vector<int> shuffled = ascending;
+    std::swap(shuffled[3], shuffled[30]);
+    std::vector<int> fewer(ascending.begin() + 1, ascending.end() - 5);
+    fewer.insert(fewer.begin(), 0);
+    std::vector<int> twice = ascending;
+    twice.push_back(7);
+
+    const std::vector<std::string> lists{
+        // The same keys in the same order, then in another, then fewer, more and unknown ones.
+        R"([{"id":1,"name":"a","role":"STRIKER","dorsal":9},{"id":2,"name":"b","role":0,"dorsal":3},)"
+        R"({"dorsal":4,"role":1,"name":"c","id":3},{"id":4},{"id":5,"name":"e","x":1,"role":5,"dorsal":1},)"
+        R"({"name":"f","id":6,"role":"STRIKER","dorsal":2}])",
+        // A key written twice counts with its last value, in records of that shape and after them.
+        R"([{"id":1,"id":2,"name":"a"},{"id":3,"id":4,"name":"b"},{"id":5,"name":"c"},{"name":"d","id":6,"id":7}])",
+        // Null leaves the member alone; the next record of the same keys has values again.
+        R"([{"id":1,"name":null,"dorsal":null},{"id":2,"name":"b","dorsal":5},{"id":null,"name":"c","dorsal":null}])",
+        // A lookup some records make and others do not.
+        R"([{"id":1,"extra":5,"name":"a"},{"id":2,"name":"b"},{"id":3,"extra":6,"name":"c"},{"id":4,"name":"d"}])",
+        // Nested objects and lists whose shapes change between records, and members of the wrong kind.
+        R"([{"id":1,"stats":{"goals":1,"assists":2},"seasons":[{"year":1,"club":"x"},{"club":"y","year":2}]},)"
+        R"({"id":2,"stats":{"assists":3,"goals":4},"seasons":[{"year":3}],"tags":[1,2]},)"
+        R"({"id":3,"stats":{"goals":5},"seasons":[{"year":4,"club":"z","more":1},5,{"year":6,"club":"w"}]},)"
+        R"({"id":4,"stats":7,"seasons":[]},{"id":5,"stats":{"goals":"many"}},{"id":6,"stats":{"goals":8,"assists":9}},)"
+        R"({"id":7,"stats":null,"seasons":null,"tags":["a"]},{"id":8,"stats":{"goals":1,"assists":1},"tags":[3]}])",
+        // Elements that are not records, between records.
+        R"([{"id":1,"name":"a"},5,"text",null,[1],{"id":2,"name":"b"},true,{"name":"c","id":3}])",
+        // Large records, in their keys' order, in another, with fewer keys, and with one written twice.
+        "[{\"id\":1" + Wide(ascending, 100) + "},{\"id\":2" + Wide(ascending, 200) + "},{\"id\":3" + Wide(shuffled, 300)
+            + "},{\"id\":4" + Wide(fewer, 400) + "},{\"id\":5" + Wide(twice, 500) + "},{\"id\":6" + Wide(twice, 600)
+            + "},{\"id\":7,\"name\":\"small\"},{\"id\":8" + Wide(ascending, 800) + "}]",
+    };
+    auto read = [](Reader& in, Records& model) { in.ReadList("records", model.records, ReadRecord); };
+    for (const std::string& list : lists) {
+        SCOPED_TRACE(list);
+        const std::string text = R"({"records":)" + list + "}";
+        const auto direct = Parse<Records>(text, "Records", read);
+        const auto tree = ParseBounded(text);
+        ASSERT_TRUE(tree);
+        const auto fromTree = ParseValue<Records>(*tree, "Records", read);
+        ASSERT_EQ(direct.status, fromTree.status);
+        ASSERT_TRUE(direct.model && fromTree.model);
+        EXPECT_EQ(direct.model->records, fromTree.model->records);
+        EXPECT_EQ(direct.warnings, fromTree.warnings);
+        EXPECT_FALSE(direct.model->records.empty());
+    }
 }
 
 } // namespace

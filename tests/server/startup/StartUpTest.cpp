@@ -336,7 +336,8 @@ TEST_F(StartUpTest, ALaterLaunchRegistersTheManagerAndTheNextOneOnlySignsIn)
     ASSERT_TRUE(MainShown()) << PopupText();
     EXPECT_EQ(analytics->landmarks, ServerLandmarks());
     // The new account's push token also goes to the manager's profile, once; the line-up then asks
-    // for the next opponent.
+    // for the next opponent, once the main screen shows.
+    ASSERT_TRUE(RunUntil([this] { return Sent().size() >= 5; }));
     EXPECT_THAT(Sent(), ElementsAre("time_synchronization", "register", "initial", "manager_update", "team_detail"));
     const auto first = ApiRequests();
     EXPECT_EQ(first[1].method, "POST");
@@ -355,6 +356,7 @@ TEST_F(StartUpTest, ALaterLaunchRegistersTheManagerAndTheNextOneOnlySignsIn)
     ASSERT_TRUE(RunUntil([this] { return MainShown() && !analytics->landmarks.empty(); }));
     ASSERT_TRUE(RunUntil([this] { return MainShown() || Popup(); }));
     EXPECT_EQ(analytics->landmarks, ServerLandmarks());
+    ASSERT_TRUE(RunUntil([this] { return Sent().size() >= 8; }));
     EXPECT_THAT(Sent(),
         ElementsAre("time_synchronization", "register", "initial", "manager_update", "team_detail",
             "time_synchronization", "initial", "team_detail"));

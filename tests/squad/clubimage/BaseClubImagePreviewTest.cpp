@@ -14,6 +14,7 @@
 #include "server/gamedata/GameData.h"
 #include "squad/clubimage/BaseClubImagePreview.h"
 #include "squad/clubimage/ClubImageTemplates.h"
+#include "squad/clubimage/CrestPatternSprites.h"
 #include "squad/clubimage/JerseyPatternSprites.h"
 #include "squad/models/ClubImageCustomizationModel.h"
 #include "squad/models/PlayerModel.h"
@@ -247,44 +248,64 @@ TEST_F(BaseClubImagePreviewTest, EachOfTheSixteenColoursTintsAJerseyAndACrest)
     }
 }
 
-// Our own designs' pattern pictures are drawn, not fetched: each preview wears its pattern in the
-// second colour over the first.
+// Our own designs' pattern pictures are drawn, not fetched: each jersey and crest preview wears its
+// pattern in the second colour over the first.
 TEST_F(BaseClubImagePreviewTest, OurOwnDesignsWearTheirDrawnPatterns)
 {
+    struct Kind {
+        std::string name;
+        CustomizationItem item;
+        std::string (*primary)(int, bool);
+        std::string (*secondary)(int, bool);
+        int designs;
+    };
+    const std::vector<Kind> kinds{
+        {"Jersey", CustomizationItem::LOCAL_JERSEY, JerseyPatternSprites::PrimaryName,
+            JerseyPatternSprites::SecondaryName, JerseyPatternSprites::DESIGNS},
+        {"Crest", CustomizationItem::CREST, CrestPatternSprites::PrimaryName, CrestPatternSprites::SecondaryName,
+            CrestPatternSprites::DESIGNS},
+    };
     platform::engine::GameObject::Create("Interactor")->AddComponent<ImageInteractor>();
     platform::engine::Node screen = ui::Screen("Designs", {});
-    for (int n = 1; n <= JerseyPatternSprites::DESIGNS; ++n) {
-        const float x = float(20 + ((n - 1) % 3) * 170);
-        const float y = float(-20 - ((n - 1) / 3) * 170);
-        screen.Child(ClubImageTemplates::Preview("Jersey" + std::to_string(n),
-            ui::At(platform::gui::Alignment::UPPER_LEFT, 150, 150, x, y), CustomizationItem::LOCAL_JERSEY));
+    int slot = 0;
+    for (const Kind& kind : kinds) {
+        for (int n = 1; n <= kind.designs; ++n, ++slot) {
+            const float x = float(20 + (slot % 3) * 170);
+            const float y = float(-20 - (slot / 3) * 170);
+            screen.Child(ClubImageTemplates::Preview(kind.name + std::to_string(n),
+                ui::At(platform::gui::Alignment::UPPER_LEFT, 150, 150, x, y), kind.item));
+        }
     }
     auto root = platform::engine::Instantiate(platform::engine::Template(std::move(screen)));
     Frame();
     testing::internal::CaptureStderr();
-    for (int n = 1; n <= JerseyPatternSprites::DESIGNS; ++n) {
-        auto design = std::make_shared<ClubImageCustomizationModel>();
-        design->Id = "jersey" + std::to_string(n);
-        design->PrimaryPatternImage = JerseyPatternSprites::PrimaryName(n, false);
-        design->SecondaryPatternImage = JerseyPatternSprites::SecondaryName(n, false);
-        root->Find("Jersey" + std::to_string(n))
-            ->GetComponent<BaseClubImagePreview>()
-            ->SetClubImageCustomizationModel(design, CustomizationColor::RED, CustomizationColor::WHITE);
+    for (const Kind& kind : kinds) {
+        for (int n = 1; n <= kind.designs; ++n) {
+            auto design = std::make_shared<ClubImageCustomizationModel>();
+            design->Id = kind.name + std::to_string(n);
+            design->PrimaryPatternImage = kind.primary(n, false);
+            design->SecondaryPatternImage = kind.secondary(n, false);
+            root->Find(kind.name + std::to_string(n))
+                ->GetComponent<BaseClubImagePreview>()
+                ->SetClubImageCustomizationModel(design, CustomizationColor::RED, CustomizationColor::WHITE);
+        }
     }
     Frame();
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("Could not load image"), std::string::npos) << log;
-    const auto shot = testsupport::ScreenShot::Take(driver, "jersey_patterns.png");
+    const auto shot = testsupport::ScreenShot::Take(driver, "club_design_patterns.png");
     const auto red = CustomizationColorPalette::GetColor(CustomizationColor::RED);
     const auto white = CustomizationColorPalette::GetColor(CustomizationColor::WHITE);
-    for (int n = 1; n <= JerseyPatternSprites::DESIGNS; ++n) {
-        const std::string path = "Designs/Jersey" + std::to_string(n);
-        const auto secondary = root->Find("Jersey" + std::to_string(n))
-                                   ->GetComponent<BaseClubImagePreview>()
-                                   ->secondaryPatternImageLoader->GetContentImage();
-        EXPECT_EQ(secondary->sprite, JerseyPatternSprites::SecondaryName(n, false));
-        EXPECT_GT(shot.ShareNear(path + "/" + BaseClubImagePreview::SECONDARY_PATTERN, white, 0), 0.01f) << path;
-        EXPECT_GT(shot.ShareNear(path + "/" + BaseClubImagePreview::PRIMARY_PATTERN, red, 0), 0.2f) << path;
+    for (const Kind& kind : kinds) {
+        for (int n = 1; n <= kind.designs; ++n) {
+            const std::string path = "Designs/" + kind.name + std::to_string(n);
+            const auto secondary = root->Find(kind.name + std::to_string(n))
+                                       ->GetComponent<BaseClubImagePreview>()
+                                       ->secondaryPatternImageLoader->GetContentImage();
+            EXPECT_EQ(secondary->sprite, kind.secondary(n, false));
+            EXPECT_GT(shot.ShareNear(path + "/" + BaseClubImagePreview::SECONDARY_PATTERN, white, 0), 0.01f) << path;
+            EXPECT_GT(shot.ShareNear(path + "/" + BaseClubImagePreview::PRIMARY_PATTERN, red, 0), 0.2f) << path;
+        }
     }
 }
 

@@ -6,19 +6,25 @@
 #include "core/events/GeneralEvents.h"
 #include "core/events/IGenericEventSystem.h"
 #include "core/locator/Core.h"
+#include "platform/json/BoundedParse.h"
 #include "platform/json/Mapping.h"
+#include "platform/json/SplitObject.h"
 #include "server/gamedata/GameData.h"
 #include "squad/models/ManagerModel.h"
 #include "squad/models/PlayerModel.h"
 #include "squad/models/TeamDeserializer.h"
+#include "support/FakeGameServer.h"
 #include "support/RecordsFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 namespace {
 
@@ -272,6 +278,79 @@ TEST_F(TeamModelTest, WrittenClubReadsBackTheSame)
     ASSERT_TRUE(sideBack.model->Info);
     EXPECT_EQ(sideBack.model->Info->Name, "Harrowgate Athletic");
     EXPECT_EQ(sideBack.model->Score, 2);
+}
+
+// The fake server's answer with its squad and calendar grown, as a large club's answer comes:
+// players copied with their keys in other orders, some without a key, some with a null or a key
+// the reader does not know.
+std::string GrownAnswer()
+{
+    std::ifstream file(testsupport::FakeGameServer::DefaultFixtures() / "initial.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::ordered_json answer = nlohmann::ordered_json::parse(text.str());
+    nlohmann::ordered_json& team = answer["team"];
+    const nlohmann::ordered_json players = team["players"];
+    const nlohmann::ordered_json matches = team["calendar"];
+    for (std::size_t i = 0; i < 400; ++i) {
+        const nlohmann::ordered_json& from = players[i % players.size()];
+        std::vector<std::string> keys;
+        for (const auto& member : from.items()) {
+            keys.push_back(member.key());
+        }
+        std::rotate(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>((i / 50) % keys.size()), keys.end());
+        nlohmann::ordered_json player = nlohmann::ordered_json::object();
+        for (const std::string& key : keys) {
+            player[key] = from[key];
+        }
+        player["id"] = "grown-" + std::to_string(i);
+        switch (i % 7) {
+        case 1:
+            player.erase("age");
+            break;
+        case 2:
+            player["wage"] = nullptr;
+            break;
+        case 3:
+            player["not_read"] = 1;
+            break;
+        case 4:
+            player["stats"] = {{"assists", 2}, {"goals", 3}};
+            break;
+        default:
+            break;
+        }
+        team["players"].push_back(std::move(player));
+        if (i % 8 == 0) {
+            nlohmann::ordered_json match = matches[i % matches.size()];
+            match["id"] = "grown-match-" + std::to_string(i);
+            team["calendar"].push_back(std::move(match));
+        }
+    }
+    return answer.dump();
+}
+
+// The club is read straight from the download's one parse; it is the club the tree reader gives.
+TEST_F(TeamModelTest, AGrownClubReadsFromTheSplitAsFromItsTree)
+{
+    const std::string answer = GrownAnswer();
+    const auto members = platform::json::SplitObject(answer);
+    ASSERT_TRUE(members);
+    const auto team = std::find_if(
+        members->begin(), members->end(), [](const platform::json::ObjectMember& m) { return m.key == "team"; });
+    ASSERT_NE(team, members->end());
+    ASSERT_TRUE(team->value);
+    const auto direct = platform::json::ParseValue<TeamModel>(team->value, "TeamModel", &TeamModel::Read);
+
+    const auto tree = platform::json::ParseBounded(answer);
+    ASSERT_TRUE(tree);
+    const auto fromTree = platform::json::ParseValue<TeamModel>(tree->at("team"), "TeamModel", &TeamModel::Read);
+
+    ASSERT_TRUE(direct.model && fromTree.model);
+    EXPECT_GT(direct.model->Players.size(), 400u);
+    EXPECT_EQ(platform::json::Serialize(*direct.model, &TeamModel::Write),
+        platform::json::Serialize(*fromTree.model, &TeamModel::Write));
+    EXPECT_EQ(direct.warnings, fromTree.warnings);
 }
 
 } // namespace
