@@ -1,12 +1,9 @@
 #include "squad/clubimage/CrestPatternSprites.h"
 
-#include "platform/render/SpriteRegistry.h"
 #include "squad/clubimage/PatternShapes.h"
 
 #include <array>
 #include <functional>
-
-using platform::render::ShapePainter;
 
 namespace {
 
@@ -19,11 +16,6 @@ using Charge = std::function<std::vector<Shape>()>;
 // The preview's shield is set in as its own primary layer is; the plate's fills its picture.
 constexpr float PREVIEW_INSET = 0.04f;
 constexpr float PLATE_INSET = 0.0f;
-
-void DrawOnShield(ShapePainter& p, float inset, const std::vector<Shape>& shapes)
-{
-    PatternShapes::FillWithin(p, {CrestPatternSprites::ShieldOutline(inset)}, shapes);
-}
 
 // A band across the top.
 std::vector<Shape> Chief()
@@ -55,33 +47,23 @@ std::vector<Shape> Chevron()
         Clip(Band({0.5f, 0.68f}, {0.95f, 0.25f}, 0.08f), Box(0.5f, -1.0f, 2.0f, 2.0f))};
 }
 
-std::vector<Shape> Quarterly()
-{
-    return {Box(0.5f, 0.5f, 1.0f, 1.0f), Box(0.0f, 0.0f, 0.5f, 0.5f)};
-}
-
 const std::array<Charge, CrestPatternSprites::DESIGNS>& Charges()
 {
     static const std::array<Charge, CrestPatternSprites::DESIGNS> charges{
-        Chief, Pale, Bend, PerPale, Chevron, Quarterly};
+        Chief, Pale, Bend, PerPale, Chevron, PatternShapes::Quarters};
     return charges;
-}
-
-std::string Name(int design, const char* layer, bool plate)
-{
-    return "crest_" + std::to_string(design) + "_" + layer + (plate ? "_plate" : "");
 }
 
 } // namespace
 
 std::string CrestPatternSprites::PrimaryName(int design, bool plate)
 {
-    return Name(design, "primary", plate);
+    return PatternShapes::DesignName("crest", design, false, plate);
 }
 
 std::string CrestPatternSprites::SecondaryName(int design, bool plate)
 {
-    return Name(design, "secondary", plate);
+    return PatternShapes::DesignName("crest", design, true, plate);
 }
 
 std::vector<platform::math::Vec2> CrestPatternSprites::ShieldOutline(float inset)
@@ -92,17 +74,8 @@ std::vector<platform::math::Vec2> CrestPatternSprites::ShieldOutline(float inset
 
 void CrestPatternSprites::RegisterMissing()
 {
-    auto& sprites = platform::render::SpriteRegistry::Shared();
-    if (sprites.Contains(PrimaryName(1, false))) return;
-    for (const bool plate : {false, true}) {
-        const float inset = plate ? PLATE_INSET : PREVIEW_INSET;
-        for (int design = 1; design <= DESIGNS; ++design) {
-            sprites.Register(PrimaryName(design, plate),
-                [inset](ShapePainter& p) { DrawOnShield(p, inset, {Box(-1.0f, -1.0f, 2.0f, 2.0f)}); });
-            sprites.Register(
-                SecondaryName(design, plate), [inset, charge = Charges()[std::size_t(design - 1)]](ShapePainter& p) {
-                    DrawOnShield(p, inset, charge());
-                });
-        }
-    }
+    PatternShapes::RegisterDesigns(
+        "crest", DESIGNS, PREVIEW_INSET, PLATE_INSET,
+        [](float inset) { return std::vector<Shape>{ShieldOutline(inset)}; },
+        [](int design, bool /*plate*/) { return Charges()[std::size_t(design - 1)](); });
 }

@@ -1,6 +1,5 @@
 #include "squad/clubimage/JerseyPatternSprites.h"
 
-#include "platform/render/SpriteRegistry.h"
 #include "squad/clubimage/PatternShapes.h"
 
 #include <array>
@@ -8,7 +7,6 @@
 #include <utility>
 
 using platform::math::Vec2;
-using platform::render::ShapePainter;
 
 namespace {
 
@@ -31,11 +29,6 @@ std::vector<Shape> ShirtPieces(float inset)
     const float right = 0.75f - inset;
     return {Clip(outline, Box(-1.0f, -1.0f, left, 2.0f)), Clip(outline, Box(left, -1.0f, right, 2.0f)),
         Clip(outline, Box(right, -1.0f, 2.0f, 2.0f))};
-}
-
-void DrawOnShirt(ShapePainter& p, float inset, const std::vector<Shape>& shapes)
-{
-    PatternShapes::FillWithin(p, ShirtPieces(inset), shapes);
 }
 
 // A collar and cuffs on a plain shirt.
@@ -74,33 +67,23 @@ std::vector<Shape> Sash(bool plate)
     return {Band({0.12f, 0.92f}, {0.88f, 0.06f}, plate ? 0.12f : 0.09f)};
 }
 
-std::vector<Shape> Quarters(bool /*plate*/)
-{
-    return {Box(0.5f, 0.5f, 1.0f, 1.0f), Box(0.0f, 0.0f, 0.5f, 0.5f)};
-}
-
 const std::array<DesignShapes, JerseyPatternSprites::DESIGNS>& Patterns()
 {
     static const std::array<DesignShapes, JerseyPatternSprites::DESIGNS> patterns{
-        Plain, Stripes, Hoops, Halves, Sash, Quarters};
+        Plain, Stripes, Hoops, Halves, Sash, [](bool) { return PatternShapes::Quarters(); }};
     return patterns;
-}
-
-std::string Name(int design, const char* layer, bool plate)
-{
-    return "jersey_" + std::to_string(design) + "_" + layer + (plate ? "_plate" : "");
 }
 
 } // namespace
 
 std::string JerseyPatternSprites::PrimaryName(int design, bool plate)
 {
-    return Name(design, "primary", plate);
+    return PatternShapes::DesignName("jersey", design, false, plate);
 }
 
 std::string JerseyPatternSprites::SecondaryName(int design, bool plate)
 {
-    return Name(design, "secondary", plate);
+    return PatternShapes::DesignName("jersey", design, true, plate);
 }
 
 std::vector<Vec2> JerseyPatternSprites::ShirtOutline(float inset)
@@ -112,16 +95,6 @@ std::vector<Vec2> JerseyPatternSprites::ShirtOutline(float inset)
 
 void JerseyPatternSprites::RegisterMissing()
 {
-    auto& sprites = platform::render::SpriteRegistry::Shared();
-    if (sprites.Contains(PrimaryName(1, false))) return;
-    for (const bool plate : {false, true}) {
-        const float inset = plate ? PLATE_INSET : PREVIEW_INSET;
-        for (int design = 1; design <= DESIGNS; ++design) {
-            sprites.Register(PrimaryName(design, plate),
-                [inset](ShapePainter& p) { DrawOnShirt(p, inset, {Box(-1.0f, -1.0f, 2.0f, 2.0f)}); });
-            sprites.Register(SecondaryName(design, plate),
-                [inset, plate, shapes = Patterns()[std::size_t(design - 1)]](
-                    ShapePainter& p) { DrawOnShirt(p, inset, shapes(plate)); });
-        }
-    }
+    PatternShapes::RegisterDesigns("jersey", DESIGNS, PREVIEW_INSET, PLATE_INSET, ShirtPieces,
+        [](int design, bool plate) { return Patterns()[std::size_t(design - 1)](plate); });
 }

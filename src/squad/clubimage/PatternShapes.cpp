@@ -3,6 +3,7 @@
 #include "core/theme/Palette.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapePainter.h"
+#include "platform/render/SpriteRegistry.h"
 
 #include <cmath>
 #include <utility>
@@ -83,5 +84,33 @@ void PatternShapes::FillWithin(ShapePainter& p, const std::vector<Shape>& pieces
 {
     for (const Shape& piece : pieces) {
         for (const Shape& shape : shapes) Fill(p, Clip(piece, shape), Palette::WHITE);
+    }
+}
+
+std::vector<Shape> PatternShapes::Quarters()
+{
+    return {Box(0.5f, 0.5f, 1.0f, 1.0f), Box(0.0f, 0.0f, 0.5f, 0.5f)};
+}
+
+std::string PatternShapes::DesignName(std::string_view kind, int design, bool secondary, bool plate)
+{
+    return std::string(kind) + "_" + std::to_string(design) + (secondary ? "_secondary" : "_primary")
+        + (plate ? "_plate" : "");
+}
+
+void PatternShapes::RegisterDesigns(
+    std::string_view kind, int designs, float previewInset, float plateInset, Pieces pieces, Pattern pattern)
+{
+    auto& sprites = platform::render::SpriteRegistry::Shared();
+    if (sprites.Contains(DesignName(kind, 1, false, false))) return;
+    for (const bool plate : {false, true}) {
+        const float inset = plate ? plateInset : previewInset;
+        for (int design = 1; design <= designs; ++design) {
+            sprites.Register(DesignName(kind, design, false, plate),
+                [inset, pieces](ShapePainter& p) { FillWithin(p, pieces(inset), {Box(-1.0f, -1.0f, 2.0f, 2.0f)}); });
+            sprites.Register(DesignName(kind, design, true, plate),
+                [inset, pieces, shapes = pattern(design, plate)](
+                    ShapePainter& p) { FillWithin(p, pieces(inset), shapes); });
+        }
     }
 }
